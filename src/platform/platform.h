@@ -11,19 +11,21 @@ class Browser;
 class PositionSource;
 class Permissions;
 class SoundPlayer;
+class Tweens;
 class Keychain;
 class DeviceDescription;
 
 struct Platform {
-    Clock* clock = nullptr;               // the one clock of timers, tweens and "today"
-    Stage* stage = nullptr;               // the drawn display tree and its input
-    Symbols* symbols = nullptr;           // the library of drawn elements
-    HttpClient* http = nullptr;           // every request to the outside
-    Browser* browser = nullptr;           // hands addresses to the system's browser
-    PositionSource* position = nullptr;   // the device position, when a source is configured
-    Permissions* permissions = nullptr;   // runtime permissions of the operating system
-    SoundPlayer* sound = nullptr;         // short warning sounds
-    Keychain* keychain = nullptr;         // protected store of secrets
-    DeviceDescription* device = nullptr;  // operating system, version, model and brand
-    QString dataDir;                      // folder of the local stores
+    Clock* clock = nullptr; // the one clock of timers, tweens and "today"
+    Tweens* tweens = nullptr; // property tweens on that clock
+    Stage* stage = nullptr; // the drawn display tree and its input
+    Symbols* symbols = nullptr; // the library of drawn elements
+    HttpClient* http = nullptr; // every request to the outside
+    Browser* browser = nullptr; // hands addresses to the system's browser
+    PositionSource* position = nullptr; // the device position, when a source is configured
+    Permissions* permissions = nullptr; // runtime permissions of the operating system
+    SoundPlayer* sound = nullptr; // short warning sounds
+    Keychain* keychain = nullptr; // protected store of secrets
+    DeviceDescription* device = nullptr; // operating system, version, model and brand
+    QString dataDir; // folder of the local stores
 };

@@ -1,0 +1,50 @@
+// Tweens of numeric properties of drawn elements, run on the application clock.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "platform/clock.h"
+
+enum class Ease { Linear, QuadOut, QuintOut, ExpoOut, ExpoInOut, BackOut };
+
+double easeValue(Ease ease, double progress);
+
+class Tweens {
+public:
+    explicit Tweens(Clock& clock) : m_clock(clock) { }
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    // Moves `property` of `target` from its current value to `to` in `ms`; `done` runs when it arrives.
+    void to(QObject* target, const char* property, double to, qint64 ms, Ease ease, std::function<void()> done = {});
+    void fromTo(QObject* target, const char* property, double from, double to, qint64 ms, Ease ease,
+        std::function<void()> done = {});
+    // Stops every tween of `target` where it stands; their completions do not run.
+    void kill(QObject* target);
+    void kill(QObject* target, const char* property);
+    bool isTweening(const QObject* target) const;
+    bool running() const { return !m_tweens.empty(); }
+
+private:
+    struct Tween {
+        QPointer<QObject> target;
+        QByteArray property;
+        double from;
+        double to;
+        qint64 start;
+        qint64 duration;
+        Ease ease;
+        std::function<void()> done;
+        quint64 id;
+    };
+    void step(qint64 now);
+    void ensureTicking();
+
+    Clock& m_clock;
+    std::vector<Tween> m_tweens;
+    TimerHandle m_frame;
+    quint64 m_nextId = 1;
+};
