@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-TimerHandle::TimerHandle(TimerHandle&& other) noexcept : m_clock(std::move(other.m_clock)), m_id(other.m_id)
+TimerHandle::TimerHandle(TimerHandle&& other) noexcept
+    : m_clock(std::move(other.m_clock))
+    , m_id(other.m_id)
 {
     other.m_id = 0;
 }
@@ -19,7 +21,10 @@ TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept
     return *this;
 }
 
-TimerHandle::~TimerHandle() { reset(); }
+TimerHandle::~TimerHandle()
+{
+    reset();
+}
 
 void TimerHandle::reset()
 {
@@ -39,7 +44,10 @@ bool TimerHandle::active() const
     return clock && (*clock)->isScheduled(m_id);
 }
 
-Clock::Clock(Mode mode, QObject* parent) : QObject(parent), m_mode(mode), m_self(std::make_shared<Clock*>(this))
+Clock::Clock(Mode mode, QObject* parent)
+    : QObject(parent)
+    , m_mode(mode)
+    , m_self(std::make_shared<Clock*>(this))
 {
     m_wallBase = QDateTime::currentDateTime();
     m_realTime.start();
@@ -50,7 +58,10 @@ Clock::Clock(Mode mode, QObject* parent) : QObject(parent), m_mode(mode), m_self
     }
 }
 
-Clock::~Clock() { m_self.reset(); }
+Clock::~Clock()
+{
+    m_self.reset();
+}
 
 QDateTime Clock::now() const
 {
@@ -110,13 +121,29 @@ qint64 Clock::msUntilNextTimer() const
     return best;
 }
 
+qint64 Clock::msUntilNextSingleShot() const
+{
+    qint64 best = -1;
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.interval > 0)
+            continue;
+        const qint64 left = std::max<qint64>(0, timer.due - m_elapsed);
+        if (best < 0 || left < best)
+            best = left;
+    }
+    return best;
+}
+
 void Clock::cancel(quint64 id)
 {
     m_timers.erase(id);
     m_frameCallbacks.erase(id);
 }
 
-bool Clock::isScheduled(quint64 id) const { return m_timers.count(id) != 0 || m_frameCallbacks.count(id) != 0; }
+bool Clock::isScheduled(quint64 id) const
+{
+    return m_timers.count(id) != 0 || m_frameCallbacks.count(id) != 0;
+}
 
 void Clock::advanceTo(qint64 target)
 {

@@ -27,7 +27,11 @@ public:
 
 private:
     friend class Clock;
-    TimerHandle(std::weak_ptr<Clock*> clock, quint64 id) : m_clock(std::move(clock)), m_id(id) { }
+    TimerHandle(std::weak_ptr<Clock*> clock, quint64 id)
+        : m_clock(std::move(clock))
+        , m_id(id)
+    {
+    }
     std::weak_ptr<Clock*> m_clock;
     quint64 m_id = 0;
 };
@@ -64,12 +68,14 @@ public:
     void advance(qint64 ms);
     // Milliseconds until the next timer is due, or -1 when none is scheduled.
     qint64 msUntilNextTimer() const;
+    // The same for single-shot timers only: repeating ones (polls, focus keepers) never settle.
+    qint64 msUntilNextSingleShot() const;
 
 private:
     friend class TimerHandle;
     struct Timer {
         qint64 due;
-        qint64 interval;  // 0 for a single shot
+        qint64 interval; // 0 for a single shot
         std::function<void()> callback;
     };
 

@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include "platform/rect_item.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,9 +15,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/rect_item.h"
-
-Stage::Stage(QQuickItem* parent) : QQuickItem(parent)
+Stage::Stage(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
@@ -32,7 +33,10 @@ void Stage::setTouch(QQuickItem* item, TouchHandlers handlers)
     m_touch.insert(item, std::move(handlers));
 }
 
-void Stage::clearTouch(QQuickItem* item) { m_touch.remove(item); }
+void Stage::clearTouch(QQuickItem* item)
+{
+    m_touch.remove(item);
+}
 
 void Stage::setDrag(QQuickItem* item, DragHandlers handlers)
 {
@@ -43,7 +47,10 @@ void Stage::setDrag(QQuickItem* item, DragHandlers handlers)
     m_drag.insert(item, std::move(handlers));
 }
 
-void Stage::clearDrag(QQuickItem* item) { m_drag.remove(item); }
+void Stage::clearDrag(QQuickItem* item)
+{
+    m_drag.remove(item);
+}
 
 void Stage::setBlocking(QQuickItem* item, bool blocking)
 {
@@ -275,7 +282,8 @@ QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSi
     return image;
 }
 
-Symbols::Symbols() : m_engine(std::make_unique<QQmlEngine>())
+Symbols::Symbols()
+    : m_engine(std::make_unique<QQmlEngine>())
 {
     m_engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     loadBundledFonts();

@@ -1,6 +1,8 @@
 // The drawn display tree: the stage with its layers, drawn elements from the symbol library, and touch input.
 #pragma once
 
+#include "platform/markup.h"
+
 #include <QColor>
 #include <QHash>
 #include <QPointF>
@@ -12,13 +14,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/markup.h"
-
 // What an element does when touched. `release` is its action: it runs when a press on it ends over it.
 struct TouchHandlers {
     std::function<void()> press;
     std::function<void()> release;
-    std::function<void()> cancel;  // the press ended elsewhere or became a drag
+    std::function<void()> cancel; // the press ended elsewhere or became a drag
 };
 
 // A scrolling area: it takes over a press that moves further than a tap.
@@ -81,7 +81,10 @@ private:
 // Renders the SVG icons of the resources in any colour: "image://icon/<name>/<rrggbb>".
 class IconImageProvider : public QQuickImageProvider {
 public:
-    IconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) { }
+    IconImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
@@ -110,7 +113,7 @@ QList<QQuickItem*> childrenNamed(QQuickItem* root, const QString& name);
 void setText(QQuickItem* item, const Markup& text);
 void setPlainText(QQuickItem* item, const QString& text);
 void tint(QQuickItem* item, QColor colour);
-QColor colourFromHex(const QString& hex);  // "0x272727" or "#272727"
+QColor colourFromHex(const QString& hex); // "0x272727" or "#272727"
 
 // A plain container and a filled rectangle, owned by their parent.
 QQuickItem* makeContainer(QQuickItem* parent, const QString& name = {});

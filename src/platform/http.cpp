@@ -27,7 +27,10 @@ QByteArray percentEncodeFormValue(const QString& value)
     return out;
 }
 
-void FormFields::add(const QString& name, const QString& value) { m_fields.append({name, value}); }
+void FormFields::add(const QString& name, const QString& value)
+{
+    m_fields.append({name, value});
+}
 
 void FormFields::set(const QString& name, const QString& value)
 {
@@ -91,7 +94,11 @@ FormFields FormFields::decode(const QByteArray& body)
     return fields;
 }
 
-HttpLoader::HttpLoader(HttpLoader&& other) noexcept : m_reply(other.m_reply) { other.m_reply = nullptr; }
+HttpLoader::HttpLoader(HttpLoader&& other) noexcept
+    : m_reply(other.m_reply)
+{
+    other.m_reply = nullptr;
+}
 
 HttpLoader& HttpLoader::operator=(HttpLoader&& other) noexcept
 {
@@ -103,7 +110,10 @@ HttpLoader& HttpLoader::operator=(HttpLoader&& other) noexcept
     return *this;
 }
 
-HttpLoader::~HttpLoader() { close(); }
+HttpLoader::~HttpLoader()
+{
+    close();
+}
 
 void HttpLoader::close()
 {
@@ -115,9 +125,13 @@ void HttpLoader::close()
     }
 }
 
-bool HttpLoader::active() const { return m_reply && m_reply->isRunning(); }
+bool HttpLoader::active() const
+{
+    return m_reply && m_reply->isRunning();
+}
 
-HttpClient::HttpClient(QObject* parent) : QObject(parent)
+HttpClient::HttpClient(QObject* parent)
+    : QObject(parent)
 {
     // No cookies travel: every request carries its session in its own fields and headers.
     m_manager.setCookieJar(nullptr);

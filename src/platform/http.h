@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -13,13 +14,11 @@
 #include <functional>
 #include <memory>
 
-#include <QNetworkReply>
-
 // Named form fields in the order they were added. The encoder escapes "+" too, which Base64 values depend on.
 class FormFields {
 public:
     void add(const QString& name, const QString& value);
-    void set(const QString& name, const QString& value);  // replaces a field of that name, or adds it
+    void set(const QString& name, const QString& value); // replaces a field of that name, or adds it
     void remove(const QString& name);
     QString value(const QString& name) const;
     bool contains(const QString& name) const;
@@ -41,7 +40,7 @@ struct HttpRequest {
     Method method = Method::Post;
     QByteArray body;
     QByteArray contentType = "application/x-www-form-urlencoded";
-    bool allowCache = false;  // the HTTP client may answer from its own cache
+    bool allowCache = false; // the HTTP client may answer from its own cache
 };
 
 struct HttpResponse {
@@ -49,7 +48,7 @@ struct HttpResponse {
     Failure failure = Failure::None;
     int status = 0;
     QByteArray body;
-    QHash<QByteArray, QByteArray> headers;  // lower-case names
+    QHash<QByteArray, QByteArray> headers; // lower-case names
     QString errorText;
     bool ok() const { return failure == Failure::None; }
 };
@@ -72,7 +71,10 @@ public:
 
 private:
     friend class HttpClient;
-    explicit HttpLoader(QNetworkReply* reply) : m_reply(reply) { }
+    explicit HttpLoader(QNetworkReply* reply)
+        : m_reply(reply)
+    {
+    }
     QPointer<QNetworkReply> m_reply;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-
 QString escapeHtml(const QString& text)
 {
     QString out;
@@ -36,9 +35,15 @@ QString escapeHtml(const QString& text)
     return out;
 }
 
-Markup Markup::plain(const QString& text) { return Markup(escapeHtml(text)); }
+Markup Markup::plain(const QString& text)
+{
+    return Markup(escapeHtml(text));
+}
 
-Markup Markup::raw(const QString& html) { return Markup(html); }
+Markup Markup::raw(const QString& html)
+{
+    return Markup(html);
+}
 
 Markup& Markup::operator+=(const Markup& other)
 {
@@ -52,9 +57,15 @@ Markup& Markup::operator+=(const QString& plainText)
     return *this;
 }
 
-Markup Markup::bold() const { return Markup("<b>" + m_html + "</b>"); }
+Markup Markup::bold() const
+{
+    return Markup("<b>" + m_html + "</b>");
+}
 
-Markup Markup::underlined() const { return Markup("<u>" + m_html + "</u>"); }
+Markup Markup::underlined() const
+{
+    return Markup("<u>" + m_html + "</u>");
+}
 
 Markup Markup::coloured(const QString& htmlColour) const
 {

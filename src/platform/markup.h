@@ -27,7 +27,10 @@ public:
     bool operator==(const Markup& other) const { return m_html == other.m_html; }
 
 private:
-    explicit Markup(QString html) : m_html(std::move(html)) { }
+    explicit Markup(QString html)
+        : m_html(std::move(html))
+    {
+    }
     QString m_html;
 };
 

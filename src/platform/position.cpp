@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QNmeaPositionInfoSource>
 
-NmeaPositionSource::NmeaPositionSource(const QString& nmeaFile) : m_file(nmeaFile) { }
+NmeaPositionSource::NmeaPositionSource(const QString& nmeaFile)
+    : m_file(nmeaFile)
+{
+}
 
 NmeaPositionSource::~NmeaPositionSource() = default;
 
-bool NmeaPositionSource::available() const { return !m_file.isEmpty() && QFile::exists(m_file); }
+bool NmeaPositionSource::available() const
+{
+    return !m_file.isEmpty() && QFile::exists(m_file);
+}
 
 void NmeaPositionSource::start(Fix fix)
 {
@@ -43,7 +49,10 @@ void ManualPositionSource::start(Fix fix)
         m_fix(m_position);
 }
 
-void ManualPositionSource::stop() { m_fix = nullptr; }
+void ManualPositionSource::stop()
+{
+    m_fix = nullptr;
+}
 
 void ManualPositionSource::setPosition(QGeoCoordinate coordinate)
 {

@@ -3,7 +3,11 @@
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 
-RectItem::RectItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
+RectItem::RectItem(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
 
 void RectItem::setColor(QColor colour)
 {

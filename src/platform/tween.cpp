@@ -35,8 +35,8 @@ void Tweens::to(QObject* target, const char* property, double to, qint64 ms, Eas
     fromTo(target, property, from, to, ms, ease, std::move(done));
 }
 
-void Tweens::fromTo(QObject* target, const char* property, double from, double to, qint64 ms, Ease ease,
-    std::function<void()> done)
+void Tweens::fromTo(
+    QObject* target, const char* property, double from, double to, qint64 ms, Ease ease, std::function<void()> done)
 {
     if (!target)
         return;
@@ -96,7 +96,8 @@ void Tweens::step(qint64 now)
                 finished.push_back(tween.done);
         }
     }
-    std::erase_if(m_tweens, [&done](const Tween& tween) { return std::find(done.begin(), done.end(), tween.id) != done.end(); });
+    std::erase_if(
+        m_tweens, [&done](const Tween& tween) { return std::find(done.begin(), done.end(), tween.id) != done.end(); });
     if (m_tweens.empty())
         m_frame.reset();
     for (auto& callback : finished)

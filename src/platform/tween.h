@@ -1,12 +1,12 @@
 // Tweens of numeric properties of drawn elements, run on the application clock.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <vector>
-
-#include "platform/clock.h"
 
 enum class Ease { Linear, QuadOut, QuintOut, ExpoOut, ExpoInOut, BackOut };
 
@@ -14,7 +14,10 @@ double easeValue(Ease ease, double progress);
 
 class Tweens {
 public:
-    explicit Tweens(Clock& clock) : m_clock(clock) { }
+    explicit Tweens(Clock& clock)
+        : m_clock(clock)
+    {
+    }
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 

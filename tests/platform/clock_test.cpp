@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <QObject>
-
 #include "platform/clock.h"
 #include "platform/tween.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
 
 TEST(Clock, TimersFireInTimeOrderAndDieWithTheirHandle)
 {
@@ -71,5 +70,5 @@ TEST(Tweens, EasingsStartAtZeroAndEndAtOne)
         EXPECT_DOUBLE_EQ(easeValue(ease, 0), 0);
         EXPECT_DOUBLE_EQ(easeValue(ease, 1), 1);
     }
-    EXPECT_GT(easeValue(Ease::BackOut, 0.8), 1.0);  // overshoots before settling
+    EXPECT_GT(easeValue(Ease::BackOut, 0.8), 1.0); // overshoots before settling
 }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/display.h"
 
 #include <QQuickWindow>
 #include <QTest>
-
-#include "platform/display.h"
+#include <gtest/gtest.h>
 
 namespace {
 struct StageFixture : ::testing::Test {
@@ -17,12 +16,9 @@ struct StageFixture : ::testing::Test {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    QQuickItem* box(QQuickItem* parent, QRectF rect)
-    {
-        return makeRectangle(parent, rect, Qt::red);
-    }
+    QQuickItem* box(QQuickItem* parent, QRectF rect) { return makeRectangle(parent, rect, Qt::red); }
 };
-}  // namespace
+} // namespace
 
 TEST_F(StageFixture, TapActsOnReleaseOverTheTopmostElement)
 {
@@ -30,8 +26,10 @@ TEST_F(StageFixture, TapActsOnReleaseOverTheTopmostElement)
     QQuickItem* above = box(stage, {50, 50, 100, 100});
     QStringList events;
     stage->setTouch(below, {.press = [&] { events << "below-press"; }, .release = [&] { events << "below"; }});
-    stage->setTouch(above, {.press = [&] { events << "above-press"; }, .release = [&] { events << "above"; },
-                               .cancel = [&] { events << "above-cancel"; }});
+    stage->setTouch(above,
+        {.press = [&] { events << "above-press"; },
+            .release = [&] { events << "above"; },
+            .cancel = [&] { events << "above-cancel"; }});
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 60));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(events, (QStringList{"above-press", "above", "below-press", "below"}));
@@ -61,12 +59,15 @@ TEST_F(StageFixture, MovingPressBecomesADragOfTheScrollingArea)
     QQuickItem* list = box(stage, {0, 0, 400, 600});
     QQuickItem* row = box(list, {0, 100, 400, 100});
     QStringList events;
-    stage->setTouch(row, {.press = [&] { events << "press"; }, .release = [&] { events << "tap"; },
-                             .cancel = [&] { events << "cancel"; }});
+    stage->setTouch(row,
+        {.press = [&] { events << "press"; },
+            .release = [&] { events << "tap"; },
+            .cancel = [&] { events << "cancel"; }});
     QList<QPointF> moves;
-    stage->setDrag(list, {.begin = [&](QPointF p) { events << QString("begin %1").arg(p.y()); },
-                             .move = [&](QPointF p) { moves << p; },
-                             .end = [&](QPointF p) { events << QString("end %1").arg(p.y()); }});
+    stage->setDrag(list,
+        {.begin = [&](QPointF p) { events << QString("begin %1").arg(p.y()); },
+            .move = [&](QPointF p) { moves << p; },
+            .end = [&](QPointF p) { events << QString("end %1").arg(p.y()); }});
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(50, 150));
     QTest::mouseMove(&window, QPoint(50, 120));
     QTest::mouseMove(&window, QPoint(50, 80));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/browser.h"
 #include "platform/http.h"
 #include "platform/markup.h"
+
+#include <gtest/gtest.h>
 
 TEST(Markup, EscapesDataAndKeepsOurTags)
 {

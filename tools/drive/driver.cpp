@@ -1,0 +1,376 @@
+#include "drive/driver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QQmlProperty>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/http.h"
+#include "platform/markup.h"
+#include "platform/position.h"
+#include "platform/tween.h"
+
+namespace {
+
+constexpr qint64 settleHorizonMs = 1500;
+constexpr qint64 settleVirtualCapMs = 60000;
+constexpr qint64 networkWaitCapMs = 20000;
+constexpr int dragSteps = 8;
+
+bool effectivelyVisible(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.01)
+            return false;
+    }
+    return true;
+}
+
+void collect(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    out.append(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* c : children)
+        collect(c, out);
+}
+
+}  // namespace
+
+QString shownText(const QQuickItem* item)
+{
+    if (!item)
+        return {};
+    const QMetaObject* meta = item->metaObject();
+    if (meta->indexOfProperty("displayText") >= 0)
+        return item->property("displayText").toString();
+    if (meta->indexOfProperty("text") < 0)
+        return {};
+    const QString text = item->property("text").toString();
+    return Markup::raw(text).plainText().trimmed();
+}
+
+Driver::Driver(DriveTarget target) : m_target(std::move(target)) { }
+
+void Driver::settle()
+{
+    QElapsedTimer realTime;
+    realTime.start();
+    qint64 virtualSpent = 0;
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool network = m_target.http && m_target.http->inFlight() > 0;
+        const bool background = QThreadPool::globalInstance()->activeThreadCount() > 0;
+        if (network || background) {
+            if (realTime.elapsed() > networkWaitCapMs)
+                return;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            continue;
+        }
+        const bool tweening = m_target.tweens && m_target.tweens->running();
+        const qint64 next = m_target.clock ? m_target.clock->msUntilNextSingleShot() : -1;
+        if (!tweening && (next < 0 || next > settleHorizonMs))
+            return;
+        if (virtualSpent >= settleVirtualCapMs)
+            return;
+        const qint64 step = tweening ? 16 : std::max<qint64>(1, next);
+        m_target.clock->advance(step);
+        virtualSpent += step;
+    }
+}
+
+bool Driver::onStage(QQuickItem* item) const
+{
+    const QRectF stageRect(QPointF(0, 0), m_target.window->size());
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return stageRect.contains(centre);
+}
+
+QQuickItem* Driver::findText(const QString& text, bool allowOffStage) const
+{
+    QList<QQuickItem*> all;
+    collect(m_target.window->contentItem(), all);
+    QQuickItem* exact = nullptr;
+    QQuickItem* partial = nullptr;
+    // Topmost first: a dialog's button wins over the screen beneath.
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QQuickItem* item = *it;
+        const QString shown = shownText(item);
+        if (shown.isEmpty() || !effectivelyVisible(item))
+            continue;
+        if (!allowOffStage && !onStage(item))
+            continue;
+        if (shown == text && !exact)
+            exact = item;
+        else if (!partial && shown.contains(text))
+            partial = item;
+    }
+    return exact ? exact : partial;
+}
+
+QList<QQuickItem*> Driver::findNamed(const QString& name, QQuickItem* within) const
+{
+    QList<QQuickItem*> all;
+    collect(within ? within : m_target.window->contentItem(), all);
+    QList<QQuickItem*> found;
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QQuickItem* item = *it;
+        if (item->objectName() == name || item->property("frame").toString() == name)
+            found.append(item);
+    }
+    return found;
+}
+
+void Driver::press(QPointF pos) { QTest::mousePress(m_target.window, Qt::LeftButton, {}, pos.toPoint()); }
+
+void Driver::moveTo(QPointF pos) { QTest::mouseMove(m_target.window, pos.toPoint()); }
+
+void Driver::release(QPointF pos) { QTest::mouseRelease(m_target.window, Qt::LeftButton, {}, pos.toPoint()); }
+
+void Driver::drag(QPointF from, QPointF to)
+{
+    press(from);
+    for (int i = 1; i <= dragSteps; ++i) {
+        moveTo(from + (to - from) * (double(i) / dragSteps));
+        m_target.clock->advance(16);
+        QCoreApplication::processEvents();
+    }
+    release(to);
+}
+
+bool Driver::scrollIntoView(QQuickItem* item)
+{
+    const QSizeF size = m_target.window->size();
+    for (int attempt = 0; attempt < 200 && !onStage(item); ++attempt) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // Drag the list by at most half a screen towards the item, from the middle of the stage.
+        const double distance = std::clamp(size.height() / 2 - centre.y(), -size.height() / 2, size.height() / 2);
+        const QPointF from(size.width() / 2, size.height() / 2);
+        const double before = centre.y();
+        drag(from, from + QPointF(0, distance));
+        settle();
+        if (!item)
+            return false;
+        const double after = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).y();
+        if (std::abs(after - before) < 1)
+            return false;
+    }
+    return onStage(item);
+}
+
+bool Driver::tapItem(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    QPointer<QQuickItem> guard(item);
+    if (!onStage(item) && !scrollIntoView(item))
+        return false;
+    if (!guard)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!m_target.stage->touchTargetAt(centre)) {
+        m_error = QStringLiteral("nothing takes a touch there");
+        return false;
+    }
+    press(centre);
+    m_target.clock->advance(50);
+    QCoreApplication::processEvents();
+    release(centre);
+    return true;
+}
+
+bool Driver::tapText(const QString& text)
+{
+    QQuickItem* item = findText(text, false);
+    if (!item)
+        item = findText(text, true);
+    if (!item) {
+        m_error = QStringLiteral("no element shows \"%1\"").arg(text);
+        return false;
+    }
+    return tapItem(item);
+}
+
+bool Driver::tapNamed(const QString& name, const QString& withinText)
+{
+    QQuickItem* within = nullptr;
+    if (!withinText.isEmpty()) {
+        QQuickItem* label = findText(withinText, true);
+        if (!label) {
+            m_error = QStringLiteral("no element shows \"%1\"").arg(withinText);
+            return false;
+        }
+        // The nearest enclosing element that holds a child of that name is the row.
+        for (QQuickItem* at = label->parentItem(); at; at = at->parentItem()) {
+            if (!findNamed(name, at).isEmpty()) {
+                within = at;
+                break;
+            }
+        }
+        if (!within) {
+            m_error = QStringLiteral("no %1 in \"%2\"").arg(name, withinText);
+            return false;
+        }
+    }
+    for (QQuickItem* item : findNamed(name, within)) {
+        if (effectivelyVisible(item))
+            return tapItem(item);
+    }
+    m_error = QStringLiteral("no element named %1").arg(name);
+    return false;
+}
+
+bool Driver::typeText(const QString& text)
+{
+    QQuickItem* focused = m_target.window->activeFocusItem();
+    if (!focused || focused == m_target.window->contentItem()) {
+        m_error = QStringLiteral("no text field has the focus");
+        return false;
+    }
+    for (QChar c : text) {
+        const Qt::Key code = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, m_target.window, code, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, m_target.window, code, QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool Driver::key(const QString& name)
+{
+    Qt::Key code = Qt::Key_unknown;
+    if (name == QLatin1String("enter"))
+        code = Qt::Key_Return;
+    else if (name == QLatin1String("back"))
+        code = Qt::Key_Escape;
+    else if (name == QLatin1String("menu"))
+        code = Qt::Key_F10;
+    if (code == Qt::Key_unknown) {
+        m_error = QStringLiteral("unknown key %1").arg(name);
+        return false;
+    }
+    QTest::keyClick(m_target.window, code);
+    return true;
+}
+
+QStringList Driver::visibleTexts() const
+{
+    QList<QQuickItem*> all;
+    collect(m_target.window->contentItem(), all);
+    struct Shown {
+        QPointF at;
+        int order;
+        QString text;
+    };
+    QList<Shown> shown;
+    int order = 0;
+    for (QQuickItem* item : all) {
+        const QString text = shownText(item);
+        if (text.isEmpty() || !onStage(item))
+            continue;
+        shown.append({item->mapToScene(QPointF(0, 0)), order++, text});
+    }
+    // Reading order: top to bottom, then left to right; the paint order breaks ties.
+    std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        if (std::abs(a.at.y() - b.at.y()) > 4)
+            return a.at.y() < b.at.y();
+        if (std::abs(a.at.x() - b.at.x()) > 4)
+            return a.at.x() < b.at.x();
+        return a.order < b.order;
+    });
+    QStringList texts;
+    for (const Shown& s : shown)
+        texts.append(s.text);
+    return texts;
+}
+
+QJsonObject Driver::answer(bool ok) const
+{
+    QJsonObject out;
+    out.insert(QStringLiteral("ok"), ok);
+    out.insert(QStringLiteral("screen"), m_target.screenLabel ? m_target.screenLabel() : QString());
+    out.insert(QStringLiteral("texts"), QJsonArray::fromStringList(visibleTexts()));
+    QJsonArray opened;
+    if (m_target.browser) {
+        for (const QUrl& url : m_target.browser->opened)
+            opened.append(url.toString());
+    }
+    out.insert(QStringLiteral("opened"), opened);
+    if (!ok && !m_error.isEmpty())
+        out.insert(QStringLiteral("error"), m_error);
+    return out;
+}
+
+QJsonObject Driver::run(const QString& line)
+{
+    m_error.clear();
+    const QString command = line.section(' ', 0, 0).trimmed();
+    const QString rest = line.section(' ', 1).trimmed();
+    bool ok = true;
+    settle();
+    if (command == QLatin1String("tap")) {
+        if (rest.startsWith('@')) {
+            const int in = rest.indexOf(QLatin1String(" in "));
+            ok = in < 0 ? tapNamed(rest.mid(1), {}) : tapNamed(rest.mid(1, in - 1), rest.mid(in + 4));
+        } else {
+            ok = tapText(rest);
+        }
+    } else if (command == QLatin1String("type")) {
+        ok = typeText(rest);
+    } else if (command == QLatin1String("key")) {
+        ok = key(rest);
+    } else if (command == QLatin1String("drag")) {
+        const QStringList n = rest.split(' ', Qt::SkipEmptyParts);
+        ok = n.size() == 4;
+        if (ok)
+            drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()));
+    } else if (command == QLatin1String("wait")) {
+        bool number = false;
+        const qint64 ms = rest.toLongLong(&number);
+        ok = number && ms >= 0;
+        if (ok) {
+            for (qint64 left = ms; left > 0;) {
+                const qint64 step = std::min<qint64>(left, 100);
+                m_target.clock->advance(step);
+                QCoreApplication::processEvents();
+                left -= step;
+            }
+        }
+    } else if (command == QLatin1String("now")) {
+        const QDateTime at = QDateTime::fromString(rest, Qt::ISODate);
+        ok = at.isValid();
+        if (ok)
+            m_target.clock->setNow(at);
+    } else if (command == QLatin1String("position")) {
+        const QStringList n = rest.split(' ', Qt::SkipEmptyParts);
+        ok = n.size() == 2 && m_target.position;
+        if (ok)
+            m_target.position->setPosition(QGeoCoordinate(n[0].toDouble(), n[1].toDouble()));
+    } else if (command == QLatin1String("resize")) {
+        const QStringList n = rest.split(' ', Qt::SkipEmptyParts);
+        ok = n.size() == 2 && n[0].toInt() > 0 && n[1].toInt() > 0;
+        if (ok)
+            m_target.window->resize(n[0].toInt(), n[1].toInt());
+    } else if (command == QLatin1String("shot")) {
+        settle();
+        ok = !rest.isEmpty() && m_target.window->grabWindow().save(rest);
+    } else if (command == QLatin1String("dump")) {
+        ok = true;
+    } else {
+        ok = false;
+        m_error = QStringLiteral("unknown command %1").arg(command);
+    }
+    settle();
+    if (!ok && m_error.isEmpty())
+        m_error = QStringLiteral("cannot %1").arg(line);
+    return answer(ok);
+}

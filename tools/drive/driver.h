@@ -1,0 +1,64 @@
+// The scripted user: works the running application by real input events and reports what a person would see.
+#pragma once
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <functional>
+
+class Stage;
+class Clock;
+class Tweens;
+class HttpClient;
+class RecordingBrowser;
+class ManualPositionSource;
+
+// What the driver needs of the application it drives.
+struct DriveTarget {
+    QQuickWindow* window = nullptr;
+    Stage* stage = nullptr;
+    Clock* clock = nullptr;
+    Tweens* tweens = nullptr;
+    HttpClient* http = nullptr;
+    RecordingBrowser* browser = nullptr;
+    ManualPositionSource* position = nullptr;
+    std::function<QString()> screenLabel;
+};
+
+class Driver {
+public:
+    explicit Driver(DriveTarget target);
+
+    // Runs one command line and answers {ok, screen, texts, opened} after the application has settled.
+    QJsonObject run(const QString& line);
+
+    // Lets tweens, delayed steps and requests finish on the virtual clock.
+    void settle();
+    // Every visible text, in reading order, dialogs and toasts included.
+    QStringList visibleTexts() const;
+    QString lastError() const { return m_error; }
+
+private:
+    bool tapText(const QString& text);
+    bool tapNamed(const QString& name, const QString& withinText);
+    bool tapItem(QQuickItem* item);
+    bool scrollIntoView(QQuickItem* item);
+    void press(QPointF pos);
+    void moveTo(QPointF pos);
+    void release(QPointF pos);
+    void drag(QPointF from, QPointF to);
+    bool typeText(const QString& text);
+    bool key(const QString& name);
+    QQuickItem* findText(const QString& text, bool allowOffStage) const;
+    QList<QQuickItem*> findNamed(const QString& name, QQuickItem* within) const;
+    bool onStage(QQuickItem* item) const;
+    QJsonObject answer(bool ok) const;
+
+    DriveTarget m_target;
+    QString m_error;
+};
+
+// Reads the plain text an element shows (password inputs give their masked text).
+QString shownText(const QQuickItem* item);
