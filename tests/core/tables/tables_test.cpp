@@ -163,3 +163,11 @@ TEST(VatParameters, InitialRowsAndAccounts)
     EXPECT_FALSE(
         vatParameterIsEmpty(BranchCodeValue{QStringLiteral("610"), QStringLiteral("Retail"), QStringLiteral("7")}));
 }
+
+TEST(ReferenceTables, NamesByLanguageId)
+{
+    const BilingualName& released = basketStatusList[3].name;
+    EXPECT_STREQ(released.in("en"), "Released");
+    EXPECT_STREQ(released.in("bg"), "Пуснат");
+    EXPECT_STREQ(released.in(""), "Пуснат");
+}
