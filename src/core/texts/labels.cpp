@@ -145,7 +145,7 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
     {Label::EditingOrder, "Editing of order", "Редакция на поръчка"},
     {Label::OrderHasZeroPrices, "In the order there are products with zero price!",
         "В поръчката има продукти с нулева цена!"},
-    {Label::CodingSystems, "Coding systems", "Кодови системи"},
+    {Label::CodingSystems, "Coding systems", "Системи за кодиране"},
     {Label::ErrorReporting, "Error reporting", "Докладване на грешки"},
     {Label::ProductSearch, "Product search", "Търсене на продукт"},
     {Label::FeatureNotAvailableForYou, "This feature is not available for you!", "Тази функция не е налична за вас!"},

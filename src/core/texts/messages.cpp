@@ -38,7 +38,7 @@ constexpr std::array<MessageRow, 171> rows{{
         "Сигурни ли сте, че искате да премахнете този промо пакет?"},
     {Message::OrderPlaced, "Order", "The order is placed successfully!", "Поръчка", "Поръчката е създадена успешно!"},
     {Message::ConfirmPlaceOrder, "Order", "Are you sure you want to place an order?", "Поръчка",
-        "Сигурни ли сте, че искате да направите поръчка?"},
+        "Сигурни ли сте, че искате да създадете поръчка?"},
     {Message::OrderRemoveClientAndObject, "Order", "This option will remove the client and the client's object?",
         "Поръчка", "Тази опция ще премахне клиента и обекта на клиента. Продължавате ли?"},
     {Message::ConfirmClearCache, "Cache", "Are you sure you want to clear the cache?", "Кеш",
@@ -144,7 +144,7 @@ constexpr std::array<MessageRow, 171> rows{{
     {Message::ResetTransferOrder, "Transfer order", "This option will reset your transfer order?", "Трансферна поръчка",
         "Тази опция ще нулира трансферната ви поръчка. Продължавате ли?"},
     {Message::ConfirmPlaceTransferOrder, "Transfer order", "Are you sure you want to place an transfer order?",
-        "Трансферна поръчка", "Сигурни ли сте, че искате да направите трансферна поръчка?"},
+        "Трансферна поръчка", "Сигурни ли сте, че искате да създадете трансферна поръчка?"},
     {Message::ConfirmEditTransferOrder, "Transfer order", "Are you sure that you want to edit the transfer order?",
         "Трансферна поръчка", "Сигурни ли сте, че искате да редактирате трансферната поръчка?"},
     {Message::KeepTransferOrderInDrafts, "Transfer order",
@@ -187,7 +187,7 @@ constexpr std::array<MessageRow, 171> rows{{
     {Message::NoSalaryParameters, "Salary", "You have no parameters set for this calculation!", "Заплата",
         "Нямате зададени параметри за това изчисление!"},
     {Message::SelectPeriodUpToDayBack, "Orders", "Please select a period of the current day, up to a day back!",
-        "Поръчки", "Моля, изберете период от текущия ден, до един ден назад!"},
+        "Поръчки", "Моля, изберете период от текущия ден до един ден назад!"},
     {Message::ConfirmDeleteWarehouseReceipt, "Warehouse receipt",
         "Are you sure you want to delete the warehouse receipt?", "Складова разписка",
         "Сигурни ли сте, че искате да изтриете складовата разписка?"},
@@ -207,7 +207,7 @@ constexpr std::array<MessageRow, 171> rows{{
     {Message::OfferPlaced, "Offer", "The offer is placed successfully!", "Оферта", "Офертата е създадена успешно!"},
     {Message::OfferEdited, "Offer", "The offer is edited successfully!", "Оферта", "Офертата е редактирана успешно!"},
     {Message::ConfirmPlaceOffer, "Offer", "Are you sure you want to place an offer?", "Оферта",
-        "Сигурни ли сте, че искате да направите оферта?"},
+        "Сигурни ли сте, че искате да създадете оферта?"},
     {Message::ConfirmEditOffer, "Offer",
         "Are you sure that you want to edit the offer?\n\nThis option will reset your current offer, if you have one "
         "and will set his own company, store and affiliate such offer!",
@@ -221,7 +221,7 @@ constexpr std::array<MessageRow, 171> rows{{
     {Message::ResetWarehouseReceipt, "Warehouse receipt", "This option will reset your warehouse receipt?",
         "Складова разписка", "Тази опция ще нулира складовата ви разписка. Продължавате ли?"},
     {Message::ConfirmPlaceWarehouseReceipt, "Warehouse receipt", "Are you sure you want to place an warehouse receipt?",
-        "Складова разписка", "Сигурни ли сте, че искате да направите складова разписка?"},
+        "Складова разписка", "Сигурни ли сте, че искате да създадете складова разписка?"},
     {Message::KeepWarehouseReceiptInDrafts, "Warehouse receipt",
         "This feature will keep this warehouse receipt in the 'Drafts'?", "Складова разписка",
         "Тази функция ще запази складовата разписка в 'Чернови'. Продължавате ли?"},
@@ -253,7 +253,7 @@ constexpr std::array<MessageRow, 171> rows{{
         "физическата наличност?"},
     {Message::WarehouseOrderConfirmPlaceReceipt, "Warehouse order",
         "Are you sure you want to place an warehouse receipt?", "Складово нареждане",
-        "Сигурни ли сте, че искате да направите складова разписка?"},
+        "Сигурни ли сте, че искате да създадете складова разписка?"},
     {Message::RemoveProductInventory, "Availability in the warehouse",
         "Are you sure you want to remove the entered inventory for this product?", "Наличност в склада",
         "Сигурни ли сте, че искате да премахнете въведената наличност за този продукт?"},
@@ -392,7 +392,7 @@ constexpr std::array<MessageRow, 171> rows{{
     {Message::ClientEdited, "Client", "The client is edited successfully!", "Клиент", "Клиентът е редактиран успешно!"},
     {Message::OrderWithoutUsnStatus, "Order",
         "Order without 'USN' cannot be created to a status higher than 'Planned'!", "Поръчка",
-        "Поръчка без 'УНП' не може да бъде създадена със статус, по-висок от 'Планирана'!"},
+        "Поръчка без 'УНП' не може да бъде създадена със статус, по-висок от 'Планиран'!"},
     {Message::NoLastPrintForDuplicate, "Printing", "There is no last print for which duplicate printing is allowed!",
         "Печат", "Няма последен печат, за който е разрешен печат на дубликат!"},
     {Message::NoFiscalDeviceConnection, "Printing", "No connection to the fiscal device!", "Печат",
@@ -438,7 +438,9 @@ std::span<const MessageRow> messagesList()
 const MessageRow& messageRow(Message message)
 {
     // Every enumerator has a row: the enum and the table are made together, and the tests walk both.
-    return *findRow(static_cast<int>(message));
+    const MessageRow* row = findRow(static_cast<int>(message));
+    Q_ASSERT(row);
+    return *row;
 }
 
 MessageText messageText(Message message, int language)
