@@ -71,7 +71,7 @@ TEST(Messages, GivenTextsInBothLanguages)
         messageText(Message::CorrectLotOfOrderLines, english).name, QStringLiteral("Method to selection the lots"));
     EXPECT_EQ(
         messageText(Message::CorrectLotOfOrderLines, bulgarian).name, QStringLiteral("Начин на изписване от партиди"));
-    // Shown although older notes call it unused.
+    // The warehouse receipt screen asks this before it removes its note.
     EXPECT_EQ(messageText(Message::WarehouseReceiptDeleteNote, english).info,
         QStringLiteral("This option will delete note?"));
 }
