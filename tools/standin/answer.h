@@ -36,7 +36,8 @@ Answer xmlAnswer(const pugi::xml_document& document);
 // An empty good answer, `<data/>`.
 Answer emptyAnswer();
 // The error envelope: root `data` with one `error` child carrying the server's own text in `info`.
-Answer errorAnswer(ErrorSide side, ErrorCode code, const QString& info, const QString& arg0 = {}, const QString& arg1 = {});
+Answer errorAnswer(
+    ErrorSide side, ErrorCode code, const QString& info, const QString& arg0 = {}, const QString& arg1 = {});
 ErrorSide errorSideOf(ServerKind kind);
 
 // Small writers for the answer documents; pugixml escapes every text and attribute.

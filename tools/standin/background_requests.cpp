@@ -1,13 +1,15 @@
 #include "standin/operations.h"
 
-
 namespace standin {
 namespace {
 
 // The availability modes of the request: free is what is on hand and not yet promised.
 enum class AvailabilityMode { Free = 1, Available = 2 };
 
-QString fromBase64(const QString& text) { return QString::fromUtf8(QByteArray::fromBase64(text.toLatin1())); }
+QString fromBase64(const QString& text)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(text.toLatin1()));
+}
 
 // The configuration server's side requests name the user by account code and user name in plain text.
 const User* plainUser(const ServerState& state, const Call& call, Answer* refusal)
@@ -15,8 +17,8 @@ const User* plainUser(const ServerState& state, const Call& call, Answer* refusa
     const QString accountCode = call.fields.value(QStringLiteral("l"));
     const QString name = call.fields.value(QStringLiteral("u"));
     if (!state.company.account(accountCode)) {
-        *refusal = errorAnswer(
-            ErrorSide::Configuration, ErrorCode::UnknownAccount, QStringLiteral("Няма акаунт с код \"%1\".").arg(accountCode));
+        *refusal = errorAnswer(ErrorSide::Configuration, ErrorCode::UnknownAccount,
+            QStringLiteral("Няма акаунт с код \"%1\".").arg(accountCode));
         return nullptr;
     }
     const User* user = state.company.user(accountCode, name);
@@ -46,7 +48,7 @@ Answer editNotice(ServerState& state, const Call& call, const QString& kind)
     const User* user = plainUser(state, call, &refusal);
     if (!user)
         return refusal;
-    EditNotice notice {QString(), QDateTime::currentDateTime(), kind, user->accountCode, user->name, {}};
+    EditNotice notice{QString(), QDateTime::currentDateTime(), kind, user->accountCode, user->name, {}};
     for (const auto& [name, value] : call.fields.all())
         if (name != QLatin1String("a") && name != QLatin1String("l") && name != QLatin1String("u"))
             notice.values.insert(name, fromBase64(value));
@@ -58,10 +60,11 @@ Answer editNotice(ServerState& state, const Call& call, const QString& kind)
 
 Answer errorReportAnswer(ServerState& state, const Call& call)
 {
-    ErrorReport report {QString(), QDateTime::currentDateTime(), call.fields.value(QStringLiteral("l")),
+    ErrorReport report{QString(), QDateTime::currentDateTime(), call.fields.value(QStringLiteral("l")),
         call.fields.value(QStringLiteral("u")), {}};
     for (const auto& [name, value] : call.fields.all())
-        report.fields.insert(name, name == QLatin1String("e") || name == QLatin1String("c") ? fromBase64(value) : value);
+        report.fields.insert(
+            name, name == QLatin1String("e") || name == QLatin1String("c") ? fromBase64(value) : value);
     state.ledger.errorReports.create(report);
     // Nobody reads this answer; it is a good empty one.
     return emptyAnswer();

@@ -9,7 +9,10 @@ namespace {
 const QString kCompanyTrade = QStringLiteral("101");
 const QString kCompanyDistribution = QStringLiteral("102");
 
-QStringList both() { return {kCompanyTrade, kCompanyDistribution}; }
+QStringList both()
+{
+    return {kCompanyTrade, kCompanyDistribution};
+}
 
 void addReferenceLists(DemoCompany& company)
 {
@@ -19,10 +22,12 @@ void addReferenceLists(DemoCompany& company)
     };
     company.stores = {
         {QStringLiteral("201"), QStringLiteral("Склад София - Илиянци"), both(),
-            {{QStringLiteral("2011"), QStringLiteral("Стелаж А1")}, {QStringLiteral("2012"), QStringLiteral("Стелаж Б2")},
+            {{QStringLiteral("2011"), QStringLiteral("Стелаж А1")},
+                {QStringLiteral("2012"), QStringLiteral("Стелаж Б2")},
                 {QStringLiteral("2013"), QStringLiteral("Иван Петров")}}},
         {QStringLiteral("202"), QStringLiteral("Склад Пловдив & Тракия"), {kCompanyTrade},
-            {{QStringLiteral("2021"), QStringLiteral("Хладилна камера")}, {QStringLiteral("2022"), QStringLiteral("Рампа 3")}}},
+            {{QStringLiteral("2021"), QStringLiteral("Хладилна камера")},
+                {QStringLiteral("2022"), QStringLiteral("Рампа 3")}}},
         {QStringLiteral("203"), QStringLiteral("Бус \"Варна\" <CB 1234 AB>"), {kCompanyDistribution}, {}},
     };
     company.affiliates = {
@@ -51,7 +56,8 @@ void addReferenceLists(DemoCompany& company)
     };
     company.documentTypes = {
         {QStringLiteral("701"), QStringLiteral("Поръчка от клиент"), both(), QStringLiteral("Crm_Sales_Orders")},
-        {QStringLiteral("702"), QStringLiteral("Поръчка \"Експрес\""), {kCompanyTrade}, QStringLiteral("Crm_Sales_Orders")},
+        {QStringLiteral("702"), QStringLiteral("Поръчка \"Експрес\""), {kCompanyTrade},
+            QStringLiteral("Crm_Sales_Orders")},
         {QStringLiteral("703"), QStringLiteral("Оферта"), both(), QStringLiteral("Crm_Offers")},
         {QStringLiteral("704"), QStringLiteral("Касов ордер"), both(), QStringLiteral("Cash_Payment_Transactions")},
         {QStringLiteral("705"), QStringLiteral("Трансферна поръчка"), both(), QStringLiteral("Inv_Transfer_Orders")},
@@ -83,7 +89,8 @@ void addClients(DemoCompany& company, int count)
         "Денис & Ко ООД", "Супермаркет \"Лозенец\"", "Бакалия 'При Вуте'", "Хотел \"Морска звезда\" ООД"};
     const char* streets[] = {"ул. \"Витоша\"", "бул. \"България\"", "ул. \"Иван Вазов\"", "ул. \"Шипка\"",
         "бул. \"Христо Ботев\"", "ул. \"Раковски\""};
-    const char* contacts[] = {"Мария Георгиева", "Георги Димитров", "Елена Николова", "Петър Стоянов", "Десислава Иванова"};
+    const char* contacts[]
+        = {"Мария Георгиева", "Георги Димитров", "Елена Николова", "Петър Стоянов", "Десислава Иванова"};
     const BranchCode branches[] = {{QStringLiteral("10"), QStringLiteral("Търговия на дребно"), QStringLiteral("9001")},
         {QStringLiteral("20"), QStringLiteral("Заведения & хотели"), QStringLiteral("9002")},
         {QStringLiteral("30"), QStringLiteral("Аптеки <дрогерии>"), QStringLiteral("9003")}};
@@ -92,7 +99,7 @@ void addClients(DemoCompany& company, int count)
         Client client;
         const QString base = QString::fromUtf8(names[n % nameCount]);
         client.name = n < nameCount ? base : base + QStringLiteral(" %1").arg(n / nameCount + 1);
-        client.companyIds = n % 3 == 2 ? QStringList {kCompanyDistribution} : n % 3 == 1 ? both() : QStringList();
+        client.companyIds = n % 3 == 2 ? QStringList{kCompanyDistribution} : n % 3 == 1 ? both() : QStringList();
         client.partyId = QString::number(70001 + n);
         client.vatNumber = QStringLiteral("BG%1").arg(200000000 + n * 7919);
         client.registrationNumber = client.vatNumber.mid(2);
@@ -116,10 +123,12 @@ void addClients(DemoCompany& company, int count)
             object.paymentDays = n % 2 ? QStringLiteral("30") : QStringLiteral("0");
             object.name = o == 0 ? QStringLiteral("%1 - централен").arg(QString::fromUtf8(town.name))
                                  : QStringLiteral("Обект %1 - %2").arg(o + 1).arg(QString::fromUtf8(town.name));
-            object.address = QStringLiteral("гр. %1, %2 %3")
-                                 .arg(QString::fromUtf8(town.name), QString::fromUtf8(streets[(n + o) % std::size(streets)]))
-                                 .arg(10 + n * 3 + o);
-            object.telephone = QStringLiteral("%1 %2").arg(QString::fromUtf8(town.phonePrefix)).arg(9100000 + n * 37 + o);
+            object.address
+                = QStringLiteral("гр. %1, %2 %3")
+                      .arg(QString::fromUtf8(town.name), QString::fromUtf8(streets[(n + o) % std::size(streets)]))
+                      .arg(10 + n * 3 + o);
+            object.telephone
+                = QStringLiteral("%1 %2").arg(QString::fromUtf8(town.phonePrefix)).arg(9100000 + n * 37 + o);
             object.email = QStringLiteral("obekt%1.%2@primer.bg").arg(n + 1).arg(o + 1);
             object.division = o == 0 ? QStringLiteral("Централа") : QStringLiteral("Филиал");
             object.contactPerson = QString::fromUtf8(contacts[(n + o) % std::size(contacts)]);
@@ -139,12 +148,14 @@ void addProducts(DemoCompany& company, int count)
         const char* unit;
         double price;
     };
-    const Kind kinds[] = {{"Сок \"Ябълка & Мента\" 1 л", "401", "503", 2.35}, {"Минерална вода 'Горна баня' 1.5 л", "401", "503", 0.89},
+    const Kind kinds[] = {{"Сок \"Ябълка & Мента\" 1 л", "401", "503", 2.35},
+        {"Минерална вода 'Горна баня' 1.5 л", "401", "503", 0.89},
         {"Кисело мляко 3.6% <Родопа> 400 г", "402", "501", 1.29}, {"Сирене краве БДС 1 кг", "402", "502", 12.90},
         {"Кафе мляно \"Арабика\" 250 г", "403", "501", 7.45}, {"Чай билков <Мента & Лайка>", "403", "501", 2.10},
         {"Вафла 'Боровец' 40 г", "404", "501", 0.65}, {"Шоколад \"Млечен\" 100 г", "404", "501", 2.79},
-        {"Препарат за съдове <Лимон> 1 л", "405", "503", 3.20}, {"Прах за пране & омекотител 3 кг", "405", "502", 15.60},
-        {"Лимонада \"Домашна\" 2 л стек", "401", "504", 9.80}, {"Бисквити 'Закуска' кашон", "404", "505", 24.00}};
+        {"Препарат за съдове <Лимон> 1 л", "405", "503", 3.20},
+        {"Прах за пране & омекотител 3 кг", "405", "502", 15.60}, {"Лимонада \"Домашна\" 2 л стек", "401", "504", 9.80},
+        {"Бисквити 'Закуска' кашон", "404", "505", 24.00}};
     const int kindCount = int(std::size(kinds));
     for (int n = 0; n < count; ++n) {
         const Kind& kind = kinds[n % kindCount];
@@ -155,14 +166,14 @@ void addProducts(DemoCompany& company, int count)
         product.barcode = QStringLiteral("380%1").arg(1000000000LL + n * 7, 10, 10, QLatin1Char('0'));
         product.measureUnit = QString::fromLatin1(kind.unit);
         product.categoryId = QString::fromLatin1(kind.category);
-        product.companyIds = product.categoryId == QLatin1String("405") ? QStringList {kCompanyDistribution}
-            : product.categoryId == QLatin1String("403")                   ? QStringList {kCompanyTrade}
-                                                                           : QStringList();
+        product.companyIds = product.categoryId == QLatin1String("405") ? QStringList{kCompanyDistribution}
+            : product.categoryId == QLatin1String("403")                ? QStringList{kCompanyTrade}
+                                                                        : QStringList();
         product.listPrice = std::round((kind.price + 0.05 * (n / kindCount)) * 100) / 100;
         product.standardPrice = std::round(product.listPrice * 0.92 * 100) / 100;
         product.accent = n % 5 == 0;
-        product.stock = {{QStringLiteral("201"), double(40 + (n * 13) % 160)}, {QStringLiteral("202"), double((n * 7) % 50)},
-            {QStringLiteral("203"), double((n * 3) % 24)}};
+        product.stock = {{QStringLiteral("201"), double(40 + (n * 13) % 160)},
+            {QStringLiteral("202"), double((n * 7) % 50)}, {QStringLiteral("203"), double((n * 3) % 24)}};
         product.reserved = {{QStringLiteral("201"), double((n * 5) % 20)}};
         company.products.create(product);
     }
@@ -208,12 +219,14 @@ Client* DemoCompany::clientOfObject(const QString& objectId)
 DemoCompany makeDemoCompany(const DemoSignIn& demo, const DemoSize& size)
 {
     DemoCompany company;
-    company.accounts = {{demo.accountCode, QStringLiteral("vantor_srv"), QStringLiteral("demo_%1").arg(demo.accountCode.toLower())}};
+    company.accounts
+        = {{demo.accountCode, QStringLiteral("vantor_srv"), QStringLiteral("demo_%1").arg(demo.accountCode.toLower())}};
     company.users = {
         {demo.username, demo.password, demo.accountCode, QStringLiteral("Иван Петров"), QStringLiteral("11"),
             QStringLiteral("9011"), QStringLiteral("trader"), true},
-        {QStringLiteral("maria"), QStringLiteral("Maria#2026"), demo.accountCode, QStringLiteral("Мария \"Мими\" Колева"),
-            QStringLiteral("12"), QStringLiteral("9012"), QStringLiteral("distributor"), true},
+        {QStringLiteral("maria"), QStringLiteral("Maria#2026"), demo.accountCode,
+            QStringLiteral("Мария \"Мими\" Колева"), QStringLiteral("12"), QStringLiteral("9012"),
+            QStringLiteral("distributor"), true},
         {QStringLiteral("sklad"), QStringLiteral("Sklad#2026"), demo.accountCode, QStringLiteral("Склад & Логистика"),
             QStringLiteral("13"), QStringLiteral("9013"), QStringLiteral("trader"), false},
     };

@@ -145,8 +145,8 @@ struct DemoCompany {
     std::vector<PaymentMethod> paymentMethods;
     std::vector<DocumentType> documentTypes;
     std::vector<Country> countries;
-    Table<Client> clients {5001};
-    Table<Product> products {30001};
+    Table<Client> clients{5001};
+    Table<Product> products{30001};
 
     const Account* account(const QString& code) const;
     const Account* accountOfDatabase(const QString& database) const;

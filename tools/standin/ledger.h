@@ -57,8 +57,8 @@ struct NotificationCounts {
 };
 
 struct Ledger {
-    Table<Invoice> invoices {4001};
-    Table<Payment> payments {8001};
+    Table<Invoice> invoices{4001};
+    Table<Payment> payments{8001};
     Table<ErrorReport> errorReports;
     Table<EditNotice> editNotices;
     std::map<QString, NotificationCounts> notifications; // by user name

@@ -3,7 +3,10 @@
 namespace standin {
 namespace {
 
-QString joined(const QStringList& ids) { return ids.join(QLatin1Char(',')); }
+QString joined(const QStringList& ids)
+{
+    return ids.join(QLatin1Char(','));
+}
 
 void addNamed(pugi::xml_node list, const char* name, const Named& item, bool withCompanies)
 {

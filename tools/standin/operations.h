@@ -21,7 +21,8 @@ struct Operation {
     ServerKind server;
     Credentials credentials;
     Handler handler;
-    QString fiscalPath = {}; // fiscal service only: the path below the service, "{PRINTER_ID}" standing for any one segment
+    QString fiscalPath
+        = {}; // fiscal service only: the path below the service, "{PRINTER_ID}" standing for any one segment
 };
 
 // Adding an operation: write its handler and add one row here (in operations.cpp).

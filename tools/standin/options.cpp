@@ -11,7 +11,8 @@ std::optional<std::map<int, QString>> parseSwitches(const QString& text)
         const QStringList parts = entry.trimmed().split(QLatin1Char('='));
         bool number = false;
         const int index = parts.value(0).toInt(&number);
-        if (parts.size() != 2 || !number || index < 0 || (parts[1] != QLatin1String("0") && parts[1] != QLatin1String("1")))
+        if (parts.size() != 2 || !number || index < 0
+            || (parts[1] != QLatin1String("0") && parts[1] != QLatin1String("1")))
             return std::nullopt;
         switches[index] = parts[1];
     }
@@ -23,24 +24,25 @@ std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text)
     const QStringList parts = text.split(QLatin1Char('='));
     if (parts.size() != 2 || parts[0].isEmpty())
         return std::nullopt;
-    const std::pair<const char*, FailMode> modes[] = {
-        {"drop", FailMode::Drop}, {"hang", FailMode::Hang}, {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}};
+    const std::pair<const char*, FailMode> modes[] = {{"drop", FailMode::Drop}, {"hang", FailMode::Hang},
+        {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}};
     for (const auto& [name, mode] : modes)
         if (parts[1] == QLatin1String(name))
-            return std::pair {parts[0], mode};
+            return std::pair{parts[0], mode};
     return std::nullopt;
 }
 
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Plays the configuration server, the business server and the fiscal-printer service on loopback."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays the configuration server, the business server and the fiscal-printer service on loopback."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption writeConfig(QStringLiteral("write-config"),
-        QStringLiteral("Write the application's settings pointing at this server, once it listens."), QStringLiteral("FILE"));
+        QStringLiteral("Write the application's settings pointing at this server, once it listens."),
+        QStringLiteral("FILE"));
     const QCommandLineOption switches(QStringLiteral("switches"),
         QStringLiteral("Account settings switches to set, such as 27=1,2=0."), QStringLiteral("LIST"));
     const QCommandLineOption products(QStringLiteral("products"), QStringLiteral("Number of demo products."),
@@ -53,7 +55,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("Send DIR/<operation label>.xml or .json in place of the operation's own answer."),
         QStringLiteral("DIR"));
     const QCommandLineOption fail(QStringLiteral("fail"),
-        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500 (repeatable)."), QStringLiteral("RULE"));
+        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500 (repeatable)."),
+        QStringLiteral("RULE"));
     parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();

@@ -20,7 +20,7 @@ bool carriesPassword(const QString& label, const QString& field)
 
 QStringList readings(const QString& value)
 {
-    QStringList out {value, QUrl::fromPercentEncoding(value.toUtf8())};
+    QStringList out{value, QUrl::fromPercentEncoding(value.toUtf8())};
     auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (decoded && !decoded.decoded.isEmpty()) {
         const QString text = QString::fromUtf8(*decoded);
@@ -61,7 +61,7 @@ bool RequestLog::open(const QString& path)
 
 QJsonObject RequestLog::write(const LoggedRequest& request, QStringList* leaks)
 {
-    QJsonObject line {
+    QJsonObject line{
         {QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
         {QStringLiteral("server"), request.server},
         {QStringLiteral("path"), request.path},
@@ -88,7 +88,10 @@ QJsonObject RequestLog::write(const LoggedRequest& request, QStringList* leaks)
             leaks->append(request.label + QStringLiteral(".body"));
         } else {
             const QJsonDocument json = QJsonDocument::fromJson(request.body);
-            line.insert(QStringLiteral("body"), json.isNull() ? QJsonValue(body) : json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()));
+            line.insert(QStringLiteral("body"),
+                json.isNull()         ? QJsonValue(body)
+                    : json.isObject() ? QJsonValue(json.object())
+                                      : QJsonValue(json.array()));
         }
     }
     if (!leaks->isEmpty())

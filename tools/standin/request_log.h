@@ -31,7 +31,10 @@ struct LoggedRequest {
 
 class RequestLog {
 public:
-    explicit RequestLog(PasswordGuard guard) : guard(std::move(guard)) { }
+    explicit RequestLog(PasswordGuard guard)
+        : guard(std::move(guard))
+    {
+    }
     // An empty path keeps the log in memory only (the entries are still made and guarded).
     bool open(const QString& path);
     // Writes one line and returns it; names the fields that gave a password away in `leaks`.

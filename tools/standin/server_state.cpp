@@ -6,7 +6,10 @@
 namespace standin {
 namespace {
 
-QString userKey(const User& user) { return user.accountCode.toLower() + QLatin1Char('/') + user.name; }
+QString userKey(const User& user)
+{
+    return user.accountCode.toLower() + QLatin1Char('/') + user.name;
+}
 
 // Each client owes on a few invoices, some of them past due, so the debt views and payments have something to show.
 void seedInvoices(ServerState& state)
@@ -21,7 +24,8 @@ void seedInvoices(ServerState& state)
                 invoice.number = QStringLiteral("%1").arg(2000001000 + serial * 17, 10, 10, QLatin1Char('0'));
                 invoice.clientId = client->id;
                 invoice.objectId = object.id;
-                invoice.companyId = client->companyIds.isEmpty() ? state.company.companies.front().id : client->companyIds.front();
+                invoice.companyId
+                    = client->companyIds.isEmpty() ? state.company.companies.front().id : client->companyIds.front();
                 invoice.date = today.addDays(-(10 + serial * 4 % 60));
                 invoice.dueDate = invoice.date.addDays(serial % 2 ? 30 : 7);
                 invoice.amount = double(12000 + serial * 4733 % 90000) / 100;
@@ -53,9 +57,9 @@ ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size)
     : settings(std::move(settingsFile))
     , company(makeDemoCompany(settings.demo(), size))
     // The menu's optional entries are on, so every screen can be reached; "0"-acting switches are absent.
-    , switches {{10, QStringLiteral("1")}, {12, QStringLiteral("1")}, {23, QStringLiteral("1")}, {27, QStringLiteral("1")},
-          {28, QStringLiteral("1")}, {29, QStringLiteral("1")}, {30, QStringLiteral("1")}, {43, QStringLiteral("1")},
-          {62, QStringLiteral("1")}}
+    , switches{{10, QStringLiteral("1")}, {12, QStringLiteral("1")}, {23, QStringLiteral("1")},
+          {27, QStringLiteral("1")}, {28, QStringLiteral("1")}, {29, QStringLiteral("1")}, {30, QStringLiteral("1")},
+          {43, QStringLiteral("1")}, {62, QStringLiteral("1")}}
 {
     seedInvoices(*this);
     // The second user has news waiting, so the notifications poll can be seen; the demo user has none.

@@ -52,9 +52,10 @@ Answer htmlPage(HttpStatus status, const QString& title)
     Answer answer;
     answer.status = int(status);
     answer.contentType = "text/html; charset=utf-8";
-    answer.body = QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body><h1>%1</h1><hr></body></html>")
-                      .arg(title)
-                      .toUtf8();
+    answer.body
+        = QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body><h1>%1</h1><hr></body></html>")
+              .arg(title)
+              .toUtf8();
     return answer;
 }
 
@@ -121,7 +122,10 @@ QString StandinServer::businessServerUrl() const
     return QStringLiteral("http://127.0.0.1:%1/business").arg(listeningPort);
 }
 
-QString StandinServer::fiscalServiceUrl() const { return QStringLiteral("http://127.0.0.1:%1/fiscal").arg(listeningPort); }
+QString StandinServer::fiscalServiceUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/fiscal").arg(listeningPort);
+}
 
 QByteArray StandinServer::settingsPointedHere() const
 {
@@ -173,7 +177,8 @@ const Operation* StandinServer::operationOf(Call& call, Answer* refusal) const
             QStringLiteral("Тестовият сървър още не отговаря на %1.").arg(call.label));
     } else {
         call.label = QStringLiteral("unknown");
-        *refusal = errorAnswer(side, ErrorCode::UnknownOperation, QStringLiteral("Непозната операция \"%1\".").arg(code));
+        *refusal
+            = errorAnswer(side, ErrorCode::UnknownOperation, QStringLiteral("Непозната операция \"%1\".").arg(code));
     }
     return nullptr;
 }
@@ -206,11 +211,13 @@ void StandinServer::checkCredentials(Call& call, Answer* refusal) const
     }
     const User* user = serverState.company.user(account->code, call.fields.value(QStringLiteral("u")));
     if (!user || !password || *password != user->password) {
-        *refusal = errorAnswer(ErrorSide::Business, ErrorCode::WrongPassword, QStringLiteral("Грешно потребителско име или парола!"));
+        *refusal = errorAnswer(
+            ErrorSide::Business, ErrorCode::WrongPassword, QStringLiteral("Грешно потребителско име или парола!"));
         return;
     }
     if (!user->trader) {
-        *refusal = errorAnswer(ErrorSide::Business, ErrorCode::NotATrader, QStringLiteral("Потребителят не е търговец!"));
+        *refusal
+            = errorAnswer(ErrorSide::Business, ErrorCode::NotATrader, QStringLiteral("Потребителят не е търговец!"));
         return;
     }
     if (!language || (*language != QLatin1String("bg") && *language != QLatin1String("en"))) {
@@ -225,8 +232,8 @@ std::optional<Answer> StandinServer::overrideOf(const QString& label) const
     if (options.answersDir.isEmpty())
         return std::nullopt;
     const QDir dir(options.answersDir);
-    const std::pair<const char*, QByteArray> kinds[] = {
-        {".xml", "text/xml; charset=utf-8"}, {".json", "application/json; charset=utf-8"}};
+    const std::pair<const char*, QByteArray> kinds[]
+        = {{".xml", "text/xml; charset=utf-8"}, {".json", "application/json; charset=utf-8"}};
     for (const auto& [suffix, contentType] : kinds) {
         QFile file(dir.filePath(label + QLatin1String(suffix)));
         if (file.open(QIODevice::ReadOnly)) {

@@ -11,7 +11,10 @@ namespace standin {
 // Record must have a QString `id`; the table hands out new ids from its own counter.
 template <typename Record> class Table {
 public:
-    explicit Table(int firstId = 1) : nextId(firstId) { }
+    explicit Table(int firstId = 1)
+        : nextId(firstId)
+    {
+    }
 
     // Stores a new record under a fresh id and returns that id.
     QString create(Record record)
