@@ -1,0 +1,34 @@
+// Shown and sent numbers: the four shared formatters, the wire form of a number and the byte-size text.
+#pragma once
+
+#include <QString>
+
+// A decimal format. Every value is first taken to 15 significant digits, so that 1.1 / 100 is 0.011, and is then
+// rounded half away from zero on that decimal value. The text never holds an exponent, "-0", "nan" or "inf".
+struct NumberFormat {
+    int minFractionDigits = 0;
+    int maxFractionDigits = 0;
+    bool grouping = false; // a no-break space between groups of three digits from 1 000 up
+
+    QString format(double value) const;
+};
+
+// Quantities and plain numbers: up to 4 fraction digits, no grouping.
+inline constexpr NumberFormat numberFormatter1{0, 4, false};
+// Plain numbers rounded to money: exactly 2 fraction digits, no grouping.
+inline constexpr NumberFormat numberFormatter2{2, 2, false};
+// Prices: up to 4 fraction digits, grouped.
+inline constexpr NumberFormat currencyFormatter{0, 4, true};
+// Payable amounts: exactly 2 fraction digits, grouped.
+inline constexpr NumberFormat currencyForPayFormatter{2, 2, true};
+
+// A number for a request field: 15 significant digits, no trailing zeros, no exponent, no grouping.
+QString wireNumber(double value);
+
+// Rounds to the given fraction digits as the formatters do, for comparing and summing money.
+double roundDecimal(double value, int fractionDigits);
+
+// A byte count as "1.50 kb": the largest 1024-based unit that fits, exactly two decimals, and with `withUnit`
+// a blank and one of "bytes", "kb", "MB", "GB", "TB", "PB". Counts below 1 give 0 bytes; counts beyond the last
+// unit stay in petabytes.
+QString convertBytes(double bytes, bool withUnit = true);

@@ -1,0 +1,114 @@
+#include "standin/options.h"
+
+#include <QCommandLineParser>
+
+namespace standin {
+
+std::optional<std::map<int, QString>> parseSwitches(const QString& text)
+{
+    std::map<int, QString> switches;
+    for (const QString& entry : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char('='));
+        bool number = false;
+        const int index = parts.value(0).toInt(&number);
+        if (parts.size() != 2 || !number || index < 0
+            || (parts[1] != QLatin1String("0") && parts[1] != QLatin1String("1")))
+            return std::nullopt;
+        switches[index] = parts[1];
+    }
+    return switches;
+}
+
+std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('='));
+    if (parts.size() != 2 || parts[0].isEmpty())
+        return std::nullopt;
+    const std::pair<const char*, FailMode> modes[] = {{"drop", FailMode::Drop}, {"hang", FailMode::Hang},
+        {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}};
+    for (const auto& [name, mode] : modes)
+        if (parts[1] == QLatin1String(name))
+            return std::pair{parts[0], mode};
+    return std::nullopt;
+}
+
+std::optional<Options> parseOptions(const QStringList& arguments, QString* error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays the configuration server, the business server and the fiscal-printer service on loopback."));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption writeConfig(QStringLiteral("write-config"),
+        QStringLiteral("Write the application's settings pointing at this server, once it listens."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption switches(QStringLiteral("switches"),
+        QStringLiteral("Account settings switches to set, such as 27=1,2=0."), QStringLiteral("LIST"));
+    const QCommandLineOption products(QStringLiteral("products"), QStringLiteral("Number of demo products."),
+        QStringLiteral("N"), QString::number(DemoSize().products));
+    const QCommandLineOption clients(QStringLiteral("clients"), QStringLiteral("Number of demo clients."),
+        QStringLiteral("N"), QString::number(DemoSize().clients));
+    const QCommandLineOption log(
+        QStringLiteral("log"), QStringLiteral("Write one JSON line per request to FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption answers(QStringLiteral("answers"),
+        QStringLiteral("Send DIR/<operation label>.xml or .json in place of the operation's own answer."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption fail(QStringLiteral("fail"),
+        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500 (repeatable)."),
+        QStringLiteral("RULE"));
+    parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail});
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error = parser.helpText();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        return std::nullopt;
+    }
+
+    Options options;
+    bool ok = false;
+    const uint portNumber = parser.value(port).toUInt(&ok);
+    if (!ok || portNumber > 65535) {
+        *error = QStringLiteral("--port needs a number from 0 to 65535");
+        return std::nullopt;
+    }
+    options.port = quint16(portNumber);
+    options.size.products = parser.value(products).toInt(&ok);
+    if (!ok || options.size.products < 0) {
+        *error = QStringLiteral("--products needs a number of 0 or more");
+        return std::nullopt;
+    }
+    options.size.clients = parser.value(clients).toInt(&ok);
+    if (!ok || options.size.clients < 0) {
+        *error = QStringLiteral("--clients needs a number of 0 or more");
+        return std::nullopt;
+    }
+    if (parser.isSet(switches)) {
+        const auto parsed = parseSwitches(parser.value(switches));
+        if (!parsed) {
+            *error = QStringLiteral("--switches needs entries like 27=1,2=0");
+            return std::nullopt;
+        }
+        options.switches = *parsed;
+    }
+    for (const QString& rule : parser.values(fail)) {
+        const auto parsed = parseFailure(rule);
+        if (!parsed) {
+            *error = QStringLiteral("--fail needs LABEL=drop|hang|garbage|http500, not \"%1\"").arg(rule);
+            return std::nullopt;
+        }
+        options.failures[parsed->first] = parsed->second;
+    }
+    options.writeConfig = parser.value(writeConfig);
+    options.logFile = parser.value(log);
+    options.answersDir = parser.value(answers);
+    return options;
+}
+
+} // namespace standin

@@ -1,0 +1,37 @@
+// The stand-in's command line.
+#pragma once
+
+#include "standin/demo_company.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace standin {
+
+// How an operation named by `--fail` misbehaves instead of answering.
+enum class FailMode {
+    Drop, // the connection is closed without an answer
+    Hang, // no answer ever comes
+    Garbage, // a good status with a broken body
+    Http500, // status 500 with an HTML page
+};
+
+struct Options {
+    quint16 port = 0;
+    QString writeConfig;
+    std::map<int, QString> switches;
+    DemoSize size;
+    QString logFile;
+    QString answersDir;
+    std::map<QString, FailMode> failures; // by operation label
+};
+
+// Parses "27=1,2=0" into switch values; empty on a malformed entry.
+std::optional<std::map<int, QString>> parseSwitches(const QString& text);
+std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text);
+// Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`.
+std::optional<Options> parseOptions(const QStringList& arguments, QString* error);
+
+} // namespace standin

@@ -1,0 +1,352 @@
+#include "standin/standin_server.h"
+
+#include "standin/scrambling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTimer>
+
+namespace standin {
+namespace {
+
+// The interface version the application puts into the configuration server's address.
+const QString kConfigurationPath = QStringLiteral("/config/1003026/request.php");
+const QString kBusinessPath = QStringLiteral("/business/request.ashx");
+const QString kFiscalPrefix = QStringLiteral("/fiscal/");
+const QString kSessionHeader = QStringLiteral("Vantor-SessionId");
+
+enum class HttpStatus { Ok = 200, NotFound = 404, MethodNotAllowed = 405, InternalServerError = 500 };
+
+const char* serverName(ServerKind kind)
+{
+    switch (kind) {
+    case ServerKind::Configuration:
+        return "configuration";
+    case ServerKind::Business:
+        return "business";
+    case ServerKind::Fiscal:
+        return "fiscal";
+    }
+    return "";
+}
+
+const char* failName(FailMode mode)
+{
+    switch (mode) {
+    case FailMode::Drop:
+        return "drop";
+    case FailMode::Hang:
+        return "hang";
+    case FailMode::Garbage:
+        return "garbage";
+    case FailMode::Http500:
+        return "http500";
+    }
+    return "";
+}
+
+Answer htmlPage(HttpStatus status, const QString& title)
+{
+    Answer answer;
+    answer.status = int(status);
+    answer.contentType = "text/html; charset=utf-8";
+    answer.body
+        = QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body><h1>%1</h1><hr></body></html>")
+              .arg(title)
+              .toUtf8();
+    return answer;
+}
+
+// A body cut short in the middle of a tag, with an unescaped "&": no reader takes it.
+Answer garbageFor(ServerKind kind)
+{
+    Answer answer;
+    if (kind == ServerKind::Fiscal) {
+        answer.contentType = "application/json";
+        answer.body = "{\"ok\": tru";
+    } else {
+        answer.body = QStringLiteral("<data><ps><p i=\"30001\">Сок & <").toUtf8();
+    }
+    return answer;
+}
+
+bool fiscalPathMatches(const QString& pattern, const QString& path)
+{
+    const QStringList want = pattern.split(QLatin1Char('/'));
+    const QStringList got = path.split(QLatin1Char('/'));
+    if (want.size() != got.size())
+        return false;
+    for (qsizetype i = 0; i < want.size(); ++i)
+        if (want[i] != QLatin1String("{PRINTER_ID}") && want[i] != got[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObject* parent)
+    : QAbstractHttpServer(parent)
+    , options(std::move(startOptions))
+    , serverState(std::move(settings), options.size)
+    , operations(operationTable())
+    , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
+{
+    for (const auto& [number, value] : options.switches)
+        serverState.switches[number] = value;
+}
+
+bool StandinServer::start(QString* error)
+{
+    if (!log.open(options.logFile)) {
+        *error = QStringLiteral("Cannot write the log %1").arg(options.logFile);
+        return false;
+    }
+    listeningPort = listen(QHostAddress::LocalHost, options.port);
+    if (listeningPort == 0) {
+        *error = QStringLiteral("Cannot listen on port %1").arg(options.port);
+        return false;
+    }
+    serverState.businessServerUrl = businessServerUrl();
+    return true;
+}
+
+QString StandinServer::configurationServerUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/config").arg(listeningPort);
+}
+
+QString StandinServer::businessServerUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/business").arg(listeningPort);
+}
+
+QString StandinServer::fiscalServiceUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/fiscal").arg(listeningPort);
+}
+
+QByteArray StandinServer::settingsPointedHere() const
+{
+    return serverState.settings.pointedAt(configurationServerUrl(), fiscalServiceUrl());
+}
+
+QStringList StandinServer::labelsWithoutActionCode() const
+{
+    QStringList missing;
+    for (const Operation& operation : operations)
+        if (operation.server != ServerKind::Fiscal && serverState.settings.actionCode(operation.label).isEmpty())
+            missing << operation.label;
+    return missing;
+}
+
+void StandinServer::setFailure(const QString& label, std::optional<FailMode> mode)
+{
+    if (mode)
+        options.failures[label] = *mode;
+    else
+        options.failures.erase(label);
+}
+
+// Both servers route by the action code in `a`; a code some operations share goes to the one this server answers.
+const Operation* StandinServer::operationOf(Call& call, Answer* refusal) const
+{
+    const QString code = call.fields.value(QStringLiteral("a"));
+    const QStringList labels = serverState.settings.labelsOf(code);
+    const ErrorSide side = errorSideOf(call.server);
+    const Operation* elsewhere = nullptr;
+    for (const QString& label : labels) {
+        for (const Operation& operation : operations) {
+            if (operation.label != label)
+                continue;
+            if (operation.server == call.server) {
+                call.label = label;
+                return &operation;
+            }
+            elsewhere = &operation;
+        }
+    }
+    if (elsewhere) {
+        call.label = elsewhere->label;
+        *refusal = errorAnswer(side, ErrorCode::UnknownOperation,
+            QStringLiteral("Операцията %1 не е на този сървър.").arg(elsewhere->label));
+    } else if (!labels.isEmpty()) {
+        call.label = labels.first();
+        *refusal = errorAnswer(side, ErrorCode::UnknownOperation,
+            QStringLiteral("Тестовият сървър още не отговаря на %1.").arg(call.label));
+    } else {
+        call.label = QStringLiteral("unknown");
+        *refusal
+            = errorAnswer(side, ErrorCode::UnknownOperation, QStringLiteral("Непозната операция \"%1\".").arg(code));
+    }
+    return nullptr;
+}
+
+const Operation* StandinServer::fiscalOperationOf(Call& call) const
+{
+    const QString below = call.path.mid(kFiscalPrefix.size());
+    for (const Operation& operation : operations) {
+        if (operation.server == ServerKind::Fiscal && fiscalPathMatches(operation.fiscalPath, below)) {
+            call.label = operation.label;
+            return &operation;
+        }
+    }
+    call.label = QStringLiteral("unknown");
+    return nullptr;
+}
+
+// The credential block of the business server: database, user and language scrambled, the user name plain.
+void StandinServer::checkCredentials(Call& call, Answer* refusal) const
+{
+    const QString key = serverState.settings.encryptKey();
+    const auto database = unscramble(call.fields.value(QStringLiteral("d")), key);
+    const auto password = unscramble(call.fields.value(QStringLiteral("p")), key);
+    const auto language = unscramble(call.fields.value(QStringLiteral("l")), key);
+    const Account* account = database ? serverState.company.accountOfDatabase(*database) : nullptr;
+    if (!account) {
+        *refusal = errorAnswer(ErrorSide::Business, ErrorCode::UnknownDatabase,
+            QStringLiteral("Базата данни \"%1\" не е намерена.").arg(database.value_or(QString())));
+        return;
+    }
+    const User* user = serverState.company.user(account->code, call.fields.value(QStringLiteral("u")));
+    if (!user || !password || *password != user->password) {
+        *refusal = errorAnswer(
+            ErrorSide::Business, ErrorCode::WrongPassword, QStringLiteral("Грешно потребителско име или парола!"));
+        return;
+    }
+    if (!user->trader) {
+        *refusal
+            = errorAnswer(ErrorSide::Business, ErrorCode::NotATrader, QStringLiteral("Потребителят не е търговец!"));
+        return;
+    }
+    if (!language || (*language != QLatin1String("bg") && *language != QLatin1String("en"))) {
+        *refusal = errorAnswer(ErrorSide::Business, ErrorCode::UnknownOperation, QStringLiteral("Непознат език."));
+        return;
+    }
+    call.user = user;
+}
+
+std::optional<Answer> StandinServer::overrideOf(const QString& label) const
+{
+    if (options.answersDir.isEmpty())
+        return std::nullopt;
+    const QDir dir(options.answersDir);
+    const std::pair<const char*, QByteArray> kinds[]
+        = {{".xml", "text/xml; charset=utf-8"}, {".json", "application/json; charset=utf-8"}};
+    for (const auto& [suffix, contentType] : kinds) {
+        QFile file(dir.filePath(label + QLatin1String(suffix)));
+        if (file.open(QIODevice::ReadOnly)) {
+            Answer answer;
+            answer.contentType = contentType;
+            answer.body = file.readAll();
+            return answer;
+        }
+    }
+    return std::nullopt;
+}
+
+bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    Call call;
+    call.path = request.url().path();
+    call.body = request.body();
+    if (call.path == kConfigurationPath)
+        call.server = ServerKind::Configuration;
+    else if (call.path == kBusinessPath)
+        call.server = ServerKind::Business;
+    else if (call.path.startsWith(kFiscalPrefix))
+        call.server = ServerKind::Fiscal;
+    else
+        return false;
+
+    Answer refusal;
+    const Operation* operation = nullptr;
+    bool refused = false;
+    if (call.server == ServerKind::Fiscal) {
+        operation = fiscalOperationOf(call);
+        if (!operation) {
+            refusal = htmlPage(HttpStatus::NotFound, QStringLiteral("404 Not Found"));
+            refused = true;
+        }
+    } else if (request.method() != QHttpServerRequest::Method::Post) {
+        refusal = htmlPage(HttpStatus::MethodNotAllowed, QStringLiteral("405 Method Not Allowed"));
+        refused = true;
+    } else {
+        call.fields = FormFields::parse(call.body);
+        operation = operationOf(call, &refusal);
+        refused = !operation;
+        if (operation && operation->credentials == Credentials::BusinessBlock) {
+            checkCredentials(call, &refusal);
+            refused = !call.user;
+        }
+    }
+
+    const auto failure = options.failures.find(call.label);
+    const FailMode* fail = failure == options.failures.end() ? nullptr : &failure->second;
+    std::optional<Answer> answer;
+    QString outcome;
+    if (fail) {
+        outcome = QString::fromLatin1(failName(*fail));
+    } else if ((answer = overrideOf(call.label))) {
+        outcome = QStringLiteral("override");
+    } else if (refused) {
+        answer = refusal;
+        outcome = QStringLiteral("refused");
+    } else {
+        answer = operation->handler(serverState, call);
+        outcome = answer->body.contains("<error") ? QStringLiteral("error") : QStringLiteral("answered");
+    }
+
+    QStringList leaks;
+    log.write({QString::fromLatin1(serverName(call.server)), call.path, call.label, call.fields.all(),
+                  call.fields.all().isEmpty() ? call.body : QByteArray(), outcome},
+        &leaks);
+    for (const QString& leak : leaks)
+        qWarning("The password was sent in %s", qPrintable(leak));
+    serverState.passwordLeaks << leaks;
+
+    if (fail) {
+        switch (*fail) {
+        case FailMode::Drop: {
+            QPointer<QTcpSocket> dropped(socket);
+            QTimer::singleShot(0, this, [dropped] {
+                if (dropped)
+                    dropped->abort();
+            });
+            return true;
+        }
+        case FailMode::Hang:
+            hanging.emplace_back(socket);
+            return true;
+        case FailMode::Garbage:
+            answer = garbageFor(call.server);
+            break;
+        case FailMode::Http500:
+            answer = htmlPage(HttpStatus::InternalServerError, QStringLiteral("500 Internal Server Error"));
+            break;
+        }
+    }
+    if (call.server == ServerKind::Business && call.user)
+        answer->headers.append({kSessionHeader.toLatin1(), serverState.sessions.current(*call.user).toLatin1()});
+    respond(request, socket, *answer);
+    return true;
+}
+
+void StandinServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    respond(request, socket, htmlPage(HttpStatus::NotFound, QStringLiteral("404 Not Found")));
+}
+
+void StandinServer::respond(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    for (const auto& [name, value] : answer.headers)
+        responder.writeHeader(name, value);
+    responder.writeBody(answer.body);
+}
+
+} // namespace standin
