@@ -1,0 +1,128 @@
+// Detail block of a product, package or payment: a title, two caption blocks and the quantity and pay entries.
+// Parts stack from the top; a hidden part takes no room.
+import QtQuick
+
+Item {
+    id: root
+    property int theme: 0
+    readonly property bool dark: theme === 0
+    readonly property color inkColor: dark ? "#f2f2f2" : "#1f1f1f"
+    readonly property color captionColor: dark ? "#bebebe" : "#777777"
+    width: 1080
+    height: pay.visible ? pay.y + pay.height + 40 : quantity.visible ? quantity.y + quantity.height + 40 : label3.y + (label3.visible ? label3.height : 0) + 40
+
+    function below(item, gap) {
+        return item.visible ? item.y + item.height + gap : item.y
+    }
+
+    // Entry with a caption and an input field clip (its `label` shows the value; the native input is laid over it).
+    component Entry: Item {
+        width: 1000
+        height: 210
+        Text {
+            objectName: "label"
+            width: 1000
+            height: 60
+            font.family: "Roboto"
+            font.pixelSize: 40
+            color: root.captionColor
+            textFormat: Text.StyledText
+            text: ""
+        }
+        Item {
+            objectName: "textfield"
+            y: 70
+            width: 1000
+            height: 120
+            Text {
+                objectName: "label"
+                y: 10
+                width: 1000
+                height: 96
+                verticalAlignment: Text.AlignVCenter
+                font.family: "Roboto"
+                font.pixelSize: 60
+                color: root.dark ? "#ffffff" : "#222222"
+                clip: true
+                text: ""
+            }
+            Item {
+                objectName: "line"
+                y: 110
+                width: 1000
+                height: 6
+                Rectangle {
+                    objectName: "normal"
+                    y: 2
+                    width: 1000
+                    height: 3
+                    color: root.dark ? "#4a4a4a" : "#b8b8b8"
+                }
+                Rectangle {
+                    objectName: "active"
+                    width: 1000
+                    height: 6
+                    radius: 3
+                    color: "#0099cc"
+                    visible: false
+                }
+            }
+        }
+    }
+
+    Text {
+        id: label1
+        objectName: "label_1"
+        x: 40
+        y: 40
+        width: 1000
+        wrapMode: Text.Wrap
+        font.family: "Roboto"
+        font.weight: Font.Medium
+        font.pixelSize: 54
+        lineHeight: 1.1
+        color: root.inkColor
+        textFormat: Text.StyledText
+        text: ""
+    }
+    Text {
+        id: label2
+        objectName: "label_2"
+        x: 40
+        y: root.below(label1, 30)
+        width: 1000
+        wrapMode: Text.Wrap
+        font.family: "Roboto"
+        font.pixelSize: 42
+        lineHeight: 1.15
+        color: root.dark ? "#d8d8d8" : "#333333"
+        textFormat: Text.StyledText
+        text: ""
+    }
+    Text {
+        id: label3
+        objectName: "label_3"
+        x: 40
+        y: root.below(label2, 30)
+        width: 1000
+        wrapMode: Text.Wrap
+        font.family: "Roboto"
+        font.pixelSize: 42
+        lineHeight: 1.15
+        color: root.dark ? "#d8d8d8" : "#333333"
+        textFormat: Text.StyledText
+        text: ""
+    }
+    Entry {
+        id: quantity
+        objectName: "quantity"
+        x: 40
+        y: root.below(label3, 50)
+    }
+    Entry {
+        id: pay
+        objectName: "pay"
+        x: 40
+        y: root.below(quantity, 30)
+    }
+}

@@ -1,0 +1,45 @@
+// Pop-up menu rising from the bottom of the stage. Its origin is the middle of the stage's bottom edge and
+// everything is drawn above it: entries at negative y, backdrop and tap-away frame growing upwards with their height.
+import QtQuick
+
+Item {
+    id: root
+    property int theme: 0
+    readonly property bool dark: theme === 0
+    width: 1080
+    height: background.height
+
+    // Transparent tap-away area over the stage behind the menu.
+    Rectangle {
+        objectName: "borderline"
+        x: -540
+        y: -height
+        width: 1080
+        height: 1920
+        color: "transparent"
+    }
+
+    Rectangle {
+        id: background
+        objectName: "background"
+        x: -540
+        y: -height
+        width: 1080
+        height: 0
+        color: root.dark ? "#303030" : "#f5f5f5"
+        Rectangle {
+            width: parent.width
+            height: 4
+            color: "#0099cc"
+            visible: parent.height > 0
+        }
+    }
+
+    Item {
+        objectName: "container"
+        x: -540
+        y: 0
+        width: 1080
+        height: 0
+    }
+}

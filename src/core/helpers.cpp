@@ -1,0 +1,46 @@
+#include "core/helpers.h"
+
+#include "core/core.h"
+
+namespace {
+
+void log(Core& core, const char* line)
+{
+    if (core.hooks.addToConsole)
+        core.hooks.addToConsole(QString::fromLatin1(line));
+}
+
+}  // namespace
+
+QString descountOrOverchargeSymbol(Core& core, double percentage)
+{
+    log(core, "String: descount or overcharge symbol (-/+)");
+    if (percentage < 0)
+        return QStringLiteral("+");
+    if (percentage > 0)
+        return QStringLiteral("-");
+    return {};
+}
+
+QString firstLetterUppercase(Core& core, const QString& text)
+{
+    log(core, "String: first letter uppercase");
+    if (text.isEmpty())
+        return {};
+    // A letter outside the basic plane is two code units and must change case as one.
+    const qsizetype first = text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(first).toUpper() + text.mid(first).toLower();
+}
+
+QUrl mapSearchUrl(const QString& mapSearchAddress, const QString& query)
+{
+    return QUrl(mapSearchAddress + QStringLiteral("?q=") + QString::fromLatin1(QUrl::toPercentEncoding(query)),
+                QUrl::StrictMode);
+}
+
+void mapOpen(Core& core, const QString& mapSearchAddress, const QString& query)
+{
+    log(core, "Map: open");
+    if (core.hooks.openInBrowser)
+        core.hooks.openInBrowser(mapSearchUrl(mapSearchAddress, query));
+}

@@ -1,0 +1,19 @@
+// Small text and browser helpers that several feature screens share.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+struct Core;
+
+// "-" for a discount (above 0), "+" for an overcharge (below 0), nothing for 0.
+QString descountOrOverchargeSymbol(Core& core, double percentage);
+
+// The first character in upper case and the rest in lower case, Cyrillic included.
+QString firstLetterUppercase(Core& core, const QString& text);
+
+// The map search address with the query escaped, so that no character of it can change the address.
+QUrl mapSearchUrl(const QString& mapSearchAddress, const QString& query);
+
+// Opens the map search for an object's place in the system's browser.
+void mapOpen(Core& core, const QString& mapSearchAddress, const QString& query);

@@ -1,0 +1,21 @@
+// The dialogs and pop-ups over the screens, each empty while not shown, and the operations of their buttons.
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+
+struct DialogState {
+    QPointer<QQuickItem> toast;
+    QPointer<QQuickItem> loadingScreen;
+    QPointer<QQuickItem> errorScreen;
+    std::function<void()> errorScreenCallBack;
+    QPointer<QQuickItem> warningScreen;
+    std::function<void()> warningScreenCallBackOK;
+    std::function<void()> warningScreenCallBackCancel;
+    QPointer<QQuickItem> alertScreen;
+    std::function<void()> alertScreenCallBack;
+    QPointer<QQuickItem> optionsMenu;
+    QPointer<QQuickItem> statsScreen;
+    QPointer<QQuickItem> pleaseWait;
+};

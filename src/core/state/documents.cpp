@@ -1,0 +1,83 @@
+#include "core/state/documents.h"
+
+QString orderTypePrefix(OrderType type)
+{
+    switch (type) {
+    case OrderType::None:
+        return {};
+    case OrderType::Basket:
+        return QStringLiteral("basket");
+    case OrderType::Offer:
+        return QStringLiteral("offer");
+    case OrderType::Transfer:
+        return QStringLiteral("transfer");
+    case OrderType::WarehouseReceipt:
+        return QStringLiteral("warehouseReceipt");
+    case OrderType::Edit:
+        return QStringLiteral("edit");
+    }
+    return {};
+}
+
+void orderDocumentClear(OrderDocument& document, OrderType type)
+{
+    const OrderDocument fresh;
+    document.client = fresh.client;
+    document.clientObject = fresh.clientObject;
+    document.deliveryDate = fresh.deliveryDate;
+    document.endDateForPayment = fresh.endDateForPayment;
+    document.note = fresh.note;
+    document.extraDiscountDirection = fresh.extraDiscountDirection;
+    document.extraDiscountPercent = fresh.extraDiscountPercent;
+    document.extraDiscountPrice = fresh.extraDiscountPrice;
+    document.specificDiscount = fresh.specificDiscount;
+    document.items = itemsTemplate();
+    document.editOrder = editTemplate();
+    if (type == OrderType::Basket) {
+        document.dateCustom = fresh.dateCustom;
+        document.numberOfCustom = fresh.numberOfCustom;
+    }
+}
+
+OpenDocumentFields openDocument(DocumentsState& documents, OrderType type)
+{
+    OpenDocumentFields fields;
+    auto fillOrder = [&fields](OrderDocument& order) {
+        fields.items = &order.items;
+        fields.editState = &order.editOrder;
+        fields.client = &order.client;
+        fields.clientObject = &order.clientObject;
+        fields.documentType = &order.documentType;
+        fields.status = &order.status;
+        fields.note = &order.note;
+        fields.order = &order;
+    };
+    switch (type) {
+    case OrderType::Basket:
+        fillOrder(documents.basket);
+        break;
+    case OrderType::Offer:
+        fillOrder(documents.offer);
+        break;
+    case OrderType::Transfer:
+        fields.items = &documents.transfer.items;
+        fields.editState = &documents.transfer.editTransfer;
+        fields.documentType = &documents.transfer.documentType;
+        fields.status = &documents.transfer.status;
+        fields.note = &documents.transfer.note;
+        break;
+    case OrderType::WarehouseReceipt:
+        fields.items = &documents.warehouseReceipt.items;
+        fields.editState = &documents.warehouseReceipt.editWarehouseReceipt;
+        fields.client = &documents.warehouseReceipt.client;
+        fields.clientObject = &documents.warehouseReceipt.clientObject;
+        fields.documentType = &documents.warehouseReceipt.documentType;
+        fields.status = &documents.warehouseReceipt.status;
+        fields.note = &documents.warehouseReceipt.note;
+        break;
+    case OrderType::None:
+    case OrderType::Edit:
+        break;
+    }
+    return fields;
+}

@@ -1,0 +1,140 @@
+// The documents the agent keeps open between screens: order and offer, transfer, receipt, count, picking, visit, payment.
+#pragma once
+
+#include "core/state/document_templates.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <pugixml.hpp>
+
+// Status ids that new documents start with.
+inline constexpr int statusFirmPlanned = 20;
+inline constexpr int statusReleased = 30;
+// The lot method chosen by the server.
+inline constexpr int lotAutomatic = 0;
+
+enum class OrderType {
+    None,
+    Basket,
+    Offer,
+    Transfer,
+    WarehouseReceipt,
+    Edit,
+};
+
+// The prefix that names the kind in stored keys and log lines: "basket", "offer" ...; empty for none.
+QString orderTypePrefix(OrderType type);
+
+// A sales order or an offer; the fields marked order only stay unused in an offer.
+struct OrderDocument {
+    QString client;
+    QString clientObject;
+    QString documentType;
+    int status = statusFirmPlanned;
+    int lot = lotAutomatic;  // order only
+    QString paymentMethod;
+    QString deliveryDate;  // days from today, empty for today
+    QString endDateForPayment;  // days from today, empty for today
+    QString dateCustom;  // order only
+    QString numberOfCustom;  // order only
+    QString note;
+    int specificDiscount = 0;
+    QString extraDiscountDirection;
+    double extraDiscountPercent = 0;
+    double extraDiscountPrice = 0;
+    pugi::xml_document items = itemsTemplate();
+    pugi::xml_document editOrder = editTemplate();
+    bool usnChecked = true;  // order only
+    QString usn;  // order only
+    bool createOrderWithoutUnpaidInvoice = false;  // order only
+};
+
+// Back to a fresh document, keeping document type, status, lot method and payment method.
+// The chosen delivery method of an order lives in the custom properties; the caller clears it.
+void orderDocumentClear(OrderDocument& document, OrderType type);
+
+struct TransferDocument {
+    QString warehouseFrom;
+    QString warehouseTo;
+    QString documentType;
+    int status = statusFirmPlanned;
+    QString sendingDate;
+    QString receivingDate;
+    QString note;
+    pugi::xml_document items = linesTemplate();
+    pugi::xml_document editTransfer = editTemplate();
+};
+
+struct WarehouseReceiptDocument {
+    QString warehouse;
+    QString client;
+    QString clientObject;
+    QString documentType;
+    int status = statusFirmPlanned;
+    QString note;
+    pugi::xml_document items = linesTemplate();
+    pugi::xml_document editWarehouseReceipt = editTemplate();
+};
+
+struct VisitDocument {
+    QString client;
+    QString clientObject;
+    bool onTheSpot = true;
+    std::optional<QDateTime> startTime;
+    QString startGpsCoordinates;
+    std::optional<QDateTime> endTime;
+    QString endGpsCoordinates;
+    QString note;
+    QString result;
+    std::optional<QString> timeType;
+};
+
+struct PaymentDocument {
+    QString documentType;
+    int status = statusReleased;
+    QString note;
+    bool withDocumentPrint = true;
+    bool printDocument = true;
+    QString client;
+    QString clientObject;
+    QString usn;
+    double pay = 0;
+    bool payInCash = false;
+    bool createdPayment = false;
+};
+
+struct FiscalPrinter {
+    QString id;
+    QString manufacturer;
+    QString model;
+    QString itemTextMaxLength;
+    QString commentTextMaxLength;
+};
+
+struct DocumentsState {
+    OrderType orderType = OrderType::None;
+    OrderDocument basket;
+    OrderDocument offer;
+    TransferDocument transfer;
+    WarehouseReceiptDocument warehouseReceipt;
+    pugi::xml_document availabilityInTheWarehouseItems = linesTemplate();
+    pugi::xml_document closedWarehouseOrder = linesTemplate();
+    VisitDocument openVisit;
+    PaymentDocument payment;
+    FiscalPrinter fiscalPrinter;
+};
+
+// The fields that the shared screens reach on the document of a kind; those the kind lacks are null.
+struct OpenDocumentFields {
+    pugi::xml_document* items = nullptr;
+    pugi::xml_document* editState = nullptr;
+    QString* client = nullptr;
+    QString* clientObject = nullptr;
+    QString* documentType = nullptr;
+    int* status = nullptr;
+    QString* note = nullptr;
+    OrderDocument* order = nullptr;  // delivery and payment dates, payment method, discounts
+};
+
+OpenDocumentFields openDocument(DocumentsState& documents, OrderType type);

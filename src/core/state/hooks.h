@@ -1,0 +1,13 @@
+// Calls from the core up into the layers that app/ wires: the diagnostic log, dialogs and the browser.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+struct Hooks {
+    std::function<void(const QString& line)> addToConsole;
+    // Shows the one-button error dialog with a row of the dialog messages; the button then calls onButton, if any.
+    std::function<void(int messageRow, std::function<void()> onButton)> showError;
+    std::function<void(const QUrl& address)> openInBrowser;
+};

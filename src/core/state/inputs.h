@@ -1,0 +1,27 @@
+// The native text inputs, the soft keyboard and the scanner's hidden input.
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+
+struct InputState {
+    std::shared_ptr<void> positionToSoftKeyboardTimer;
+    double currentTextFieldGlobalY = std::numeric_limits<double>::quiet_NaN();
+    double softKeyboardY = 0;
+    QPointer<QQuickItem> noteNativeText;
+    QPointer<QQuickItem> specificDiscountNativeText;
+    std::optional<QString> specificDiscountLineType;
+    QPointer<QQuickItem> quantityNativeText;
+    QPointer<QQuickItem> currentQuantity;
+    std::function<void()> quantityKeyDownFunction;
+    QPointer<QQuickItem> payNativeText;
+    QPointer<QQuickItem> currentPay;
+    std::function<void()> payKeyDownFunction;
+    QPointer<QQuickItem> barcodeTextField;
+    std::optional<QString> barcode;
+};

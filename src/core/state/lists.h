@@ -1,0 +1,52 @@
+// The scrolling list on screen, its rows and its search.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <vector>
+
+struct ListState {
+    static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
+
+    QPointer<QQuickItem> scrollBounds;
+    QPointer<QQuickItem> scrollBar;
+    bool scrollEnabled = false;
+    bool scrollActivated = false;
+    int scrollActivationSensitivity = 48;
+    double minTouchX = unset;
+    double maxTouchX = unset;
+    double minTouchY = unset;
+    double maxTouchY = unset;
+    double scrollYOffset = unset;
+    double scrollYOverlap = unset;
+    double scrollStartMouseY = unset;
+    double scrollY1 = unset;
+    double scrollY2 = unset;
+    int scrollT1 = 0;
+    int scrollT2 = 0;
+    std::optional<QString> scrollOptimizationType;
+    QList<QPointer<QQuickItem>> scrollContainerChildList;
+    QVariantList scrollContainerData;
+    QVariantList scrollContainerData1;
+    QVariantList scrollContainerData2;
+    int scrollContainerItemHeight = 0;
+    int scrollContainerListItems = 0;
+    std::vector<pugi::xml_node> dataXMLList1;
+    std::vector<pugi::xml_node> dataXMLList2;
+    QList<QPair<QPointer<QQuickItem>, QVariant>> currentVisibleScrollItems;
+    std::shared_ptr<void> listAddRemoveQuantityTimer;
+    QPointer<QQuickItem> changeQuantityList;
+    QPointer<QQuickItem> searchNativeText;
+    std::function<void()> searchFunction;
+    QString searchQuery;
+    QString searchQueryTab;
+};

@@ -1,0 +1,38 @@
+#include "core/state/reset.h"
+
+#include "core/core.h"
+
+void resetPerUserState(Core& core)
+{
+    core.session = SessionState{};
+
+    const int language = core.user.language;
+    const int uiTheme = core.user.uiTheme;
+    core.user = UserState{};
+    core.user.language = language;
+    core.user.uiTheme = uiTheme;
+
+    core.documents = DocumentsState{};
+
+    const QDateTime todayDate = core.periods.todayDate;
+    core.periods = PeriodFilters{};
+    core.periods.todayDate = todayDate;
+
+    // Dropping the poll's timer and request stops it; the next login starts it again.
+    core.notifications = NotificationsState{};
+
+    core.permissionCheck = PermissionCheck{};
+    core.position = PositionState{};
+
+    core.navigation.clientsObjectsScreenSource = 0;
+    core.navigation.talmuthLoadedObjectsToVisit = false;
+    core.navigation.bannerShow = false;
+    core.lists.searchQuery.clear();
+    core.lists.searchQueryTab.clear();
+    core.inputs.barcode.reset();
+
+    core.editing = ProductEditState{};
+    core.records = ViewedRecords{};
+    core.clientAdmin = ClientAdminState{};
+    core.fiscal = FiscalState{};
+}
