@@ -25,6 +25,7 @@
 #include "core/state/stores.h"
 #include "core/state/user.h"
 #include "device/device_identity.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -37,7 +38,8 @@ struct Core {
         : platform(platform)
         , settings(std::move(settings))
     {
-        periods.todayDate = QDateTime::currentDateTime();
+        if (this->platform.clock)
+            periods.todayDate = this->platform.clock->now();
     }
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;

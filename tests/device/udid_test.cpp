@@ -1,4 +1,4 @@
-#include "device/byte_size.h"
+#include "utilities/numbers/number_format.h"
 #include "device/udid.h"
 
 #include <gtest/gtest.h>

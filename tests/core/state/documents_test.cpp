@@ -17,9 +17,9 @@ TEST(Documents, FreshCoreStartsFromTheThreeTemplates)
     Platform platform;
     Core core(platform, nullptr);
     const DocumentsState& documents = core.documents;
-    const std::string items = "<data><ps /><bps /><pps /></data>";
-    const std::string lines = "<data><ps /></data>";
-    const std::string edit = "<data><eo /><dls /></data>";
+    const std::string items = "<data><ps/><bps/><pps/></data>";
+    const std::string lines = "<data><ps/></data>";
+    const std::string edit = "<data><eo/><dls/></data>";
     EXPECT_EQ(text(documents.basket.items), items);
     EXPECT_EQ(text(documents.offer.items), items);
     for (const pugi::xml_document* document :

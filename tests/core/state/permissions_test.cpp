@@ -29,7 +29,7 @@ struct Dialog {
     std::function<void()> onButton;
 };
 
-struct Run {
+struct CheckRun {
     int granted = 0;
     int requests = 0;
     std::optional<Dialog> dialog;
@@ -38,7 +38,7 @@ struct Run {
 
 constexpr int noDialog = 0;
 
-Run runCheck(const char* os, bool available, int state, std::optional<int> answer)
+CheckRun runCheck(const char* os, bool available, int state, std::optional<int> answer)
 {
     FakePermissions permissions;
     permissions.available = available;
@@ -49,7 +49,7 @@ Run runCheck(const char* os, bool available, int state, std::optional<int> answe
     platform.permissions = &permissions;
     Core core(platform, nullptr);
     core.device.os = QString::fromLatin1(os);
-    Run run;
+    CheckRun run;
     core.hooks.showError = [&run](int message, std::function<void()> onButton) {
         run.dialog = Dialog{message, std::move(onButton)};
     };
@@ -95,7 +95,7 @@ TEST(Permissions, StateAndAnswerTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.os << " state " << c.state << " answer " << c.answer.value_or(-1));
-        const Run run = runCheck(c.os, c.available, c.state, c.answer);
+        const CheckRun run = runCheck(c.os, c.available, c.state, c.answer);
         EXPECT_EQ(run.granted, c.granted);
         EXPECT_EQ(run.requests, c.requests);
         EXPECT_EQ(run.dialog ? run.dialog->message : noDialog, c.message);
