@@ -20,20 +20,6 @@ const QList<pugi::xml_node>& ProductLineIndex::linesOf(const QString& productId)
     return found == lines_.cend() ? noLines : *found;
 }
 
-pugi::xml_node ProductLineIndex::lineInLot(const QString& productId, const QString& lot) const
-{
-    for (pugi::xml_node line : linesOf(productId)) {
-        if (OrderLineView(line).lot() == lot)
-            return line;
-    }
-    return {};
-}
-
-pugi::xml_node ProductLineIndex::preferredLine(const QString& productId, const QStringList& preferredLots) const
-{
-    return preferredOf(linesOf(productId), preferredLots);
-}
-
 pugi::xml_node preferredOf(const QList<pugi::xml_node>& lines, const QStringList& preferredLots)
 {
     for (const QString& lot : preferredLots) {

@@ -45,15 +45,20 @@ pugi::xml_node upsertProductLine(
     return element;
 }
 
+pugi::xml_node findProductLine(pugi::xml_node productLines, const QString& productId, const QString& lot)
+{
+    const QByteArray id = productId.toUtf8();
+    const QByteArray lotValue = lot.toUtf8();
+    for (pugi::xml_node line : productLines.children("p")) {
+        if (lineHolds(line, "i", id.constData()) && lineHolds(line, "l", lotValue.constData()))
+            return line;
+    }
+    return {};
+}
+
 pugi::xml_node upsertProductLineInLot(pugi::xml_node productLines, const OrderLineRecord& record)
 {
-    pugi::xml_node existing;
-    for (pugi::xml_node line : productLines.children("p")) {
-        if (sameText(line, "i", record.productId) && sameText(line, "l", record.lot)) {
-            existing = line;
-            break;
-        }
-    }
+    const pugi::xml_node existing = findProductLine(productLines, record.productId, record.lot);
     pugi::xml_node element = replaceOrAppend(productLines, existing, "p");
     writeOrderLine(element, record);
     return element;
@@ -63,13 +68,7 @@ bool removeProductLine(
     pugi::xml_document& items, pugi::xml_document* editState, const QString& productId, const QString& lot)
 {
     pugi::xml_node productLines = DocumentItemsView(items).productLines();
-    pugi::xml_node line;
-    for (pugi::xml_node candidate : productLines.children("p")) {
-        if (sameText(candidate, "i", productId) && sameText(candidate, "l", lot)) {
-            line = candidate;
-            break;
-        }
-    }
+    const pugi::xml_node line = findProductLine(productLines, productId, lot);
     if (!line)
         return false;
     productLines.remove_child(line);

@@ -13,6 +13,9 @@
 pugi::xml_node upsertProductLine(
     pugi::xml_node productLines, const OrderLineRecord& record, const QStringList& preferredLots);
 
+// The product's line in that lot, or none.
+pugi::xml_node findProductLine(pugi::xml_node productLines, const QString& productId, const QString& lot);
+
 // Writes the product line in place of the product's line in the record's lot, or appends it.
 pugi::xml_node upsertProductLineInLot(pugi::xml_node productLines, const OrderLineRecord& record);
 

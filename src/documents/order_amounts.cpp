@@ -36,19 +36,14 @@ double amountOf(std::optional<double> value)
     return value.value_or(notANumber);
 }
 
-double lineTotal(pugi::xml_node line, PricingSwitches switches)
-{
-    const OrderLineView view(line);
-    return calculateLineQuantitiesAndPrices(amountOf(view.quantity()), {}, amountOf(view.listPrice()),
-        amountOf(view.standardPrice()), 0, amountOf(view.specificDiscount()) / 100, amountOf(view.netPrice()), switches)
-        .total;
-}
+struct PriceAndNet {
+    double price = 0;
+    double net = 0;
+};
 
-} // namespace
-
-LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& measureUnit, double price,
-    double standardPrice, double discount, double specificDiscount, std::optional<double> netPrice,
-    PricingSwitches switches)
+// The shown price and the net price of one unit: the standard price rule, the discount, the specific discount.
+PriceAndNet priceAndNet(double price, double standardPrice, double discount, double specificDiscount,
+    std::optional<double> netPrice, PricingSwitches switches)
 {
     if (!switches.keepListPrice && significantValue(standardPrice) > significantValue(price)) {
         netPrice = price;
@@ -57,6 +52,27 @@ LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& mea
     double net = netPrice ? *netPrice : price - price * discount;
     if (specificDiscount != 0)
         net = net - net * specificDiscount;
+    return {price, net};
+}
+
+// A stored line's total as the line list shows it.
+double lineTotal(pugi::xml_node line, PricingSwitches switches)
+{
+    const OrderLineView view(line);
+    const PriceAndNet prices = priceAndNet(amountOf(view.listPrice()), amountOf(view.standardPrice()), 0,
+        amountOf(view.specificDiscount()) / 100, amountOf(view.netPrice()), switches);
+    return amountOf(view.quantity()) * prices.net;
+}
+
+} // namespace
+
+LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& measureUnit, double price,
+    double standardPrice, double discount, double specificDiscount, std::optional<double> netPrice,
+    PricingSwitches switches)
+{
+    const PriceAndNet prices = priceAndNet(price, standardPrice, discount, specificDiscount, netPrice, switches);
+    price = prices.price;
+    const double net = prices.net;
 
     LineAmounts amounts;
     amounts.quantity = numberFormatter1.format(quantity);

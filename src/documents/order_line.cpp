@@ -29,10 +29,10 @@ void setOptional(pugi::xml_node element, const char* name, const std::optional<Q
 
 std::optional<double> lineNumber(pugi::xml_node line, const char* attribute)
 {
-    const QString text = lineText(line, attribute);
-    if (text.isEmpty())
+    const std::string_view text = line.attribute(attribute).value();
+    if (text.empty())
         return 0.0;
-    if (text == nullText)
+    if (text == "null")
         return std::nullopt;
     return parseDecimal(text);
 }
@@ -40,6 +40,11 @@ std::optional<double> lineNumber(pugi::xml_node line, const char* attribute)
 QString lineText(pugi::xml_node line, const char* attribute)
 {
     return QString::fromUtf8(line.attribute(attribute).value());
+}
+
+bool lineHolds(pugi::xml_node line, const char* attribute, std::string_view text)
+{
+    return text == line.attribute(attribute).value();
 }
 
 QString OrderLineView::property(const char* name) const

@@ -4,11 +4,14 @@
 #include <QString>
 #include <optional>
 #include <pugixml.hpp>
+#include <string_view>
 
 // A number attribute of a stored line: none while it holds "null" or a text that is no number; an empty or
 // missing attribute reads as 0.
 std::optional<double> lineNumber(pugi::xml_node line, const char* attribute);
 QString lineText(pugi::xml_node line, const char* attribute);
+// Whether the attribute holds exactly that text, without making a QString.
+bool lineHolds(pugi::xml_node line, const char* attribute, std::string_view text);
 
 // One product line (element p under ps).
 class OrderLineView {
@@ -33,7 +36,7 @@ public:
     std::optional<double> specificDiscount() const { return lineNumber(node_, "sd"); }
     std::optional<double> total() const { return lineNumber(node_, "t"); }
     // A line is unpriced while its net price holds "null".
-    bool isPriced() const { return lineText(node_, "d") != QLatin1String("null"); }
+    bool isPriced() const { return !lineHolds(node_, "d", "null"); }
     // A property of the copied product property set (child ccs), empty when absent.
     QString property(const char* name) const;
 

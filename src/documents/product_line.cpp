@@ -1,5 +1,6 @@
 #include "documents/product_line.h"
 
+#include "documents/decimal_text.h"
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
 #include "utilities/numbers/number_format.h"
@@ -75,7 +76,8 @@ std::optional<ProductLineValues> productLineValues(const ProductUnit& unit, std:
     values.standardPrice = unit.standardPrice;
     values.listPrice = unit.listPrice;
     values.netPrice = answeredNetPrice.value_or(unit.netPrice);
-    if (switches.discountLimits && specificDiscount != 0 && values.netPrice < values.standardPrice) {
+    if (switches.discountLimits && specificDiscount != 0
+        && significantValue(values.netPrice) < significantValue(values.standardPrice)) {
         values.netPrice = values.standardPrice;
         values.listPrice = values.standardPrice;
     }

@@ -1,5 +1,7 @@
 #include "documents/product_prices.h"
 
+#include "documents/decimal_text.h"
+#include "documents/line_index.h"
 #include "documents/order_line.h"
 #include "utilities/numbers/number_format.h"
 
@@ -22,13 +24,26 @@ std::optional<double> answeredNetPrice(pugi::xml_node priceAnswerRoot, const QSt
     return std::nullopt;
 }
 
+std::optional<double> documentLineNetPrice(
+    const ProductLineIndex& index, const QString& productId, const QString& unit, const QStringList& preferredLots)
+{
+    QList<pugi::xml_node> priced;
+    for (pugi::xml_node line : index.linesOf(productId)) {
+        const OrderLineView view(line);
+        if (view.unit() == unit && view.isPriced() && view.netPrice())
+            priced.append(line);
+    }
+    const pugi::xml_node chosen = preferredOf(priced, preferredLots);
+    return chosen ? OrderLineView(chosen).netPrice() : std::nullopt;
+}
+
 ProductPrices productPrices(const PriceInputs& inputs)
 {
     ProductPrices prices;
     double list = inputs.unit.listPrice;
     const double standard = inputs.unit.standardPrice;
     prices.standardPrice = standard;
-    if (!inputs.switches.keepListPrice && standard > list)
+    if (!inputs.switches.keepListPrice && significantValue(standard) > significantValue(list))
         list = standard;
 
     double net = inputs.unit.netPrice;
@@ -41,7 +56,7 @@ ProductPrices productPrices(const PriceInputs& inputs)
         list = net;
 
     if (inputs.switches.discountLimits) {
-        if (net < standard) {
+        if (significantValue(net) < significantValue(standard)) {
             prices.referencePrice = roundDecimal(standard, priceDecimals);
             if (inputs.specificDiscount != 0) {
                 net = standard;

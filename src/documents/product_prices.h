@@ -6,12 +6,20 @@
 #include "documents/quantity_entry.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <pugixml.hpp>
 
 // The net price of a price answer (p elements with i, m and d under its root) for the product in the unit; none
 // when the answer holds no price for that pair.
 std::optional<double> answeredNetPrice(pugi::xml_node priceAnswerRoot, const QString& productId, const QString& unit);
+
+class ProductLineIndex;
+
+// The net price an open document already has for the product in the unit: of its priced lines in that unit,
+// the one in the first preferred lot that has one, else the first; none without such a line.
+std::optional<double> documentLineNetPrice(
+    const ProductLineIndex& index, const QString& productId, const QString& unit, const QStringList& preferredLots);
 
 struct PriceInputs {
     ProductUnit unit;

@@ -31,8 +31,7 @@ StepperWrite stepperWriteLine(OpenDocumentFields document, const SteppedProduct&
     if (!document.items)
         return StepperWrite::Nothing;
     pugi::xml_node productLines = DocumentItemsView(*document.items).productLines();
-    const ProductLineIndex index(productLines);
-    const pugi::xml_node own = index.lineInLot(product.productId, product.lot);
+    const pugi::xml_node own = findProductLine(productLines, product.productId, product.lot);
     const double ownQuantity = own ? OrderLineView(own).defaultQuantity().value_or(0) : 0;
     const double quantity = decimalSum(ownQuantity, steps);
 

@@ -1,4 +1,5 @@
 #include "documents/order_amounts.h"
+#include "documents/product_prices.h"
 #include "documents/xml_fixture.h"
 #include "utilities/numbers/number_format.h"
 
@@ -130,4 +131,20 @@ TEST(OrderAmounts, DocumentSubTotalPricesLinesAndCountsUnpricedOnesApart)
     // The open order's gross: 40.5 less a stored discount of 0.5 is 40, with VAT 48.
     EXPECT_EQ(wireNumber(documentGrossTotal(off.amount, QStringLiteral("-"), 0.5)), QStringLiteral("48"));
     EXPECT_EQ(wireNumber(documentGrossTotal(off.amount, QStringLiteral("+"), none)), QStringLiteral("48.6"));
+}
+
+TEST(OrderAmounts, CardAndOrderRowDisagreeWhenTheStandardPriceIsAboveTheList)
+{
+    // Both rules stand as they are: list 10, standard 12, net 9 with switch 50 off shows 12 / 9 on the product
+    // card but 12 / 10 on the order row, where the list price becomes the net price.
+    const ProductUnit unit{.listPrice = 10, .standardPrice = 12, .netPrice = 9};
+    const ProductPrices card = productPrices({unit, {}, {}, 0, switchesOff});
+    EXPECT_EQ(card.listPrice, 12);
+    EXPECT_EQ(card.netPrice, 9);
+    const LineAmounts row = calculateLineQuantitiesAndPrices(1, {}, 10, 12, 0, 0, 9, switchesOff);
+    EXPECT_EQ(row.price, 12);
+    EXPECT_EQ(row.discountPrice, 10);
+    // With switch 50 on the two agree: 10 / 9.
+    EXPECT_EQ(productPrices({unit, {}, {}, 0, keepListPrice}).listPrice, 10);
+    EXPECT_EQ(calculateLineQuantitiesAndPrices(1, {}, 10, 12, 0, 0, 9, keepListPrice).discountPrice, 9);
 }

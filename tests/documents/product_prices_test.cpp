@@ -1,3 +1,4 @@
+#include "documents/line_index.h"
 #include "documents/product_prices.h"
 #include "documents/xml_fixture.h"
 #include "utilities/numbers/number_format.h"
@@ -115,4 +116,19 @@ TEST(ProductPrices, ProvisionQueryFollowsTheCurrentPrices)
     const ProductPrices discounted = productPrices({unit(10, 8, 9), {}, {}, 5, off});
     EXPECT_EQ(wireNumber(productProvisionQuery(discounted, 3, {}).unitPrice), QStringLiteral("8.55"));
     EXPECT_EQ(wireNumber(productProvisionQuery(discounted, 0, {}).unitPrice), QStringLiteral("9"));
+}
+
+TEST(ProductPrices, NetPriceFromTheDocumentsLineInTheUnit)
+{
+    // Two priced lots of the product in pieces and one in boxes; an unpriced line never gives a price.
+    pugi::xml_document items;
+    loadXml(items, R"(<data><ps><p i="P1" l="auto" mu="PCS" d="null"/><p i="P1" l="one" mu="PCS" d="7"/>
+        <p i="P1" l="old" mu="PCS" d="6"/><p i="P1" l="auto" mu="BOX" d="70"/></ps></data>)");
+    const ProductLineIndex index(items.child("data").child("ps"));
+    const QString id = QStringLiteral("P1");
+    const QString pieces = QStringLiteral("PCS");
+    EXPECT_EQ(documentLineNetPrice(index, id, pieces, {QStringLiteral("old")}), 6);
+    EXPECT_EQ(documentLineNetPrice(index, id, pieces, {QStringLiteral("auto")}), 7) << "the first priced one";
+    EXPECT_EQ(documentLineNetPrice(index, id, QStringLiteral("BOX"), {}), 70);
+    EXPECT_EQ(documentLineNetPrice(index, id, QStringLiteral("KGS"), {}), std::nullopt);
 }
