@@ -1,6 +1,8 @@
 // The busy panel over the screens while an operation runs; its appearing starts the operation.
 #pragma once
 
+#include <QtGlobal>
+
 struct Core;
 
 inline constexpr qint64 loadingAppearMs = 300;
