@@ -14,6 +14,9 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class RecycledList;
+struct StepperPress;
+
 struct ListState {
     static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
 
@@ -49,4 +52,12 @@ struct ListState {
     std::function<void()> searchFunction;
     QString searchQuery;
     QString searchQueryTab;
+    // Where the shown screen's list stood when it was last left; navigation sets it on a backward or in-place
+    // change and the list restores it once its rows are built.
+    std::optional<double> rememberedScrollY;
+    // The recycled list on screen and the stepper press in progress; both belong to the screen framework.
+    std::shared_ptr<RecycledList> recycledList;
+    std::shared_ptr<StepperPress> stepperPress;
+    // The delayed focus and rerun of the search field; a screen change drops them.
+    std::shared_ptr<void> searchDelayed;
 };
