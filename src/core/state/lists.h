@@ -1,6 +1,8 @@
 // The scrolling list on screen, its rows and its search.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -60,4 +62,6 @@ struct ListState {
     std::shared_ptr<StepperPress> stepperPress;
     // The delayed focus and rerun of the search field; a screen change drops them.
     std::shared_ptr<void> searchDelayed;
+    // Samples the finger's speed on every frame of a drag.
+    TimerHandle scrollFrame;
 };

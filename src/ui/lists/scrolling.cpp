@@ -125,6 +125,8 @@ void onMoved(Core& core)
     scrollBarUpdate(core);
 }
 
+void sampleVelocity(Core& core);
+
 void dragBegin(Core& core, QPointF stagePos)
 {
     QQuickItem* list = container(core);
@@ -141,8 +143,23 @@ void dragBegin(Core& core, QPointF stagePos)
     core.lists.scrollT1 = core.lists.scrollT2 = static_cast<int>(now);
     core.lists.scrollStartMouseY = ListState::unset;
     core.lists.scrollActivated = true;
+    Core* corePtr = &core;
+    core.lists.scrollFrame = core.platform.clock->onFrame([corePtr](qint64) { sampleVelocity(*corePtr); });
     // Rows take no touches while the list moves, so the row under the finger is not activated.
     setShield(core, true);
+}
+
+// Keeps a newer and an older sample of the list's place, at least 200 ms apart, for the speed at release.
+void sampleVelocity(Core& core)
+{
+    QQuickItem* list = container(core);
+    const qint64 now = core.platform.clock->elapsedMs();
+    if (list && now - core.lists.scrollT2 > velocitySampleMs) {
+        core.lists.scrollY2 = core.lists.scrollY1;
+        core.lists.scrollT2 = core.lists.scrollT1;
+        core.lists.scrollY1 = list->y();
+        core.lists.scrollT1 = static_cast<int>(now);
+    }
 }
 
 void dragMove(Core& core, QPointF stagePos)
@@ -162,13 +179,7 @@ void dragMove(Core& core, QPointF stagePos)
         core.lists.scrollStartMouseY = ListState::unset;
     }
     list->setY(y);
-    const qint64 now = core.platform.clock->elapsedMs();
-    if (now - core.lists.scrollT2 > velocitySampleMs) {
-        core.lists.scrollY2 = core.lists.scrollY1;
-        core.lists.scrollT2 = core.lists.scrollT1;
-        core.lists.scrollY1 = list->y();
-        core.lists.scrollT1 = static_cast<int>(now);
-    }
+    sampleVelocity(core);
 }
 
 void settleTo(Core& core, double target)
@@ -221,6 +232,7 @@ void dragEnd(Core& core, QPointF)
     if (!list || !core.lists.scrollEnabled)
         return;
     log(core, QStringLiteral("Scroll: mouse up"));
+    core.lists.scrollFrame.reset();
     if (!core.lists.scrollActivated) {
         scrollComplete(core);
         return;
@@ -404,6 +416,7 @@ void scrollRemove(Core& core, bool removeBoundsAndBar)
         removeItem(directChild(list, shieldName));
     }
     core.lists.scrollActivated = false;
+    core.lists.scrollFrame.reset();
     if (core.lists.scrollBounds)
         delete core.lists.scrollBounds->findChild<QObject*>(watchName, Qt::FindDirectChildrenOnly);
     if (!core.lists.scrollEnabled)
