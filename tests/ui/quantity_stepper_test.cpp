@@ -1,4 +1,7 @@
 // The quantity stepper of product rows, pressed and held by real input on the virtual clock.
+#include "documents/line_index.h"
+#include "documents/line_writes.h"
+#include "documents/quantity_stepper.h"
 #include "list_fixture.h"
 #include "ui/lists/quantity_stepper.h"
 #include "ui/lists/searchable_list.h"
@@ -12,24 +15,30 @@ struct Product {
 };
 
 struct QuantityStepperTest : ListFixture {
-    pugi::xml_document items;
-    pugi::xml_node lines;
     QString lot = "auto";
-    QList<QPair<QString, double>> writes;
+    QList<int> writes; // the steps of each press's write
     std::vector<Product> products{{"P1", "A-1", "MU1"}, {"P2", "<B>&2", "MU1"}, {"P3", "C3", "x"}};
 
     void SetUp() override
     {
         ListFixture::SetUp();
         core->user.language = 0;
-        lines = items.append_child("data").append_child("ps");
+        core->documents.orderType = OrderType::Basket;
     }
+    pugi::xml_node lines() { return DocumentItemsView(core->documents.basket.items).productLines(); }
     void line(const char* id, const char* lotValue, const char* quantity)
     {
-        pugi::xml_node p = lines.append_child("p");
+        pugi::xml_node p = lines().append_child("p");
         p.append_attribute("i") = id;
         p.append_attribute("l") = lotValue;
         p.append_attribute("dq") = quantity;
+        p.append_attribute("q") = quantity;
+    }
+    // The product's quantity in a lot, or none when it has no line there.
+    std::optional<QString> quantityIn(const char* id, const char* lotValue)
+    {
+        const pugi::xml_node found = findProductLine(lines(), id, lotValue);
+        return found ? std::optional<QString>(found.attribute("dq").value()) : std::nullopt;
     }
     void build()
     {
@@ -41,12 +50,18 @@ struct QuantityStepperTest : ListFixture {
                      .code = product.code,
                      .unitId = product.unit,
                      .unitName = "PCS",
-                     .productLines = [this] { return lines; },
-                     .lot = lot,
-                     .writeLine = [this, id = product.id](double q) { writes << qMakePair(id, q); }};
+                     .productLines = [this] { return lines(); },
+                     .writeLine =
+                         [this, product](int steps) {
+                             writes << steps;
+                             stepperWriteLine(openDocument(core->documents, OrderType::Basket),
+                                 {.productId = product.id, .code = product.code, .unit = product.unit, .lot = lot},
+                                 steps);
+                         }};
+                 const double total = stepperStartingTotal(ProductLineIndex(lines()), product.id);
                  return RowDescription{.type = RowType::LabelSubLabel,
                      .label = Markup::plain(product.code),
-                     .subLabel = stepperSubLabel(*core, product.code, stepperDocumentTotal(lines, product.id), "PCS"),
+                     .subLabel = stepperSubLabel(*core, product.code, total, "PCS"),
                      .rightIcons = quantityStepperIcons(*core, target)};
              }});
     }
@@ -77,7 +92,10 @@ TEST_F(QuantityStepperTest, ATapWritesOneStepAndHoldingRepeatsInTheLotModeOnly)
     EXPECT_EQ(subLabel(0), "code: a-1 | +10 pcs");
     EXPECT_TRUE(writes.isEmpty()); // nothing is written while held
     release(icon(0, true));
-    EXPECT_EQ(writes, (QList<QPair<QString, double>>{{"P1", 7}}));
+    EXPECT_EQ(writes, QList<int>{2});
+    EXPECT_EQ(quantityIn("P1", "auto"), "7");
+    EXPECT_EQ(quantityIn("P1", "one"), "3");
+    EXPECT_EQ(subLabel(0), "code: a-1 | +10 pcs"); // made again from the document
     clock.advance(2000);
     EXPECT_EQ(writes.size(), 1);
 
@@ -88,7 +106,8 @@ TEST_F(QuantityStepperTest, ATapWritesOneStepAndHoldingRepeatsInTheLotModeOnly)
     press(icon(1, false));
     EXPECT_EQ(subLabel(1), "code: <b>&2 | -1 pcs");
     release(icon(1, false));
-    EXPECT_EQ(writes, (QList<QPair<QString, double>>{{"P2", 1}, {"P2", -1}, {"P2", -1}}));
+    EXPECT_EQ(writes, (QList<int>{1, -1, -1}));
+    EXPECT_EQ(quantityIn("P2", "auto"), "-1");
 }
 
 TEST_F(QuantityStepperTest, HeldStepsComeEverFasterUntilEveryTwentyMilliseconds)
@@ -113,7 +132,7 @@ TEST_F(QuantityStepperTest, HeldStepsComeEverFasterUntilEveryTwentyMilliseconds)
         EXPECT_NEAR(stepTimes[i] - stepTimes[i - 1], 20, 1) << i;
     EXPECT_NEAR(stepTimes[55], 5600, 60);
     EXPECT_EQ(writes.size(), 1);
-    EXPECT_EQ(writes.first().second, stepTimes.size());
+    EXPECT_EQ(writes.first(), stepTimes.size());
 }
 
 TEST_F(QuantityStepperTest, SlidingOffTheIconWritesAtOnceAndLiftingWritesNothingMore)
@@ -122,38 +141,37 @@ TEST_F(QuantityStepperTest, SlidingOffTheIconWritesAtOnceAndLiftingWritesNothing
     press(icon(0, true));
     clock.advance(350);
     move(icon(0, true) + QPoint(0, 80)); // off the icon: the list takes the drag and the press ends
-    EXPECT_EQ(writes, (QList<QPair<QString, double>>{{"P1", 2}}));
+    EXPECT_EQ(writes, QList<int>{2});
     clock.advance(1000);
     release(icon(0, true) + QPoint(0, 80));
     EXPECT_EQ(writes.size(), 1);
 }
 
-TEST_F(QuantityStepperTest, NewQuantitiesAreTheLinesOwnPlusTheStepsDecimalExact)
+TEST_F(QuantityStepperTest, SteppingAnEditedLineToZeroRemovesItAsTheDeleteIconDoesWithNoResidue)
 {
-    struct Case {
-        const char* own; // dq of the line in the lot mode, or null for none
-        const char* other; // dq of the product's line in another lot, or null
-        int steps;
-        double expected;
-    };
-    const Case cases[] = {
-        {"1", "0.1", -1, 0}, // exactly 0, so the line is removed, not kept with a residue
-        {"0.1", nullptr, 1, 1.1},
-        {"0.3", "0.7", -1, -0.7},
-        {nullptr, "2.5", 2, 2},
-        {"1.005", nullptr, 2, 3.005},
-    };
-    for (const Case& c : cases) {
-        lines.parent().remove_child(lines);
-        lines = items.child("data").append_child("ps");
-        if (c.own)
-            line("P1", "auto", c.own);
-        if (c.other)
-            line("P1", "one", c.other);
-        EXPECT_EQ(stepperLineQuantity(lines, "P1", "auto", c.steps), c.expected) << c.own << " " << c.steps;
-    }
+    // An edited order: its server copy has the product's line, so the removal must be recorded for the server.
+    pugi::xml_node server = EditStateView(core->documents.basket.editOrder).serverCopy();
+    pugi::xml_node serverLine = server.append_child("o").append_child("ls").append_child("l");
+    serverLine.append_attribute("li") = "77";
+    serverLine.append_attribute("pi") = "P1";
+    serverLine.append_attribute("b") = "";
+    serverLine.append_attribute("p") = "0";
+    line("P1", "auto", "1");
     line("P1", "one", "0.1");
-    EXPECT_EQ(stepperDocumentTotal(lines, "P1"), 1.105);
+    build();
+    EXPECT_EQ(subLabel(0), "code: a-1 | +1.1 pcs");
+    tap(icon(0, false));
+    EXPECT_EQ(subLabel(0), "code: a-1 | +0.1 pcs");
+    EXPECT_EQ(quantityIn("P1", "auto"), std::nullopt); // 1 - 1 is exactly 0: the line goes
+    EXPECT_EQ(quantityIn("P1", "one"), "0.1");
+    pugi::xml_node removed = EditStateView(core->documents.basket.editOrder).deletedLines().child("l");
+    EXPECT_STREQ(removed.attribute("li").value(), "77");
+
+    // 0.1 and a step is exactly 1.1; the lot mode's line is written, the other stays.
+    lot = "one";
+    build();
+    tap(icon(0, true));
+    EXPECT_EQ(quantityIn("P1", "one"), "1.1");
     EXPECT_EQ(listAddedQuantity("Code: X", std::nullopt, "PCS").plainText(), "code: x");
     EXPECT_EQ(
         listAddedQuantity("Code: X", -2.5, "PCS", true).html(), "code: x | <font color=\"#ff0000\">-2.5 pcs</font>");
