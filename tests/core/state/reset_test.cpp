@@ -115,7 +115,7 @@ std::vector<Field> perUserFields()
                 c.dataControls[Operation::Login].request.fields.add(QStringLiteral("sid"), QStringLiteral("S1"));
             },
             [](const Core& c) {
-                return c.dataControls[Operation::GetAllProducts].result.empty()
+                return !c.dataControls[Operation::GetAllProducts].result.first_child()
                     && c.dataControls[Operation::Login].request.fields.isEmpty();
             }},
         {"permissionCheck", [](Core& c) { c.permissionCheck.permissionsGrantedFunction = [] {}; },
