@@ -16,6 +16,8 @@ void dataControlSend(Core& core, Operation operation, bool cancellable = true);
 void dataControlLoading(Core& core);
 // The request address for a server type ("/1003026/request.php", "/request.ashx", or the fiscal path).
 QString dataControlGetUrl(Core& core, OperationType type);
+// The same address, worked out without logging, for the error reports.
+QString requestAddress(const Core& core, OperationType type);
 // Ends the loading: clears the refresh flag, closes a pending account configuration request and the loader.
 void dataControlLoadingCancel(Core& core);
 // Reloads an operation past both caches; the handler's screen change then rebuilds the current screen in place.
