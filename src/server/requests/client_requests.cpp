@@ -32,12 +32,6 @@ QString fieldText(const Core& core, const VatParameter& row, Letters letters)
     return text;
 }
 
-bool isBranchCodeRow(const VatParameter& row)
-{
-    return std::string_view(row.name) == "location_branch_code"
-        || std::string_view(row.name) == "edit_location_branch_code";
-}
-
 // The description of the branch code that follows its row: a typed code goes exactly as typed, a picked one as
 // its code with its code, description and id beside it.
 void addBranchCodeFields(FormFields& fields, const VatParameterValue& value)
@@ -55,14 +49,15 @@ void addBranchCodeFields(FormFields& fields, const VatParameterValue& value)
     fields.set(QStringLiteral("location_branch_code"), valueText(value));
 }
 
+// The rows a request carries, in table order; the branch-code fields follow the row that holds the code, if any.
 template <typename Select>
-void addFormRows(Core& core, FormFields& fields, Letters letters, bool withBranchCodeFields, Select select)
+void addFormRows(Core& core, FormFields& fields, Letters letters, std::optional<VatField> branchCodeRow, Select select)
 {
     for (const VatParameter& row : core.clientAdmin.vatParametersList) {
         if (!select(row))
             continue;
         fields.add(QString::fromLatin1(row.name), fieldText(core, row, letters));
-        if (withBranchCodeFields && isBranchCodeRow(row))
+        if (branchCodeRow && row.index == static_cast<int>(*branchCodeRow))
             addBranchCodeFields(fields, row.value);
     }
 }
@@ -106,7 +101,7 @@ void createClientRequestFields(Core& core, FormFields& fields)
     addCredentials(core, fields);
     addCompanyAndLicense(core, fields);
     const QString& talmuthCode = core.settings->accounts.talmuth.code;
-    addFormRows(core, fields, Letters::UpperCaseWithSwitch, true, [&](const VatParameter& row) {
+    addFormRows(core, fields, Letters::UpperCaseWithSwitch, VatField::LocationBranchCode, [&](const VatParameter& row) {
         return row.type != VatParameterType::EditObject
             && vatParameterApplies(row, core.login.accountCode, talmuthCode);
     });
@@ -118,7 +113,7 @@ void createObjectRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("cl"), core.clientAdmin.addClientSelectedClient);
     fields.add(QStringLiteral("document_token"), newDocumentToken(core));
-    addFormRows(core, fields, Letters::AsTyped, false, [](const VatParameter& row) {
+    addFormRows(core, fields, Letters::AsTyped, std::nullopt, [](const VatParameter& row) {
         return row.type == VatParameterType::Object || row.type == VatParameterType::ClientAndObject;
     });
 }
@@ -130,7 +125,8 @@ void editClientRequestFields(Core& core, FormFields& fields)
     if (core.clientAdmin.editClientType == QLatin1String("existingClient")) {
         // Taking over a client the server already knows sends the whole form, edit rows included.
         fields.add(QStringLiteral("customer_id"), core.clientAdmin.existingCustomerId);
-        addFormRows(core, fields, Letters::UpperCaseWithSwitch, true, [](const VatParameter&) { return true; });
+        addFormRows(core, fields, Letters::UpperCaseWithSwitch, VatField::LocationBranchCode,
+            [](const VatParameter&) { return true; });
         return;
     }
     fields.add(QStringLiteral("edit_type"), QStringLiteral("editClient"));
@@ -147,7 +143,7 @@ void editClientObjectRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("o"), core.clientAdmin.editObject);
     fields.add(QStringLiteral("license"), core.login.accountCode);
     fields.add(QStringLiteral("document_token"), newDocumentToken(core));
-    addFormRows(core, fields, Letters::AsTyped, true,
+    addFormRows(core, fields, Letters::AsTyped, VatField::EditLocationBranchCode,
         [](const VatParameter& row) { return row.type == VatParameterType::EditObject; });
 
     // The values before the edit come from the login data as it stands before the edit's reload.

@@ -2,6 +2,7 @@
 
 #include "server/requests/request_fields.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,7 +67,13 @@ FormFields RequestFixture::rawFields(Operation operation)
 
 QStringList RequestFixture::fields(Operation operation)
 {
-    return asLines(rawFields(operation));
+    QStringList lines = asLines(rawFields(operation));
+    // A well-formed token reads as "*", so the tables can show where it goes.
+    static const QRegularExpression token(QStringLiteral("^document_token=[A-Za-z0-9]{50}$"));
+    for (QString& line : lines)
+        if (token.match(line).hasMatch())
+            line = QStringLiteral("document_token=*");
+    return lines;
 }
 
 QStringList RequestFixture::credentials() const

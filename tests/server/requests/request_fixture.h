@@ -29,7 +29,7 @@ public:
     // Stores an account configuration answer with these switches on.
     void setSwitchesOn(std::initializer_list<int> switches);
 
-    // The fields the operation adds, each as "name=value", in order.
+    // The fields the operation adds, each as "name=value", in order; a well-formed document token shows as "*".
     QStringList fields(Operation operation);
     FormFields rawFields(Operation operation);
 
