@@ -3,10 +3,11 @@
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/http.h"
+#include "server/requests/request_fields.h"
 
 void wireApplication(Core& core)
 {
-    (void)core;
+    requestFieldsWire(core);
 }
 
 void startApplication(Core& core)

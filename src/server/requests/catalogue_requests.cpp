@@ -5,22 +5,19 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
 
 namespace {
 
-constexpr int switchLoginWithSettings = 9;
-constexpr int switchAllProductsSecondCode = 3;
-constexpr int switchExcludeVan = 11;
-constexpr int switchNoAvailableQuantity = 17;
-
 // The tail shared by the product lists: the talmuth client type, then `exvan` while switch 11 is on.
 void addProductListTail(Core& core, FormFields& fields)
 {
     addTalmuthClientType(core, fields);
-    if (settingsSwitchOn(core, switchExcludeVan))
+    if (switchOn(core, Switch::ProductListsExvan))
         fields.add(QStringLiteral("exvan"), QStringLiteral("1"));
 }
 
@@ -38,14 +35,14 @@ bool productScreenContext(const Core& core, const char* context)
 
 void loginRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
-    if (settingsSwitchOn(core, switchLoginWithSettings))
+    requestAddCredentials(core, fields);
+    if (switchOn(core, Switch::LoginCws))
         fields.add(QStringLiteral("cws"), QStringLiteral("1"));
 }
 
 void productsByClientRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("c"), core.documents.basket.client);
     addProductListTail(core, fields);
@@ -53,7 +50,7 @@ void productsByClientRequestFields(Core& core, FormFields& fields)
 
 void soldToClientProductsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("o"), core.documents.basket.clientObject);
     addProductListTail(core, fields);
@@ -61,28 +58,28 @@ void soldToClientProductsRequestFields(Core& core, FormFields& fields)
 
 void allProductsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     addTalmuthClientType(core, fields);
     // The account asks for its whole catalogue under a second code; `log` keeps the row's own code.
-    if (settingsSwitchOn(core, switchAllProductsSecondCode)) {
+    if (switchOn(core, Switch::AllProductsAlternativeCode)) {
         fields.set(QStringLiteral("a"), core.settings->serviceActionCodes.allProductsAlternative);
         fields.add(QStringLiteral("li"), core.login.accountCode);
     }
-    if (settingsSwitchOn(core, switchExcludeVan))
+    if (switchOn(core, Switch::ProductListsExvan))
         fields.add(QStringLiteral("exvan"), QStringLiteral("1"));
 }
 
 void accentsProductsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     addProductListTail(core, fields);
 }
 
 void productsByDivisionsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("di"), core.user.productsCategories);
     addProductListTail(core, fields);
@@ -90,7 +87,7 @@ void productsByDivisionsRequestFields(Core& core, FormFields& fields)
 
 void promoPackagesRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("cl"), core.documents.basket.client);
     fields.add(QStringLiteral("o"), core.documents.basket.clientObject);
@@ -98,7 +95,7 @@ void promoPackagesRequestFields(Core& core, FormFields& fields)
 
 void productDetailsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("pr"), productId(core));
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     if (productScreenContext(core, "open_order")) {
@@ -113,13 +110,13 @@ void productDetailsRequestFields(Core& core, FormFields& fields)
         fields.add(QStringLiteral("sb"), core.editing.basketProductStorageLocation);
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
     fields.add(QStringLiteral("aq"),
-        settingsSwitchOn(core, switchNoAvailableQuantity) ? QStringLiteral("0") : QStringLiteral("1"));
+        switchOn(core, Switch::ProductDetailsAvailable) ? QStringLiteral("0") : QStringLiteral("1"));
     addTalmuthClientType(core, fields);
 }
 
 void productPriceRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     // Outside an order or offer (transfers, picking, reports) the kind has no client: both go empty.
     fields.add(QStringLiteral("cl"), openDocumentClient(core));
     fields.add(QStringLiteral("o"), openDocumentObject(core));
@@ -132,7 +129,7 @@ void productPriceRequestFields(Core& core, FormFields& fields)
 
 void productsPriceRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     const bool forTransfer = isScreen(core.navigation.nextScreen, Screen::OpenTransfer);
     const bool talmuth = isTalmuthAccount(core);
@@ -166,7 +163,7 @@ void productsPriceRequestFields(Core& core, FormFields& fields)
 
 void productPricesHistoryRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("pr"), productId(core));
     const bool talmuth = isTalmuthAccount(core);
     if (talmuth)
@@ -177,7 +174,7 @@ void productPricesHistoryRequestFields(Core& core, FormFields& fields)
 
 void productProfitRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     const ProfitCalculationInputs query
         = core.editing.basketProductCalculateProfitList.value_or(ProfitCalculationInputs{});
     fields.add(QStringLiteral("p_q"), requestNumber(query.quantity));
@@ -189,29 +186,27 @@ void productProfitRequestFields(Core& core, FormFields& fields)
 
 void orderProfitRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     QString order;
     if (core.editing.orderCalculateProfitType == QLatin1String("open_order")) {
         if (core.editing.basketOrderCalculateProfitXML)
             order = base64Xml(*core.editing.basketOrderCalculateProfitXML);
     } else {
-        const auto& answer = core.link.dataControlResults.at(static_cast<std::size_t>(Operation::GetOrderById));
-        if (answer)
-            order = base64Xml(*answer);
+        order = base64Xml(core.dataControls[Operation::GetOrderById].result);
     }
     fields.add(QStringLiteral("order"), order);
 }
 
 void availabilityInTheWarehouseRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("si"), chosen(core.user.store));
 }
 
 void customPropertyValuesRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     const int row = core.clientAdmin.currentCustomProperty;
     const bool known = row >= 0 && row < static_cast<int>(customPropertiesList.size());
     fields.add(QStringLiteral("p_id"),
@@ -227,15 +222,15 @@ void objectsToVisitByDateRequestFields(Core& core, FormFields& fields)
 
 void visitsByPeriodRequestFields(Core& core, FormFields& fields)
 {
-    fields.add(QStringLiteral("d"), scrambled(core, core.session.database));
+    fields.add(QStringLiteral("d"), dataControlEncrypt(core, core.session.database));
     fields.add(QStringLiteral("u"), core.login.username);
     fields.add(QStringLiteral("li"), core.login.accountCode);
-    addPeriod(core, fields, PeriodReport::Visits);
+    requestAddPeriod(core, fields, PeriodReport::Visits);
 }
 
 void ordersByPeriodRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
-    addPeriod(core, fields, PeriodReport::Orders);
+    requestAddPeriod(core, fields, PeriodReport::Orders);
 }

@@ -5,11 +5,11 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 
 namespace {
-
-constexpr int switchUpperCaseClientValues = 44;
 
 enum class Letters { AsTyped, UpperCaseWithSwitch };
 
@@ -27,7 +27,7 @@ QString fieldText(const Core& core, const VatParameter& row, Letters letters)
 {
     QString text = valueText(row.value);
     text.remove(QStringLiteral("&quot;"));
-    if (letters == Letters::UpperCaseWithSwitch && settingsSwitchOn(core, switchUpperCaseClientValues))
+    if (letters == Letters::UpperCaseWithSwitch && switchOn(core, Switch::ClientFormUpperCase))
         text = text.toUpper();
     return text;
 }
@@ -66,7 +66,7 @@ void addCompanyAndLicense(Core& core, FormFields& fields)
 {
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("license"), core.login.accountCode);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }
 
 QString rowValue(const Core& core, VatField field)
@@ -88,7 +88,7 @@ template <typename ScreenField> Screen asScreen(ScreenField field)
 
 void vatSearchRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     const int country = core.clientAdmin.vatCountryCode;
     const bool known = country >= 0 && country < static_cast<int>(vatCountryCodeList.size());
     fields.add(QStringLiteral("c"),
@@ -98,7 +98,7 @@ void vatSearchRequestFields(Core& core, FormFields& fields)
 
 void createClientRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     addCompanyAndLicense(core, fields);
     const QString& talmuthCode = core.settings->accounts.talmuth.code;
     addFormRows(core, fields, Letters::UpperCaseWithSwitch, VatField::LocationBranchCode, [&](const VatParameter& row) {
@@ -109,10 +109,10 @@ void createClientRequestFields(Core& core, FormFields& fields)
 
 void createObjectRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("cl"), core.clientAdmin.addClientSelectedClient);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
     addFormRows(core, fields, Letters::AsTyped, std::nullopt, [](const VatParameter& row) {
         return row.type == VatParameterType::Object || row.type == VatParameterType::ClientAndObject;
     });
@@ -120,7 +120,7 @@ void createObjectRequestFields(Core& core, FormFields& fields)
 
 void editClientRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     addCompanyAndLicense(core, fields);
     if (core.clientAdmin.editClientType == QLatin1String("existingClient")) {
         // Taking over a client the server already knows sends the whole form, edit rows included.
@@ -138,11 +138,11 @@ void editClientRequestFields(Core& core, FormFields& fields)
 
 void editClientObjectRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("o"), core.clientAdmin.editObject);
     fields.add(QStringLiteral("license"), core.login.accountCode);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
     addFormRows(core, fields, Letters::AsTyped, VatField::EditLocationBranchCode,
         [](const VatParameter& row) { return row.type == VatParameterType::EditObject; });
 
@@ -179,8 +179,8 @@ void editClientObjectRequestFields(Core& core, FormFields& fields)
 
 void addressByGpsRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
-    fields.add(QStringLiteral("lang"), languageId(core));
+    requestAddCredentials(core, fields);
+    fields.add(QStringLiteral("lang"), requestLanguageId(core));
     const Screen shown = asScreen(core.navigation.currentScreen);
     if (onClientForm(shown)) {
         fields.add(QStringLiteral("lat"), rowValue(core, VatField::LocationGpsLatitude));
@@ -193,8 +193,8 @@ void addressByGpsRequestFields(Core& core, FormFields& fields)
 
 void gpsByAddressRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
-    fields.add(QStringLiteral("lang"), languageId(core));
+    requestAddCredentials(core, fields);
+    fields.add(QStringLiteral("lang"), requestLanguageId(core));
     const Screen openedFrom = asScreen(core.navigation.oldScreen);
     if (onClientForm(openedFrom))
         fields.add(QStringLiteral("adr"), rowValue(core, VatField::LocationAddress));

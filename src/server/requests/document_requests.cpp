@@ -5,6 +5,8 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "utilities/numbers/number_format.h"
 
@@ -12,10 +14,6 @@
 
 namespace {
 
-constexpr int switchExpenseAndSalespersonTypes = 32;
-constexpr int switchReceiptClientObject = 34;
-constexpr int switchLineNetPrice = 48;
-constexpr int switchDeliveryMethod = 49;
 constexpr int talmuthReleasedFrom = static_cast<int>(DocumentStatus::FirmPlanned);
 const QString withoutValue = QStringLiteral("without");
 const QString newLine = QStringLiteral("new");
@@ -112,7 +110,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     const OrderDocument& order = core.documents.basket;
     const bool talmuth = isTalmuthAccount(core);
     const bool withEdit = kind == OrderRequest::WithEdit;
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("de"), serverCopyId(order.editOrder));
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("cl"), order.client);
@@ -135,15 +133,15 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
         fields.add(QStringLiteral("bl"), lotMethod);
     }
     fields.add(QStringLiteral("n"), order.note);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
     if (withEdit && core.settings->pos && order.usnChecked && order.usn.isEmpty())
         fields.add(QStringLiteral("fpn"), core.documents.fiscalPrinter.id);
-    fields.add(QStringLiteral("dd"), wireDateAfterDays(core, order.deliveryDate));
-    fields.add(QStringLiteral("pd"), wireDateAfterDays(core, order.endDateForPayment));
+    fields.add(QStringLiteral("dd"), requestDayOffsetDate(core, order.deliveryDate));
+    fields.add(QStringLiteral("pd"), requestDayOffsetDate(core, order.endDateForPayment));
     fields.add(QStringLiteral("cd"), order.dateCustom);
     fields.add(QStringLiteral("cn"), order.numberOfCustom);
 
-    const bool sendNetPrice = settingsSwitchOn(core, switchLineNetPrice);
+    const bool sendNetPrice = switchOn(core, Switch::DiscountGroupLimit);
     LineLists lists;
     lists.declare({"pr", "prp", "prq", "prmu", "prl", "cdp", "prs", "prsb"});
     if (withEdit)
@@ -168,7 +166,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
         fields.add(QStringLiteral("dli"), deletedLineIds(order.editOrder));
         addTalmuthClientType(core, fields);
     }
-    if (settingsSwitchOn(core, switchDeliveryMethod)) {
+    if (switchOn(core, Switch::DeliveryMethod)) {
         const auto row = static_cast<std::size_t>(CustomProperty::MethodOfDelivery);
         fields.add(QStringLiteral("delivery_method"), core.documents.customPropertiesData[row].valueId);
     }
@@ -221,9 +219,9 @@ void addOpenReceiptFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("dt"), receipt.documentType);
     fields.add(QStringLiteral("s"), QString::number(receipt.status));
     fields.add(QStringLiteral("n"), receipt.note);
-    if (settingsSwitchOn(core, switchExpenseAndSalespersonTypes))
+    if (switchOn(core, Switch::TypeOfExpenditure))
         addReceiptCustomProperties(core, fields);
-    if (settingsSwitchOn(core, switchReceiptClientObject))
+    if (switchOn(core, Switch::WarehouseReceiptClientAndObject))
         fields.add(QStringLiteral("oi"), receipt.clientObject);
     LineLists lists;
     lists.declare({"pr", "prq", "prmu", "prl", "stbin", "prsn", "psol"});
@@ -299,7 +297,7 @@ void createOrderWithDeleteRequestFields(Core& core, FormFields& fields)
 void createOfferRequestFields(Core& core, FormFields& fields)
 {
     const OrderDocument& offer = core.documents.offer;
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("de"), serverCopyId(offer.editOrder));
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("cl"), offer.client);
@@ -311,9 +309,9 @@ void createOfferRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("s"), QString::number(offer.status));
     fields.add(QStringLiteral("pt"), offer.paymentMethod);
     fields.add(QStringLiteral("n"), offer.note);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
-    fields.add(QStringLiteral("dd"), wireDateAfterDays(core, offer.deliveryDate));
-    fields.add(QStringLiteral("pd"), wireDateAfterDays(core, offer.endDateForPayment));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
+    fields.add(QStringLiteral("dd"), requestDayOffsetDate(core, offer.deliveryDate));
+    fields.add(QStringLiteral("pd"), requestDayOffsetDate(core, offer.endDateForPayment));
     LineLists lists;
     lists.declare({"pr", "prq", "prmu", "cdp"});
     for (pugi::xml_node line : DocumentItemsView(offer.items).productLines().children("p")) {
@@ -329,7 +327,7 @@ void createOfferRequestFields(Core& core, FormFields& fields)
 void createTransferRequestFields(Core& core, FormFields& fields)
 {
     const TransferDocument& transfer = core.documents.transfer;
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("de"), serverCopyId(transfer.editTransfer));
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("fs"), transfer.warehouseFrom);
@@ -340,7 +338,7 @@ void createTransferRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("n"), transfer.note);
     fields.add(QStringLiteral("dout"), transfer.sendingDate);
     fields.add(QStringLiteral("din"), transfer.receivingDate);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
     LineLists lists;
     lists.declare({"pr", "prq", "prmu", "prl"});
     for (pugi::xml_node line : DocumentItemsView(transfer.items).productLines().children("p")) {
@@ -354,10 +352,10 @@ void createTransferRequestFields(Core& core, FormFields& fields)
 
 void createWarehouseReceiptRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
     if (isScreen(core.navigation.nextScreen, Screen::ClosedWarehouseOrder))
         addPickedOrderFields(core, fields);
     else

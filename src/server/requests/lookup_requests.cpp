@@ -4,7 +4,10 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
+#include "server/xml_text.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
 
@@ -12,18 +15,17 @@
 
 namespace {
 
-constexpr int switchExcludeVan = 11;
 constexpr std::size_t deliveryMethodProperty = static_cast<std::size_t>(CustomProperty::MethodOfDelivery);
 
 void addExcludeVan(const Core& core, FormFields& fields)
 {
-    if (settingsSwitchOn(core, switchExcludeVan))
+    if (switchOn(core, Switch::ProductListsExvan))
         fields.add(QStringLiteral("exvan"), QStringLiteral("1"));
 }
 
 void addCredentialsAndCompany(Core& core, FormFields& fields, const char* companyField)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QString::fromLatin1(companyField), chosen(core.user.company));
 }
 
@@ -123,7 +125,7 @@ void keepOrderInDraftsRequestFields(Core& core, FormFields& fields)
 {
     fields.add(QStringLiteral("u"), core.login.username);
     fields.add(QStringLiteral("l"), core.login.accountCode);
-    fields.add(QStringLiteral("d"), base64Text(draftOrderXml(core)));
+    fields.add(QStringLiteral("d"), requestBase64(draftOrderXml(core)));
     fields.add(QStringLiteral("ci"), core.documents.basket.client);
     fields.add(QStringLiteral("oi"), core.documents.basket.clientObject);
 }
@@ -170,10 +172,10 @@ void profitCalculationRequestFields(Core& core, FormFields& fields)
     FormFields credentials;
     credentials.add(QStringLiteral("sa"), QStringLiteral("false"));
     credentials.add(QStringLiteral("u"), core.login.username);
-    credentials.add(QStringLiteral("p"), scrambled(core, core.login.password));
-    credentials.add(QStringLiteral("l"), scrambled(core, languageId(core)));
+    credentials.add(QStringLiteral("p"), dataControlEncrypt(core, core.login.password));
+    credentials.add(QStringLiteral("l"), dataControlEncrypt(core, requestLanguageId(core)));
     credentials.add(QStringLiteral("co"), chosen(core.user.company));
-    credentials.add(QStringLiteral("d"), scrambled(core, core.session.database));
+    credentials.add(QStringLiteral("d"), dataControlEncrypt(core, core.session.database));
     fields.add(QStringLiteral("r"), QString::fromLatin1(credentials.encode().toBase64()));
 
     // The calculation covers the calendar month of the orders period's end; the orders list keeps its own period.
@@ -207,12 +209,12 @@ void notificationsProfitsRequestFields(Core& core, FormFields& fields)
 void transfersByPeriodRequestFields(Core& core, FormFields& fields)
 {
     addCredentialsAndCompany(core, fields, "co");
-    addPeriod(core, fields, PeriodReport::Transfers);
+    requestAddPeriod(core, fields, PeriodReport::Transfers);
 }
 
 void transferByIdRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("or"), chosen(core.records.transfer));
 }
 
@@ -224,19 +226,19 @@ void warehouseOrdersByPeriodRequestFields(Core& core, FormFields& fields)
     addTalmuthClientType(core, fields);
     if (isNorvastAccount(core))
         fields.add(QStringLiteral("clientType"), QStringLiteral("norvast_2"));
-    addPeriod(core, fields, PeriodReport::WarehouseOrders);
+    requestAddPeriod(core, fields, PeriodReport::WarehouseOrders);
 }
 
 void warehouseReceiptsByPeriodRequestFields(Core& core, FormFields& fields)
 {
     addCredentialsAndCompany(core, fields, "co");
     fields.add(QStringLiteral("st"), chosen(core.user.store));
-    addPeriod(core, fields, PeriodReport::WarehouseReceipts);
+    requestAddPeriod(core, fields, PeriodReport::WarehouseReceipts);
 }
 
 void warehouseReceiptByIdRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("i"), chosen(core.records.warehouseReceipt));
 }
 

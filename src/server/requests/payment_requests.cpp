@@ -4,12 +4,13 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/screens.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "utilities/numbers/number_format.h"
 
 namespace {
 
-constexpr int switchDebtsOfAllObjects = 53;
 const QString refundRequestType = QStringLiteral("fiscal_reversal_receipt_refund");
 constexpr int noReversedPrint = -1;
 
@@ -26,7 +27,7 @@ QString transactionId(const Core& core)
 
 void addCredentialsAndCompany(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
 }
 
@@ -75,7 +76,7 @@ void paymentsByPeriodRequestFields(Core& core, FormFields& fields)
 {
     addCredentialsAndCompany(core, fields);
     fields.add(QStringLiteral("print"), QStringLiteral("true"));
-    addPeriod(core, fields, PeriodReport::Payments);
+    requestAddPeriod(core, fields, PeriodReport::Payments);
     if (isScreen(core.navigation.nextScreen, Screen::Total) || isScreen(core.navigation.currentScreen, Screen::Total))
         fields.add(QStringLiteral("total"), QStringLiteral("true"));
 }
@@ -83,18 +84,18 @@ void paymentsByPeriodRequestFields(Core& core, FormFields& fields)
 void analysisOfTheMarginRequestFields(Core& core, FormFields& fields)
 {
     addCredentialsAndCompany(core, fields);
-    addPeriod(core, fields, PeriodReport::AnalysisOfTheMargin);
+    requestAddPeriod(core, fields, PeriodReport::AnalysisOfTheMargin);
 }
 
 void orderByIdRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("or"), chosen(core.records.order));
 }
 
 void offerByIdRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("id"), chosen(core.records.order));
 }
 
@@ -102,7 +103,7 @@ void unpaidInvoicesByClientRequestFields(Core& core, FormFields& fields)
 {
     addCredentialsAndCompany(core, fields);
     fields.add(QStringLiteral("cl"), core.records.unpaidInvoicesClient);
-    if (!settingsSwitchOn(core, switchDebtsOfAllObjects))
+    if (!switchOn(core, Switch::AllDebtsOfClient))
         fields.add(QStringLiteral("o"), core.records.unpaidInvoicesClientObject);
     addTalmuthClientType(core, fields);
     addQuenbyClientType(core, fields);
@@ -156,13 +157,13 @@ void createPaymentRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("pay"), requestNumber(payment.pay));
     fields.add(QStringLiteral("print"), QStringLiteral("true"));
     addTalmuthClientType(core, fields);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }
 
 void orderByDocumentTypeAndNumberRequestFields(Core& core, FormFields& fields)
 {
     const UnpaidInvoice& invoice = debt(core);
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("dt"), invoice.documentType);
     fields.add(QStringLiteral("no"), invoice.documentNumber);
     fields.add(QStringLiteral("returnPrints"), QStringLiteral("true"));
@@ -174,12 +175,12 @@ void createReversePaymentRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
     fields.add(QStringLiteral("i"), transactionId(core));
     fields.add(QStringLiteral("n"), core.fiscal.fiscalPrintReversalReceiptErrorNote);
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }
 
 void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     // A refund split over several original prints is recorded as released until its last part is printed.
     const bool splitRefund = core.fiscal.fiscalPrinterRequestType == refundRequestType
         && core.fiscal.fiscalReversalReceiptCount != noReversedPrint;
@@ -187,5 +188,5 @@ void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("i"), transactionId(core));
     fields.add(QStringLiteral("j"), core.fiscal.fiscalPrintJson.value_or(QString()));
     fields.add(QStringLiteral("print"), QStringLiteral("true"));
-    fields.add(QStringLiteral("document_token"), newDocumentToken(core));
+    fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }

@@ -3,14 +3,16 @@
 #include "core/core.h"
 #include "core/texts/labels.h"
 #include "platform/http.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/request_sources.h"
+#include "server/xml_text.h"
 #include "utilities/numbers/number_format.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int switchInvoiceDocumentType = 13;
 const QString invoiceDocumentTypeId = QStringLiteral("0f39bcc8-5c3c-e111-8394-00247ed627b4");
 const QString currencyName = QStringLiteral("BGN");
 const QString orderVatPercent = QStringLiteral("20%");
@@ -28,7 +30,7 @@ QString formatted(const QString& value, Format format)
     case Format::Plain:
         return value;
     case Format::Base64:
-        return base64Text(value);
+        return requestBase64(value);
     case Format::Amount:
         return currencyForPayFormatter.format(number(value));
     case Format::Quantity:
@@ -73,7 +75,7 @@ void addPrintFields(Core& core, FormFields& fields, const char* kind, const QStr
 {
     fields.add(QStringLiteral("udid"), core.device.udid);
     fields.add(QStringLiteral("printer"), QString::number(core.user.printer));
-    fields.add(QString::fromLatin1(kind), base64Text(documentXml));
+    fields.add(QString::fromLatin1(kind), requestBase64(documentXml));
 }
 
 QString childText(const pugi::xml_node& node, const char* name)
@@ -391,15 +393,15 @@ QString transactionPrintDocument(Core& core)
 
 void invoiceByOrderRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("or"), chosen(core.records.order));
-    if (settingsSwitchOn(core, switchInvoiceDocumentType))
+    if (switchOn(core, Switch::InvoiceByOrderDocumentType))
         fields.add(QStringLiteral("sd"), invoiceDocumentTypeId);
 }
 
 void invoiceByDocumentNumberRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     const InvoiceLookup lookup = core.records.unpaidInvoiceGetInvoice.value_or(InvoiceLookup{});
     fields.add(QStringLiteral("c"), chosen(core.user.company));
     fields.add(QStringLiteral("dt"), lookup.documentType);
@@ -414,7 +416,7 @@ void invoiceForPrintRequestFields(Core& core, FormFields& fields)
 
 void originalInvoiceIsPrintedRequestFields(Core& core, FormFields& fields)
 {
-    addCredentials(core, fields);
+    requestAddCredentials(core, fields);
     fields.add(QStringLiteral("i"), core.records.printedInvoiceId);
     fields.add(QStringLiteral("o"), QStringLiteral("true"));
 }

@@ -1,5 +1,8 @@
 #include "server/requests/request_fields.h"
 
+#include "core/core.h"
+#include "server/account_config.h"
+#include "server/request_builder.h"
 #include "server/requests/catalogue_requests.h"
 #include "server/requests/client_requests.h"
 #include "server/requests/document_requests.h"
@@ -34,7 +37,7 @@ constexpr RequestCase requestCases[] = {
     {Operation::GetProductPrice, productPriceRequestFields},
     {Operation::CreateOrderWithDelete, createOrderWithDeleteRequestFields},
     {Operation::GetProductsPrice, productsPriceRequestFields},
-    {Operation::CloseSession, addCredentials},
+    {Operation::CloseSession, requestAddCredentials},
     {Operation::GetOrdersByPeriod, ordersByPeriodRequestFields},
     {Operation::GetOrderById, orderByIdRequestFields},
     {Operation::GetInvoiceByOrder, invoiceByOrderRequestFields},
@@ -120,4 +123,16 @@ RequestFieldsFn requestFieldsOf(Operation operation)
 {
     const auto index = static_cast<std::size_t>(operation);
     return index < requestFieldsTable.size() ? requestFieldsTable[index] : noOwnFields;
+}
+
+void requestFieldsWire(Core& core)
+{
+    for (const OperationRow& row : operationsTable) {
+        // The fiscal rows carry a JSON text built by the payments area, which sets their cases itself.
+        if (row.type == OperationType::FiscalData)
+            continue;
+        const RequestFieldsFn fields = requestFieldsOf(row.index);
+        core.dataControls[row.index].requestCase
+            = [fields](Core& core, OperationRequest& request) { fields(core, request.fields); };
+    }
 }

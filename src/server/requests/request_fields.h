@@ -11,3 +11,6 @@ using RequestFieldsFn = void (*)(Core& core, FormFields& fields);
 
 // The fields function of an operation; operations without fields of their own get one that adds nothing.
 RequestFieldsFn requestFieldsOf(Operation operation);
+
+// Gives every operation of the operations table its request case: the fields function above, on the form fields.
+void requestFieldsWire(Core& core);

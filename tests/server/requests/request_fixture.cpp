@@ -36,16 +36,15 @@ RequestFixture::RequestFixture(const QDateTime& now)
 
 void RequestFixture::setAnswer(Operation operation, const char* xml)
 {
-    auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = document->load_string(xml);
+    const pugi::xml_parse_result parsed = core_->dataControls[operation].result.load_string(xml);
     ASSERT_TRUE(parsed) << parsed.description();
-    core_->link.dataControlResults.at(static_cast<std::size_t>(operation)) = document;
 }
 
 void RequestFixture::setSwitchesOn(std::initializer_list<int> switches)
 {
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_node ss = document->append_child("data").append_child("c").append_child("ss");
+    pugi::xml_document& document = core_->dataControls[Operation::AccountConfig].result;
+    document.reset();
+    pugi::xml_node ss = document.append_child("data").append_child("c").append_child("ss");
     for (int number : switches) {
         pugi::xml_node s = ss.append_child("s");
         s.append_attribute("i").set_value(number);
@@ -55,7 +54,6 @@ void RequestFixture::setSwitchesOn(std::initializer_list<int> switches)
     pugi::xml_node off = ss.append_child("s");
     off.append_attribute("i").set_value(999);
     off.append_attribute("v").set_value("0");
-    core_->link.dataControlResults.at(static_cast<std::size_t>(Operation::AccountConfig)) = document;
 }
 
 FormFields RequestFixture::rawFields(Operation operation)
