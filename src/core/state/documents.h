@@ -6,8 +6,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <array>
-#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -115,13 +113,6 @@ struct FiscalPrinter {
     QString commentTextMaxLength;
 };
 
-// The chosen value of one custom property of the business server and the values loaded for it.
-struct CustomPropertyChoice {
-    QString valueId;
-    std::shared_ptr<pugi::xml_document> values; // the values request's answer: `cp` elements under `data`
-    QString language; // the language id the values were loaded in; empty until loaded
-};
-
 struct DocumentsState {
     OrderType orderType = OrderType::None;
     OrderDocument basket;
@@ -133,8 +124,6 @@ struct DocumentsState {
     VisitDocument openVisit;
     PaymentDocument payment;
     FiscalPrinter fiscalPrinter;
-    // By row of the custom properties table: type of expenditure, trader, branch code, method of delivery.
-    std::array<CustomPropertyChoice, 4> customPropertiesData;
 };
 
 // The fields that the shared screens reach on the document of a kind; those the kind lacks are null.

@@ -168,18 +168,16 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     }
     if (switchOn(core, Switch::DeliveryMethod)) {
         const auto row = static_cast<std::size_t>(CustomProperty::MethodOfDelivery);
-        fields.add(QStringLiteral("delivery_method"), core.documents.customPropertiesData[row].valueId);
+        fields.add(QStringLiteral("delivery_method"), core.customProperties.rows[row].valueId);
     }
 }
 
 // The custom value of a property whose attribute has the wanted text; an empty node when none has it.
 pugi::xml_node customValue(const Core& core, CustomProperty property, const char* attribute, const QString& wanted)
 {
-    const auto& values = core.documents.customPropertiesData[static_cast<std::size_t>(property)].values;
-    if (!values)
-        return {};
+    const pugi::xml_document& values = core.customProperties.rows[static_cast<std::size_t>(property)].dataControlResult;
     const QByteArray text = wanted.toUtf8();
-    for (pugi::xml_node value : values->child("data").children("cp"))
+    for (pugi::xml_node value : values.child("data").children("cp"))
         if (text == value.attribute(attribute).value())
             return value;
     return {};
@@ -187,7 +185,7 @@ pugi::xml_node customValue(const Core& core, CustomProperty property, const char
 
 void addReceiptCustomProperties(Core& core, FormFields& fields)
 {
-    const QString expenseId = core.documents.customPropertiesData[0].valueId;
+    const QString expenseId = core.customProperties.rows[0].valueId;
     const pugi::xml_node expense = customValue(core, CustomProperty::TypeOfExpenditure, "d_value_id", expenseId);
     fields.add(QStringLiteral("expenseTypeCode"), attributeText(expense, "d_value"));
     fields.add(QStringLiteral("expenseTypeName"), attributeText(expense, "d_desc"));
@@ -195,8 +193,7 @@ void addReceiptCustomProperties(Core& core, FormFields& fields)
 
     // The salesperson type is the value described by the signed-in salesperson's name; the choice is kept.
     const pugi::xml_node trader = customValue(core, CustomProperty::Trader, "d_desc", nodeText(salesperson(core)));
-    CustomPropertyChoice& traderChoice
-        = core.documents.customPropertiesData[static_cast<std::size_t>(CustomProperty::Trader)];
+    CustomPropertyState& traderChoice = core.customProperties.rows[static_cast<std::size_t>(CustomProperty::Trader)];
     traderChoice.valueId = attributeText(trader, "d_value_id");
     fields.add(QStringLiteral("salesPersonTypeCode"), attributeText(trader, "d_value"));
     fields.add(QStringLiteral("salesPersonTypeName"), attributeText(trader, "d_desc"));

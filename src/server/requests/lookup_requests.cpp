@@ -76,7 +76,7 @@ QString draftOrderXml(Core& core)
     appendText(data, "basket_payment_method", order.paymentMethod);
     appendText(data, "basket_date_custom", order.dateCustom);
     appendText(data, "basket_number_of_custom", order.numberOfCustom);
-    appendText(data, "basket_delivery_method", core.documents.customPropertiesData[deliveryMethodProperty].valueId);
+    appendText(data, "basket_delivery_method", core.customProperties.rows[deliveryMethodProperty].valueId);
     appendText(data, "basket_note", order.note);
     appendText(data, "basket_extra_discount_direction", order.extraDiscountDirection);
     appendText(data, "basket_extra_discount_percent", requestNumber(order.extraDiscountPercent));

@@ -64,7 +64,7 @@ TEST(LookupRequests, DraftHoldsTheSalesOrderWithItsDocumentsNested)
     order.extraDiscountPrice = 1.1 / 100;
     order.deliveryDate = QStringLiteral("3");
     DocumentItemsView(order.items).productLines().append_child("p").append_attribute("i").set_value("P1");
-    f.core().documents.customPropertiesData[3].valueId = QStringLiteral("DM3");
+    f.core().customProperties.rows[3].valueId = QStringLiteral("DM3");
 
     const FormFields fields = f.rawFields(Operation::KeepOrderInDrafts);
     EXPECT_EQ(asLines(fields).mid(0, 2), L({"u=ivan", "l=ACME"}));
