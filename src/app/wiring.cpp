@@ -3,11 +3,13 @@
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/http.h"
+#include "server/requests/request_fields.h"
 #include "server/server_link.h"
 
 void wireApplication(Core& core)
 {
     serverLinkWire(core);
+    requestFieldsWire(core);
 }
 
 void startApplication(Core& core)
