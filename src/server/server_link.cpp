@@ -31,7 +31,7 @@ void serverLinkStart(Core& core)
 
 void serverLinkScreenChanged(Core& core)
 {
-    if (core.navigation.currentScreen == static_cast<int>(Screen::Login))
+    if (core.navigation.currentScreen == Screen::Login)
         return;
     if (!sharedObjectNewUser(core))
         sharedObjectPermissionsChanged(core);
