@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/http.h"
+#include "screens/products/products_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 
@@ -10,6 +11,7 @@ void wireApplication(Core& core)
 {
     serverLinkWire(core);
     requestFieldsWire(core);
+    productsAreaRegister(core);
 }
 
 void startApplication(Core& core)

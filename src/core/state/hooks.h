@@ -75,4 +75,6 @@ struct Hooks {
     std::function<void()> searchProductsSearchFunctionPart2;
     std::function<void()> availabilityInTheWarehouseScreenClear;
     std::function<void()> transactionScreenGoToTransaction;
+    // A code scanned on the picking of a warehouse order (core.inputs.barcode).
+    std::function<void()> closedWarehouseOrderScreenBarcodeScanned;
 };

@@ -24,4 +24,7 @@ struct InputState {
     std::function<void()> payKeyDownFunction;
     QPointer<QQuickItem> barcodeTextField;
     std::optional<QString> barcode;
+    // The code whose answer the barcode list is still to add to the open document: set by each scan, cleared by
+    // the one list build that adds it, so a rebuild for any other reason adds nothing.
+    std::optional<QString> barcodeQuickAddPending;
 };

@@ -1,0 +1,45 @@
+#include "screens/products/products_area.h"
+
+#include "core/core.h"
+#include "screens/products/barcode_products.h"
+#include "screens/products/barcode_scanner.h"
+#include "screens/products/product_lists.h"
+
+namespace {
+
+struct ScreenRow {
+    Screen screen;
+    void (*build)(Core&);
+    void (*remove)(Core&);
+};
+
+constexpr ScreenRow screens[] = {
+    {Screen::ChoiseAddProductType, choiseAddProductTypeScreenBuild, choiseAddProductTypeScreenRemove},
+    {Screen::ContractedProducts, contractedProductsScreenBuild, productListScreenRemove},
+    {Screen::AllProducts, allProductsScreenBuild, productListScreenRemove},
+    {Screen::AccentsProducts, accentsProductsScreenBuild, productListScreenRemove},
+    {Screen::DivisionsProducts, divisionsProductsScreenBuild, productListScreenRemove},
+    {Screen::SoldToClientProducts, soldToClientProductsScreenBuild, productListScreenRemove},
+    {Screen::SearchProducts, searchProductsScreenBuild, productListScreenRemove},
+    {Screen::BarcodeProducts, barcodeProductsScreenBuild, barcodeProductsScreenRemove},
+};
+
+} // namespace
+
+void productsAreaRegister(Core& core)
+{
+    for (const ScreenRow& row : screens) {
+        ScreenEntry& entry = screenEntry(core.navigation.screensList, row.screen);
+        entry.build = row.build;
+        entry.remove = row.remove;
+    }
+    Core* corePtr = &core;
+    core.hooks.searchProductsSearchFunctionPart2 = [corePtr] { searchProductsSearchFunctionPart2(*corePtr); };
+    // Every screen change disarms the scanner before the next screen is built; the scanning screens arm it again.
+    std::function<void()> before = core.uiHooks.changeScreenCleanUp;
+    core.uiHooks.changeScreenCleanUp = [corePtr, before] {
+        if (before)
+            before();
+        barcodeScannerBluetoothRemove(*corePtr);
+    };
+}
