@@ -4,6 +4,7 @@
 #include "screens/products/barcode_products.h"
 #include "screens/products/barcode_scanner.h"
 #include "screens/products/product_lists.h"
+#include "screens/products/product_screen.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr ScreenRow screens[] = {
     {Screen::SoldToClientProducts, soldToClientProductsScreenBuild, productListScreenRemove},
     {Screen::SearchProducts, searchProductsScreenBuild, productListScreenRemove},
     {Screen::BarcodeProducts, barcodeProductsScreenBuild, barcodeProductsScreenRemove},
+    {Screen::Product, productScreenBuild, productScreenRemove},
 };
 
 } // namespace
@@ -33,6 +35,8 @@ void productsAreaRegister(Core& core)
         entry.build = row.build;
         entry.remove = row.remove;
     }
+    core.dataControls[Operation::GetProductPrice].successFunction = requestGetProductPriceLoaded;
+    core.dataControls[Operation::CalculateProductProfit].successFunction = requestCalculateProductProfitLoaded;
     Core* corePtr = &core;
     core.hooks.searchProductsSearchFunctionPart2 = [corePtr] { searchProductsSearchFunctionPart2(*corePtr); };
     // Every screen change disarms the scanner before the next screen is built; the scanning screens arm it again.
