@@ -4,6 +4,8 @@
 #include "screens/products/barcode_products.h"
 #include "screens/products/barcode_scanner.h"
 #include "screens/products/product_lists.h"
+#include "screens/products/product_pickers.h"
+#include "screens/products/product_prices_history.h"
 #include "screens/products/product_screen.h"
 
 namespace {
@@ -24,6 +26,10 @@ constexpr ScreenRow screens[] = {
     {Screen::SearchProducts, searchProductsScreenBuild, productListScreenRemove},
     {Screen::BarcodeProducts, barcodeProductsScreenBuild, barcodeProductsScreenRemove},
     {Screen::Product, productScreenBuild, productScreenRemove},
+    {Screen::Lots, lotsScreenBuild, productPickerScreenRemove},
+    {Screen::MeasureUnit, measureUnitScreenBuild, productPickerScreenRemove},
+    {Screen::CodingSystems, codingSystemsScreenBuild, productPickerScreenRemove},
+    {Screen::ProductPricesHistory, productPricesHistoryScreenBuild, productPricesHistoryScreenRemove},
 };
 
 } // namespace
