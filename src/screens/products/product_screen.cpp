@@ -262,7 +262,8 @@ void showQuantity(Core& core)
 void quantityBuild(Core& core)
 {
     QQuickItem* field = core.inputs.currentQuantity;
-    if (!field || core.inputs.quantityNativeText || !core.platform.symbols)
+    if (!field || !core.platform.symbols
+        || (core.inputs.quantityNativeText && core.inputs.quantityNativeText->parentItem() == field))
         return;
     auto* input = new NativeText(*core.platform.symbols, field);
     input->setObjectName(QStringLiteral("quantityNativeText"));
@@ -470,8 +471,7 @@ void productScreenBuild(Core& core)
 void productScreenRemove(Core& core)
 {
     log(core, "remove");
-    core.inputs.quantityNativeText = nullptr;
-    core.inputs.currentQuantity = nullptr;
+    // The quantity field and its input go with the old content; the pointers to them clear themselves.
     screenRemoveOld(core);
 }
 

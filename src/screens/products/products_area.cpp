@@ -7,6 +7,7 @@
 #include "screens/products/product_pickers.h"
 #include "screens/products/product_prices_history.h"
 #include "screens/products/product_screen.h"
+#include "screens/products/promo_packages.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ constexpr ScreenRow screens[] = {
     {Screen::Lots, lotsScreenBuild, productPickerScreenRemove},
     {Screen::MeasureUnit, measureUnitScreenBuild, productPickerScreenRemove},
     {Screen::CodingSystems, codingSystemsScreenBuild, productPickerScreenRemove},
+    {Screen::PromoPackages, promoPackagesScreenBuild, promoPackageListScreenRemove},
+    {Screen::PromoPackageProducts, promoPackageProductsScreenBuild, promoPackageListScreenRemove},
+    {Screen::PromoPackage, promoPackageScreenBuild, promoPackageListScreenRemove},
     {Screen::ProductPricesHistory, productPricesHistoryScreenBuild, productPricesHistoryScreenRemove},
 };
 
