@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "screens/products/barcode_products.h"
 #include "screens/products/barcode_scanner.h"
+#include "screens/products/date_custom.h"
 #include "screens/products/product_lists.h"
 #include "screens/products/product_pickers.h"
 #include "screens/products/product_prices_history.h"
@@ -33,6 +34,7 @@ constexpr ScreenRow screens[] = {
     {Screen::PromoPackages, promoPackagesScreenBuild, promoPackageListScreenRemove},
     {Screen::PromoPackageProducts, promoPackageProductsScreenBuild, promoPackageListScreenRemove},
     {Screen::PromoPackage, promoPackageScreenBuild, promoPackageListScreenRemove},
+    {Screen::DateCustom, dateCustomScreenBuild, dateCustomScreenRemove},
     {Screen::ProductPricesHistory, productPricesHistoryScreenBuild, productPricesHistoryScreenRemove},
 };
 
