@@ -265,6 +265,9 @@ void quantityBuild(Core& core)
     if (!field || !core.platform.symbols
         || (core.inputs.quantityNativeText && core.inputs.quantityNativeText->parentItem() == field))
         return;
+    // The input stands in for the field's text while it is open.
+    if (QQuickItem* shown = child(field, u"label"))
+        shown->setVisible(false);
     auto* input = new NativeText(*core.platform.symbols, field);
     input->setObjectName(QStringLiteral("quantityNativeText"));
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
@@ -357,6 +360,13 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
         optionRow(core, Label::CodingSystems, QString(), [corePtr] { goForward(*corePtr, Screen::CodingSystems); }));
 }
 
+// The options follow the card, which grows as its wrapped texts measure themselves.
+void cardLayOut(QQuickItem* list, QQuickItem* card, QQuickItem* options)
+{
+    options->setY(card->height());
+    list->setHeight(card->height() + options->height());
+}
+
 bool returnedFromOwnPicker(const Core& core)
 {
     switch (core.navigation.oldScreen) {
@@ -431,6 +441,7 @@ void productScreenBuild(Core& core)
     if (card) {
         if (QQuickItem* pay = child(card, u"pay"))
             pay->setVisible(false);
+        card->setProperty("quantityFirst", true);
         showText(child(card, u"label_1"), Markup::plain(core.editing.product ? core.editing.product->name : QString()));
         showText(child(card, u"label_2"), detailsText(core));
         QQuickItem* quantity = child(card, u"quantity");
@@ -450,7 +461,6 @@ void productScreenBuild(Core& core)
             if (priced)
                 showText(block, pricesText(core, prices));
         }
-        list->setHeight(card->height());
     }
     if (where == ProductContext::OpenOrder && switchOn(core, Switch::Provisions)) {
         const ProductProvisionQuery query = productProvisionQuery(
@@ -458,7 +468,18 @@ void productScreenBuild(Core& core)
         core.editing.basketProductCalculateProfitList = ProfitCalculationInputs{
             query.quantity, query.standardPrice, query.listPrice, query.unitPrice, query.discountGroup};
     }
-    optionRows(core, list, prices);
+    auto* options = new QQuickItem(list);
+    options->setObjectName(QStringLiteral("options"));
+    optionRows(core, options, prices);
+    if (card) {
+        const QPointer<QQuickItem> guardedList(list), guardedCard(card), guardedOptions(options);
+        auto layOut = [guardedList, guardedCard, guardedOptions] {
+            if (guardedList && guardedCard && guardedOptions)
+                cardLayOut(guardedList, guardedCard, guardedOptions);
+        };
+        QObject::connect(card, &QQuickItem::heightChanged, options, layOut);
+        layOut();
+    }
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);

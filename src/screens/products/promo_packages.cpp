@@ -279,6 +279,9 @@ void packageQuantityBuild(Core& core)
     if (!field || !core.platform.symbols
         || (core.inputs.quantityNativeText && core.inputs.quantityNativeText->parentItem() == field))
         return;
+    // The input stands in for the field's text while it is open.
+    if (QQuickItem* shown = child(field, u"label"))
+        shown->setVisible(false);
     auto* input = new NativeText(*core.platform.symbols, field);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
@@ -398,6 +401,7 @@ void promoPackageScreenBuild(Core& core)
     if (card) {
         if (QQuickItem* pay = child(card, u"pay"))
             pay->setVisible(false);
+        card->setProperty("quantityFirst", true);
         showText(child(card, u"label_1"), Markup::plain(package.name));
         Markup text = captionRow(core, Label::Code, package.code) + Markup::raw(QStringLiteral("<br>"))
             + captionRow(core, Label::NumberOfProducts, QString::number(sums.products))
