@@ -411,9 +411,13 @@ void promoPackageScreenBuild(Core& core)
             + Markup::raw(QStringLiteral("<br>")) + captionRow(core, Label::Price, money(core, price));
         if (discounted < price) {
             const double percent = (price - discounted) / (price / 100);
-            text += Markup::raw(QStringLiteral("<br>")) + captionRow(core, Label::DiscountPrice, QString())
-                + Markup::plain(QStringLiteral(" (-") + numberFormatter1.format(percent) + QStringLiteral("%) ")
-                    + money(core, discounted));
+            const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
+            text += Markup::raw(QStringLiteral("<br>"))
+                + Markup::plain(labelOf(core, Label::DiscountPrice) + QStringLiteral(" (-")
+                    + numberFormatter1.format(percent) + QStringLiteral("%)"))
+                      .underlined()
+                      .coloured(colour)
+                + Markup::plain(QStringLiteral(": ") + money(core, discounted));
         }
         showText(child(card, u"label_2"), text);
         if (QQuickItem* field = child(card, u"quantity")) {
