@@ -21,6 +21,11 @@ void serverLinkWire(Core& core)
     core.hooks.overlayHidden = [&core] { serverLinkOverlayHidden(core); };
     core.hooks.deactivated = [&core] { serverLinkDeactivated(core); };
     core.hooks.loggedOut = [&core] { serverLinkLogout(core); };
+    core.hooks.loginScreenLeft = [&core] {
+        sharedObjectGetData(core);
+        sharedObjectSet(core);
+    };
+    core.hooks.saveSettings = [&core] { sharedObjectSet(core); };
     serverResultHandlersRegister(core);
 }
 

@@ -33,6 +33,10 @@ struct Hooks {
     std::function<void()> overlayHidden;
     std::function<void()> deactivated;
     std::function<void()> loggedOut;
+    // The login screen is being left after a good login: the user's stored settings are read, then written whole.
+    std::function<void()> loginScreenLeft;
+    // Writes every setting and open document of the signed-in user (after any change of them).
+    std::function<void()> saveSettings;
 
     // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
     // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
