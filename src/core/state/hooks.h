@@ -77,4 +77,6 @@ struct Hooks {
     std::function<void()> searchProductsSearchFunctionPart2;
     std::function<void()> availabilityInTheWarehouseScreenClear;
     std::function<void()> transactionScreenGoToTransaction;
+    // Appends a line to the diagnostic log and sends it as an error report.
+    std::function<void(const QString& line)> reportError;
 };
