@@ -56,8 +56,6 @@ struct Hooks {
     // the history as the back button does.
     std::function<void()> changeScreen;
     std::function<void()> actionBarBack;
-    // Takes the top screen off the history and gives it, or -1 when the history is empty.
-    std::function<int()> popHistory;
     // True while the dimming overlay is shown or still fading out.
     std::function<bool()> overlayVisible;
 
