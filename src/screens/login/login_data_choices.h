@@ -1,0 +1,40 @@
+// The entries the profile pickers offer, read from the login data: companies, stores, storage locations,
+// affiliates and product categories, and how an affiliate is shown.
+#pragma once
+
+#include <QString>
+#include <pugixml.hpp>
+#include <vector>
+
+// One entry of a picker: the id it stores and the name it shows.
+struct ProfileEntry {
+    QString id;
+    QString name;
+};
+
+// The build's point-of-sale affiliate rule: with `n18` on and switch 60 off, a point of sale sees only its
+// point-of-sale affiliates and any other installation only the others.
+struct AffiliateRule {
+    bool pos = false;
+    bool n18 = false;
+    bool switch60 = false;
+};
+
+// `loginData` is the root `data` of the login answer.
+std::vector<ProfileEntry> companyEntries(pugi::xml_node loginData);
+std::vector<ProfileEntry> storeEntries(pugi::xml_node loginData, const QString& company);
+// The storage locations of one store; with `onlySalesperson` only those named exactly like the salesperson.
+std::vector<ProfileEntry> storageLocationEntries(pugi::xml_node loginData, const QString& store, bool onlySalesperson);
+std::vector<ProfileEntry> affiliateEntries(pugi::xml_node loginData, const QString& company, const AffiliateRule& rule);
+std::vector<ProfileEntry> productCategoryEntries(pugi::xml_node loginData, const QString& company);
+
+// Whether the affiliate is a point of sale; never outside point-of-sale mode.
+bool affiliateIsPos(pugi::xml_node loginData, const QString& id, bool pos);
+// The affiliate as shown: "not selected" for the empty id, the empty text for an unknown one, and "POS | "
+// before the name of a point of sale.
+QString affiliateGetName(pugi::xml_node loginData, const QString& id, bool pos, int language);
+
+// The name of the entry with this id in one of the lists, or the empty text.
+QString companyName(pugi::xml_node loginData, const QString& id);
+QString storeName(pugi::xml_node loginData, const QString& id);
+QString storageLocationName(pugi::xml_node loginData, const QString& store, const QString& id);
