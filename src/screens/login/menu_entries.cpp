@@ -14,8 +14,6 @@ void addBusinessEntry(std::vector<MenuEntry>& entries, const MenuContext& contex
         entries.push_back(entry);
         return;
     }
-    if (context.hideLocked)
-        return;
     entry.action = MenuAction::Locked;
     entries.push_back(entry);
 }

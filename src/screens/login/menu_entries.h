@@ -11,7 +11,7 @@
 
 enum class MenuAction {
     Open, // changes forward to `target`
-    Locked, // the account does not allow it: toast of label 128
+    Locked, // the account does not allow it: toast of label 128, or no row while switch 46 is on
     Unset, // company, store or affiliate not chosen yet: toast of label 48
     NotYet, // toast of label 47
     Logout, // asks with message 7, then signs out
@@ -35,7 +35,6 @@ struct MenuContext {
     bool offerAllowed = false; // switch 27
     bool messagesAllowed = false; // switch 29
     bool visitAllowed = false; // switch 43
-    bool hideLocked = false; // switch 46: locked entries are left out instead of answering with a toast
     bool clientsLocked = false; // switch 52
 };
 

@@ -43,7 +43,6 @@ std::vector<Shown> withTail(std::vector<Shown> head)
 TEST(MenuEntries, UnsetProfileAsksForItWhateverTheSwitches)
 {
     MenuContext context;
-    context.hideLocked = true; // would leave out Offer, Visit and Messages
     context.paymentLocked = true;
     const std::vector<Label> business{Label::Order, Label::Payment, Label::Offer, Label::ClientAndObject, Label::Visit,
         Label::Reports, Label::Drafts, Label::Warehouse, Label::Messages};
@@ -70,17 +69,12 @@ TEST(MenuEntries, SwitchesLockOrHideTheBusinessEntries)
             {Label::Messages, MenuAction::Locked},
         }));
 
-    MenuContext hidden = allOff;
-    hidden.paymentLocked = true;
-    hidden.hideLocked = true;
-    hidden.clientsLocked = true;
-    EXPECT_EQ(shown(hidden),
-        withTail({
-            {Label::Order, MenuAction::Open},
-            {Label::Reports, MenuAction::Open},
-            {Label::Drafts, MenuAction::Open},
-            {Label::Warehouse, MenuAction::Open},
-        }));
+    MenuContext locked = allOff;
+    locked.paymentLocked = true;
+    locked.clientsLocked = true;
+    const std::vector<Shown> entries = shown(locked);
+    EXPECT_EQ(entries[1], (Shown{Label::Payment, MenuAction::Locked}));
+    EXPECT_EQ(entries[3], (Shown{Label::ClientAndObject, MenuAction::Locked}));
 
     MenuContext allowed = allOff;
     allowed.offerAllowed = allowed.messagesAllowed = allowed.visitAllowed = true;
