@@ -1,0 +1,47 @@
+// The quantity stepper of product rows: "remove" and "add" icons that step at the touch, repeat ever faster while
+// held, and write the product's line once when the press ends.
+#pragma once
+
+#include "platform/markup.h"
+#include "ui/lists/list_rows.h"
+
+#include <QString>
+#include <functional>
+#include <pugixml.hpp>
+
+struct Core;
+
+// The product a row steps and where its line goes.
+struct StepperTarget {
+    int index = 0; // data index of the row in the shown list
+    QString productId;
+    QString code;
+    QString unitId; // the product's default measure unit
+    QString unitName;
+    // The product lines (`ps`) of the open document, read at the touch and at the release.
+    std::function<pugi::xml_node()> productLines;
+    QString lot; // value of the current lot mode
+    // Writes the product's line in the current lot mode with this quantity: 0 removes it through the same step as
+    // the delete icon; then saves the documents. Called once per press.
+    std::function<void(double quantity)> writeLine;
+};
+
+// The two icons, "remove" then "add", for a row's right icons.
+std::vector<std::optional<RowIcon>> quantityStepperIcons(Core& core, StepperTarget target);
+
+// Sum of `dq` of the product's lines in every lot.
+double stepperDocumentTotal(pugi::xml_node productLines, const QString& productId);
+// The new quantity of the product's line in `lot`: that line's own `dq` plus the steps, decimal-exact.
+double stepperLineQuantity(pugi::xml_node productLines, const QString& productId, const QString& lot, int steps);
+// "code: 12 | +3 pcs" in lower case, the total in blue; only the code when the total is 0.
+Markup stepperSubLabel(Core& core, const QString& code, double total, const QString& unitName);
+// The quantity already in the document appended to a sub label: blue and signed, or red and unsigned for a count.
+Markup listAddedQuantity(const QString& subLabel, double total, const QString& unitName, bool stockCount = false);
+
+// Milliseconds between repeats while held: 300 first, each one a twentieth shorter, never below 20.
+inline constexpr double stepperFirstRepeatMs = 300;
+inline constexpr double stepperFastestRepeatMs = 20;
+// Whether a press is held on some stepper now.
+bool quantityStepperPressed(const Core& core);
+// Ends a held press without writing (the screen is being left).
+void quantityStepperCancel(Core& core);
