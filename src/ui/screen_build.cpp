@@ -1,0 +1,46 @@
+#include "ui/screen_build.h"
+
+#include "core/core.h"
+#include "core/state/constants.h"
+#include "platform/display.h"
+#include "ui/action_bar.h"
+#include "ui/display_layers.h"
+#include "ui/layout.h"
+#include "ui/theme.h"
+
+QQuickItem* screenContentCreate(Core& core)
+{
+    QQuickItem* content = makeContainer(core.layers.currentScreenContainer, QStringLiteral("screen"));
+    content->setWidth(AppConstants::uiMainWidth);
+    content->setVisible(false);
+    core.navigation.currentScreenSubContainer = content;
+    return content;
+}
+
+void screenAssemble(Core& core, QQuickItem* content)
+{
+    if (!content)
+        return;
+    const double height = std::max(content->height(), screenFreeHeight(core) + actionBarHeight);
+    content->setHeight(height);
+    scaleToStageWidth(core, content, AppConstants::uiMainWidth, height);
+    screenContainersSetPosition(core, ContainerAlign::ToStage);
+    uiBackgroundBuild(core, core.layers.currentScreenContainer);
+    content->setVisible(true);
+}
+
+void screenRemoveOld(Core& core)
+{
+    QQuickItem* old = core.navigation.oldScreenSubContainer;
+    if (!old)
+        return;
+    actionBarRemove(core);
+    removeItem(old);
+    core.navigation.oldScreenSubContainer = nullptr;
+    core.navigation.oldScrollContainer = nullptr;
+}
+
+double screenFreeHeight(const Core& core)
+{
+    return stageHeight(core) * core.navigation.uiProportionalRatio - actionBarHeight;
+}
