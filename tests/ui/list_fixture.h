@@ -87,3 +87,12 @@ struct ListFixture : ::testing::Test {
 
     QImage shot() { return window.grabWindow(); }
 };
+
+inline void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+inline void PrintTo(const QDateTime& time, std::ostream* out)
+{
+    *out << time.toString(Qt::ISODate).toStdString();
+}

@@ -48,6 +48,7 @@ private:
     QDate candidate() const;
     void setSliders(bool setPosition = true);
     void springBack();
+    void inertiaTick();
     double fingerY(QPointF stagePos) const;
 
     Core& m_core;
@@ -65,4 +66,5 @@ private:
     TimerHandle m_frame;
     TimerHandle m_inertia;
     int m_inertiaLeft = 0;
+    qint64 m_inertiaInterval = repeatDelayMs;
 };

@@ -132,7 +132,8 @@ void setIconTouch(Core& core, QQuickItem* icon, const RowIcon& entry)
         if (clear)
             clear();
     };
-    core.platform.stage->setTouch(icon,
+    // The glyph is drawn left of the icon's origin; its face is what the finger touches.
+    core.platform.stage->setTouch(child(icon, u"background"),
         {.press =
                 [guard, down = entry.onDown] {
                     if (guard)

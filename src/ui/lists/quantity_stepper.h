@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
 struct Core;
 
@@ -35,8 +37,10 @@ double stepperDocumentTotal(pugi::xml_node productLines, const QString& productI
 double stepperLineQuantity(pugi::xml_node productLines, const QString& productId, const QString& lot, int steps);
 // "code: 12 | +3 pcs" in lower case, the total in blue; only the code when the total is 0.
 Markup stepperSubLabel(Core& core, const QString& code, double total, const QString& unitName);
-// The quantity already in the document appended to a sub label: blue and signed, or red and unsigned for a count.
-Markup listAddedQuantity(const QString& subLabel, double total, const QString& unitName, bool stockCount = false);
+// A sub label in lower case with the quantity already in the document appended, when there is one: blue and signed,
+// or red and unsigned for a stock count.
+Markup listAddedQuantity(
+    const QString& subLabel, std::optional<double> total, const QString& unitName, bool stockCount = false);
 
 // Milliseconds between repeats while held: 300 first, each one a twentieth shorter, never below 20.
 inline constexpr double stepperFirstRepeatMs = 300;

@@ -62,6 +62,9 @@ public:
     std::function<void(int key)> onKeyDown; // Qt key code; Enter arrives as Qt::Key_Return
     std::function<void(int key)> onKeyUp;
 
+private slots:
+    void inputTextChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,6 +73,8 @@ private:
 
     QPointer<QQuickItem> m_root;
     QPointer<QQuickItem> m_input;
+    QString m_restrict;
+    bool m_filtering = false;
     bool m_multiline = false;
     quint32 m_width = 0;
     quint32 m_height = 0;
