@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/display_layers.h"
 #include "ui/layout.h"
+#include "ui/lists/scrolling.h"
 #include "ui/loading_screen.h"
 #include "ui/options_menu.h"
 #include "ui/theme.h"

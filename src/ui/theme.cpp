@@ -55,9 +55,3 @@ double stageHeight(const Core& core)
 {
     return core.platform.stage ? core.platform.stage->height() : AppConstants::uiMainHeight;
 }
-
-void stageCalculateUiRatio(Core& core)
-{
-    const double width = stageWidth(core);
-    core.navigation.uiProportionalRatio = width > 0 ? AppConstants::uiMainWidth / width : 1;
-}

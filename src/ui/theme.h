@@ -28,4 +28,3 @@ MessageText messageOf(const Core& core, Message message);
 // The stage in stage pixels, and the ratio of design pixels to stage pixels (1080 / stage width).
 double stageWidth(const Core& core);
 double stageHeight(const Core& core);
-void stageCalculateUiRatio(Core& core);

@@ -46,7 +46,7 @@ void later(Core& core, qint64 ms, std::function<void()> run)
 
 bool onProductSearch(const Core& core)
 {
-    return core.navigation.currentScreen == static_cast<int>(Screen::SearchProducts);
+    return core.navigation.currentScreen == Screen::SearchProducts;
 }
 
 void keyDown(Core& core, int key)
