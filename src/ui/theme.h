@@ -25,6 +25,6 @@ void showText(QQuickItem* field, const Markup& text);
 QString labelOf(const Core& core, Label label);
 MessageText messageOf(const Core& core, Message message);
 
-// The stage in stage pixels, and the ratio of design pixels to stage pixels (1080 / stage width).
+// The stage in stage pixels.
 double stageWidth(const Core& core);
 double stageHeight(const Core& core);
