@@ -8,6 +8,7 @@
 #include "ui/display_layers.h"
 #include "ui/layout.h"
 #include "ui/lists/scrolling.h"
+#include "ui/lists/search_bar.h"
 #include "ui/loading_screen.h"
 #include "ui/options_menu.h"
 #include "ui/theme.h"
@@ -178,8 +179,11 @@ void changeScreen(Core& core)
     core.lists.dataXMLList1.clear();
     core.lists.dataXMLList2.clear();
     toastRemove(core);
+    searchHide(core);
     softKeyboardDeactivate(core);
     core.uiHooks.enterKey = nullptr;
+    if (nav.currentScreen != Screen::Login)
+        scrollRemove(core, true);
 
     if (nav.currentScrollContainer)
         screenEntry(nav.screensList, nav.currentScreen).scrollY = nav.currentScrollContainer->y();
@@ -189,6 +193,10 @@ void changeScreen(Core& core)
         core.lists.searchQuery.clear();
         core.lists.searchQueryTab.clear();
     }
+
+    // Going back or rebuilding shows the list where it stood; a forward change starts it at the top.
+    core.lists.rememberedScrollY
+        = type == ChangeType::Forward ? std::nullopt : screenEntry(nav.screensList, nav.nextScreen).scrollY;
 
     if (type != ChangeType::None)
         nav.oldScreen = nav.currentScreen;
