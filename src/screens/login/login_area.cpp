@@ -1,0 +1,40 @@
+#include "screens/login/login_area.h"
+
+#include "core/core.h"
+#include "screens/login/login_screen.h"
+#include "screens/login/menu_screen.h"
+#include "screens/login/preference_pickers.h"
+#include "screens/login/products_categories_screen.h"
+#include "screens/login/profile_pickers.h"
+#include "screens/login/user_screen.h"
+#include "ui/navigation.h"
+
+void loginAreaRegister(ScreensList& screens)
+{
+    const auto set = [&screens](Screen screen, void (*build)(Core&), void (*remove)(Core&)) {
+        ScreenEntry& entry = screenEntry(screens, screen);
+        entry.build = build;
+        entry.remove = remove;
+    };
+    set(Screen::Login, loginScreenBuild, loginScreenRemove);
+    set(Screen::Menu, menuScreenBuild, menuScreenRemove);
+    set(Screen::User, userScreenBuild, userScreenRemove);
+    set(Screen::ProductsCategories, productsCategoriesScreenBuild, productsCategoriesScreenRemove);
+    set(Screen::Company, companyScreenBuild, pickerScreenRemove);
+    set(Screen::Affiliate, affiliateScreenBuild, pickerScreenRemove);
+    set(Screen::Store, storeScreenBuild, pickerScreenRemove);
+    set(Screen::StorageLocations, storageLocationsScreenBuild, pickerScreenRemove);
+    set(Screen::Language, languageScreenBuild, pickerScreenRemove);
+    set(Screen::UiTheme, uiThemeScreenBuild, pickerScreenRemove);
+    set(Screen::Printer, printerScreenBuild, pickerScreenRemove);
+    set(Screen::GetAvailableQuantities, getAvailableQuantitiesScreenBuild, pickerScreenRemove);
+    set(Screen::Printers, printersScreenBuild, printersScreenRemove);
+}
+
+void loginAreaWire(Core& core)
+{
+    core.uiHooks.demoLoginFailed = [&core] { loginScreenDemoFailed(core); };
+    core.hooks.menuScreenGotoMenuScreen = [&core] { menuScreenGotoMenuScreen(core); };
+    // The first screen: built in place once the local stores are ready.
+    core.hooks.loginScreenBuild = [&core] { changeScreenTo(core, Screen::Login, ChangeType::None); };
+}
