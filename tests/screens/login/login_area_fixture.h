@@ -10,8 +10,11 @@
 #include "platform/tween.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_data_fixture.h"
+#include "ui/action_bar.h"
 #include "ui/display_layers.h"
+#include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
+#include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
 
 #include <QQuickWindow>
@@ -104,6 +107,51 @@ struct LoginAreaFixture : ::testing::Test {
         QQuickItem* input = named(QString::fromLatin1(name) + QStringLiteral("/label"));
         return input ? input->property("text").toString() : QString();
     }
+    // The shown list's row of a data index, and its texts as a reader sees them.
+    QQuickItem* row(int index) const { return searchableListRowItem(*core, index); }
+    QString rowText(int index, const char* part = "label") const
+    {
+        QQuickItem* item = row(index);
+        QQuickItem* field = item ? child(item, QString::fromLatin1(part)) : nullptr;
+        if (!field)
+            return {};
+        const QString text = field->property("text").toString();
+        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+    }
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < searchableListShownCount(*core); ++i)
+            texts << rowText(searchableListIndexAt(*core, i));
+        return texts;
+    }
+    // A static list's row by its name.
+    QQuickItem* rowNamed(const QString& name) const
+    {
+        QQuickItem* list = core->navigation.currentScrollContainer;
+        return list ? child(list, name) : nullptr;
+    }
+    void tapRow(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(400, item->height() / 2)).toPoint());
+        clock.advance(50);
+    }
+    void tapControl(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        tap(rowControl(item));
+    }
+    // Icons are drawn to the left of their origin.
+    void tapIcon(QQuickItem* icon)
+    {
+        ASSERT_NE(icon, nullptr);
+        QTest::mouseClick(
+            &window, Qt::LeftButton, {}, icon->mapToScene(QPointF(-icon->width() / 2, icon->height() / 2)).toPoint());
+        clock.advance(50);
+    }
+    void tapBarIcon(const char* name) { tapIcon(actionBarIcon(*core, QString::fromLatin1(name))); }
+
     // The operation that the last send built.
     Operation sentOperation() const { return static_cast<Operation>(core->link.currentDataControl); }
 };
