@@ -7,7 +7,6 @@
 #include "screens/login/products_categories_screen.h"
 #include "screens/login/profile_pickers.h"
 #include "screens/login/user_screen.h"
-#include "ui/navigation.h"
 
 void loginAreaRegister(ScreensList& screens)
 {
@@ -35,6 +34,7 @@ void loginAreaWire(Core& core)
 {
     core.uiHooks.demoLoginFailed = [&core] { loginScreenDemoFailed(core); };
     core.hooks.menuScreenGotoMenuScreen = [&core] { menuScreenGotoMenuScreen(core); };
-    // The first screen: built in place once the local stores are ready.
-    core.hooks.loginScreenBuild = [&core] { changeScreenTo(core, Screen::Login, ChangeType::None); };
+    // The first screen, built once the local stores are ready. It is built as it stands, not through a screen
+    // change, whose end would take away the loading screen of a remembered login that the build starts.
+    core.hooks.loginScreenBuild = [&core] { loginScreenBuild(core); };
 }

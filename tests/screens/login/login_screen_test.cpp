@@ -90,7 +90,9 @@ TEST_F(LoginScreen, RememberedLoginStartsByItselfAndTheCaptionTicksTheBox)
 {
     start(false);
     core->login = {QStringLiteral("ACME"), QStringLiteral("ivan"), QStringLiteral("secret"), true, {}, false};
-    go(Screen::Login, ChangeType::None);
+    // As at start-up, once the local stores are ready.
+    core->hooks.loginScreenBuild();
+    settle();
     EXPECT_EQ(loadingShown, 1);
     EXPECT_EQ(core->login.username, QStringLiteral("ivan"));
     EXPECT_TRUE(core->login.rememberMe);
