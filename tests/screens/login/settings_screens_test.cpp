@@ -226,4 +226,33 @@ TEST_F(SettingsScreens, ThemeAndLanguageChoices)
     EXPECT_EQ(core->navigation.currentScreen, Screen::Language);
 }
 
+TEST_F(SettingsScreens, FixedTablePickersSetTheirSettingOrLeaveItOnBack)
+{
+    go(Screen::Menu);
+    go(Screen::User);
+    go(Screen::Printers);
+    tapRow(rowNamed(QStringLiteral("non_fiscal")));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Printer);
+    choose(QStringLiteral("Datecs - DPP-350"));
+    EXPECT_EQ(core->user.printer, 1);
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Printers);
+
+    actionBarBack(*core);
+    settle();
+    go(Screen::GetAvailableQuantities);
+    EXPECT_EQ(rowTexts(), (QStringList{"Off", "Free", "Available"}));
+    tapControl(row(2));
+    actionBarBack(*core);
+    settle();
+    EXPECT_EQ(core->user.getAvailableQuantities, 0);
+    go(Screen::GetAvailableQuantities);
+    choose(QStringLiteral("Available"));
+    EXPECT_EQ(core->user.getAvailableQuantities, 2);
+    QQuickItem* availability = rowNamed(QStringLiteral("get_available_quantities"));
+    ASSERT_NE(availability, nullptr);
+    EXPECT_EQ(Markup::raw(child(availability, u"sub_label")->property("text").toString()).plainText(),
+        QStringLiteral("available"));
+}
+
 } // namespace
