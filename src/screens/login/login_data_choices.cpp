@@ -1,6 +1,8 @@
 #include "screens/login/login_data_choices.h"
 
+#include "core/core.h"
 #include "core/texts/labels.h"
+#include "ui/record_filters.h"
 
 namespace {
 
@@ -12,13 +14,6 @@ QString text(pugi::xml_node node)
 QString attribute(pugi::xml_node node, const char* name)
 {
     return QString::fromUtf8(node.attribute(name).value());
-}
-
-// A record belongs to the company when its company ids hold the company's id, or name no company at all.
-bool belongsTo(pugi::xml_node record, const QString& company)
-{
-    const QString companies = attribute(record, "ci");
-    return companies.isEmpty() || companies.contains(company);
 }
 
 pugi::xml_node findById(pugi::xml_node list, const char* name, const QString& id)
@@ -56,12 +51,11 @@ std::vector<ProfileEntry> companyEntries(pugi::xml_node loginData)
     return entries;
 }
 
-std::vector<ProfileEntry> storeEntries(pugi::xml_node loginData, const QString& company)
+std::vector<ProfileEntry> storeEntries(const Core& core, pugi::xml_node loginData)
 {
     std::vector<ProfileEntry> entries;
-    for (pugi::xml_node store : loginData.child("ss").children("s"))
-        if (belongsTo(store, company))
-            entries.push_back(entryOf(store));
+    for (pugi::xml_node store : xmlFilterByCompany(core, loginData.child("ss"), "s"))
+        entries.push_back(entryOf(store));
     return entries;
 }
 
@@ -80,22 +74,26 @@ std::vector<ProfileEntry> storageLocationEntries(pugi::xml_node loginData, const
     return entries;
 }
 
-std::vector<ProfileEntry> affiliateEntries(pugi::xml_node loginData, const QString& company, const AffiliateRule& rule)
+std::vector<ProfileEntry> affiliateEntries(const Core& core, pugi::xml_node loginData, const AffiliateRule& rule)
 {
     std::vector<ProfileEntry> entries;
-    for (pugi::xml_node affiliate : loginData.child("afs").children("af"))
-        if (belongsTo(affiliate, company) && affiliateAllowed(affiliate, rule))
+    for (pugi::xml_node affiliate : xmlFilterByCompany(core, loginData.child("afs"), "af"))
+        if (affiliateAllowed(affiliate, rule))
             entries.push_back(entryOf(affiliate));
     return entries;
 }
 
-std::vector<ProfileEntry> productCategoryEntries(pugi::xml_node loginData, const QString& company)
+std::vector<ProfileEntry> productCategoryEntries(const Core& core, pugi::xml_node loginData)
 {
     std::vector<ProfileEntry> entries;
-    for (pugi::xml_node category : loginData.child("pcs").children("pc"))
-        if (belongsTo(category, company))
-            entries.push_back(entryOf(category));
+    for (pugi::xml_node category : xmlFilterByCompany(core, loginData.child("pcs"), "pc"))
+        entries.push_back(entryOf(category));
     return entries;
+}
+
+pugi::xml_node loginData(const Core& core)
+{
+    return core.dataControls[Operation::Login].result.child("data");
 }
 
 bool affiliateIsPos(pugi::xml_node loginData, const QString& id, bool pos)

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
+struct Core;
+
 // One entry of a picker: the id it stores and the name it shows.
 struct ProfileEntry {
     QString id;
@@ -20,13 +22,16 @@ struct AffiliateRule {
     bool switch60 = false;
 };
 
-// `loginData` is the root `data` of the login answer.
+// The root `data` of the stored login answer.
+pugi::xml_node loginData(const Core& core);
+
+// `loginData` is the root `data` of the login answer; the per-company lists keep the records of the chosen company.
 std::vector<ProfileEntry> companyEntries(pugi::xml_node loginData);
-std::vector<ProfileEntry> storeEntries(pugi::xml_node loginData, const QString& company);
+std::vector<ProfileEntry> storeEntries(const Core& core, pugi::xml_node loginData);
 // The storage locations of one store; with `onlySalesperson` only those named exactly like the salesperson.
 std::vector<ProfileEntry> storageLocationEntries(pugi::xml_node loginData, const QString& store, bool onlySalesperson);
-std::vector<ProfileEntry> affiliateEntries(pugi::xml_node loginData, const QString& company, const AffiliateRule& rule);
-std::vector<ProfileEntry> productCategoryEntries(pugi::xml_node loginData, const QString& company);
+std::vector<ProfileEntry> affiliateEntries(const Core& core, pugi::xml_node loginData, const AffiliateRule& rule);
+std::vector<ProfileEntry> productCategoryEntries(const Core& core, pugi::xml_node loginData);
 
 // Whether the affiliate is a point of sale; never outside point-of-sale mode.
 bool affiliateIsPos(pugi::xml_node loginData, const QString& id, bool pos);

@@ -14,7 +14,7 @@ void productsCategoriesScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Products categories screen: build"));
     std::vector<Choice> choices;
-    for (const ProfileEntry& entry : productCategoryEntries(loginData(core), core.user.company.value_or(QString())))
+    for (const ProfileEntry& entry : productCategoryEntries(core, loginData(core)))
         choices.push_back({entry.id, Markup::plain(entry.name)});
     multipleChoiceScreenBuild(core,
         {

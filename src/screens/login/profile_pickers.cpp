@@ -82,7 +82,7 @@ void affiliateScreenBuild(Core& core)
     const pugi::xml_node data = loginData(core);
     const bool pos = core.settings && core.settings->pos;
     std::vector<Choice> choices;
-    for (const ProfileEntry& entry : affiliateEntries(data, chosenCompany(core), affiliateRule(core)))
+    for (const ProfileEntry& entry : affiliateEntries(core, data, affiliateRule(core)))
         choices.push_back({entry.id, Markup::plain(affiliateGetName(data, entry.id, pos, core.user.language))});
     singleChoiceScreenBuild(core,
         {
@@ -127,7 +127,7 @@ void storeScreenBuild(Core& core)
     storeScreenFixMode(core, core.navigation.oldScreen);
     const bool withLocations = storeScreenOffersLocations(core);
     std::vector<Choice> choices;
-    for (const ProfileEntry& entry : storeEntries(loginData(core), chosenCompany(core))) {
+    for (const ProfileEntry& entry : storeEntries(core, loginData(core))) {
         Choice choice{entry.id, Markup::plain(entry.name)};
         if (withLocations)
             choice.icons = nextIcon(core, entry.id);

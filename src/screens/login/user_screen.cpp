@@ -180,11 +180,6 @@ std::vector<RowDescription> userScreenRows(Core& core)
 
 } // namespace
 
-pugi::xml_node loginData(const Core& core)
-{
-    return core.dataControls[Operation::Login].result.child("data");
-}
-
 void userScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("User screen: build"));

@@ -2,8 +2,6 @@
 // availability display, error reporting and statistics, and the version.
 #pragma once
 
-#include <pugixml.hpp>
-
 struct Core;
 
 void userScreenBuild(Core& core);
@@ -11,6 +9,3 @@ void userScreenRemove(Core& core);
 void userScreenSetCache(Core& core, bool on);
 void userScreenSetErrorReporting(Core& core, bool on);
 void userScreenSetStats(Core& core, bool on);
-
-// The root `data` of the stored login answer.
-pugi::xml_node loginData(const Core& core);

@@ -1,3 +1,4 @@
+#include "core/core.h"
 #include "core/texts/labels.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/login_data_fixture.h"
@@ -22,12 +23,18 @@ TEST(LoginDataChoices, CompanyListsKeepRecordsOfTheCompanyOrOfAll)
 {
     pugi::xml_document document;
     const pugi::xml_node data = loadLoginData(document);
+    Platform platform;
+    Core core(platform, nullptr);
+    const auto of = [&core](const char* company) -> const Core& {
+        core.user.company = QString::fromLatin1(company);
+        return core;
+    };
     EXPECT_EQ(ids(companyEntries(data)), (QStringList{"1", "2", "12"}));
     EXPECT_EQ(companyEntries(data).front().name, QStringLiteral("Алфа & Сие"));
-    EXPECT_EQ(ids(storeEntries(data, "2")), (QStringList{"20", "30", "40"}));
-    EXPECT_EQ(ids(productCategoryEntries(data, "2")), (QStringList{"2", "12"}));
+    EXPECT_EQ(ids(storeEntries(of("2"), data)), (QStringList{"20", "30", "40"}));
+    EXPECT_EQ(ids(productCategoryEntries(of("2"), data)), (QStringList{"2", "12"}));
     // The company filter tests the text of the ids, so companies 1 and 2 also see the records of company 12.
-    EXPECT_EQ(ids(storeEntries(data, "1")), (QStringList{"10", "30", "40"}));
+    EXPECT_EQ(ids(storeEntries(of("1"), data)), (QStringList{"10", "30", "40"}));
     EXPECT_EQ(storeName(data, "10"), QStringLiteral("Склад <Център>"));
 }
 
@@ -48,6 +55,9 @@ TEST(LoginDataChoices, AffiliatesByCompanyAndTheBuildsPointOfSaleRule)
 {
     pugi::xml_document document;
     const pugi::xml_node data = loadLoginData(document);
+    Platform platform;
+    Core core(platform, nullptr);
+    core.user.company = QStringLiteral("1");
     struct Case {
         AffiliateRule rule;
         QStringList offered;
@@ -61,7 +71,7 @@ TEST(LoginDataChoices, AffiliatesByCompanyAndTheBuildsPointOfSaleRule)
         {{false, true, true}, {"a1", "a2", "a3"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ids(affiliateEntries(data, "1", c.rule)), c.offered) << c.rule.pos << c.rule.n18 << c.rule.switch60;
+        EXPECT_EQ(ids(affiliateEntries(core, data, c.rule)), c.offered) << c.rule.pos << c.rule.n18 << c.rule.switch60;
 }
 
 TEST(LoginDataChoices, AffiliateNames)
