@@ -28,6 +28,9 @@ void loginAreaRegister(ScreensList& screens)
     set(Screen::Printer, printerScreenBuild, pickerScreenRemove);
     set(Screen::GetAvailableQuantities, getAvailableQuantitiesScreenBuild, pickerScreenRemove);
     set(Screen::Printers, printersScreenBuild, printersScreenRemove);
+    // Screens built by other areas whose remove step is the pickers' own.
+    screenEntry(screens, Screen::Result).remove = resultScreenRemove;
+    screenEntry(screens, Screen::FiscalPrinter).remove = fiscalPrinterScreenRemove;
 }
 
 void loginAreaWire(Core& core)

@@ -104,6 +104,34 @@ void affiliateScreenSet(Core& core, const QString& affiliate)
 
 void pickerScreenRemove(Core& core)
 {
+    static constexpr std::pair<Screen, const char*> names[]{
+        {Screen::Company, "Company"},
+        {Screen::Affiliate, "Affiliate"},
+        {Screen::Store, "Store"},
+        {Screen::StorageLocations, "Storage locations"},
+        {Screen::Language, "Language"},
+        {Screen::UiTheme, "UI Theme"},
+        {Screen::Printer, "Printer"},
+        {Screen::GetAvailableQuantities, "Get Aaailable quantities"},
+    };
+    const NavigationState& navigation = core.navigation;
+    const Screen removed
+        = navigation.changeScreenType == ChangeType::None ? navigation.currentScreen : navigation.oldScreen;
+    for (const auto& [screen, name] : names)
+        if (screen == removed)
+            consoleLine(core, QString::fromLatin1(name) + QStringLiteral(" screen: remove"));
+    choiceScreenRemove(core);
+}
+
+void resultScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Result screen: remove"));
+    choiceScreenRemove(core);
+}
+
+void fiscalPrinterScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Fiscal printer screen: remove"));
     choiceScreenRemove(core);
 }
 

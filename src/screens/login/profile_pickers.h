@@ -17,5 +17,7 @@ void storageLocationsScreenViewStorageLocations(Core& core, const QString& store
 void storageLocationsScreenBuild(Core& core);
 void storageLocationsScreenSet(Core& core, const QString& location, bool moveLines);
 
-// The remove step of every picker.
+// The remove step of every picker; the visit results picker and the fiscal printer screen take it too.
 void pickerScreenRemove(Core& core);
+void resultScreenRemove(Core& core);
+void fiscalPrinterScreenRemove(Core& core);
