@@ -57,8 +57,7 @@ void dataControlError(Core& core, const QString& description)
 void dataControlIncorrect(Core& core, Message message, const QString& report)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: loaded data is incorrect"));
-    if (message == Message::OnlineDatabaseWrongFormat
-        && core.navigation.currentScreen == Screen::Note) {
+    if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
         if (core.hooks.hideLoading)
             core.hooks.hideLoading();
         if (core.hooks.actionBarBack)
