@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -168,6 +169,14 @@ void buildFields(Core& core, QQuickItem* clip)
         item->setProperty("inputMethodHints", int(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText));
         setInputText(clip, index, *values[static_cast<std::size_t>(index)]);
         item->installEventFilter(new LoginInputFilter(core, clip, index, item));
+        // A touch anywhere on the field, its underline included, puts the cursor in its input.
+        if (core.platform.stage) {
+            QPointer<QQuickItem> guard(item);
+            core.platform.stage->setTouch(host, {.release = [guard] {
+                if (guard)
+                    guard->forceActiveFocus();
+            }});
+        }
     }
 }
 
@@ -206,6 +215,14 @@ void buildButtons(Core& core, QQuickItem* clip)
     }
 }
 
+// The whole form at the largest size of its proportions inside the stage, centred on the screen container.
+void fitToStage(Core& core, QQuickItem* clip)
+{
+    scaleInsideStage(core, clip, clip->width(), clip->height());
+    const double scale = clip->scale();
+    clip->setPosition({-std::ceil(clip->width() * scale / 2), -std::ceil(clip->height() * scale / 2)});
+}
+
 } // namespace
 
 void loginScreenBuild(Core& core)
@@ -221,9 +238,23 @@ void loginScreenBuild(Core& core)
     buildRememberMe(core, clip);
     buildButtons(core, clip);
 
-    scaleInsideStage(core, clip, clip->width(), clip->height());
+    fitToStage(core, clip);
     screenContainersSetPosition(core, ContainerAlign::ToContainer);
     uiBackgroundBuild(core, container);
+    // The login screen is never rebuilt on a resize, which would start a remembered login again and lose what
+    // was typed: the form is fitted to the new size instead.
+    if (Stage* stage = core.platform.stage) {
+        Core* c = &core;
+        QPointer<QQuickItem> guard(clip);
+        const auto refit = [c, guard] {
+            if (!guard || c->navigation.currentScreenSubContainer != guard || c->navigation.screenChanging)
+                return;
+            fitToStage(*c, guard);
+            uiBackgroundBuild(*c, c->layers.currentScreenContainer);
+        };
+        QObject::connect(stage, &QQuickItem::widthChanged, clip, refit);
+        QObject::connect(stage, &QQuickItem::heightChanged, clip, refit);
+    }
 
     if (core.login.rememberMe && !core.login.exit)
         loginScreenLoginButtonMouseUp(core, LoginStart::Remembered);
@@ -283,9 +314,12 @@ void loginScreenRemove(Core& core)
     QQuickItem* clip = core.navigation.oldScreenSubContainer;
     if (!clip || clip->objectName() != clipName)
         return;
-    for (int index = 0; index < static_cast<int>(fieldSpecs.size()); ++index)
+    for (int index = 0; index < static_cast<int>(fieldSpecs.size()); ++index) {
         if (QQuickItem* item = input(clip, index))
             item->setFocus(false);
+        if (core.platform.stage)
+            core.platform.stage->clearTouch(field(clip, index));
+    }
     for (QQuickItem* item : {child(clip, u"logo"), child(clip, u"logo_pos"), child(clip, u"enter"),
              child(clip, u"demo"), rememberBox(clip)})
         buttonRemove(core, item);

@@ -112,3 +112,31 @@ TEST_F(LoginScreen, RememberedLoginStartsByItselfAndTheCaptionTicksTheBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginScreen, ResizeRefitsTheFormAndKeepsWhatWasTyped)
+{
+    start(false);
+    stage->setSize(QSizeF(0, 0));
+    // Built before the window has its size, as at a cold start.
+    core->hooks.loginScreenBuild();
+    QQuickItem* clip = core->navigation.currentScreenSubContainer;
+    ASSERT_NE(clip, nullptr);
+    stage->setSize(QSizeF(540, 960));
+    EXPECT_NEAR(clip->scale(), 0.5, 0.002);
+    tap(named("username"));
+    type(QStringLiteral("ivan"));
+    window.resize(1440, 900);
+    stage->setSize(QSizeF(1440, 900));
+    stageResized(*core);
+    // The whole form fits the wide stage and stays centred.
+    EXPECT_NEAR(clip->scale(), 900.0 / 1920.0, 0.002);
+    const QRectF drawn = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+    EXPECT_NEAR(drawn.center().x(), 720, 1);
+    EXPECT_NEAR(drawn.center().y(), 450, 1);
+    EXPECT_EQ(field("username"), QStringLiteral("ivan"));
+    EXPECT_EQ(core->navigation.currentScreenSubContainer, clip);
+}
+
+} // namespace
