@@ -1,7 +1,9 @@
 #include "screens/login/login_data_choices.h"
 
 #include "core/core.h"
+#include "core/settings/deployment_settings.h"
 #include "core/texts/labels.h"
+#include "server/login_data.h"
 #include "ui/record_filters.h"
 
 namespace {
@@ -16,16 +18,10 @@ QString attribute(pugi::xml_node node, const char* name)
     return QString::fromUtf8(node.attribute(name).value());
 }
 
-pugi::xml_node findById(pugi::xml_node list, const char* name, const QString& id)
+pugi::xml_node entryById(const Core& core, LoginList list, const QString& id)
 {
     // A record without an id never stands for "not chosen".
-    if (id.isEmpty())
-        return {};
-    const QByteArray wanted = id.toUtf8();
-    for (pugi::xml_node node : list.children(name))
-        if (wanted == node.attribute("i").value())
-            return node;
-    return {};
+    return id.isEmpty() ? pugi::xml_node() : loginEntry(core, list, id);
 }
 
 ProfileEntry entryOf(pugi::xml_node node)
@@ -59,13 +55,11 @@ std::vector<ProfileEntry> storeEntries(const Core& core, pugi::xml_node loginDat
     return entries;
 }
 
-std::vector<ProfileEntry> storageLocationEntries(pugi::xml_node loginData, const QString& store, bool onlySalesperson)
+std::vector<ProfileEntry> storageLocationEntries(const Core& core, const QString& store, bool onlySalesperson)
 {
     std::vector<ProfileEntry> entries;
-    const pugi::xml_node node = findById(loginData.child("ss"), "s", store);
-    if (!node)
-        return entries;
-    const QString salesperson = text(loginData.child("s"));
+    const pugi::xml_node node = entryById(core, LoginList::Stores, store);
+    const QString salesperson = text(loginData(core).child("s"));
     for (pugi::xml_node location : node.children("sb")) {
         if (onlySalesperson && text(location) != salesperson)
             continue;
@@ -96,35 +90,39 @@ pugi::xml_node loginData(const Core& core)
     return core.dataControls[Operation::Login].result.child("data");
 }
 
-bool affiliateIsPos(pugi::xml_node loginData, const QString& id, bool pos)
+bool affiliateIsPos(const Core& core, const QString& id)
 {
-    if (!pos)
+    if (!core.settings || !core.settings->pos)
         return false;
-    const pugi::xml_node affiliate = findById(loginData.child("afs"), "af", id);
-    return affiliate && attribute(affiliate, "pos") == QLatin1String("true");
+    return attribute(entryById(core, LoginList::Affiliates, id), "pos") == QLatin1String("true");
 }
 
-QString affiliateGetName(pugi::xml_node loginData, const QString& id, bool pos, int language)
+QString affiliateGetName(const Core& core, const QString& id)
 {
     if (id.isEmpty())
-        return labelText(Label::NotSelectedMasculine, language);
-    const QString name = text(findById(loginData.child("afs"), "af", id));
-    if (affiliateIsPos(loginData, id, pos))
-        return labelText(Label::Pos, language) + QStringLiteral(" | ") + name;
+        return labelText(Label::NotSelectedMasculine, core.user.language);
+    const QString name = text(entryById(core, LoginList::Affiliates, id));
+    if (affiliateIsPos(core, id))
+        return labelText(Label::Pos, core.user.language) + QStringLiteral(" | ") + name;
     return name;
 }
 
-QString companyName(pugi::xml_node loginData, const QString& id)
+QString companyName(const Core& core, const QString& id)
 {
-    return text(findById(loginData.child("cos"), "c", id));
+    return text(entryById(core, LoginList::Companies, id));
 }
 
-QString storeName(pugi::xml_node loginData, const QString& id)
+QString storeName(const Core& core, const QString& id)
 {
-    return text(findById(loginData.child("ss"), "s", id));
+    return text(entryById(core, LoginList::Stores, id));
 }
 
-QString storageLocationName(pugi::xml_node loginData, const QString& store, const QString& id)
+QString storageLocationName(const Core& core, const QString& store, const QString& id)
 {
-    return text(findById(findById(loginData.child("ss"), "s", store), "sb", id));
+    if (id.isEmpty())
+        return {};
+    for (pugi::xml_node location : entryById(core, LoginList::Stores, store).children("sb"))
+        if (attribute(location, "i") == id)
+            return text(location);
+    return {};
 }

@@ -29,17 +29,17 @@ pugi::xml_node loginData(const Core& core);
 std::vector<ProfileEntry> companyEntries(pugi::xml_node loginData);
 std::vector<ProfileEntry> storeEntries(const Core& core, pugi::xml_node loginData);
 // The storage locations of one store; with `onlySalesperson` only those named exactly like the salesperson.
-std::vector<ProfileEntry> storageLocationEntries(pugi::xml_node loginData, const QString& store, bool onlySalesperson);
+std::vector<ProfileEntry> storageLocationEntries(const Core& core, const QString& store, bool onlySalesperson);
 std::vector<ProfileEntry> affiliateEntries(const Core& core, pugi::xml_node loginData, const AffiliateRule& rule);
 std::vector<ProfileEntry> productCategoryEntries(const Core& core, pugi::xml_node loginData);
 
 // Whether the affiliate is a point of sale; never outside point-of-sale mode.
-bool affiliateIsPos(pugi::xml_node loginData, const QString& id, bool pos);
+bool affiliateIsPos(const Core& core, const QString& id);
 // The affiliate as shown: "not selected" for the empty id, the empty text for an unknown one, and "POS | "
 // before the name of a point of sale.
-QString affiliateGetName(pugi::xml_node loginData, const QString& id, bool pos, int language);
+QString affiliateGetName(const Core& core, const QString& id);
 
-// The name of the entry with this id in one of the lists, or the empty text.
-QString companyName(pugi::xml_node loginData, const QString& id);
-QString storeName(pugi::xml_node loginData, const QString& id);
-QString storageLocationName(pugi::xml_node loginData, const QString& store, const QString& id);
+// The name of the entry with this id, or the empty text; found through the login answer's index.
+QString companyName(const Core& core, const QString& id);
+QString storeName(const Core& core, const QString& id);
+QString storageLocationName(const Core& core, const QString& store, const QString& id);

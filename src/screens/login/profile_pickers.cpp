@@ -79,11 +79,9 @@ void companyScreenSet(Core& core, const QString& company)
 void affiliateScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Affiliate screen: build"));
-    const pugi::xml_node data = loginData(core);
-    const bool pos = core.settings && core.settings->pos;
     std::vector<Choice> choices;
-    for (const ProfileEntry& entry : affiliateEntries(core, data, affiliateRule(core)))
-        choices.push_back({entry.id, Markup::plain(affiliateGetName(data, entry.id, pos, core.user.language))});
+    for (const ProfileEntry& entry : affiliateEntries(core, loginData(core), affiliateRule(core)))
+        choices.push_back({entry.id, Markup::plain(affiliateGetName(core, entry.id))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::Affiliate,
@@ -205,7 +203,7 @@ void storageLocationsScreenBuild(Core& core)
     std::vector<Choice> choices{{withoutLocationChoice, Markup::plain(labelOf(core, Label::WithoutStorageLocation))}};
     QString selected = storageLocationSelected(core, QString()) ? withoutLocationChoice : QString();
     const bool onlySalesperson = switchOn(core, Switch::StorageLocationsOfSalesperson);
-    for (const ProfileEntry& entry : storageLocationEntries(loginData(core), store, onlySalesperson)) {
+    for (const ProfileEntry& entry : storageLocationEntries(core, store, onlySalesperson)) {
         choices.push_back({entry.id, Markup::plain(entry.name)});
         if (storageLocationSelected(core, entry.id))
             selected = entry.id;

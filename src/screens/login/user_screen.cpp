@@ -55,7 +55,7 @@ RowDescription opener(Core& core, RowType type, const Markup& label, const Marku
 RowDescription companyRow(Core& core)
 {
     const QString id = core.user.company.value_or(QString());
-    const QString value = id.isEmpty() ? labelOf(core, Label::NotSelectedFeminine) : companyName(loginData(core), id);
+    const QString value = id.isEmpty() ? labelOf(core, Label::NotSelectedFeminine) : companyName(core, id);
     RowDescription row = opener(
         core, RowType::LabelSubLabel, Markup::plain(labelOf(core, Label::OwnCompany)), lower(value), Screen::Company);
     row.name = QStringLiteral("company");
@@ -64,12 +64,11 @@ RowDescription companyRow(Core& core)
 
 RowDescription storeRow(Core& core)
 {
-    const pugi::xml_node data = loginData(core);
     const QString store = core.user.store.value_or(QString());
-    const QString storeText = store.isEmpty() ? labelOf(core, Label::NotSelectedMasculine) : storeName(data, store);
+    const QString storeText = store.isEmpty() ? labelOf(core, Label::NotSelectedMasculine) : storeName(core, store);
     const QString location = core.user.storageLocation;
     const QString locationText = location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                                                    : storageLocationName(data, store, location);
+                                                    : storageLocationName(core, store, location);
     RowDescription row;
     row.type = RowType::LabelSubLabel;
     row.label = Markup::plain(
@@ -86,8 +85,7 @@ RowDescription affiliateRow(Core& core)
     RowDescription row;
     row.type = RowType::LabelSubLabel;
     row.label = Markup::plain(labelOf(core, Label::Affiliate));
-    row.subLabel = lower(affiliateGetName(loginData(core), core.user.affiliate.value_or(QString()),
-        core.settings && core.settings->pos, core.user.language));
+    row.subLabel = lower(affiliateGetName(core, core.user.affiliate.value_or(QString())));
     row.showFullLabel = true;
     row.onTap = profileRowAction(core, Screen::Affiliate);
     row.name = QStringLiteral("affiliate");

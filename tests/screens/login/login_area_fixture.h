@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_data_fixture.h"
+#include "server/login_data.h"
 #include "ui/action_bar.h"
 #include "ui/display_layers.h"
 #include "ui/lists/list_rows.h"
@@ -57,8 +58,10 @@ struct LoginAreaFixture : ::testing::Test {
         core->hooks.showLoading = [this](bool) { ++loadingShown; };
         stageCalculateUiRatio(*core);
         displayLayersBuild(*core);
-        if (withLoginData)
+        if (withLoginData) {
             core->dataControls[Operation::Login].result.load_string(loginDataFixture);
+            loginDataIndex(*core);
+        }
     }
 
     // A slide ends after 0.7 s; a rebuild in place at once.

@@ -1,7 +1,9 @@
 #include "core/core.h"
+#include "core/settings/deployment_settings.h"
 #include "core/texts/labels.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/login_data_fixture.h"
+#include "server/login_data.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,45 +21,52 @@ QStringList ids(const std::vector<ProfileEntry>& entries)
 constexpr int english = 0;
 constexpr int bulgarian = 1;
 
-TEST(LoginDataChoices, CompanyListsKeepRecordsOfTheCompanyOrOfAll)
-{
-    pugi::xml_document document;
-    const pugi::xml_node data = loadLoginData(document);
+struct LoginDataChoices : ::testing::Test {
     Platform platform;
-    Core core(platform, nullptr);
-    const auto of = [&core](const char* company) -> const Core& {
+    std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
+    Core core{platform, settings};
+    pugi::xml_node data;
+
+    void SetUp() override
+    {
+        core.dataControls[Operation::Login].result.load_string(loginDataFixture);
+        loginDataIndex(core);
+        data = loginData(core);
+    }
+    const Core& of(const char* company)
+    {
         core.user.company = QString::fromLatin1(company);
         return core;
-    };
+    }
+};
+
+TEST_F(LoginDataChoices, CompanyListsKeepRecordsOfTheCompanyOrOfAll)
+{
     EXPECT_EQ(ids(companyEntries(data)), (QStringList{"1", "2", "12"}));
     EXPECT_EQ(companyEntries(data).front().name, QStringLiteral("Алфа & Сие"));
     EXPECT_EQ(ids(storeEntries(of("2"), data)), (QStringList{"20", "30", "40"}));
     EXPECT_EQ(ids(productCategoryEntries(of("2"), data)), (QStringList{"2", "12"}));
     // The company filter tests the text of the ids, so companies 1 and 2 also see the records of company 12.
     EXPECT_EQ(ids(storeEntries(of("1"), data)), (QStringList{"10", "30", "40"}));
-    EXPECT_EQ(storeName(data, "10"), QStringLiteral("Склад <Център>"));
+    EXPECT_EQ(storeName(core, "10"), QStringLiteral("Склад <Център>"));
+    EXPECT_EQ(companyName(core, "12"), QStringLiteral("Гама"));
+    EXPECT_EQ(companyName(core, ""), QString());
 }
 
-TEST(LoginDataChoices, StorageLocationsOfTheStoreUnderView)
+TEST_F(LoginDataChoices, StorageLocationsOfTheStoreUnderView)
 {
-    pugi::xml_document document;
-    const pugi::xml_node data = loadLoginData(document);
-    EXPECT_EQ(ids(storageLocationEntries(data, "10", false)), (QStringList{"100", "101", "102"}));
+    EXPECT_EQ(ids(storageLocationEntries(core, "10", false)), (QStringList{"100", "101", "102"}));
     // Only the one named exactly like the salesperson, not the one differing in case.
-    EXPECT_EQ(ids(storageLocationEntries(data, "10", true)), (QStringList{"100"}));
-    EXPECT_TRUE(storageLocationEntries(data, "20", false).empty());
-    EXPECT_TRUE(storageLocationEntries(data, "", false).empty());
-    EXPECT_EQ(storageLocationName(data, "10", "102"), QStringLiteral("Рампа"));
-    EXPECT_EQ(storageLocationName(data, "30", "102"), QString());
+    EXPECT_EQ(ids(storageLocationEntries(core, "10", true)), (QStringList{"100"}));
+    EXPECT_TRUE(storageLocationEntries(core, "20", false).empty());
+    EXPECT_TRUE(storageLocationEntries(core, "", false).empty());
+    EXPECT_EQ(storageLocationName(core, "10", "102"), QStringLiteral("Рампа"));
+    EXPECT_EQ(storageLocationName(core, "30", "102"), QString());
 }
 
-TEST(LoginDataChoices, AffiliatesByCompanyAndTheBuildsPointOfSaleRule)
+TEST_F(LoginDataChoices, AffiliatesByCompanyAndTheBuildsPointOfSaleRule)
 {
-    pugi::xml_document document;
-    const pugi::xml_node data = loadLoginData(document);
-    Platform platform;
-    Core core(platform, nullptr);
-    core.user.company = QStringLiteral("1");
+    of("1");
     struct Case {
         AffiliateRule rule;
         QStringList offered;
@@ -74,18 +83,19 @@ TEST(LoginDataChoices, AffiliatesByCompanyAndTheBuildsPointOfSaleRule)
         EXPECT_EQ(ids(affiliateEntries(core, data, c.rule)), c.offered) << c.rule.pos << c.rule.n18 << c.rule.switch60;
 }
 
-TEST(LoginDataChoices, AffiliateNames)
+TEST_F(LoginDataChoices, AffiliateNames)
 {
-    pugi::xml_document document;
-    const pugi::xml_node data = loadLoginData(document);
-    EXPECT_EQ(affiliateGetName(data, "", false, english), labelText(Label::NotSelectedMasculine, english));
-    EXPECT_EQ(affiliateGetName(data, "", false, bulgarian), QStringLiteral("не е избран"));
-    EXPECT_EQ(affiliateGetName(data, "missing", true, english), QString());
-    EXPECT_EQ(affiliateGetName(data, "a2", false, english), QStringLiteral("Магазин"));
-    EXPECT_EQ(affiliateGetName(data, "a2", true, english), QStringLiteral("POS | Магазин"));
-    EXPECT_EQ(affiliateGetName(data, "a1", true, english), QStringLiteral("Офис"));
-    EXPECT_FALSE(affiliateIsPos(data, "a2", false));
-    EXPECT_TRUE(affiliateIsPos(data, "a2", true));
+    core.user.language = english;
+    EXPECT_EQ(affiliateGetName(core, ""), labelText(Label::NotSelectedMasculine, english));
+    EXPECT_EQ(affiliateGetName(core, "a2"), QStringLiteral("Магазин"));
+    EXPECT_FALSE(affiliateIsPos(core, "a2"));
+    settings->pos = true;
+    EXPECT_EQ(affiliateGetName(core, "missing"), QString());
+    EXPECT_EQ(affiliateGetName(core, "a2"), QStringLiteral("POS | Магазин"));
+    EXPECT_EQ(affiliateGetName(core, "a1"), QStringLiteral("Офис"));
+    EXPECT_TRUE(affiliateIsPos(core, "a2"));
+    core.user.language = bulgarian;
+    EXPECT_EQ(affiliateGetName(core, ""), QStringLiteral("не е избран"));
 }
 
 } // namespace
