@@ -222,11 +222,10 @@ void changeScreen(Core& core)
         newFrom = -half;
     if (core.layers.currentScreenContainer) {
         core.layers.currentScreenContainer->setPosition({newFrom, std::ceil(stageHeight(core) / 2)});
-        // The new screen is drawn above the leaving one.
-        core.layers.currentScreenContainer->setZ(1);
+        // The new screen is drawn above the leaving one, both below the overlay and the layers over it.
+        if (core.layers.oldScreenContainer)
+            core.layers.currentScreenContainer->stackAfter(core.layers.oldScreenContainer);
     }
-    if (core.layers.oldScreenContainer)
-        core.layers.oldScreenContainer->setZ(0);
 
     const ScreenEntry& entry = screenEntry(nav.screensList, nav.currentScreen);
     if (entry.build)

@@ -182,6 +182,6 @@ TEST_F(QuantityStepperTest, AProductWithoutAUsableUnitCannotBeStepped)
     build();
     tap(icon(2, true));
     EXPECT_TRUE(writes.isEmpty());
-    EXPECT_EQ(toasts, QList<QString>{"Error\nPlease try again!"});
+    EXPECT_EQ(toast(), "Error\nPlease try again!");
     EXPECT_FALSE(quantityStepperPressed(*core));
 }

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "ui/lists/recycled_list.h"
+#include "ui/toast.h"
 
 #include <QVariant>
 #include <cmath>
@@ -422,8 +423,7 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
         Core* corePtr = &core;
         rightIcons[0]->onTap = [corePtr, text = fullLabelText(row.label, labelCut, row.subLabel, subLabelCut)] {
             log(*corePtr, QStringLiteral("List: show full label"));
-            if (corePtr->hooks.showToast)
-                corePtr->hooks.showToast(Markup::plain(text));
+            toastShow(*corePtr, Markup::plain(text));
         };
     }
     for (int i = 0; i < static_cast<int>(rightIcons.size()); ++i)

@@ -6,6 +6,7 @@
 #include "documents/quantity_stepper.h"
 #include "platform/display.h"
 #include "ui/lists/searchable_list.h"
+#include "ui/toast.h"
 #include "utilities/numbers/number_format.h"
 
 #include <algorithm>
@@ -99,8 +100,7 @@ void scheduleRepeat(Core& core)
 void pressStart(Core& core, const StepperTarget& target, int sign)
 {
     if (target.unitId.size() < unitIdLeastLength) {
-        if (core.hooks.showToast)
-            core.hooks.showToast(Markup::plain(labelText(Label::ErrorTryAgain, core.user.language)));
+        toastShow(core, Label::ErrorTryAgain);
         return;
     }
     auto press = std::make_shared<StepperPress>();
