@@ -123,7 +123,7 @@ void productPriceRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
     fields.add(QStringLiteral("pr"), productId(core));
-    fields.add(QStringLiteral("prq"), requestNumber(core.editing.quantity));
+    fields.add(QStringLiteral("prq"), requestNumber(core.editing.quantity.value()));
     fields.add(QStringLiteral("prmu"), chosen(core.editing.measureUnit));
 }
 
@@ -180,7 +180,7 @@ void productProfitRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("p_q"), requestNumber(query.quantity));
     fields.add(QStringLiteral("p_stdp"), requestNumber(query.standardPrice));
     fields.add(QStringLiteral("p_p"), requestNumber(query.price));
-    fields.add(QStringLiteral("p_t"), requestNumber(core.editing.quantity * query.netPrice));
+    fields.add(QStringLiteral("p_t"), requestNumber(core.editing.quantity.value() * query.netPrice));
     fields.add(QStringLiteral("p_dq"), query.discountGroup);
 }
 

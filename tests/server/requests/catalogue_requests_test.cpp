@@ -132,7 +132,7 @@ TEST(CatalogueRequests, ProductPriceTakesTheOpenDocumentsClientOrNone)
 {
     RequestFixture f;
     f.core().editing.product = ProductRecord{.id = QStringLiteral("P1")};
-    f.core().editing.quantity = 1.1 / 100;
+    f.core().editing.quantity = QuantityEntry::number(1.1 / 100);
     f.core().editing.measureUnit = QStringLiteral("MU");
     f.core().documents.basket.client = QStringLiteral("BCL");
     f.core().documents.basket.clientObject = QStringLiteral("BOB");
@@ -199,7 +199,7 @@ TEST(CatalogueRequests, PriceHistoryAsksForTheOpenDocumentsOwnClient)
 TEST(CatalogueRequests, ProvisionRequests)
 {
     RequestFixture f;
-    f.core().editing.quantity = 3;
+    f.core().editing.quantity = QuantityEntry::number(3);
     f.core().editing.basketProductCalculateProfitList = ProfitCalculationInputs{
         .quantity = 3, .standardPrice = 12.5, .price = 10, .netPrice = 9.1, .discountGroup = "G"};
     EXPECT_EQ(f.fields(Operation::CalculateProductProfit),
