@@ -4,9 +4,11 @@
 #include "device/device_identity.h"
 #include "platform/http.h"
 #include "server/requests/request_fields.h"
+#include "server/server_link.h"
 
 void wireApplication(Core& core)
 {
+    serverLinkWire(core);
     requestFieldsWire(core);
 }
 
@@ -16,4 +18,5 @@ void startApplication(Core& core)
         core.hooks.addToConsole(QStringLiteral("Main"));
     deviceInfoGetData(core.device, core.platform.device, core.hooks.addToConsole);
     core.platform.http->setIdleTimeout(1800000);
+    serverLinkStart(core);
 }
