@@ -131,7 +131,7 @@ TEST_F(AccountConfig, AddressNotFoundAlwaysEndsTheLoadingAndLeavesOnlyTheNoteScr
     xmlParseInto(answer, QStringLiteral("<data><error type=\"php\" code=\"167\"/></data>"));
     for (const Screen screen : {Screen::Note, Screen::Menu}) {
         m_shown = Shown{};
-        m_core->navigation.currentScreen = static_cast<int>(screen);
+        m_core->navigation.currentScreen = screen;
         notificationActions(*m_core, answer);
         EXPECT_EQ(m_shown.loadingHidden, 1);
         EXPECT_EQ(m_shown.toasts.size(), 1u);

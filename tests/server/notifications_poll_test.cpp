@@ -28,7 +28,7 @@ protected:
     }
     void firstScreen()
     {
-        m_core->navigation.currentScreen = static_cast<int>(Screen::Menu);
+        m_core->navigation.currentScreen = Screen::Menu;
         serverLinkScreenChanged(*m_core);
         settle();
     }

@@ -1,6 +1,7 @@
 // This area's result handlers: where the login answer leads, the custom property chain and the payment notice.
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
 #include "server/xml_text.h"
@@ -14,34 +15,38 @@ protected:
     {
         ServerTest::SetUp();
         serverResultHandlersRegister(*m_core);
-        m_core->hooks.popHistory = [this] {
-            ++pops;
-            return static_cast<int>(Screen::ClientsObjects);
-        };
         m_core->hooks.editedClientObjectDataSend = [this] { ++notices; };
     }
-    int pops = 0;
     int notices = 0;
 };
 
 TEST_F(ResultHandlers, TheLoginAnswerLeadsWhereItsSenderAsked)
 {
-    m_servers->business
-        = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><s si=\"1\" spi=\"2\">Иван</s></data>"); };
-    m_core->navigation.currentScreen = static_cast<int>(Screen::Login);
-    m_core->navigation.nextScreen = static_cast<int>(Screen::Menu);
-    m_core->navigation.changeScreenType = QStringLiteral("forward");
+    m_servers->business = [](const ReceivedRequest&) {
+        return ScriptedReply::xml("<data><s si=\"1\" spi=\"2\">Иван</s><mus><mu i=\"1\">бр.</mu></mus>"
+                                  "<cls><c i=\"C1\"><n>Смарт &amp; Фреш</n><os><o i=\"O1\"><n>Обект 1</n></o></os></c>"
+                                  "<c i=\"C2\"><os><o i=\"O2\"/></os></c></cls></data>");
+    };
+    m_core->navigation.currentScreen = Screen::Login;
+    m_core->navigation.nextScreen = Screen::Menu;
+    m_core->navigation.changeScreenType = ChangeType::Forward;
     send(Operation::Login);
-    EXPECT_EQ(m_core->navigation.currentScreen, static_cast<int>(Screen::Menu));
+    EXPECT_EQ(m_core->navigation.currentScreen, Screen::Menu);
     EXPECT_TRUE(m_core->session.checkPermissions);
-    EXPECT_EQ(pops, 0);
     EXPECT_EQ(QString::fromUtf8(loginSalesperson(*m_core).attribute("spi").value()), QStringLiteral("2"));
+    // Its lists are indexed by id; an object's client is two levels up.
+    EXPECT_STREQ(loginEntry(*m_core, LoginList::MeasureUnits, QStringLiteral("1")).text().get(), "бр.");
+    const pugi::xml_node object = loginEntry(*m_core, LoginList::Objects, QStringLiteral("O1"));
+    EXPECT_STREQ(object.parent().parent().attribute("i").value(), "C1");
+    EXPECT_TRUE(loginEntry(*m_core, LoginList::Objects, QStringLiteral("O2")));
+    EXPECT_FALSE(loginEntry(*m_core, LoginList::Clients, QStringLiteral("C9")));
 
     // After an object edit the login data is reloaded past the cache; the handler goes back and sends the notice.
-    m_core->navigation.currentScreen = static_cast<int>(Screen::EditObject);
+    m_core->navigation.screensHistoryList = {Screen::Menu, Screen::ClientsObjects};
+    m_core->navigation.currentScreen = Screen::EditObject;
     dataControlRefresh2(*m_core, Operation::Login, false);
     settle();
-    EXPECT_EQ(m_core->navigation.currentScreen, static_cast<int>(Screen::ClientsObjects));
+    EXPECT_EQ(m_core->navigation.currentScreen, Screen::ClientsObjects);
     EXPECT_EQ(m_shown.errors.back(), static_cast<int>(Message::ObjectEdited));
     EXPECT_EQ(notices, 1);
 }
@@ -56,8 +61,8 @@ TEST_F(ResultHandlers, CustomPropertyValuesOfTheFirstPropertyBringTheSecondsToo)
                 .arg(sent)
                 .toUtf8());
     };
-    m_core->navigation.currentScreen = static_cast<int>(Screen::OpenWarehouseReceipt);
-    m_core->navigation.nextScreen = static_cast<int>(Screen::CustomPropertyValues);
+    m_core->navigation.currentScreen = Screen::OpenWarehouseReceipt;
+    m_core->navigation.nextScreen = Screen::CustomPropertyValues;
     m_core->clientAdmin.currentCustomProperty = 0;
     send(Operation::GetCustomPropertyValues);
     settle();
@@ -69,16 +74,16 @@ TEST_F(ResultHandlers, CustomPropertyValuesOfTheFirstPropertyBringTheSecondsToo)
     EXPECT_STREQ(
         m_core->customProperties.rows.at(1).dataControlResult.child("data").child("cp").attribute("d_value").value(),
         "V2");
-    EXPECT_EQ(m_core->navigation.currentScreen, static_cast<int>(Screen::CustomPropertyValues));
+    EXPECT_EQ(m_core->navigation.currentScreen, Screen::CustomPropertyValues);
 }
 
 TEST_F(ResultHandlers, APaymentEndsOnTheReloadedListWithItsNoticeAfterTheSlide)
 {
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
     m_core->documents.payment.createdPayment = true;
-    m_core->navigation.nextScreen = static_cast<int>(Screen::UnpaidInvoicesByClient);
+    m_core->navigation.nextScreen = Screen::UnpaidInvoicesByClient;
     send(Operation::GetUnpaidInvoices);
-    EXPECT_EQ(m_core->navigation.changeScreenType, QStringLiteral("backward"));
+    EXPECT_EQ(m_core->navigation.changeScreenType, ChangeType::Backward);
     EXPECT_FALSE(m_core->documents.payment.createdPayment);
     EXPECT_TRUE(m_shown.warnings.empty());
     m_clock->advance(700);
