@@ -8,10 +8,10 @@
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "server/xml_text.h"
+#include "ui/lists/search_bar.h"
+#include "ui/nativetext/native_text.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
-
-#include <QQuickItem>
 
 namespace {
 
@@ -32,10 +32,10 @@ void addCredentialsAndCompany(Core& core, FormFields& fields, const char* compan
 // "%" + the typed text + "%" while the search box is shown with text in it, else nothing.
 QString searchPattern(const Core& core)
 {
-    const QQuickItem* input = core.lists.searchNativeText;
-    if (!input || !input->isVisible())
+    if (!searchIsShown(core))
         return {};
-    const QString typed = input->property("text").toString();
+    const auto* input = qobject_cast<const NativeText*>(core.lists.searchNativeText.data());
+    const QString typed = input ? input->text() : QString();
     return typed.isEmpty() ? QString() : u'%' + typed + u'%';
 }
 
