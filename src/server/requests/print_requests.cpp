@@ -5,6 +5,7 @@
 #include "documents/order_amounts.h"
 #include "platform/http.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "server/xml_text.h"
@@ -130,11 +131,7 @@ QString itemDiscountPercent(const pugi::xml_node& item)
 
 QString companyName(const Core& core)
 {
-    const QByteArray company = chosen(core.user.company).toUtf8();
-    for (pugi::xml_node entry : storedAnswer(core, Operation::Login).child("cos").children("c"))
-        if (company == entry.attribute("i").value())
-            return nodeText(entry);
-    return {};
+    return nodeText(loginEntry(core, LoginList::Companies, chosen(core.user.company)));
 }
 
 const PrintData& printData(const Core& core)
@@ -297,7 +294,7 @@ QString transferPrintDocument(Core& core)
 QString offerPrintDocument(Core& core)
 {
     const pugi::xml_node offer = shownRecord(core, Operation::GetOfferById);
-    const pugi::xml_node seller = salesperson(core);
+    const pugi::xml_node seller = loginSalesperson(core);
     const PrintData& data = printData(core);
     PrintDocumentXml print;
     constexpr Format b64 = Format::Base64;

@@ -37,10 +37,7 @@ QString base64Xml(const pugi::xml_node& node);
 QString nodeText(const pugi::xml_node& node);
 QString attributeText(const pugi::xml_node& node, const char* name);
 
-// The login answer's salesperson element `s`.
-pugi::xml_node salesperson(const Core& core);
-// The login answer's client with this id, and the object of any client with this id (with its client).
-pugi::xml_node loginClient(const Core& core, const QString& clientId);
+// The login answer's object of any client with this id, with the client that holds it.
 struct LoginObject {
     pugi::xml_node client;
     pugi::xml_node object;
