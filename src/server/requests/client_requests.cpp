@@ -101,7 +101,7 @@ void createClientRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
     addCompanyAndLicense(core, fields);
-    const QString& talmuthCode = core.settings->accounts.talmuth.code;
+    const QString& talmuthCode = deployment(core).accounts.talmuth.code;
     addFormRows(core, fields, Letters::UpperCaseWithSwitch, VatField::LocationBranchCode, [&](const VatParameter& row) {
         return row.type != VatParameterType::EditObject
             && vatParameterApplies(row, core.login.accountCode, talmuthCode);

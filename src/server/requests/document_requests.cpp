@@ -135,7 +135,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     }
     fields.add(QStringLiteral("n"), order.note);
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
-    if (withEdit && core.settings->pos && order.usnChecked && order.usn.isEmpty())
+    if (withEdit && deployment(core).pos && order.usnChecked && order.usn.isEmpty())
         fields.add(QStringLiteral("fpn"), core.documents.fiscalPrinter.id);
     fields.add(QStringLiteral("dd"), requestDayOffsetDate(core, order.deliveryDate));
     fields.add(QStringLiteral("pd"), requestDayOffsetDate(core, order.endDateForPayment));

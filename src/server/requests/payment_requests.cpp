@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
 #include "documents/payment_methods.h"
 #include "platform/http.h"
@@ -36,7 +37,7 @@ void addCredentialsAndCompany(Core& core, FormFields& fields)
 QString paymentType(const Core& core)
 {
     const UnpaidInvoice& invoice = debt(core);
-    if (!core.settings->pos || !core.documents.payment.payInCash)
+    if (!deployment(core).pos || !core.documents.payment.payInCash)
         return invoice.paymentType;
     const pugi::xml_node loginData = storedAnswer(core, Operation::Login);
     const QString company = chosen(core.user.company);
@@ -165,7 +166,8 @@ void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
     // A refund split over several original prints is recorded as released until its last part is printed.
     const bool splitRefund = core.fiscal.fiscalPrinterRequestType == refundRequestType
         && core.fiscal.fiscalReversalReceiptCount != noReversedPrint;
-    fields.add(QStringLiteral("s"), splitRefund ? QStringLiteral("30") : QStringLiteral("40"));
+    const DocumentStatus status = splitRefund ? DocumentStatus::Released : DocumentStatus::Completed;
+    fields.add(QStringLiteral("s"), QString::number(static_cast<int>(status)));
     fields.add(QStringLiteral("i"), transactionId(core));
     fields.add(QStringLiteral("j"), core.fiscal.fiscalPrintJson.value_or(QString()));
     fields.add(QStringLiteral("print"), QStringLiteral("true"));

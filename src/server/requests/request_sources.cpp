@@ -10,6 +10,12 @@
 
 #include <cmath>
 
+const DeploymentSettings& deployment(const Core& core)
+{
+    static const DeploymentSettings defaults;
+    return core.settings ? *core.settings : defaults;
+}
+
 pugi::xml_node storedAnswer(const Core& core, Operation operation)
 {
     return core.dataControls[operation].result.child("data");
@@ -17,17 +23,17 @@ pugi::xml_node storedAnswer(const Core& core, Operation operation)
 
 bool isTalmuthAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.talmuth.code, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.talmuth.code, core.login.accountCode);
 }
 
 bool isNorvastAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.norvast, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.norvast, core.login.accountCode);
 }
 
 bool isQuenbyAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.quenby, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.quenby, core.login.accountCode);
 }
 
 void addTalmuthClientType(const Core& core, FormFields& fields)

@@ -10,7 +10,11 @@
 #include <pugixml.hpp>
 
 struct Core;
+struct DeploymentSettings;
 class FormFields;
+
+// The deployment's settings; a Core made without any (in some tests) reads the defaults.
+const DeploymentSettings& deployment(const Core& core);
 
 // The root `data` of an operation's last good answer; an empty node while there is none.
 pugi::xml_node storedAnswer(const Core& core, Operation operation);

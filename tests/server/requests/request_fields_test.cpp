@@ -62,3 +62,23 @@ TEST(RequestFields, EveryDocumentChangingRequestGetsANewTokenEachBuild)
 }
 
 } // namespace
+
+namespace {
+
+// A Core made without deployment settings or any stored answer still builds every request, with empty values.
+TEST(RequestFields, EveryRequestBuildsFromAFreshCoreWithoutSettings)
+{
+    Clock clock(Clock::Mode::Virtual);
+    Platform platform;
+    platform.clock = &clock;
+    Core core(platform, nullptr);
+    for (const OperationRow& row : operationsTable) {
+        SCOPED_TRACE(row.label);
+        FormFields fields;
+        requestFieldsOf(row.index)(core, fields);
+        for (const auto& [name, value] : fields.fields())
+            EXPECT_FALSE(name.isEmpty());
+    }
+}
+
+} // namespace
