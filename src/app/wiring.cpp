@@ -4,6 +4,7 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
 #include "ui/dialogs.h"
@@ -58,6 +59,7 @@ void wireApplication(Core& core)
 {
     wireScreenFramework(core);
     serverLinkWire(core);
+    requestFieldsWire(core);
 }
 
 void startApplication(Core& core)
