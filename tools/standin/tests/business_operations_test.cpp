@@ -1,0 +1,377 @@
+// The business operations over real HTTP: what is created can be listed, opened, edited and deleted, payments
+// move debts, refusals come in the server's envelope, and a large company still answers at once.
+#include "standin/business_fields.h"
+#include "standin/pricing.h"
+#include "standin_client.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace standin::testing {
+namespace {
+
+const QString kTrade = QStringLiteral("101");
+
+QString today(int days = 0)
+{
+    return QDate::currentDate().addDays(days).toString(Qt::ISODate);
+}
+
+void set(Fields& fields, const QString& name, const QString& value)
+{
+    for (auto& field : fields)
+        if (field.first == name)
+            field.second = value;
+}
+
+std::vector<pugi::xml_node> children(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node node : parent.children(name))
+        out.push_back(node);
+    return out;
+}
+
+class BusinessOperations : public ::testing::Test {
+protected:
+    StandinClient client;
+    const Client& buyer = *client.state().company.clients.list().front();
+    const ClientObject& site = buyer.objects.front();
+    std::vector<const Product*> products = client.state().company.products.list();
+
+    Fields orderHeader(const QString& token) const
+    {
+        return {{"co", kTrade}, {"cl", buyer.id}, {"o", site.id}, {"st", "201"}, {"sb", ""}, {"af", "301"},
+            {"ot", "701"}, {"s", "20"}, {"bl", "auto"}, {"pt", "601"}, {"n", "Звънете & <оставете> \"при охраната\""},
+            {"document_token", token}, {"dd", today(1)}, {"pd", today(7)}, {"cd", ""}, {"cn", "К-17"}};
+    }
+
+    pugi::xml_document ordersToday()
+    {
+        return client.business("get_orders_by_period", {{"co", kTrade}, {"df", today()}, {"dt", today()}});
+    }
+
+    static bool lists(const pugi::xml_document& answer, const QString& id)
+    {
+        for (pugi::xml_node order : answer.child("data").child("os").children("o"))
+            if (attributeOf(order, "i") == id)
+                return true;
+        return false;
+    }
+
+    pugi::xml_node firstDebt(pugi::xml_document& holder)
+    {
+        holder = client.business("get_unpaid_invoices_by_client", {{"co", kTrade}, {"cl", buyer.id}, {"o", site.id}});
+        return holder.child("data").child("invoices").child("i");
+    }
+
+    QString balanceOf(const QString& number)
+    {
+        pugi::xml_document answer
+            = client.business("get_unpaid_invoices_by_client", {{"co", kTrade}, {"cl", buyer.id}, {"o", site.id}});
+        for (pugi::xml_node debt : answer.child("data").child("invoices").children("i"))
+            if (text(debt, "rn") == number)
+                return text(debt, "b");
+        return QStringLiteral("paid");
+    }
+};
+
+TEST_F(BusinessOperations, AnOrderIsCreatedListedOpenedEditedAndDeleted)
+{
+    const Product& juice = *products[0];
+    const Product& water = *products[1];
+    const Product& milk = *products[2];
+    const PromoPackage& package = client.state().books.promoPackages.front();
+    Fields create = orderHeader(QStringLiteral("token-create"));
+    create += Fields{{"pr", juice.id + "," + water.id}, {"prp", ","}, {"prq", "3,2"},
+        {"prmu", juice.measureUnit + ",505"}, {"prl", "auto,without"}, {"cdp", "0.1,0"}, {"prs", "201,201"},
+        {"prsb", "without,without"}, {"li", "new,new"}, {"pa", package.id}, {"paq", "2"}, {"dli", ""}};
+    pugi::xml_document created = client.business("create_order_with_edit", create);
+    pugi::xml_node order = created.child("data").child("o");
+    const QString id = attributeOf(order, "i");
+    ASSERT_FALSE(id.isEmpty()) << errorCode(created).toStdString();
+    EXPECT_EQ(text(order, "no"), QStringLiteral("Звънете & <оставете> \"при охраната\""));
+    EXPECT_EQ(text(order, "cn"), QStringLiteral("К-17"));
+    EXPECT_EQ(attributeOf(order, "dd"), today(1));
+    const auto lines = children(order.child("ls"), "l");
+    ASSERT_EQ(lines.size(), 2 + package.products.size());
+    // The carton of water is priced as so many bottles; the juice carries its 10 % specific discount.
+    EXPECT_EQ(text(lines[1], "dq"), decimalText(2 * unitFactor(water, QStringLiteral("505"))));
+    EXPECT_EQ(text(lines[0], "cdp"), QStringLiteral("0.1"));
+    EXPECT_EQ(text(lines[0], "t"), moneyText(3 * toPrice(netPrice(juice, buyer.id, 3, juice.measureUnit) * 0.9)));
+    EXPECT_EQ(attributeOf(lines[2], "p"), QStringLiteral("1"));
+    double net = 0;
+    for (pugi::xml_node line : lines)
+        net += text(line, "t").toDouble();
+    EXPECT_EQ(attributeOf(order, "st"), moneyText(net));
+    EXPECT_EQ(attributeOf(order, "ap"), moneyText(toCents(net) * 1.2));
+
+    // Sent again with its token, the order books nothing new.
+    const std::size_t count = client.state().books.documents.size();
+    EXPECT_EQ(attributeOf(client.business("create_order_with_edit", create).child("data").child("o"), "i"), id);
+    EXPECT_EQ(client.state().books.documents.size(), count);
+    EXPECT_TRUE(lists(ordersToday(), id));
+
+    pugi::xml_document opened = client.business("get_order_by_id", {{"or", id}});
+    const auto openedLines = children(opened.child("data").child("o").child("ls"), "l");
+    ASSERT_EQ(openedLines.size(), lines.size());
+    const QString juiceLine = attributeOf(openedLines[0], "li");
+    const QString waterLine = attributeOf(openedLines[1], "li");
+
+    // The edit changes the juice, removes the water and its package, and adds milk.
+    Fields edit = orderHeader(QStringLiteral("token-edit"));
+    edit += Fields{{"de", id}, {"pr", juice.id + "," + milk.id}, {"prp", ","}, {"prq", "5,1"},
+        {"prmu", juice.measureUnit + "," + milk.measureUnit}, {"prl", "auto,auto"}, {"cdp", "0,0"}, {"prs", "201,201"},
+        {"prsb", "without,without"}, {"li", juiceLine + ",new"}, {"pa", ""}, {"paq", ""}, {"dli", waterLine}};
+    pugi::xml_document edited = client.business("create_order_with_edit", edit);
+    pugi::xml_node changed = edited.child("data").child("o");
+    EXPECT_EQ(attributeOf(changed, "i"), id);
+    const auto editedLines = children(changed.child("ls"), "l");
+    ASSERT_EQ(editedLines.size(), 2u);
+    EXPECT_EQ(attributeOf(editedLines[0], "li"), juiceLine);
+    EXPECT_EQ(text(editedLines[0], "q"), QStringLiteral("5"));
+    EXPECT_EQ(attributeOf(editedLines[1], "pi"), milk.id);
+    EXPECT_NE(attributeOf(editedLines[1], "li"), waterLine);
+    EXPECT_EQ(client.state().books.documents.size(), count);
+
+    EXPECT_EQ(errorCode(client.business("delete_order", {{"or", id}})), QString());
+    EXPECT_FALSE(lists(ordersToday(), id));
+    EXPECT_FALSE(errorCode(client.business("get_order_by_id", {{"or", id}})).isEmpty());
+}
+
+TEST_F(BusinessOperations, APaymentLowersItsDebtAndAReversalRaisesItAgain)
+{
+    pugi::xml_document debts;
+    pugi::xml_node debt = firstDebt(debts);
+    ASSERT_TRUE(debt);
+    const QString number = text(debt, "rn");
+    const QString before = text(debt, "b");
+    ASSERT_GT(before.toDouble(), 10);
+    Fields payment{{"co", kTrade}, {"af", "301"}, {"pdt", "704"}, {"s", "20"}, {"pi", text(debt, "pi")},
+        {"dt", attributeOf(debt.child("rt"), "i")}, {"dn", number}, {"rit", attributeOf(debt.child("rit"), "i")},
+        {"rin", text(debt, "rin")}, {"rid", text(debt, "rid")}, {"pt", attributeOf(debt.child("pt"), "i")},
+        {"n", "Платено & <разписка>"}, {"pay", "10.005"}, {"print", "true"}, {"document_token", "pay-1"}};
+    pugi::xml_document paid = client.business("create_payment", payment);
+    pugi::xml_node transaction = paid.child("data").child("t");
+    EXPECT_EQ(attributeOf(transaction, "ta"), QStringLiteral("10.01"));
+    EXPECT_EQ(attributeOf(transaction, "di"), QStringLiteral("R"));
+    const QString lowered = moneyText(before.toDouble() - 10.01);
+    EXPECT_EQ(balanceOf(number), lowered);
+
+    // The same payment sent again pays nothing more; one above what is owed is refused.
+    client.business("create_payment", payment);
+    EXPECT_EQ(balanceOf(number), lowered);
+    set(payment, QStringLiteral("document_token"), QStringLiteral("pay-2"));
+    set(payment, QStringLiteral("pay"), QString::number(lowered.toDouble() + 1, 'f', 2));
+    EXPECT_EQ(errorCode(client.business("create_payment", payment)), QStringLiteral("31"));
+    EXPECT_EQ(balanceOf(number), lowered);
+
+    pugi::xml_document reversed = client.business("create_reverse_payment",
+        {{"co", kTrade}, {"af", "301"}, {"i", attributeOf(transaction, "i")}, {"n", "Грешна сума"},
+            {"document_token", "reverse-1"}});
+    EXPECT_EQ(attributeOf(reversed.child("data").child("t"), "di"), QStringLiteral("I"));
+    EXPECT_EQ(balanceOf(number), before);
+    EXPECT_EQ(errorCode(client.business("create_reverse_payment",
+                  {{"i", attributeOf(transaction, "i")}, {"n", ""}, {"document_token", "reverse-2"}})),
+        QStringLiteral("31"));
+
+    pugi::xml_document report = client.business("get_payments_by_period",
+        {{"co", kTrade}, {"print", "true"}, {"df", today()}, {"dt", today()}, {"total", "true"}});
+    pugi::xml_node transactions = report.child("data").child("ts");
+    EXPECT_EQ(children(transactions, "t").size(), 2u);
+    EXPECT_EQ(attributeOf(transactions, "b"), QStringLiteral("0.00"));
+}
+
+TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
+{
+    // A dairy product is kept in lots: more than its largest lot cannot come from one.
+    const Product& yoghurt = *products[2];
+    Fields oneLot = orderHeader(QStringLiteral("token-lot"));
+    oneLot += Fields{{"pr", yoghurt.id}, {"prp", ""}, {"prq", "100000"}, {"prmu", yoghurt.measureUnit}, {"prl", "one"},
+        {"cdp", "0"}, {"prs", "201"}, {"prsb", "without"}, {"li", "new"}, {"pa", ""}, {"paq", ""}, {"dli", ""}};
+    pugi::xml_document refused = client.business("create_order_with_edit", oneLot);
+    pugi::xml_node error = refused.child("data").child("error");
+    EXPECT_EQ(attributeOf(error, "type"), QStringLiteral("asp"));
+    EXPECT_EQ(attributeOf(error, "code"), QStringLiteral("1"));
+    EXPECT_EQ(attributeOf(error, "arg1"), yoghurt.id);
+    EXPECT_TRUE(attributeOf(error, "arg0").contains(yoghurt.code));
+
+    // A client already known by its registration number is offered for takeover with its id.
+    const Fields existing{{"co", kTrade}, {"license", "DEMO"}, {"document_token", "client-1"},
+        {"company_name", "Нова фирма"}, {"company_number", buyer.registrationNumber}, {"location_name", "Склад"}};
+    pugi::xml_document takeover = client.business("create_client", existing);
+    EXPECT_EQ(attributeOf(takeover.child("data").child("error"), "code"), QStringLiteral("139"));
+    EXPECT_EQ(text(takeover.child("data").child("error"), "info"), buyer.id);
+
+    struct Case {
+        const char* label;
+        Fields fields;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"get_order_by_id", {{"or", "1"}}, "31"},
+        {"create_transfer_with_delete", {{"fs", "201"}, {"ts", "201"}, {"pr", products[0]->id}, {"prq", "1"}}, "31"},
+        {"create_visit", {{"u", "demo"}, {"l", "DEMO"}, {"sdt", "2026-12-01 10:00:00"}, {"edt", "2026-12-01 09:00:00"}},
+            "31"},
+        {"get_gps_coordinates_by_address", {{"lang", "bg"}, {"adr", "Някъде извън картата 5"}}, "167"},
+    };
+    for (const Case& c : cases) {
+        const QString label = QString::fromLatin1(c.label);
+        const bool business = label != QLatin1String("create_visit") && !label.startsWith(QLatin1String("get_gps"));
+        const pugi::xml_document answer = business   ? client.business(label, c.fields)
+            : label == QLatin1String("create_visit") ? client.configuration(label, c.fields)
+                                                     : client.configurationWithCredentials(label, c.fields);
+        EXPECT_EQ(errorCode(answer), QString::fromLatin1(c.code)) << c.label;
+    }
+}
+
+TEST_F(BusinessOperations, DraftsAreKeptListedOpenedAndDeleted)
+{
+    const QByteArray draft
+        = QStringLiteral("<data><basket_client>%1</basket_client><basket_note>Чай &amp; кафе</basket_note>"
+                         "<basket_items><data><ps/><bps/><pps/></data></basket_items></data>")
+              .arg(buyer.id)
+              .toUtf8();
+    const Fields identity{{"u", "demo"}, {"l", "DEMO"}};
+    EXPECT_EQ(errorCode(client.configuration("keep_order_in_drafts",
+                  identity + Fields{{"d", draft.toBase64()}, {"ci", buyer.id}, {"oi", site.id}})),
+        QString());
+    pugi::xml_document listed = client.configuration("get_orders_from_drafts", identity);
+    pugi::xml_node entry = listed.child("data").child("os").child("o");
+    EXPECT_EQ(attributeOf(entry, "ci"), buyer.id);
+    EXPECT_EQ(attributeOf(entry, "oi"), site.id);
+    const QString id = attributeOf(entry, "i");
+
+    pugi::xml_document opened = client.configuration("get_order_from_drafts", {{"i", id}});
+    pugi::xml_node kept = opened.child("data").child("o").child("data");
+    EXPECT_EQ(text(kept, "basket_note"), QStringLiteral("Чай & кафе"));
+    EXPECT_TRUE(kept.child("basket_items").child("data").child("pps"));
+    // Another salesperson does not see it.
+    EXPECT_FALSE(client.configuration("get_orders_from_drafts", {{"u", "maria"}, {"l", "DEMO"}})
+                     .child("data")
+                     .child("os")
+                     .child("o"));
+
+    EXPECT_EQ(errorCode(client.configuration("delete_order_from_drafts", {{"i", id}})), QString());
+    EXPECT_FALSE(client.configuration("get_orders_from_drafts", identity).child("data").child("os").child("o"));
+}
+
+TEST_F(BusinessOperations, ACreatedClientIsInTheLoginDataAndItsObjectCanBeEdited)
+{
+    const Fields form{{"co", kTrade}, {"license", "DEMO"}, {"document_token", "new-client"},
+        {"company_name", "Вега & Син"}, {"company_type", "ООД"}, {"company_number", "831234567"},
+        {"company_vat_number", "BG831234567"}, {"company_country", "801"}, {"location_name", "Магазин \"Вега\""},
+        {"location_address", "гр. Русе, ул. \"Шипка\" 3"}, {"location_gps_latitude", "43.8356"},
+        {"location_gps_longitude", "25.9657"}, {"location_telephone", "082 123456"},
+        {"location_email", "vega@primer.bg"}};
+    EXPECT_EQ(errorCode(client.business("create_client", form)), QString());
+    EXPECT_EQ(errorCode(client.business("create_client", form)), QString()); // the same token books it once
+
+    auto find = [this](const QString& name) -> std::pair<QString, QString> {
+        pugi::xml_document login = client.business("login", {});
+        for (pugi::xml_node entry : login.child("data").child("cls").children("c"))
+            if (text(entry, "n") == name) {
+                pugi::xml_node object = entry.child("os").child("o");
+                return {attributeOf(object, "i"), text(object, "a")};
+            }
+        return {};
+    };
+    const auto [objectId, address] = find(QStringLiteral("Вега & Син ООД"));
+    ASSERT_FALSE(objectId.isEmpty());
+    EXPECT_EQ(address, QStringLiteral("гр. Русе, ул. \"Шипка\" 3"));
+    int named = 0;
+    for (const Client* known : client.state().company.clients.list())
+        named += known->registrationNumber == QLatin1String("831234567");
+    EXPECT_EQ(named, 1);
+
+    EXPECT_EQ(errorCode(client.business("edit_client_object",
+                  {{"co", kTrade}, {"o", objectId}, {"license", "DEMO"}, {"document_token", "edit-object"},
+                      {"edit_location_name", "Магазин \"Вега\" 2"},
+                      {"edit_location_address", "гр. Русе, бул. \"България\" 8"}})),
+        QString());
+    EXPECT_EQ(find(QStringLiteral("Вега & Син ООД")).second, QStringLiteral("гр. Русе, бул. \"България\" 8"));
+}
+
+TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
+{
+    pugi::xml_document transfer = client.business("create_transfer_with_delete",
+        {{"de", ""}, {"co", kTrade}, {"fs", "201"}, {"ts", "202"}, {"af", "301"}, {"ot", "705"}, {"s", "20"},
+            {"n", "За бус <2>"}, {"dout", today()}, {"din", today(1)}, {"document_token", "transfer-1"},
+            {"pr", products[0]->id}, {"prq", "4"}, {"prmu", products[0]->measureUnit}, {"prl", "without"}});
+    const QString transferId = attributeOf(transfer.child("data").child("o"), "i");
+    ASSERT_FALSE(transferId.isEmpty()) << errorCode(transfer).toStdString();
+    auto listedTransfers = [&] {
+        return children(client.business("get_transfers_by_period", {{"co", kTrade}, {"df", today()}, {"dt", today()}})
+                            .child("data")
+                            .child("ts"),
+            "t");
+    };
+    ASSERT_EQ(listedTransfers().size(), 1u);
+    EXPECT_EQ(text(client.business("get_transfer_by_id", {{"or", transferId}}).child("data").child("o"), "no"),
+        QStringLiteral("За бус <2>"));
+    client.business("delete_transfer", {{"or", transferId}});
+    EXPECT_TRUE(listedTransfers().empty());
+
+    // Picking a warehouse order makes a receipt of its picked lines and takes the order off the list.
+    const Fields orderPeriod{{"co", kTrade}, {"st", "201"}, {"af", "301"}, {"df", today(-5)}, {"dt", today()}};
+    pugi::xml_document orders = client.business("get_warehouse_orders_by_period", orderPeriod);
+    pugi::xml_node order = orders.child("data").child("os").child("o");
+    ASSERT_TRUE(order);
+    const std::size_t before = children(orders.child("data").child("os"), "o").size();
+    pugi::xml_node line = order.child("lines").child("l");
+    pugi::xml_document receipt = client.business("create_warehouse_receipt_with_delete",
+        {{"co", kTrade}, {"af", "301"}, {"document_token", "receipt-1"}, {"st", "201"}, {"s", "30"},
+            {"dir", text(order, "dir")}, {"n", text(order, "no")}, {"pi", attributeOf(order.child("par"), "i")},
+            {"pr", attributeOf(line.child("p"), "i")}, {"prq", text(line, "q")},
+            {"prmu", attributeOf(line.child("mu"), "i")}, {"prl", attributeOf(line.child("lot"), "i")},
+            {"stbin", attributeOf(line.child("sb"), "i")}, {"prsn", attributeOf(line.child("sn"), "i")},
+            {"psol", attributeOf(line, "i")}});
+    const QString receiptId = attributeOf(receipt.child("data").child("t"), "i");
+    ASSERT_FALSE(receiptId.isEmpty()) << errorCode(receipt).toStdString();
+    EXPECT_EQ(
+        children(client.business("get_warehouse_orders_by_period", orderPeriod).child("data").child("os"), "o").size(),
+        before - 1);
+    pugi::xml_document opened = client.business("get_warehouse_receipt_by_id", {{"i", receiptId}});
+    EXPECT_EQ(children(opened.child("data").child("t").child("ls"), "l").size(), 1u);
+
+    EXPECT_EQ(
+        errorCode(client.configuration("create_visit",
+            {{"u", "demo"}, {"l", "DEMO"}, {"cl", buyer.id}, {"cln", buyer.name}, {"ob", site.id}, {"obn", site.name},
+                {"sdt", today() + " 09:15:00"}, {"sgc", "42.69,23.32"}, {"edt", today() + " 09:40:00"},
+                {"egc", "42.69,23.32"}, {"ots", "true"}, {"n", "Витрина & цени"}, {"r", "1,4"}})),
+        QString());
+    pugi::xml_document visits = client.configuration("get_visits_by_period",
+        {{"d", client.scrambled(client.state().company.accounts.front().database())}, {"u", "demo"}, {"li", "DEMO"},
+            {"df", today()}, {"dt", today()}});
+    pugi::xml_node visit = visits.child("data").child("vs").child("v");
+    EXPECT_EQ(attributeOf(visit, "sdt"), today() + " 09:15:00");
+    EXPECT_EQ(attributeOf(visit, "r"), QStringLiteral("1,4"));
+    EXPECT_EQ(text(visit, "n"), QStringLiteral("Витрина & цени"));
+}
+
+TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
+{
+    QElapsedTimer timer;
+    timer.start();
+    StandinClient client(DemoSize{50000, 5000});
+    const qint64 started = timer.restart();
+    pugi::xml_document all = client.business("get_all_products", {{"co", kTrade}});
+    pugi::xml_document login = client.business("login", {});
+    pugi::xml_document debts = client.business("get_unpaid_invoices_by_trader", {{"co", kTrade}});
+    pugi::xml_document search = client.business("get_products_by_search", {{"co", kTrade}, {"s", "%ЯБЪЛКА%"}});
+    const qint64 answered = timer.elapsed();
+
+    std::size_t ofTrade = 0;
+    for (const Product* product : client.state().company.products.list())
+        ofTrade += ofCompany(product->companyIds, kTrade);
+    EXPECT_EQ(children(all.child("data").child("ps"), "p").size(), ofTrade);
+    EXPECT_EQ(children(login.child("data").child("cls"), "c").size(), 5000u);
+    EXPECT_FALSE(children(debts.child("data").child("invoices"), "i").empty());
+    EXPECT_FALSE(children(search.child("data").child("ps"), "p").empty());
+    EXPECT_LT(started, 3000);
+    EXPECT_LT(answered, 4000);
+}
+
+} // namespace
+} // namespace standin::testing
