@@ -317,18 +317,18 @@ Answer productProfit(ServerState&, const Call& call)
     return xmlAnswer(document);
 }
 
-// The order comes whole, as the open order's query or as a kept order answer; its line totals are summed.
+// The order comes whole, as the open order's query or as a kept order answer: both give its net sum in `o@st`.
 Answer orderProfit(ServerState&, const Call& call)
 {
     pugi::xml_document order;
     const QByteArray text = decodedBase64(field(call, "order")).toUtf8();
-    if (!order.load_buffer(text.constData(), std::size_t(text.size())))
+    pugi::xml_attribute net = order.load_buffer(text.constData(), std::size_t(text.size()))
+        ? order.child("data").child("o").attribute("st")
+        : pugi::xml_attribute();
+    if (!net)
         return refusal(call, QStringLiteral("Поръчката не може да бъде прочетена."));
-    double net = 0;
-    for (const pugi::xpath_node& total : order.select_nodes("//l/t | //p/@t"))
-        net += QString::fromUtf8(total.node() ? total.node().text().get() : total.attribute().value()).toDouble();
     pugi::xml_document document;
-    attribute(child(document.append_child("data"), "o"), "p", moneyText(net * kProvisionRate));
+    attribute(child(document.append_child("data"), "o"), "p", moneyText(net.as_double() * kProvisionRate));
     return xmlAnswer(document);
 }
 

@@ -13,6 +13,10 @@ namespace {
 const QString kInvoiceType = QStringLiteral("0f39bcc8-5c3c-e111-8394-00247ed627b4");
 const QString kInvoiceTypeName = QStringLiteral("Фактура");
 constexpr double kCent = 0.005;
+// What the goods cost the company, as a share of their list price.
+constexpr double kCostShare = 0.78;
+// Orders are put together in the store within this many days of being released.
+constexpr int kReadyWithinDays = 3;
 
 struct Debtor {
     const Client* client = nullptr;
@@ -285,7 +289,7 @@ Answer marginAnalysis(ServerState& state, const Call& call)
         auto& [sum, cost] = byClient[document->clientId];
         for (const DocumentLine& line : document->lines) {
             sum += line.total;
-            cost += line.quantity * line.standardPrice;
+            cost += line.quantity * line.listPrice * kCostShare;
         }
     }
     pugi::xml_document answer;
@@ -341,7 +345,7 @@ Answer receivedTransfers(ServerState& state, const Call& call)
     return xmlAnswer(document);
 }
 
-// Released orders are ready once the store has put them together: all their lines, in full.
+// Orders released in the last few days are ready once the store has put them together: all their lines, in full.
 Answer readyOrders(ServerState& state, const Call& call)
 {
     Answer refused;
@@ -352,7 +356,8 @@ Answer readyOrders(ServerState& state, const Call& call)
     pugi::xml_document document;
     pugi::xml_node list = child(document.append_child("data"), "os");
     for (const SalesDocument* order : state.books.documents.list()) {
-        if (order->kind != SalesKind::Order || order->user != user->name || order->status < 30)
+        if (order->kind != SalesKind::Order || order->user != user->name || order->status < 30
+            || order->created.daysTo(QDateTime::currentDateTime()) > kReadyWithinDays)
             continue;
         const Client* client = nullptr;
         const ClientObject* object = parties.object(order->objectId, &client);
