@@ -10,7 +10,7 @@ void log(Core& core, const char* line)
         core.hooks.addToConsole(QString::fromLatin1(line));
 }
 
-}  // namespace
+} // namespace
 
 QString descountOrOverchargeSymbol(Core& core, double percentage)
 {
@@ -35,7 +35,7 @@ QString firstLetterUppercase(Core& core, const QString& text)
 QUrl mapSearchUrl(const QString& mapSearchAddress, const QString& query)
 {
     return QUrl(mapSearchAddress + QStringLiteral("?q=") + QString::fromLatin1(QUrl::toPercentEncoding(query)),
-                QUrl::StrictMode);
+        QUrl::StrictMode);
 }
 
 void mapOpen(Core& core, const QString& mapSearchAddress, const QString& query)
