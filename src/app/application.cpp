@@ -25,7 +25,7 @@ std::optional<ApplicationOptions> parseApplicationOptions(const QStringList& arg
     ApplicationOptions options;
     const struct {
         const char* flag;
-        QString ApplicationOptions::* field;
+        QString ApplicationOptions::*field;
     } valued[] = {
         {"--config", &ApplicationOptions::configFile},
         {"--data-dir", &ApplicationOptions::dataDir},
