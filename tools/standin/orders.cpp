@@ -13,6 +13,7 @@ namespace {
 const QString kWithout = QStringLiteral("without");
 const QString kNewLine = QStringLiteral("new");
 const QString kOneLot = QStringLiteral("one");
+constexpr int kReleased = 30; // the status from which an order is invoiced
 
 struct Bank {
     const char* name;
@@ -149,7 +150,8 @@ SalesDocument headerOf(const ServerState& state, const Call& call, SalesKind kin
     return header;
 }
 
-// The invoice a sales order raises, kept at the order's gross amount; what was paid on it stays paid.
+// A sales order is invoiced once it is released, and its invoice then follows the order's gross amount; what was
+// paid on it stays paid. Planned orders owe nothing yet.
 void invoiceOrder(ServerState& state, const SalesDocument& order)
 {
     if (order.kind != SalesKind::Order)
@@ -158,6 +160,8 @@ void invoiceOrder(ServerState& state, const SalesDocument& order)
     const auto known = state.books.invoiceOfDocument.find(order.documentId);
     if (known != state.books.invoiceOfDocument.end())
         invoice = state.ledger.invoices.find(known->second);
+    if (!invoice && order.status < kReleased)
+        return;
     if (!invoice) {
         Invoice fresh;
         fresh.number = QStringLiteral("%1").arg(3000000000LL + order.id.toLongLong(), 10, 10, QLatin1Char('0'));

@@ -350,6 +350,48 @@ TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
     EXPECT_EQ(text(visit, "n"), QStringLiteral("Витрина & цени"));
 }
 
+TEST_F(BusinessOperations, TheCatalogueFollowsTheCompanysRules)
+{
+    const Product& water = *products[1];
+    const double carton = unitFactor(water, QStringLiteral("505"));
+    pugi::xml_document scanned = client.business("get_products_by_barcode", {{"c", kTrade}, {"bc", boxBarcode(water)}});
+    const auto found = children(scanned.child("data").child("ps"), "p");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(attributeOf(found[0], "i"), water.id);
+    EXPECT_EQ(attributeOf(found[0], "bcc"), decimalText(carton));
+    EXPECT_EQ(attributeOf(found[0], "bcmu"), QStringLiteral("505"));
+
+    // The search is the server's LIKE, blind to the case of Cyrillic letters.
+    pugi::xml_document searched = client.business("get_products_by_search", {{"co", kTrade}, {"s", "%ябълка%мента%"}});
+    const auto matches = children(searched.child("data").child("ps"), "p");
+    ASSERT_FALSE(matches.empty());
+    for (pugi::xml_node match : matches)
+        EXPECT_TRUE(QString::fromUtf8(match.text().get()).startsWith(QStringLiteral("Сок \"Ябълка & Мента\"")));
+
+    // A carton is priced as its bottles, and a large quantity costs less a unit.
+    pugi::xml_document prices = client.business("get_products_price",
+        {{"co", kTrade}, {"cl", buyer.id}, {"o", site.id}, {"pr", water.id + "," + products[0]->id}, {"prq", "2,30"},
+            {"prmu", "505," + products[0]->measureUnit}});
+    const auto priced = children(prices.child("data"), "p");
+    ASSERT_EQ(priced.size(), 2u);
+    EXPECT_EQ(attributeOf(priced[0], "p"), decimalText(water.listPrice * carton));
+    EXPECT_LT(attributeOf(priced[1], "d").toDouble(), netPrice(*products[0], buyer.id, 1, products[0]->measureUnit));
+
+    // Coffee is sold by the trading company only.
+    for (pugi::xml_node product :
+        client.business("get_all_products", {{"co", "102"}}).child("data").child("ps").children("p"))
+        EXPECT_NE(client.state().company.products.find(attributeOf(product, "i"))->categoryId, QStringLiteral("403"));
+
+    const PromoPackage& package = client.state().books.promoPackages.front();
+    pugi::xml_document contents = client.business("get_promo_package_by_id",
+        {{"co", kTrade}, {"cl", buyer.id}, {"o", site.id}, {"s", "201"}, {"af", "301"}, {"pp", package.id}});
+    EXPECT_EQ(attributeOf(contents.child("data"), "c"), package.code);
+    const auto members = children(contents.child("data").child("ps"), "p");
+    ASSERT_EQ(members.size(), package.products.size());
+    for (pugi::xml_node member : members)
+        EXPECT_LT(attributeOf(member, "d").toDouble(), attributeOf(member, "p").toDouble());
+}
+
 TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
 {
     QElapsedTimer timer;
