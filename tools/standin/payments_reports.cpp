@@ -430,6 +430,10 @@ Answer salaryStatements(ServerState& state, const Call& call)
         pugi::xml_node node = child(list, "p");
         for (const auto& [name, value] : values)
             attribute(node, name, value);
+        // The provisions by discount class: all of this demo's sales are in the class without discount.
+        for (const char* band : {"0", "0_5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15"})
+            attribute(node, QStringLiteral("kam_%1_profit").arg(QLatin1String(band)).toLatin1().constData(),
+                moneyText(QLatin1String(band) == QLatin1String("0") ? provision : 0));
     }
     return xmlAnswer(document);
 }
