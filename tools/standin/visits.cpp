@@ -15,7 +15,8 @@ Answer createVisit(ServerState& state, const Call& call)
         return refused;
     const QDateTime start = QDateTime::fromString(field(call, "sdt"), kTimeFormat);
     const QDateTime end = QDateTime::fromString(field(call, "edt"), kTimeFormat);
-    if (!start.isValid() || !end.isValid() || end < start)
+    // Both stamps are needed; they may come in either order, as the agent set them.
+    if (!start.isValid() || !end.isValid())
         return refusal(call,
             QStringLiteral("Невалидно начало \"%1\" или край \"%2\" на посещението.")
                 .arg(field(call, "sdt"), field(call, "edt")));
