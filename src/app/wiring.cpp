@@ -3,10 +3,11 @@
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/http.h"
+#include "server/server_link.h"
 
 void wireApplication(Core& core)
 {
-    (void)core;
+    serverLinkWire(core);
 }
 
 void startApplication(Core& core)
@@ -15,4 +16,5 @@ void startApplication(Core& core)
         core.hooks.addToConsole(QStringLiteral("Main"));
     deviceInfoGetData(core.device, core.platform.device, core.hooks.addToConsole);
     core.platform.http->setIdleTimeout(1800000);
+    serverLinkStart(core);
 }

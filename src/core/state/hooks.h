@@ -25,6 +25,14 @@ struct Hooks {
     // request of the operation that was built last; operationCancel closes its loaders and cache statement.
     std::function<void()> operationStart;
     std::function<void()> operationCancel;
+    // Also filled by the server link, called by the screen framework and the core: a screen change starts and
+    // ends (the new screen slid in), the dimming overlay has fully faded out, the application goes to the
+    // background, and the user has logged out.
+    std::function<void()> screenChangeStarted;
+    std::function<void()> screenChangeEnded;
+    std::function<void()> overlayHidden;
+    std::function<void()> deactivated;
+    std::function<void()> loggedOut;
 
     // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
     // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
@@ -44,6 +52,8 @@ struct Hooks {
     // the history as the back button does.
     std::function<void()> changeScreen;
     std::function<void()> actionBarBack;
+    // Takes the top screen off the history and gives it, or -1 when the history is empty.
+    std::function<int()> popHistory;
     // True while the dimming overlay is shown or still fading out.
     std::function<bool()> overlayVisible;
 
@@ -59,4 +69,8 @@ struct Hooks {
     std::function<void()> editedClientObjectDataSend;
     // "View" of the new-notifications warning: opens the notifications screen and marks them received.
     std::function<void()> notificationsScreenGotoNotificationsScreen;
+    // Answers of this area's operations that redraw another area's screen in place.
+    std::function<void()> searchProductsSearchFunctionPart2;
+    std::function<void()> availabilityInTheWarehouseScreenClear;
+    std::function<void()> transactionScreenGoToTransaction;
 };
