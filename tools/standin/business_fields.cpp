@@ -64,11 +64,26 @@ QString field(const Call& call, const char* name)
     return call.fields.value(QLatin1String(name));
 }
 
+std::optional<double> decimalOf(const QString& text)
+{
+    // Amounts and quantities beyond a thousand million are typing mistakes, never a document.
+    constexpr double kLargest = 1e9;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > kLargest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> quantityOf(const QString& text)
+{
+    const auto value = decimalOf(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
 double numberField(const Call& call, const char* name)
 {
-    bool ok = false;
-    const double value = field(call, name).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return decimalOf(field(call, name)).value_or(0);
 }
 
 QStringList listField(const Call& call, const char* name, qsizetype count)

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace standin {
 
@@ -34,6 +35,10 @@ QString moneyText(double value);
 double toCents(double value);
 // A decimal field with "." as separator; 0 when it is empty or not a number.
 double numberField(const Call& call, const char* name);
+// A decimal text with "." as separator, read only when it is a finite number of sensible size.
+std::optional<double> decimalOf(const QString& text);
+// A quantity of a document line: a finite number above 0.
+std::optional<double> quantityOf(const QString& text);
 QString field(const Call& call, const char* name);
 // One entry per line of a comma-joined list field, padded with empty entries up to `count`.
 QStringList listField(const Call& call, const char* name, qsizetype count);

@@ -225,7 +225,7 @@ Answer productsPrice(ServerState& state, const Call& call)
         const QString unit = units[n].isEmpty() && product ? product->measureUnit : units[n];
         if (!product || !priced.insert({product->id, unit}).second)
             continue;
-        const double quantity = quantities[n].toDouble() * unitFactor(*product, unit);
+        const double quantity = decimalOf(quantities[n]).value_or(1) * unitFactor(*product, unit);
         const QString store = stores[n].isEmpty() ? state.company.stores.front().id : stores[n];
         pugi::xml_node node = child(data, "p");
         attribute(node, "i", product->id);

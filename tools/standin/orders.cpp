@@ -60,17 +60,18 @@ std::optional<Answer> readLines(ServerState& state, const Call& call, const Sale
             return notFound(call, QStringLiteral("продукт %1").arg(products[n]));
         DocumentLine& line = request.line;
         line.productId = products[n];
-        line.quantity = quantities[n].toDouble();
-        if (!(line.quantity > 0))
+        const auto quantity = quantityOf(quantities[n]);
+        if (!quantity)
             return refusal(
                 call, QStringLiteral("Невалидно количество \"%1\" за %2.").arg(quantities[n], request.product->name));
+        line.quantity = *quantity;
         line.unitId = orTheDefault(units[n], request.product->measureUnit);
         line.lotId = lots[n] == kWithout ? QString() : lots[n];
-        line.specificDiscount = discounts[n].toDouble();
+        line.specificDiscount = decimalOf(discounts[n]).value_or(0);
         line.storeId = orTheDefault(stores[n], header.storeId);
         line.storageLocationId = orTheDefault(locations[n], header.storageLocationId);
-        if (!prices[n].isEmpty())
-            request.price = prices[n].toDouble();
+        if (!prices[n].isEmpty() && !(request.price = decimalOf(prices[n])))
+            return refusal(call, QStringLiteral("Невалидна цена \"%1\" за %2.").arg(prices[n], request.product->name));
         if (edited && !lineIds[n].isEmpty() && lineIds[n] != kNewLine) {
             bool known = false;
             for (const DocumentLine& old : edited->lines)
@@ -100,11 +101,12 @@ std::optional<Answer> readPackages(ServerState& state, const Call& call, SalesDo
     const QStringList quantities = listField(call, "paq", packages.size());
     for (qsizetype n = 0; n < packages.size(); ++n) {
         const PromoPackage* package = state.books.promoPackage(packages[n]);
-        const double count = quantities[n].toDouble();
         if (!package)
             return notFound(call, QStringLiteral("промо пакет %1").arg(packages[n]));
-        if (!(count > 0))
+        const auto quantity = quantityOf(quantities[n]);
+        if (!quantity)
             return refusal(call, QStringLiteral("Невалиден брой пакети \"%1\".").arg(quantities[n]));
+        const double count = *quantity;
         document->packages.push_back({package->id, count});
         for (const auto& [productId, each] : package->products) {
             const Product* product = state.company.products.find(productId);

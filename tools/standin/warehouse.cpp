@@ -46,10 +46,11 @@ std::optional<Answer> readLines(ServerState& state, const Call& call, std::vecto
             return notFound(call, QStringLiteral("продукт %1").arg(products[n]));
         DocumentLine line;
         line.productId = product->id;
-        line.quantity = quantities[n].toDouble();
-        if (!(line.quantity > 0))
+        const auto quantity = quantityOf(quantities[n]);
+        if (!quantity)
             return refusal(
                 call, QStringLiteral("Невалидно количество \"%1\" за %2.").arg(quantities[n], product->name));
+        line.quantity = *quantity;
         line.unitId = units[n].isEmpty() ? product->measureUnit : units[n];
         line.unitFactor = unitFactor(*product, line.unitId);
         line.lotId = lots[n] == kWithout || isLotMethod(lots[n]) ? QString() : lots[n];

@@ -211,6 +211,9 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
     };
     const Case cases[] = {
         {"get_order_by_id", {{"or", "1"}}, "31"},
+        {"create_order_with_edit", orderHeader("token-inf") + Fields{{"pr", products[0]->id}, {"prq", "inf"}}, "31"},
+        {"create_order_with_edit",
+            orderHeader("token-price") + Fields{{"pr", products[0]->id}, {"prq", "1"}, {"prp", "1.2.3"}}, "31"},
         {"create_transfer_with_delete", {{"fs", "201"}, {"ts", "201"}, {"pr", products[0]->id}, {"prq", "1"}}, "31"},
         {"create_visit", {{"u", "demo"}, {"l", "DEMO"}, {"sdt", "2026-12-01 10:00:00"}, {"edt", ""}}, "31"},
         {"get_gps_coordinates_by_address", {{"lang", "bg"}, {"adr", "Някъде извън картата 5"}}, "167"},
