@@ -13,7 +13,6 @@ namespace {
 // How much of the demo company's history is seeded; the rest of a large company simply has no past orders.
 constexpr int kClientsWithHistory = 30;
 constexpr int kOrdersPerClient = 2;
-const QString kReleased = QStringLiteral("30");
 
 void seedPackages(Books& books, const DemoCompany& company)
 {
@@ -61,7 +60,7 @@ SalesDocument pastOrder(
     order.storeId = QStringLiteral("201");
     order.affiliateId = QStringLiteral("301");
     order.documentTypeId = QStringLiteral("701");
-    order.status = kReleased.toInt();
+    order.status = kReleased;
     order.lotMethod = QStringLiteral("auto");
     order.paymentMethodId = client.objects.front().paymentMethod;
     order.deliveryDate = when.date().addDays(1);
@@ -111,7 +110,7 @@ void seedOrders(Books& books, DemoCompany& company, Ledger& ledger, const QDate&
             SalesDocument order = pastOrder(company, *client, user, serial, when);
             if (order.lines.empty())
                 continue;
-            order.number = books.nextNumber(QStringLiteral("10"));
+            order.number = books.nextNumber(Series::Order);
             const QString id = books.documents.create(order);
             SalesDocument* stored = books.documents.find(id);
             stored->documentId = QStringLiteral("doc-") + id;
@@ -129,7 +128,7 @@ void seedWarehouseOrders(Books& books, const DemoCompany& company, const QDate& 
     const char* distributors[] = {"Спиди & Ко", "", "Еконт \"Експрес\""};
     for (int n = 0; n < 6; ++n) {
         WarehouseOrder order;
-        order.number = books.nextNumber(QStringLiteral("50"));
+        order.number = books.nextNumber(Series::WarehouseOrder);
         order.date = today.addDays(-(n % 3));
         order.companyId = company.companies.front().id;
         order.storeId = n % 2 ? QStringLiteral("202") : QStringLiteral("201");
@@ -164,14 +163,14 @@ void seedReceivedTransfer(Books& books, const DemoCompany& company, const QDate&
     if (products.size() < 4)
         return;
     Transfer transfer;
-    transfer.number = books.nextNumber(QStringLiteral("70"));
+    transfer.number = books.nextNumber(Series::Transfer);
     transfer.user = company.users.size() > 1 ? company.users[1].name : company.users.front().name;
     transfer.created = QDateTime(today.addDays(-1), QTime(15, 30));
     transfer.companyId = company.companies.front().id;
     transfer.fromStoreId = QStringLiteral("202");
     transfer.toStoreId = QStringLiteral("201");
     transfer.documentTypeId = QStringLiteral("705");
-    transfer.status = 30;
+    transfer.status = kReleased;
     transfer.note = QStringLiteral("Зареждане на бус & склад");
     transfer.sendingDate = dateText(today.addDays(-1));
     transfer.receivingDate = dateText(today);
@@ -200,9 +199,9 @@ double SalesDocument::gross() const
     return toCents(net() * 1.2);
 }
 
-QString Books::nextNumber(const QString& prefix)
+QString Books::nextNumber(Series series)
 {
-    return prefix + QStringLiteral("%1").arg(serial++, 8, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2").arg(int(series)).arg(serial++, 8, 10, QLatin1Char('0'));
 }
 
 const PromoPackage* Books::promoPackage(const QString& id) const

@@ -18,6 +18,14 @@ struct Ledger;
 
 enum class SalesKind { Order, Offer };
 
+// The statuses every document shares, by the numbers the application sends.
+enum class DocumentStatus { New = 0, Planned = 10, FirmPlanned = 20, Released = 30, Completed = 40, Closed = 50 };
+constexpr int kFirmPlanned = int(DocumentStatus::FirmPlanned);
+constexpr int kReleased = int(DocumentStatus::Released);
+
+// Each kind of document is numbered in a series of its own, told by the number's first two digits.
+enum class Series { Order = 10, Offer = 20, Transaction = 40, WarehouseOrder = 50, Transfer = 70, Receipt = 80 };
+
 // One line of an order, offer, transfer or receipt; quantities are in the line's unit.
 struct DocumentLine {
     QString lineId;
@@ -58,7 +66,7 @@ struct SalesDocument {
     QString storageLocationId;
     QString affiliateId;
     QString documentTypeId;
-    int status = 20;
+    int status = kFirmPlanned;
     QString lotMethod;
     QString paymentMethodId;
     QString note;
@@ -95,7 +103,7 @@ struct Transfer {
     QString toStoreId;
     QString affiliateId;
     QString documentTypeId;
-    int status = 20;
+    int status = kFirmPlanned;
     QString note;
     QString sendingDate;
     QString receivingDate;
@@ -127,7 +135,7 @@ struct WarehouseReceipt {
     QString storeId;
     QString affiliateId;
     QString documentTypeId;
-    int status = 20;
+    int status = kFirmPlanned;
     QString direction = QStringLiteral("R");
     QString partnerName;
     QString distributor;
@@ -151,7 +159,7 @@ struct Transaction {
     QString invoiceId;
     QString reverses; // the transaction a reversal takes back
     QString reversalReason;
-    int state = 20;
+    int state = kFirmPlanned;
     bool income = true;
     double amount = 0;
     double documentAmount = 0; // of the paid document
@@ -216,7 +224,7 @@ struct Books {
     int nextPartyId = 960001;
 
     // The next number of a document, unique across every kind.
-    QString nextNumber(const QString& prefix);
+    QString nextNumber(Series series);
     const PromoPackage* promoPackage(const QString& id) const;
 };
 

@@ -81,6 +81,11 @@ std::optional<double> quantityOf(const QString& text)
     return value && *value > 0 ? value : std::nullopt;
 }
 
+int statusField(const Call& call)
+{
+    return field(call, "s").isEmpty() ? kFirmPlanned : field(call, "s").toInt();
+}
+
 double numberField(const Call& call, const char* name)
 {
     return decimalOf(field(call, name)).value_or(0);

@@ -40,6 +40,8 @@ std::optional<double> decimalOf(const QString& text);
 // A quantity of a document line: a finite number above 0.
 std::optional<double> quantityOf(const QString& text);
 QString field(const Call& call, const char* name);
+// The document status in `s`; a request without one makes a firm planned document.
+int statusField(const Call& call);
 // One entry per line of a comma-joined list field, padded with empty entries up to `count`.
 QStringList listField(const Call& call, const char* name, qsizetype count);
 QString decodedBase64(const QString& text);

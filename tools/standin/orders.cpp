@@ -13,7 +13,6 @@ namespace {
 const QString kWithout = QStringLiteral("without");
 const QString kNewLine = QStringLiteral("new");
 const QString kOneLot = QStringLiteral("one");
-constexpr int kReleased = 30; // the status from which an order is invoiced
 
 struct Bank {
     const char* name;
@@ -140,7 +139,7 @@ SalesDocument headerOf(const ServerState& state, const Call& call, SalesKind kin
     header.storageLocationId = orTheDefault(field(call, "sb"), QString());
     header.affiliateId = field(call, "af");
     header.documentTypeId = field(call, "ot");
-    header.status = field(call, "s").isEmpty() ? 20 : field(call, "s").toInt();
+    header.status = statusField(call);
     header.lotMethod = field(call, "bl");
     header.paymentMethodId = field(call, "pt");
     header.note = field(call, "n");
@@ -243,8 +242,7 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
             state.books.documents.put(document);
             return document.id;
         }
-        document.number
-            = state.books.nextNumber(kind == SalesKind::Order ? QStringLiteral("10") : QStringLiteral("20"));
+        document.number = state.books.nextNumber(kind == SalesKind::Order ? Series::Order : Series::Offer);
         const QString created = state.books.documents.create(document);
         state.books.documents.find(created)->documentId = QStringLiteral("doc-") + created;
         return created;

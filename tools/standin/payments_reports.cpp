@@ -190,7 +190,7 @@ Answer createPayment(ServerState& state, const Call& call)
         transaction.documentAmount = invoice->amount;
         transaction.paidBefore = invoice->paid;
         transaction.id = state.ledger.pay(invoice->id, amount, call.user->name, QDateTime::currentDateTime());
-        transaction.number = state.books.nextNumber(QStringLiteral("40"));
+        transaction.number = state.books.nextNumber(Series::Transaction);
         transaction.companyId = field(call, "co");
         transaction.affiliateId = field(call, "af");
         transaction.documentTypeId = field(call, "pdt");
@@ -198,7 +198,7 @@ Answer createPayment(ServerState& state, const Call& call)
         transaction.partyId = field(call, "pi");
         transaction.note = field(call, "n");
         transaction.invoiceId = invoice->id;
-        transaction.state = field(call, "s").isEmpty() ? 20 : field(call, "s").toInt();
+        transaction.state = statusField(call);
         transaction.amount = amount;
         state.books.transactions.put(transaction);
         return transaction.id;
@@ -229,13 +229,13 @@ Answer reversePayment(ServerState& state, const Call& call)
             invoice->paid = std::max(0.0, toCents(invoice->paid - original->amount));
         reversal.id = state.ledger.payments.create(
             {QString(), original->invoiceId, call.user->name, QDateTime::currentDateTime(), -original->amount, false});
-        reversal.number = state.books.nextNumber(QStringLiteral("40"));
+        reversal.number = state.books.nextNumber(Series::Transaction);
         reversal.income = false;
         reversal.reverses = original->number;
         reversal.reversalReason = field(call, "n");
         reversal.note = field(call, "n");
         reversal.fiscalPrints.clear();
-        reversal.state = 20;
+        reversal.state = kFirmPlanned;
         state.books.transactions.put(reversal);
         return reversal.id;
     });
@@ -325,7 +325,7 @@ Answer receivedTransfers(ServerState& state, const Call& call)
     pugi::xml_document document;
     pugi::xml_node list = child(document.append_child("data"), "ts");
     for (const Transfer* transfer : state.books.transfers.list()) {
-        if (transfer->status < 30)
+        if (transfer->status < kReleased)
             continue;
         pugi::xml_node node = child(list, "t");
         attribute(node, "i", transfer->id);
@@ -356,7 +356,7 @@ Answer readyOrders(ServerState& state, const Call& call)
     pugi::xml_document document;
     pugi::xml_node list = child(document.append_child("data"), "os");
     for (const SalesDocument* order : state.books.documents.list()) {
-        if (order->kind != SalesKind::Order || order->user != user->name || order->status < 30
+        if (order->kind != SalesKind::Order || order->user != user->name || order->status < kReleased
             || order->created.daysTo(QDateTime::currentDateTime()) > kReadyWithinDays)
             continue;
         const Client* client = nullptr;

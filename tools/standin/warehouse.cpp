@@ -115,7 +115,7 @@ Answer createTransfer(ServerState& state, const Call& call)
     transfer.toStoreId = field(call, "ts");
     transfer.affiliateId = field(call, "af");
     transfer.documentTypeId = field(call, "ot");
-    transfer.status = field(call, "s").isEmpty() ? 20 : field(call, "s").toInt();
+    transfer.status = statusField(call);
     transfer.note = field(call, "n");
     transfer.sendingDate = field(call, "dout");
     transfer.receivingDate = field(call, "din");
@@ -136,7 +136,7 @@ Answer createTransfer(ServerState& state, const Call& call)
             state.books.transfers.put(transfer);
             return transfer.id;
         }
-        transfer.number = state.books.nextNumber(QStringLiteral("70"));
+        transfer.number = state.books.nextNumber(Series::Transfer);
         return state.books.transfers.create(transfer);
     });
     return transferAnswer(state, *state.books.transfers.find(id));
@@ -266,7 +266,7 @@ Answer createWarehouseReceipt(ServerState& state, const Call& call)
     receipt.companyId = field(call, "co");
     receipt.affiliateId = field(call, "af");
     receipt.storeId = field(call, "st");
-    receipt.status = field(call, "s").isEmpty() ? 20 : field(call, "s").toInt();
+    receipt.status = statusField(call);
     receipt.note = field(call, "n");
     receipt.documentTypeId = field(call, "dt").isEmpty() ? QStringLiteral("706") : field(call, "dt");
     receipt.objectId = field(call, "oi");
@@ -293,7 +293,7 @@ Answer createWarehouseReceipt(ServerState& state, const Call& call)
                     line.lotId = ordered.lotId;
     }
     const QString id = state.ledger.bookOnce(field(call, "document_token"), [&] {
-        receipt.number = state.books.nextNumber(QStringLiteral("80"));
+        receipt.number = state.books.nextNumber(Series::Receipt);
         if (order)
             order->placed = true;
         moveStock(state, receipt);
