@@ -394,6 +394,52 @@ TEST_F(BusinessOperations, TheCatalogueFollowsTheCompanysRules)
         EXPECT_LT(attributeOf(member, "d").toDouble(), attributeOf(member, "p").toDouble());
 }
 
+TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
+{
+    Fields create = orderHeader(QStringLiteral("token-released"));
+    set(create, QStringLiteral("s"), QStringLiteral("30"));
+    create += Fields{{"pr", products[3]->id}, {"prp", ""}, {"prq", "4"}, {"prmu", products[3]->measureUnit},
+        {"prl", "auto"}, {"cdp", "0"}, {"prs", "201"}, {"prsb", "without"}, {"li", "new"}, {"pa", ""}, {"paq", ""},
+        {"dli", ""}};
+    pugi::xml_document created = client.business("create_order_with_edit", create);
+    pugi::xml_node order = created.child("data").child("o");
+    const QString id = attributeOf(order, "i");
+    ASSERT_FALSE(id.isEmpty());
+
+    pugi::xml_document invoiced = client.business("get_invoice_by_order", {{"or", id}});
+    pugi::xml_node invoice = invoiced.child("data").child("invoices").child("invoice");
+    EXPECT_EQ(text(invoice, "total"), attributeOf(order, "ap"));
+    EXPECT_EQ(text(invoice, "tax_base"), attributeOf(order, "st"));
+    EXPECT_EQ(text(invoice, "original"), QStringLiteral("true"));
+    EXPECT_EQ(text(invoice, "customer_name"), buyer.name);
+    EXPECT_EQ(children(invoice.child("items"), "item").size(), 1u);
+    pugi::xml_document owed
+        = client.business("get_unpaid_invoices_by_document_id", {{"co", kTrade}, {"di", attributeOf(order, "di")}});
+    pugi::xml_node debt = owed.child("data").child("invoices").child("i");
+    EXPECT_EQ(text(debt, "rn"), text(invoice, "number"));
+    EXPECT_EQ(text(debt, "b"), attributeOf(order, "ap"));
+
+    const QByteArray printed = QByteArrayLiteral("<data><id>1</id><lines/></data>").toBase64();
+    pugi::xml_document page = client.configuration(
+        "create_invoice_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"invoice", printed}});
+    EXPECT_TRUE(attributeOf(page.child("data").child("i"), "u").startsWith(client.server().businessServerUrl()));
+    EXPECT_EQ(errorCode(client.configuration(
+                  "create_order_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"order", "not a document"}})),
+        QStringLiteral("31"));
+    client.business("original_invoice_is_printed", {{"i", text(invoice, "id")}, {"o", "true"}});
+    EXPECT_EQ(
+        text(client.business("get_invoice_by_order", {{"or", id}}).child("data").child("invoices").child("invoice"),
+            "original"),
+        QStringLiteral("false"));
+
+    // Once money was paid on its invoice the order stays.
+    client.business("create_payment",
+        {{"co", kTrade}, {"pi", text(debt, "pi")}, {"dn", text(debt, "rn")}, {"pay", "1"},
+            {"document_token", "pay-released"}});
+    EXPECT_EQ(errorCode(client.business("delete_order", {{"or", id}})), QStringLiteral("31"));
+    EXPECT_TRUE(lists(ordersToday(), id));
+}
+
 TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
 {
     QElapsedTimer timer;
