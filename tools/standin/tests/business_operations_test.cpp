@@ -380,8 +380,8 @@ TEST_F(BusinessOperations, TheCatalogueFollowsTheCompanysRules)
     EXPECT_LT(attributeOf(priced[1], "d").toDouble(), netPrice(*products[0], buyer.id, 1, products[0]->measureUnit));
 
     // Coffee is sold by the trading company only.
-    for (pugi::xml_node product :
-        client.business("get_all_products", {{"co", "102"}}).child("data").child("ps").children("p"))
+    const pugi::xml_document distribution = client.business("get_all_products", {{"co", "102"}});
+    for (pugi::xml_node product : distribution.child("data").child("ps").children("p"))
         EXPECT_NE(client.state().company.products.find(attributeOf(product, "i"))->categoryId, QStringLiteral("403"));
 
     const PromoPackage& package = client.state().books.promoPackages.front();
@@ -459,8 +459,17 @@ TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
     EXPECT_EQ(children(login.child("data").child("cls"), "c").size(), 5000u);
     EXPECT_FALSE(children(debts.child("data").child("invoices"), "i").empty());
     EXPECT_FALSE(children(search.child("data").child("ps"), "p").empty());
-    EXPECT_LT(started, 3000);
-    EXPECT_LT(answered, 4000);
+    // A quadratic step would take minutes here; the bounds leave room for a busy machine. The sanitizers slow
+    // everything several times over.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 kSlowdown = 5;
+#else
+    constexpr qint64 kSlowdown = 1;
+#endif
+    EXPECT_LT(started, 3000 * kSlowdown);
+    EXPECT_LT(answered, 3000 * kSlowdown);
+    RecordProperty("start_ms", int(started));
+    RecordProperty("answers_ms", int(answered));
 }
 
 } // namespace
