@@ -119,6 +119,25 @@ void seedOrders(Books& books, DemoCompany& company, Ledger& ledger, const QDate&
     }
 }
 
+// The second salesperson's news: two orders released in the last two days, ready in the store.
+void seedReadyOrders(Books& books, DemoCompany& company, Ledger& ledger, const QDate& today)
+{
+    const auto clients = company.clients.list();
+    if (company.users.size() < 2 || clients.empty())
+        return;
+    for (int n = 0; n < 2; ++n) {
+        const QDateTime when(today.addDays(-(1 + n)), QTime(11, 15 * n));
+        SalesDocument order = pastOrder(company, *clients[n % clients.size()], company.users[1].name, 7 + n, when);
+        if (order.lines.empty())
+            continue;
+        order.number = books.nextNumber(Series::Order);
+        const QString id = books.documents.create(order);
+        SalesDocument* stored = books.documents.find(id);
+        stored->documentId = QStringLiteral("doc-") + id;
+        invoiceDocument(books, ledger, *stored, today);
+    }
+}
+
 void seedWarehouseOrders(Books& books, const DemoCompany& company, const QDate& today)
 {
     const auto products = company.products.list();
@@ -216,6 +235,7 @@ void seedBooks(Books& books, DemoCompany& company, Ledger& ledger, const QDate& 
 {
     seedPackages(books, company);
     seedOrders(books, company, ledger, today);
+    seedReadyOrders(books, company, ledger, today);
     seedWarehouseOrders(books, company, today);
     seedReceivedTransfer(books, company, today);
 }
