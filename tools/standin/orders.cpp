@@ -5,7 +5,7 @@
 #include "standin/pricing.h"
 #include "standin/sales_records.h"
 
-#include <sstream>
+#include <set>
 
 namespace standin {
 namespace {
@@ -212,6 +212,7 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
         document.documentId = edited->documentId;
         document.created = edited->created;
         document.nextLineId = edited->nextLineId;
+        document.uniqueSaleNumber = edited->uniqueSaleNumber;
         for (const QString& lineId : removed) {
             bool known = false;
             for (const DocumentLine& old : edited->lines)
@@ -220,8 +221,10 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
                 return notFound(call, QStringLiteral("ред %1 на документ %2").arg(lineId, edited->number));
         }
     }
+    // A server line named twice (two lots of one product) stays with the first; the later ones are new lines.
+    std::set<QString> kept;
     for (LineRequest& request : lines) {
-        if (request.line.lineId.isEmpty())
+        if (request.line.lineId.isEmpty() || !kept.insert(request.line.lineId).second)
             request.line.lineId = QString::number(document.nextLineId++);
         priceLine(request.line, *request.product, document.clientId, request.price);
         document.lines.push_back(request.line);

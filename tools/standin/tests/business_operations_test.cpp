@@ -135,6 +135,18 @@ TEST_F(BusinessOperations, AnOrderIsCreatedListedOpenedEditedAndDeleted)
     EXPECT_NE(attributeOf(editedLines[1], "li"), waterLine);
     EXPECT_EQ(client.state().books.documents.size(), count);
 
+    // Two lines naming one server line: the first keeps it, the second is a new line.
+    Fields twice = orderHeader(QStringLiteral("token-edit-twice"));
+    twice += Fields{{"de", id}, {"pr", juice.id + "," + juice.id}, {"prp", ","}, {"prq", "1,2"},
+        {"prmu", juice.measureUnit + "," + juice.measureUnit}, {"prl", "auto,without"}, {"cdp", "0,0"},
+        {"prs", "201,201"}, {"prsb", "without,without"}, {"li", juiceLine + "," + juiceLine}, {"pa", ""}, {"paq", ""},
+        {"dli", ""}};
+    pugi::xml_document split = client.business("create_order_with_edit", twice);
+    const auto splitLines = children(split.child("data").child("o").child("ls"), "l");
+    ASSERT_EQ(splitLines.size(), 2u);
+    EXPECT_EQ(attributeOf(splitLines[0], "li"), juiceLine);
+    EXPECT_NE(attributeOf(splitLines[1], "li"), juiceLine);
+
     EXPECT_EQ(errorCode(client.business("delete_order", {{"or", id}})), QString());
     EXPECT_FALSE(lists(ordersToday(), id));
     EXPECT_FALSE(errorCode(client.business("get_order_by_id", {{"or", id}})).isEmpty());
