@@ -159,6 +159,18 @@ Answer editObject(ServerState& state, const Call& call)
     return emptyAnswer();
 }
 
+// The registry writes a name as "name - type", the type being the legal form the name ends with.
+QString registryName(const QString& name)
+{
+    for (const char* type : {"ЕООД", "ООД", "ЕАД", "АД", "ЕТ"}) {
+        const QString form = QString::fromUtf8(type);
+        const QString trimmed = name.trimmed();
+        if (trimmed.endsWith(QLatin1Char(' ') + form))
+            return trimmed.chopped(form.size()).trimmed() + QStringLiteral(" - ") + form;
+    }
+    return name.trimmed() + QStringLiteral(" - ЕООД");
+}
+
 // The registry knows every well-formed number: a number already given to a client answers that client.
 Answer vatSearch(ServerState& state, const Call& call)
 {
@@ -173,7 +185,7 @@ Answer vatSearch(ServerState& state, const Call& call)
     QString address;
     for (const Client* client : state.company.clients.list()) {
         if (client->registrationNumber == number) {
-            name = client->name + QStringLiteral(" - ООД");
+            name = registryName(client->name);
             address = client->objects.empty() ? QString() : client->objects.front().address;
         }
     }

@@ -101,6 +101,20 @@ Answer transferAnswer(const ServerState& state, const Transfer& transfer)
     return xmlAnswer(document);
 }
 
+// A released transfer has left its store for the other one; taking it back (sign -1) returns the goods.
+void moveTransferStock(ServerState& state, const Transfer& transfer, int sign)
+{
+    if (transfer.status < kReleased)
+        return;
+    for (const DocumentLine& line : transfer.lines)
+        if (Product* product = state.company.products.find(line.productId)) {
+            const double moved = sign * line.quantity * line.unitFactor;
+            double& from = product->stock[transfer.fromStoreId];
+            from = std::max(0.0, from - moved);
+            product->stock[transfer.toStoreId] += moved;
+        }
+}
+
 Answer createTransfer(ServerState& state, const Call& call)
 {
     if (alreadyBooked(state, call)) {
@@ -129,7 +143,9 @@ Answer createTransfer(ServerState& state, const Call& call)
     if (!field(call, "de").isEmpty() && !(edited = state.books.transfers.find(field(call, "de"))))
         return notFound(call, QStringLiteral("трансфер %1").arg(field(call, "de")));
     const QString id = state.ledger.bookOnce(field(call, "document_token"), [&] {
+        moveTransferStock(state, transfer, 1);
         if (edited) {
+            moveTransferStock(state, *edited, -1);
             transfer.id = edited->id;
             transfer.number = edited->number;
             transfer.created = edited->created;
@@ -170,8 +186,11 @@ Answer transferById(ServerState& state, const Call& call)
 
 Answer deleteTransfer(ServerState& state, const Call& call)
 {
-    if (!state.books.transfers.erase(field(call, "or")))
+    const Transfer* transfer = state.books.transfers.find(field(call, "or"));
+    if (!transfer)
         return notFound(call, QStringLiteral("трансфер %1").arg(field(call, "or")));
+    moveTransferStock(state, *transfer, -1);
+    state.books.transfers.erase(transfer->id);
     return emptyAnswer();
 }
 

@@ -309,8 +309,11 @@ TEST_F(BusinessOperations, ACreatedClientIsInTheLoginDataAndItsObjectCanBeEdited
 
 TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
 {
+    const Product& moved = *products[0];
+    const double inFrom = stockOf(moved, QStringLiteral("201"));
+    const double inTo = stockOf(moved, QStringLiteral("202"));
     pugi::xml_document transfer = client.business("create_transfer_with_delete",
-        {{"de", ""}, {"co", kTrade}, {"fs", "201"}, {"ts", "202"}, {"af", "301"}, {"ot", "705"}, {"s", "20"},
+        {{"de", ""}, {"co", kTrade}, {"fs", "201"}, {"ts", "202"}, {"af", "301"}, {"ot", "705"}, {"s", "30"},
             {"n", "За бус <2>"}, {"dout", today()}, {"din", today(1)}, {"document_token", "transfer-1"},
             {"pr", products[0]->id}, {"prq", "4"}, {"prmu", products[0]->measureUnit}, {"prl", "without"}});
     const QString transferId = attributeOf(transfer.child("data").child("o"), "i");
@@ -322,10 +325,13 @@ TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
             "t");
     };
     ASSERT_EQ(listedTransfers().size(), 1u);
+    EXPECT_EQ(stockOf(moved, QStringLiteral("201")), inFrom - 4);
+    EXPECT_EQ(stockOf(moved, QStringLiteral("202")), inTo + 4);
     EXPECT_EQ(text(client.business("get_transfer_by_id", {{"or", transferId}}).child("data").child("o"), "no"),
         QStringLiteral("За бус <2>"));
     client.business("delete_transfer", {{"or", transferId}});
     EXPECT_TRUE(listedTransfers().empty());
+    EXPECT_EQ(stockOf(moved, QStringLiteral("201")), inFrom);
 
     // Picking a warehouse order makes a receipt of its picked lines and takes the order off the list.
     const Fields orderPeriod{{"co", kTrade}, {"st", "201"}, {"af", "301"}, {"df", today(-5)}, {"dt", today()}};
