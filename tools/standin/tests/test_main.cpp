@@ -1,8 +1,8 @@
-// The stand-in's tests run the server in-process, so they need the application object of an event loop.
+// Runs the stand-in's tests inside one application object, so its server can listen.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
