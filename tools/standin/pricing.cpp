@@ -1,5 +1,9 @@
 #include "standin/pricing.h"
 
+#include "standin/books.h"
+#include "standin/business_fields.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace standin {
@@ -11,6 +15,9 @@ const QString kLitre = QStringLiteral("503");
 const QString kCarton = QStringLiteral("505");
 const QString kDairy = QStringLiteral("402");
 const QString kSweets = QStringLiteral("404");
+// From this many default units a line costs 2 % less a unit.
+constexpr double kLargeQuantity = 24;
+constexpr double kLargeQuantityDiscount = 0.02;
 
 // Products are numbered from their id; the rules below vary with it so that neighbours differ.
 int serialOf(const Product& product)
@@ -99,7 +106,7 @@ double standardPrice(const Product& product, const QString& unitId)
 
 double netPrice(const Product& product, const QString& clientId, double defaultQuantity, const QString& unitId)
 {
-    const double quantityDiscount = defaultQuantity >= 24 ? 0.02 : 0;
+    const double quantityDiscount = defaultQuantity >= kLargeQuantity ? kLargeQuantityDiscount : 0;
     return toPrice(listPrice(product, unitId) * (1 - clientDiscount(clientId) - quantityDiscount));
 }
 
@@ -107,15 +114,6 @@ double toPrice(double value)
 {
     return rounded(value, 4);
 }
-
-} // namespace standin
-
-#include "standin/books.h"
-#include "standin/business_fields.h"
-
-#include <algorithm>
-
-namespace standin {
 
 void priceLine(DocumentLine& line, const Product& product, const QString& clientId, std::optional<double> price)
 {

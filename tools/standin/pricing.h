@@ -10,6 +10,9 @@
 
 namespace standin {
 
+struct DocumentLine;
+struct SalesDocument;
+
 struct ProductUnit {
     QString id;
     double factor = 1; // default units in one of these
@@ -41,13 +44,6 @@ double listPrice(const Product& product, const QString& unitId);
 double standardPrice(const Product& product, const QString& unitId);
 // Rounds to 4 decimals through the 15 significant digits, as prices travel.
 double toPrice(double value);
-
-} // namespace standin
-
-namespace standin {
-
-struct DocumentLine;
-struct SalesDocument;
 
 // Fills the line's unit factor, prices and total from the product for the client; a given `price` replaces the
 // net price after the specific discount.
