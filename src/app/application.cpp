@@ -155,9 +155,5 @@ void Application::show()
 
 QString Application::screenLabel() const
 {
-    static const ScreensList screens = makeScreensList();
-    const int index = m_core->navigation.currentScreen;
-    if (index < 0 || index >= screenCount)
-        return {};
-    return QString::fromLatin1(screens.at(static_cast<std::size_t>(index)).label);
+    return QString::fromLatin1(screenEntry(m_core->navigation.screensList, m_core->navigation.currentScreen).label);
 }

@@ -16,7 +16,7 @@ constexpr int okButton = static_cast<int>(Label::Ok);
 
 bool on(const Core& core, Screen screen)
 {
-    return core.navigation.currentScreen == static_cast<int>(screen);
+    return core.navigation.currentScreen == screen;
 }
 
 void moveOn(Core& core)
@@ -25,11 +25,22 @@ void moveOn(Core& core)
         core.hooks.changeScreen();
 }
 
-void moveTo(Core& core, Screen screen, const char* changeType)
+void moveTo(Core& core, Screen screen, ChangeType changeType)
 {
-    core.navigation.nextScreen = static_cast<int>(screen);
-    core.navigation.changeScreenType = QString::fromLatin1(changeType);
+    core.navigation.nextScreen = screen;
+    core.navigation.changeScreenType = changeType;
     moveOn(core);
+}
+
+// Takes the top screen off the history, if there is one.
+std::optional<Screen> popHistory(Core& core)
+{
+    ScreensHistoryList& history = core.navigation.screensHistoryList;
+    if (history.empty())
+        return std::nullopt;
+    const Screen top = history.back();
+    history.pop_back();
+    return top;
 }
 
 void showMessage(Core& core, Message message, std::function<void()> onButton = {})
@@ -55,18 +66,15 @@ void requestLoginLoaded(Core& core)
     core.session.checkPermissions = true;
     if (on(core, Screen::AddClient) || on(core, Screen::AddObject)) {
         const bool client = on(core, Screen::AddClient);
-        moveTo(core, client ? Screen::AddClient : Screen::AddObject, "none");
+        moveTo(core, client ? Screen::AddClient : Screen::AddObject, ChangeType::None);
         showMessage(core, client ? Message::ClientCreated : Message::ObjectCreated);
         return;
     }
     if (on(core, Screen::EditClient) || on(core, Screen::EditObject)) {
         const bool client = on(core, Screen::EditClient);
-        if (core.hooks.popHistory) {
-            const int previous = core.hooks.popHistory();
-            if (previous >= 0)
-                core.navigation.nextScreen = previous;
-        }
-        core.navigation.changeScreenType = QStringLiteral("backward");
+        if (const auto previous = popHistory(core))
+            core.navigation.nextScreen = *previous;
+        core.navigation.changeScreenType = ChangeType::Backward;
         moveOn(core);
         showMessage(core, client ? Message::ClientEdited : Message::ObjectEdited);
         const auto& notice = client ? core.hooks.editedClientDataSend : core.hooks.editedClientObjectDataSend;
@@ -75,8 +83,8 @@ void requestLoginLoaded(Core& core)
         return;
     }
     // A sender that names the screen to return to leaves that screen on the history; it goes now.
-    if (core.navigation.changeScreenType == QLatin1String("backward") && core.hooks.popHistory)
-        core.hooks.popHistory();
+    if (core.navigation.changeScreenType == ChangeType::Backward)
+        popHistory(core);
     moveOn(core);
 }
 
@@ -98,11 +106,11 @@ void requestGetOrdersFromDraftsLoaded(Core& core)
 {
     log(core, "Request: get orders from drafts loaded");
     if (on(core, Screen::Drafts))
-        moveTo(core, Screen::DraftsOrders, "forward");
+        moveTo(core, Screen::DraftsOrders, ChangeType::Forward);
     else if (on(core, Screen::DraftsOrders))
-        moveTo(core, Screen::DraftsOrders, "none");
+        moveTo(core, Screen::DraftsOrders, ChangeType::None);
     else {
-        core.navigation.changeScreenType = QStringLiteral("backward");
+        core.navigation.changeScreenType = ChangeType::Backward;
         moveOn(core);
     }
 }
@@ -146,7 +154,7 @@ void debtListLoaded(Core& core, const char* line)
     }
     core.documents.payment.createdPayment = false;
     core.fiscal.fiscalPrintFromTransaction = false;
-    core.navigation.changeScreenType = QStringLiteral("backward");
+    core.navigation.changeScreenType = ChangeType::Backward;
     moveOn(core);
     if (!core.platform.clock)
         return;
@@ -165,9 +173,9 @@ void notificationsListLoaded(Core& core, const char* line, Screen list)
 {
     log(core, line);
     if (on(core, Screen::Notifications))
-        moveTo(core, list, "forward");
+        moveTo(core, list, ChangeType::Forward);
     else if (on(core, list))
-        moveTo(core, list, "none");
+        moveTo(core, list, ChangeType::None);
 }
 
 void requestGetTransfersByPeriodLoaded(Core& core)
@@ -176,11 +184,11 @@ void requestGetTransfersByPeriodLoaded(Core& core)
     if (on(core, Screen::TransfersFilters))
         goBack(core);
     else if (on(core, Screen::Reports))
-        moveTo(core, Screen::Transfers, "forward");
+        moveTo(core, Screen::Transfers, ChangeType::Forward);
     else if (on(core, Screen::Transfers) || on(core, Screen::Total))
-        moveTo(core, static_cast<Screen>(core.navigation.currentScreen), "none");
+        moveTo(core, core.navigation.currentScreen, ChangeType::None);
     else {
-        core.navigation.changeScreenType = QStringLiteral("backward");
+        core.navigation.changeScreenType = ChangeType::Backward;
         moveOn(core);
     }
 }
@@ -202,8 +210,7 @@ void requestGetCustomPropertyValuesLoaded(Core& core)
     }
     if (current == 1)
         core.clientAdmin.currentCustomProperty = 0;
-    core.navigation.changeScreenType
-        = on(core, Screen::CustomPropertyValues) ? QStringLiteral("none") : QStringLiteral("forward");
+    core.navigation.changeScreenType = on(core, Screen::CustomPropertyValues) ? ChangeType::None : ChangeType::Forward;
     moveOn(core);
 }
 
