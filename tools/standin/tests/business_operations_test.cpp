@@ -458,6 +458,20 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     EXPECT_TRUE(lists(ordersToday(), id));
 }
 
+// A row whose label is misspelt would never be reached: its requests would be answered as unknown.
+TEST(BusinessOperationTable, EveryRowIsReachedByItsActionCode)
+{
+    StandinClient client;
+    EXPECT_EQ(client.server().labelsWithoutActionCode(), QStringList());
+    QStringList labels;
+    for (const Operation& operation : operationTable())
+        labels << operation.label;
+    for (const char* label : {"get_promo_package_by_id", "create_order_with_edit", "get_unpaid_invoices_by_document_id",
+             "get_warehouse_receipt_by_id", "get_objects_to_visit_by_date", "create_transaction_for_print",
+             "edit_client_object"})
+        EXPECT_EQ(labels.count(QString::fromLatin1(label)), 1) << label;
+}
+
 TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
 {
     QElapsedTimer timer;
