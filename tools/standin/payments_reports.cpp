@@ -242,6 +242,7 @@ Answer reversePayment(ServerState& state, const Call& call)
     return transactionAnswer(state, *state.books.transactions.find(id));
 }
 
+// Once the reversal of an operator's mistake is printed, the transaction it takes back is closed.
 Answer paymentFiscalPrinted(ServerState& state, const Call& call)
 {
     Transaction* transaction = state.books.transactions.find(field(call, "i"));
@@ -249,7 +250,11 @@ Answer paymentFiscalPrinted(ServerState& state, const Call& call)
         return notFound(call, QStringLiteral("плащане %1").arg(field(call, "i")));
     state.ledger.bookOnce(field(call, "document_token"), [&] {
         transaction->fiscalPrints << field(call, "j");
-        transaction->state = field(call, "s").toInt();
+        transaction->state = statusField(call);
+        if (!transaction->reverses.isEmpty())
+            for (const Transaction* listed : state.books.transactions.list())
+                if (listed->number == transaction->reverses)
+                    state.books.transactions.find(listed->id)->state = int(DocumentStatus::Closed);
         return transaction->id;
     });
     return transactionAnswer(state, *transaction);

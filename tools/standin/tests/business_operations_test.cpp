@@ -182,8 +182,15 @@ TEST_F(BusinessOperations, APaymentLowersItsDebtAndAReversalRaisesItAgain)
     pugi::xml_document reversed = client.business("create_reverse_payment",
         {{"co", kTrade}, {"af", "301"}, {"i", attributeOf(transaction, "i")}, {"n", "Грешна сума"},
             {"document_token", "reverse-1"}});
-    EXPECT_EQ(attributeOf(reversed.child("data").child("t"), "di"), QStringLiteral("I"));
+    pugi::xml_node reversal = reversed.child("data").child("t");
+    EXPECT_EQ(attributeOf(reversal, "di"), QStringLiteral("I"));
+    EXPECT_EQ(text(reversal, "PAYMENT_TRANSACTION_ORIGINAL"), attributeOf(transaction, "n"));
     EXPECT_EQ(balanceOf(number), before);
+    // Its fiscal print recorded, the original counts as reversed on paper too.
+    client.business("payment_fiscal_printed",
+        {{"s", "40"}, {"i", attributeOf(reversal, "i")}, {"j", "{\"receipt\": \"0000042\"}"}, {"print", "true"},
+            {"document_token", "printed-1"}});
+    EXPECT_EQ(client.state().books.transactions.find(attributeOf(transaction, "i"))->state, 50);
     EXPECT_EQ(errorCode(client.business("create_reverse_payment",
                   {{"i", attributeOf(transaction, "i")}, {"n", ""}, {"document_token", "reverse-2"}})),
         QStringLiteral("31"));
