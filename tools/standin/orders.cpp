@@ -397,36 +397,47 @@ Answer deleteOrderFromDrafts(ServerState& state, const Call& call)
     return emptyAnswer();
 }
 
-// The order behind a debt, with the lines a fiscal receipt prints and the fiscal prints already made for it.
+// The order behind a debt, with the lines a fiscal receipt prints and the fiscal prints already made for it: one
+// element per transaction on its invoice that was printed, holding its sale and reversal prints alike, each sale
+// covering the whole order. A debt older than the orders kept here is one line for its invoice's goods.
 Answer orderByDocumentTypeAndNumber(ServerState& state, const Call& call)
 {
-    const SalesDocument* document = documentOfInvoiceNumber(state, field(call, "no"));
-    if (!document)
+    const Invoice* invoice = nullptr;
+    for (const Invoice* listed : state.ledger.invoices.list())
+        if (listed->number == field(call, "no"))
+            invoice = listed;
+    if (!invoice)
         return notFound(call, QStringLiteral("документ %1").arg(field(call, "no")));
+    const SalesDocument* document = documentOfInvoiceNumber(state, invoice->number);
     pugi::xml_document answer;
     pugi::xml_node order = child(answer.append_child("data"), "o");
-    attribute(order, "i", document->id);
-    attribute(order, "n", document->number);
-    child(order, "fsn", document->uniqueSaleNumber);
+    attribute(order, "i", document ? document->id : invoice->id);
+    attribute(order, "n", document ? document->number : invoice->number);
+    child(order, "fsn", document ? document->uniqueSaleNumber : QString());
     pugi::xml_node lines = child(order, "ls");
-    for (const DocumentLine& line : document->lines) {
-        const Product* product = state.company.products.find(line.productId);
+    QStringList lineIds;
+    auto addLine = [&](const QString& lineId, const QString& name, double quantity, double net) {
         pugi::xml_node node = child(lines, "l");
-        attribute(node, "li", line.lineId);
-        child(node, "n", product ? product->name : QString());
-        child(node, "q", decimalText(line.quantity));
-        child(node, "t", moneyText(line.total));
-        child(node, "vat", moneyText(line.total * 0.2));
+        attribute(node, "li", lineId);
+        child(node, "n", name);
+        child(node, "q", decimalText(quantity));
+        child(node, "t", moneyText(net));
+        child(node, "vat", moneyText(net * 0.2));
+        lineIds << lineId;
+    };
+    if (document) {
+        for (const DocumentLine& line : document->lines) {
+            const Product* product = state.company.products.find(line.productId);
+            addLine(line.lineId, product ? product->name : QString(), line.quantity, line.total);
+        }
+    } else {
+        addLine(QStringLiteral("1"), QStringLiteral("Стоки по фактура %1").arg(invoice->number), 1,
+            toCents(invoice->amount / 1.2));
     }
     pugi::xml_node prints = child(order, "return_fiscal_prints");
     if (field(call, "returnPrints") == QLatin1String("true")) {
-        QStringList lineIds;
-        for (const DocumentLine& line : document->lines)
-            lineIds << line.lineId;
-        const auto invoiceId = state.books.invoiceOfDocument.find(document->documentId);
         for (const Transaction* transaction : state.books.transactions.list()) {
-            if (invoiceId == state.books.invoiceOfDocument.end() || transaction->invoiceId != invoiceId->second
-                || transaction->fiscalPrints.isEmpty() || !transaction->reverses.isEmpty())
+            if (transaction->invoiceId != invoice->id || transaction->fiscalPrints.isEmpty())
                 continue;
             pugi::xml_node printed = child(prints, "order");
             attribute(printed, "lines", lineIds.join(QLatin1Char(',')));

@@ -191,6 +191,14 @@ TEST_F(BusinessOperations, APaymentLowersItsDebtAndAReversalRaisesItAgain)
         {{"s", "40"}, {"i", attributeOf(reversal, "i")}, {"j", "{\"receipt\": \"0000042\"}"}, {"print", "true"},
             {"document_token", "printed-1"}});
     EXPECT_EQ(client.state().books.transactions.find(attributeOf(transaction, "i"))->state, 50);
+    pugi::xml_document fiscal = client.business("get_order_by_document_type_and_number",
+        {{"dt", attributeOf(debt.child("rt"), "i")}, {"no", number}, {"returnPrints", "true"}});
+    pugi::xml_node printedOrder = fiscal.child("data").child("o");
+    ASSERT_FALSE(children(printedOrder.child("ls"), "l").empty());
+    const auto prints = children(printedOrder.child("return_fiscal_prints"), "order");
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ(text(prints[0], "print"), QStringLiteral("{\"receipt\": \"0000042\"}"));
+    EXPECT_EQ(attributeOf(prints[0], "lines"), attributeOf(printedOrder.child("ls").child("l"), "li"));
     EXPECT_EQ(errorCode(client.business("create_reverse_payment",
                   {{"i", attributeOf(transaction, "i")}, {"n", ""}, {"document_token", "reverse-2"}})),
         QStringLiteral("31"));
