@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <vector>
+
+class QTemporaryDir;
 
 namespace standin {
 
@@ -215,6 +218,7 @@ struct Books {
     Table<Transaction> transactions; // keyed by the ledger's payment ids
     Table<Visit> visits{1};
     Table<PrintedDocument> prints{1};
+    std::shared_ptr<QTemporaryDir> printFolder; // the printable pages, removed with the server
     Table<Inventory> inventories{1};
     std::vector<PromoPackage> promoPackages;
     std::map<QString, QString> invoiceOfDocument; // document id -> ledger invoice id

@@ -4,6 +4,11 @@
 #include "standin/business_operations.h"
 #include "standin/sales_records.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
 namespace standin {
 namespace {
 
@@ -130,8 +135,67 @@ Answer originalInvoicePrinted(ServerState& state, const Call& call)
     return emptyAnswer();
 }
 
+// A value of a print document travels in Base64 or as it stands; what decodes to readable text is shown decoded.
+QString shownValue(const char* raw)
+{
+    const QByteArray text(raw);
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || text.size() % 4 != 0 || text.isEmpty())
+        return QString::fromUtf8(text);
+    const QString readable = QString::fromUtf8(*decoded);
+    for (QChar c : readable)
+        if (c == QChar::ReplacementCharacter || (c.category() == QChar::Other_Control && c != QLatin1Char('\n')))
+            return QString::fromUtf8(text);
+    return readable;
+}
+
+// The page a printer model would print: the header values, then the lines as a table. Every value is escaped.
+QString printablePage(const QString& title, pugi::xml_node data)
+{
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head><body>"
+                                  "<h1>%1</h1><table>")
+                       .arg(title.toHtmlEscaped());
+    for (pugi::xml_node value : data.children()) {
+        if (QLatin1String(value.name()) == QLatin1String("lines"))
+            continue;
+        page += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>")
+                    .arg(QString::fromUtf8(value.name()).toHtmlEscaped(),
+                        shownValue(value.text().get()).toHtmlEscaped());
+    }
+    page += QStringLiteral("</table><table border=\"1\">");
+    bool heading = true;
+    for (pugi::xml_node line : data.child("lines").children()) {
+        if (heading) {
+            page += QStringLiteral("<tr>");
+            for (pugi::xml_node value : line.children())
+                page += QStringLiteral("<th>%1</th>").arg(QString::fromUtf8(value.name()).toHtmlEscaped());
+            page += QStringLiteral("</tr>");
+            heading = false;
+        }
+        page += QStringLiteral("<tr>");
+        for (pugi::xml_node value : line.children())
+            page += QStringLiteral("<td>%1</td>").arg(shownValue(value.text().get()).toHtmlEscaped());
+        page += QStringLiteral("</tr>");
+    }
+    return page + QStringLiteral("</table></body></html>");
+}
+
+// The printable page is written where the device's browser can open it; without a folder for it the address
+// still names the document under the business server.
+QString pageAddress(ServerState& state, const QString& id, const QString& page)
+{
+    if (!state.books.printFolder)
+        state.books.printFolder = std::make_shared<QTemporaryDir>();
+    if (state.books.printFolder->isValid()) {
+        QFile file(QDir(state.books.printFolder->path()).filePath(QStringLiteral("print-%1.html").arg(id)));
+        if (file.open(QIODevice::WriteOnly) && file.write(page.toUtf8()) >= 0)
+            return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+    return QStringLiteral("%1/prints/%2.html").arg(state.businessServerUrl, id);
+}
+
 // Keeps the document and answers where its printable page is: in `u` of the element the print handler reads.
-Answer printable(ServerState& state, const Call& call, const char* kind, const char* element)
+Answer printable(ServerState& state, const Call& call, const char* kind, const char* element, const QString& title)
 {
     const QString text = decodedBase64(field(call, kind));
     pugi::xml_document document;
@@ -144,33 +208,33 @@ Answer printable(ServerState& state, const Call& call, const char* kind, const c
         {QString(), QLatin1String(kind), field(call, "udid"), field(call, "printer"), text});
     pugi::xml_document answer;
     attribute(child(answer.append_child("data"), element), "u",
-        QStringLiteral("%1/prints/%2.html").arg(state.businessServerUrl, id));
+        pageAddress(state, id, printablePage(title, document.child("data"))));
     return xmlAnswer(answer);
 }
 
 Answer invoiceForPrint(ServerState& state, const Call& call)
 {
-    return printable(state, call, "invoice", "i");
+    return printable(state, call, "invoice", "i", QStringLiteral("Фактура"));
 }
 
 Answer orderForPrint(ServerState& state, const Call& call)
 {
-    return printable(state, call, "order", "o");
+    return printable(state, call, "order", "o", QStringLiteral("Поръчка"));
 }
 
 Answer offerForPrint(ServerState& state, const Call& call)
 {
-    return printable(state, call, "offer", "o");
+    return printable(state, call, "offer", "o", QStringLiteral("Оферта"));
 }
 
 Answer transferForPrint(ServerState& state, const Call& call)
 {
-    return printable(state, call, "transfer", "o");
+    return printable(state, call, "transfer", "o", QStringLiteral("Трансферна поръчка"));
 }
 
 Answer transactionForPrint(ServerState& state, const Call& call)
 {
-    return printable(state, call, "transaction", "t");
+    return printable(state, call, "transaction", "t", QStringLiteral("Касов ордер"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace standin::testing {
@@ -452,10 +454,21 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     EXPECT_EQ(text(debt, "rn"), text(invoice, "number"));
     EXPECT_EQ(text(debt, "b"), attributeOf(order, "ap"));
 
-    const QByteArray printed = QByteArrayLiteral("<data><id>1</id><lines/></data>").toBase64();
+    // The printable page shows Base64 values decoded and every value escaped.
+    const QByteArray printed = QStringLiteral("<data><number>%1</number><customer_name>%2</customer_name><lines><line>"
+                                              "<item_code>P01001</item_code></line></lines></data>")
+                                   .arg(QString::fromLatin1(QStringLiteral("Магазин <Зора> & Ко").toUtf8().toBase64()),
+                                       QStringLiteral("\"Зора\" &lt;Юг&gt;"))
+                                   .toUtf8()
+                                   .toBase64();
     pugi::xml_document page = client.configuration(
         "create_invoice_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"invoice", printed}});
-    EXPECT_TRUE(attributeOf(page.child("data").child("i"), "u").startsWith(client.server().businessServerUrl()));
+    QFile shown(QUrl(attributeOf(page.child("data").child("i"), "u")).toLocalFile());
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(shown.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("Магазин &lt;Зора&gt; &amp; Ко")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&quot;Зора&quot; &lt;Юг&gt;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>P01001</td>")));
     EXPECT_EQ(errorCode(client.configuration(
                   "create_order_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"order", "not a document"}})),
         QStringLiteral("31"));
