@@ -215,3 +215,23 @@ TEST_F(SearchableListTest, AListTooTallIsRefusedWithItsNoticeAndAReport)
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_GT(searchableListBuiltRows(*core), 0);
 }
+
+TEST_F(SearchableListTest, RowsThatCameIntoViewAreReportedWhenTheListIsShownAndWhenAScrollRests)
+{
+    std::vector<std::vector<int>> reported;
+    ListDescription description = numbers(1000);
+    description.onRowsShown = [&](const std::vector<int>& indexes) { reported.push_back(indexes); };
+    searchableListBuild(*core, description);
+    const int fit = searchableListBuiltRows(*core);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].size(), static_cast<std::size_t>(fit));
+    EXPECT_EQ(reported[0].front(), 0);
+
+    // A drag of five rows: when it rests, the five rows that came in are reported, once.
+    drag(at(500, 1500), at(500, 1500 - 5 * 188 - 10), 10, 16, 400);
+    settle();
+    ASSERT_EQ(reported.size(), 2u) << log.join("|").toStdString();
+    EXPECT_EQ(reported[1], (std::vector<int>{fit, fit + 1, fit + 2, fit + 3, fit + 4}));
+    tap(at(500, 800)); // a tap scrolls nothing and reports nothing
+    EXPECT_EQ(reported.size(), 2u);
+}

@@ -48,7 +48,8 @@ RowLayout layoutOf(RowType type)
 constexpr double lineWidth = 1080;
 constexpr double fadeWidth = 50;
 constexpr double labelHeightTwoLines = 150;
-constexpr double textRightOverlap = 24;
+// Texts end where the right icons begin; the end fade covers their last 50 pixels.
+constexpr double textRightOverlap = 0;
 constexpr double groupSpacing = 75;
 constexpr char tappableProperty[] = "corvaneTappable";
 constexpr char typeProperty[] = "corvaneRowType";

@@ -134,8 +134,11 @@ void dragBegin(Core& core, QPointF stagePos)
         return;
     log(core, QStringLiteral("Scroll: mouse down"));
     core.platform.tweens->kill(list);
-    if (!core.lists.scrollActivated)
+    if (!core.lists.scrollActivated) {
         core.lists.currentVisibleScrollItems.clear();
+        if (core.lists.recycledList)
+            core.lists.recycledList->forgetFilled();
+    }
     const qint64 now = core.platform.clock->elapsedMs();
     core.lists.scrollY1 = core.lists.scrollY2 = list->y();
     core.lists.scrollYOffset = fingerY(core, stagePos) - list->y();
@@ -402,6 +405,8 @@ void scrollComplete(Core& core)
     auto& visible = core.lists.currentVisibleScrollItems;
     visible.erase(
         std::remove_if(visible.begin(), visible.end(), [](const auto& entry) { return !entry.first; }), visible.end());
+    if (core.lists.recycledList)
+        core.lists.recycledList->reportFilled();
 }
 
 void scrollRemove(Core& core, bool removeBoundsAndBar)

@@ -36,6 +36,7 @@ void show(Core& core)
     }
     list.buildPool(scrollViewportHeight(core));
     scrollCheck(core, ScrollKind::Dynamic);
+    list.reportBuilt();
 }
 
 } // namespace

@@ -24,6 +24,9 @@ struct ListDescription {
     std::function<QString(int index)> groupHeader;
     // The name that opens the ": large data error" report, such as "Store screen".
     QString area;
+    // The data indexes of the rows that came into view: the built rows once the list is shown, then, each time a
+    // scroll comes to rest, the rows filled since the gesture began (the availability request of product lists).
+    std::function<void(const std::vector<int>& indexes)> onRowsShown;
     // Row shown when the (filtered) list is empty; Label::NoResults by default.
     std::optional<RowDescription> emptyRow;
 };
