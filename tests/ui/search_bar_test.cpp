@@ -1,5 +1,6 @@
 // The action bar's search field over a searchable list, typed and cleared by real input.
 #include "list_fixture.h"
+#include "ui/lists/scrolling.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/nativetext/native_text.h"
@@ -82,4 +83,18 @@ TEST_F(SearchBarTest, AKeptSearchReopensSelectedWithoutTheKeyboardAndTheIconStar
     searchShow(*core, true);
     EXPECT_EQ(input()->text(), "");
     EXPECT_TRUE(child(field(), u"placeholder")->isVisible());
+}
+
+TEST_F(SearchBarTest, RowsScrolledUnderTheActionBarTakeNoTouchesThere)
+{
+    QList<int> tapped;
+    searchableListBuild(*core, {.type = RowType::Label, .count = 200, .row = [&](int i) {
+                                    return RowDescription{
+                                        .label = Markup::plain(QString::number(i)), .onTap = [&, i] { tapped << i; }};
+                                }});
+    scrollTo(*core, scrollTop(*core) - 1000);
+    tap(at(500, 75)); // on the bar's title, over a row beneath it
+    EXPECT_TRUE(tapped.isEmpty());
+    tap(at(500, 150 + 120));
+    EXPECT_EQ(tapped, QList<int>{(1000 + 120) / 153});
 }

@@ -337,7 +337,8 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     line->setWidth(lineWidth);
 
     background->setSize({lineWidth, height});
-    activeArea->setSize({lineWidth, height});
+    // The touch area covers the separator too, so no strip between rows is dead to a tap.
+    activeArea->setSize({lineWidth, height + line->height()});
     leftHolder->setY((height - leftHolder->height()) / 2);
     rightHolder->setY((height - rightHolder->height()) / 2);
     strip->setY(-rightHolder->y());
