@@ -48,6 +48,7 @@ RowLayout layoutOf(RowType type)
 constexpr double lineWidth = 1080;
 constexpr double fadeWidth = 50;
 constexpr double labelHeightTwoLines = 150;
+constexpr double twoLinesLineHeight = 0.9;
 // Texts end where the right icons begin; the end fade covers their last 50 pixels.
 constexpr double textRightOverlap = 0;
 constexpr double groupSpacing = 75;
@@ -324,7 +325,9 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     if (layout.subLabelY >= 0)
         subLabel->setY(layout.subLabelY);
     if (layout.twoLabels) {
-        label->setProperty("wrapMode", 3); // Text.Wrap: at word boundaries, else anywhere
+        label->setProperty("wrapMode", 4); // Text.Wrap: at word boundaries, else anywhere
+        // Two lines fit above the sub label.
+        label->setProperty("lineHeight", twoLinesLineHeight);
         label->setHeight(labelHeightTwoLines);
     }
     double height = layout.height;
@@ -412,7 +415,11 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
     setText(subLabel, row.subLabel);
 
     if (row.showFullLabel) {
-        const bool labelCut = label->isVisible() && label->property("implicitWidth").toDouble() > label->width() + 0.5;
+        // A wrapping label is cut when its lines run past its field; a single line when it is wider.
+        const bool wraps = label->property("wrapMode").toInt() != 0;
+        const bool labelCut = label->isVisible()
+            && (wraps ? label->property("contentHeight").toDouble() > label->height() + 0.5
+                      : label->property("implicitWidth").toDouble() > label->width() + 0.5);
         const bool subLabelCut = subLabel->isVisible()
             && (subLabel->property("implicitWidth").toDouble() > subLabel->width() + 0.5
                 || subLabel->property("implicitHeight").toDouble() > subLabel->height() + 0.5);
