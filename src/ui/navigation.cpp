@@ -184,6 +184,8 @@ void changeScreen(Core& core)
     core.uiHooks.enterKey = nullptr;
     if (nav.currentScreen != Screen::Login)
         scrollRemove(core, true);
+    // The recycled list belongs to the leaving screen; the new screen builds its own.
+    core.lists.recycledList.reset();
 
     if (nav.currentScrollContainer)
         screenEntry(nav.screensList, nav.currentScreen).scrollY = nav.currentScrollContainer->y();

@@ -8,6 +8,8 @@
 #include "ui/layout.h"
 #include "ui/theme.h"
 
+#include <algorithm>
+
 QQuickItem* screenContentCreate(Core& core)
 {
     QQuickItem* content = makeContainer(core.layers.currentScreenContainer, QStringLiteral("screen"));
@@ -43,4 +45,31 @@ void screenRemoveOld(Core& core)
 double screenFreeHeight(const Core& core)
 {
     return stageHeight(core) * core.navigation.uiProportionalRatio - actionBarHeight;
+}
+
+QQuickItem* screenListContainer(Core& core, QQuickItem* content)
+{
+    QQuickItem* list = makeContainer(content, QStringLiteral("list"));
+    list->setY(actionBarHeight + listGapBelowBar);
+    list->setWidth(AppConstants::uiMainWidth);
+    core.navigation.currentScrollContainer = list;
+    return list;
+}
+
+QQuickItem* pleaseWaitShow(Core& core, QQuickItem* content)
+{
+    QQuickItem* note = symbolCreate(core, QStringLiteral("PleaseWait"), content, QStringLiteral("pleaseWait"));
+    if (!note)
+        return nullptr;
+    showText(child(note, u"label"), Markup::plain(labelOf(core, Label::PleaseWait)));
+    note->setPosition({(AppConstants::uiMainWidth - note->width()) / 2,
+        actionBarHeight + (screenFreeHeight(core) - note->height()) / 2});
+    core.dialogs.pleaseWait = note;
+    return note;
+}
+
+void pleaseWaitRemove(Core& core)
+{
+    removeItem(core.dialogs.pleaseWait);
+    core.dialogs.pleaseWait = nullptr;
 }

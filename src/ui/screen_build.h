@@ -13,5 +13,10 @@ QQuickItem* screenContentCreate(Core& core);
 void screenAssemble(Core& core, QQuickItem* content);
 // The standard remove step: the leaving screen's bar and content go, with every row and handler in them.
 void screenRemoveOld(Core& core);
+// The list container of a list screen, 10 design pixels below the bar; it becomes `currentScrollContainer`.
+QQuickItem* screenListContainer(Core& core, QQuickItem* content);
+// The "Please wait..." note centred in the space under the bar until the list is built, and its removal.
+QQuickItem* pleaseWaitShow(Core& core, QQuickItem* content);
+void pleaseWaitRemove(Core& core);
 // The space under the action bar down to the stage's bottom, in design pixels.
 double screenFreeHeight(const Core& core);

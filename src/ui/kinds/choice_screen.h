@@ -23,6 +23,7 @@ struct SingleChoiceScreen {
     QString selected; // the id of the chosen entry, empty for none
     std::function<void(const Choice& chosen)> onSet; // "set" with an entry chosen
     Action onRefresh; // shows the "refresh" icon when given
+    QString area; // names the screen in the report of a list too long to show, such as "Company screen"
 };
 
 struct MultipleChoiceScreen {
@@ -31,6 +32,7 @@ struct MultipleChoiceScreen {
     QStringList selected; // whole ids, never substrings
     std::function<void(const QStringList& chosenIds)> onSet;
     Action onRefresh;
+    QString area;
 };
 
 // Entries beyond this many are built after the slide, so that it stays smooth.
