@@ -84,6 +84,17 @@ struct ListFixture : ::testing::Test {
     void move(QPoint p) { QTest::mouseMove(&window, p); }
     void release(QPoint p) { QTest::mouseRelease(&window, Qt::LeftButton, {}, p); }
     void settle(qint64 ms = 8000) { clock.advance(ms); }
+    // Types text key by key into the focused field, as a keyboard does.
+    void typeKeys(const QString& text)
+    {
+        for (QChar c : text) {
+            const auto key = c.isDigit() || (c.unicode() >= 'a' && c.unicode() <= 'z')
+                ? static_cast<Qt::Key>(c.toUpper().unicode())
+                : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Press, &window, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &window, key, QString(c), Qt::NoModifier);
+        }
+    }
 
     QImage shot() { return window.grabWindow(); }
 };

@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/line_index.h"
+#include "documents/quantity_stepper.h"
 #include "platform/display.h"
 #include "ui/lists/searchable_list.h"
 #include "utilities/numbers/number_format.h"
@@ -14,26 +16,6 @@ namespace {
 const QString addedColour = QStringLiteral("#33b5e5");
 const QString countedColour = QStringLiteral("#ff0000");
 constexpr int unitIdLeastLength = 3;
-
-int fractionDigits(double value)
-{
-    const QString text = wireNumber(value);
-    const auto dot = text.indexOf(u'.');
-    return dot < 0 ? 0 : static_cast<int>(text.size() - dot - 1);
-}
-
-// a + b on their decimal values, so 0.1 + 1 - 1 - 0.1 is exactly 0.
-double decimalAdd(double a, double b)
-{
-    return roundDecimal(a + b, std::max(fractionDigits(a), fractionDigits(b)));
-}
-
-double quantityOf(pugi::xml_node line)
-{
-    bool ok = false;
-    const double value = QString::fromUtf8(line.attribute("dq").value()).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
 
 QString signedQuantity(double total)
 {
@@ -52,29 +34,6 @@ struct StepperPress {
     bool repeating = false;
     TimerHandle timer;
 };
-
-double stepperDocumentTotal(pugi::xml_node productLines, const QString& productId)
-{
-    const QByteArray id = productId.toUtf8();
-    double total = 0;
-    for (pugi::xml_node line : productLines.children())
-        if (id == line.attribute("i").value())
-            total = decimalAdd(total, quantityOf(line));
-    return total;
-}
-
-double stepperLineQuantity(pugi::xml_node productLines, const QString& productId, const QString& lot, int steps)
-{
-    const QByteArray id = productId.toUtf8();
-    const QByteArray lotValue = lot.toUtf8();
-    double own = 0;
-    for (pugi::xml_node line : productLines.children())
-        if (id == line.attribute("i").value() && lotValue == line.attribute("l").value()) {
-            own = quantityOf(line);
-            break;
-        }
-    return decimalAdd(own, steps);
-}
 
 Markup stepperSubLabel(Core& core, const QString& code, double total, const QString& unitName)
 {
@@ -104,7 +63,7 @@ void showTotal(Core& core, const StepperPress& press)
     QQuickItem* row = searchableListRowItem(core, press.target.index);
     if (!row)
         return;
-    const double total = decimalAdd(press.startTotal, press.steps);
+    const double total = stepperRunningTotal(press.startTotal, press.steps);
     setText(child(row, u"sub_label"), stepperSubLabel(core, press.target.code, total, press.target.unitName));
 }
 
@@ -147,7 +106,8 @@ void pressStart(Core& core, const StepperTarget& target, int sign)
     auto press = std::make_shared<StepperPress>();
     press->target = target;
     press->sign = sign;
-    press->startTotal = target.productLines ? stepperDocumentTotal(target.productLines(), target.productId) : 0;
+    press->startTotal
+        = target.productLines ? stepperStartingTotal(ProductLineIndex(target.productLines()), target.productId) : 0;
     core.lists.stepperPress = std::move(press);
     stepOnce(core);
 }
@@ -162,10 +122,8 @@ void pressEnd(Core& core)
     press->timer.reset();
     showTotal(core, *press);
     const StepperTarget& target = press->target;
-    const double quantity = stepperLineQuantity(
-        target.productLines ? target.productLines() : pugi::xml_node(), target.productId, target.lot, press->steps);
     if (target.writeLine)
-        target.writeLine(quantity);
+        target.writeLine(press->steps);
     searchableListRefresh(core, target.index);
 }
 

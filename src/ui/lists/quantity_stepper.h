@@ -20,21 +20,16 @@ struct StepperTarget {
     QString code;
     QString unitId; // the product's default measure unit
     QString unitName;
-    // The product lines (`ps`) of the open document, read at the touch and at the release.
+    // The product lines (`ps`) of the open document, read at the touch.
     std::function<pugi::xml_node()> productLines;
-    QString lot; // value of the current lot mode
-    // Writes the product's line in the current lot mode with this quantity: 0 removes it through the same step as
-    // the delete icon; then saves the documents. Called once per press.
-    std::function<void(double quantity)> writeLine;
+    // Writes the press into the document once it ends: the line of the current lot mode gets its own quantity
+    // plus the steps (the documents' stepper write), then the documents are saved.
+    std::function<void(int steps)> writeLine;
 };
 
 // The two icons, "remove" then "add", for a row's right icons.
 std::vector<std::optional<RowIcon>> quantityStepperIcons(Core& core, StepperTarget target);
 
-// Sum of `dq` of the product's lines in every lot.
-double stepperDocumentTotal(pugi::xml_node productLines, const QString& productId);
-// The new quantity of the product's line in `lot`: that line's own `dq` plus the steps, decimal-exact.
-double stepperLineQuantity(pugi::xml_node productLines, const QString& productId, const QString& lot, int steps);
 // "code: 12 | +3 pcs" in lower case, the total in blue; only the code when the total is 0.
 Markup stepperSubLabel(Core& core, const QString& code, double total, const QString& unitName);
 // A sub label in lower case with the quantity already in the document appended, when there is one: blue and signed,

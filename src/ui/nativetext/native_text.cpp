@@ -216,9 +216,12 @@ void NativeText::inputTextChanged()
         const QRegularExpression disallowed(QStringLiteral("[^%1]").arg(m_restrict));
         QString filtered = text();
         if (filtered.contains(disallowed)) {
+            const int cursor = m_input->property("cursorPosition").toInt();
+            const int before = static_cast<int>(filtered.left(cursor).count(disallowed));
             m_filtering = true;
             filtered.remove(disallowed);
             setText(filtered);
+            m_input->setProperty("cursorPosition", cursor - before);
             m_filtering = false;
         }
     }
