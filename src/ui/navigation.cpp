@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "platform/display.h"
 #include "platform/tween.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
@@ -269,6 +270,9 @@ void changeScreenComplete(Core& core)
     if (const auto remove = screenEntry(nav.screensList, removed).remove)
         remove(core);
     uiBackgroundRemove(core, core.layers.oldScreenContainer);
+    // The old screen's elements are gone: let the drawing engine reclaim what they held.
+    if (core.platform.symbols)
+        core.platform.symbols->engine().collectGarbage();
     bannerShowOnMenu(core);
     if (nav.currentScreen != Screen::Login) {
         if (core.uiHooks.changeScreenCompleteChecks)
