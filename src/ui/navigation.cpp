@@ -317,7 +317,10 @@ void stageResized(Core& core)
              l.optionsMenuContainer.data(), l.debugContainer.data()})
         if (layer)
             layer->setY(0);
-    // The loading panel, dialogs and menu sit at the stage centre; a keyboard shift of the screen is undone.
+    if (l.overlayContainer)
+        for (QQuickItem* overlay : l.overlayContainer->childItems())
+            overlay->setSize({stageWidth(core), stageHeight(core)});
+    // A keyboard shift of the screen is undone.
     if (l.currentScreenContainer && !core.navigation.screenChanging)
         l.currentScreenContainer->setPosition({std::ceil(stageWidth(core) / 2), std::ceil(stageHeight(core) / 2)});
     if (core.navigation.currentScreen == Screen::Login)
