@@ -24,6 +24,29 @@ constexpr qint64 bannerFadeInMs = 500;
 constexpr qint64 bannerStayMs = 2500;
 constexpr qint64 bannerFadeOutMs = 1000;
 const QString bannerName = QStringLiteral("banner");
+const QString slideShieldName = QStringLiteral("slideShield");
+
+// While screens slide, a transparent shield over each screen layer swallows every touch: a tap would otherwise
+// act on a screen whose change is under way (and overwrite that change's fields).
+void slideShieldsSet(Core& core, bool on)
+{
+    const double w = stageWidth(core);
+    const double h = stageHeight(core);
+    for (QQuickItem* layer : {core.layers.screenContainer1.data(), core.layers.screenContainer2.data()}) {
+        if (!layer)
+            continue;
+        for (QQuickItem* c : layer->childItems())
+            if (c->objectName() == slideShieldName)
+                removeItem(c);
+        if (!on)
+            continue;
+        QQuickItem* shield = makeRectangle(
+            layer, QRectF(-std::ceil(w / 2), -std::ceil(h / 2), w, h), Qt::transparent, slideShieldName);
+        shield->setZ(1000);
+        if (core.platform.stage)
+            core.platform.stage->setBlocking(shield, true);
+    }
+}
 
 // Screens whose lists keep the search text always, and those that keep it unless entered forward.
 bool keepsSearchAlways(Screen s)
@@ -243,6 +266,8 @@ void changeScreen(Core& core)
         entry.build(core);
 
     const qint64 ms = type == ChangeType::None ? 0 : slideDurationMs;
+    if (ms > 0)
+        slideShieldsSet(core, true);
     double overlayTo = 0;
     double oldTo = half;
     if (type == ChangeType::Forward) {
@@ -265,6 +290,7 @@ void changeScreenComplete(Core& core)
 {
     consoleLine(core, QStringLiteral("Screen change: complete"));
     NavigationState& nav = core.navigation;
+    slideShieldsSet(core, false);
     loadingScreenRemove(core);
     const Screen removed = nav.changeScreenType == ChangeType::None ? nav.currentScreen : nav.oldScreen;
     if (const auto remove = screenEntry(nav.screensList, removed).remove)

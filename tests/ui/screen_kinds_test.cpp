@@ -372,3 +372,18 @@ TEST_F(ScreenKinds, Pictures)
         }
     }
 }
+
+TEST_F(ScreenKinds, RowsTakeNoTapWhileScreensSlide)
+{
+    walk({Screen::User});
+    changeScreenTo(*core, Screen::Menu, ChangeType::Backward);
+    advance(680);
+    ASSERT_TRUE(row(1));
+    tapRow(row(1)); // locked: would toast
+    tapRow(row(0)); // would open the order
+    EXPECT_FALSE(core->dialogs.toast);
+    EXPECT_TRUE(seen().opened.isEmpty());
+    settle();
+    tapRow(row(0));
+    EXPECT_EQ(seen().opened, QStringList{"order"});
+}
