@@ -15,15 +15,16 @@ struct SearchBarTest : ListFixture {
         QQuickItem* bar = symbols.create("ActionBar", 0, content);
         bar->setZ(5);
         core->navigation.currentActionBar = bar;
-        core->lists.searchFunction = [this] {
-            ++searches;
-            searchableListFilter(*core, searchTextInForce(*core));
-        };
         searchableListBuild(*core,
             {.type = RowType::Label,
                 .count = static_cast<int>(names.size()),
                 .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
                 .searchText = [this](int i) { return names[i]; }});
+        // Count the searches the list runs for the field.
+        core->lists.searchFunction = [this, filter = core->lists.searchFunction] {
+            ++searches;
+            filter();
+        };
     }
     NativeText* input() { return qobject_cast<NativeText*>(core->lists.searchNativeText.data()); }
     QQuickItem* field() { return child(core->navigation.currentActionBar, u"search"); }
@@ -97,4 +98,23 @@ TEST_F(SearchBarTest, RowsScrolledUnderTheActionBarTakeNoTouchesThere)
     EXPECT_TRUE(tapped.isEmpty());
     tap(at(500, 150 + 120));
     EXPECT_EQ(tapped, QList<int>{(1000 + 120) / 153});
+}
+
+TEST_F(SearchBarTest, AListBuiltWithAKeptSearchTextReopensTheFieldFilteredByIt)
+{
+    core->lists.searchQuery = "ябълк";
+    searchableListBuild(*core,
+        {.type = RowType::Label,
+            .count = static_cast<int>(names.size()),
+            .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
+            .searchText = [this](int i) { return names[i]; }});
+    EXPECT_TRUE(searchIsShown(*core));
+    EXPECT_EQ(input()->text(), "ябълк");
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    // Typing without Enter changes nothing until the search runs.
+    input()->assignFocus();
+    typeKeys("zzz");
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(searchableListShownCount(*core), 0);
 }

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "ui/lists/recycled_list.h"
 #include "ui/lists/scrolling.h"
+#include "ui/lists/search_bar.h"
 
 namespace {
 
@@ -41,17 +42,30 @@ void show(Core& core)
 
 } // namespace
 
-void searchableListBuild(Core& core, ListDescription description, const QString& query)
+void searchableListBuild(Core& core, ListDescription description, std::optional<QString> query)
 {
     QQuickItem* container = core.navigation.currentScrollContainer;
     if (!container)
         return;
+    if (description.searchText) {
+        core.lists.searchFunction = [&core] { searchableListSearch(core); };
+        if (!query) {
+            if (!core.lists.searchQuery.isEmpty() && !searchIsShown(core))
+                searchShow(core, false);
+            query = searchTextInForce(core);
+        }
+    }
     scrollBuild(core);
     if (core.lists.scrollBounds)
         container->setPosition(core.lists.scrollBounds->position());
     core.lists.recycledList = std::make_shared<RecycledList>(core, container, std::move(description));
-    core.lists.recycledList->filter(query);
+    core.lists.recycledList->filter(query.value_or(QString()));
     show(core);
+}
+
+void searchableListSearch(Core& core)
+{
+    searchableListFilter(core, searchTextInForce(core));
 }
 
 void searchableListFilter(Core& core, const QString& query)

@@ -33,7 +33,11 @@ struct ListDescription {
 
 // Builds the list in the current list container (emptying it first), with its viewport and scrolling, filtered by
 // `query` when it is not empty. A list whose height would pass the design limit shows the "too many" row instead.
-void searchableListBuild(Core& core, ListDescription description, const QString& query = {});
+// A searchable list (one with `searchText`) becomes the screen's search: Enter in the search field filters it by
+// the field's text; built with no query while a search text is kept, it reopens the field and filters by that text.
+void searchableListBuild(Core& core, ListDescription description, std::optional<QString> query = std::nullopt);
+// Filters the shown list by the search text in force (the open field's, else the kept one).
+void searchableListSearch(Core& core);
 // Filters the shown list again, keeping its description; an empty query shows every row.
 void searchableListFilter(Core& core, const QString& query);
 // Makes the rows of these data indexes again from the description, if they are shown.
