@@ -25,8 +25,11 @@ void show(Core& core)
     container->setY(scrollTop(core));
     if (list.tooLarge()) {
         listBuild(core, container, noticeRow(core, Label::TooManyData));
+        const QString line = list.description().area + QStringLiteral(": large data error");
         if (core.hooks.reportError)
-            core.hooks.reportError(list.description().area + QStringLiteral(": large data error"));
+            core.hooks.reportError(line);
+        else if (core.hooks.addToConsole)
+            core.hooks.addToConsole(line);
         scrollCheck(core, ScrollKind::None);
         return;
     }
