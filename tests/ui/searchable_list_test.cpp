@@ -297,3 +297,17 @@ TEST_F(SearchableListTest, ARememberedOffsetIsRestoredAndClampedToTheList)
     searchableListBuild(*core, numbers(30));
     EXPECT_DOUBLE_EQ(list()->y(), bottom());
 }
+
+TEST_F(SearchableListTest, OnAWideStageDragsAndTapsWorkInDesignPixelsAlike)
+{
+    delete stage;
+    open(1440, 2560);
+    searchableListBuild(*core, numbers(1000));
+    EXPECT_EQ(searchableListBuiltRows(*core), static_cast<int>(std::ceil(H() / 188)) + 1);
+    const double start = list()->y();
+    drag(at(500, 1500), at(500, 1000), 10, 16, 400);
+    settle();
+    EXPECT_NEAR(list()->y(), start - 500, 5);
+    tap(at(500, 150 + 100));
+    EXPECT_EQ(tapped, QList<int>{(500 + 100) / 188});
+}
