@@ -102,7 +102,8 @@ void modelCardScreenBuild(Core& core)
 {
     captionCardScreenBuild(core,
         {
-            .title = Label::Order,
+            .title = Label::ObligationsOfObject,
+            .icons = {IconEntry{"print", {}}, actionBarDivider(), IconEntry{"edit", {}}, IconEntry{"delete", {}}},
             .lines
             = {captionLine(core, Label::Client, "Petrov & Sons <Ltd>"), captionLine(core, Label::Object, "Shop 2")},
         });
