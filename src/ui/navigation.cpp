@@ -205,6 +205,13 @@ void changeScreen(Core& core)
     if (core.platform.tweens)
         core.platform.tweens->killAll();
     nav.delayedCalls.clear();
+    // What stays over the new screen is shown whole, not where its own fade-in was stopped.
+    if (dialogShown(core) && core.layers.messagesContainer) {
+        core.layers.messagesContainer->setOpacity(1);
+        core.layers.messagesContainer->setScale(1);
+    }
+    if ((dialogShown(core) || loadingScreenShown(core)) && core.layers.overlayContainer)
+        core.layers.overlayContainer->setOpacity(1);
     optionsMenuHide(core);
     if (nav.currentScreen == Screen::Login && core.uiHooks.leavingLogin)
         core.uiHooks.leavingLogin();
