@@ -222,7 +222,6 @@ void changeScreen(Core& core)
     toastRemove(core);
     searchHide(core);
     softKeyboardDeactivate(core);
-    core.uiHooks.enterKey = nullptr;
     if (nav.currentScreen != Screen::Login)
         scrollRemove(core, true);
     // The recycled list belongs to the leaving screen; the new screen builds its own.

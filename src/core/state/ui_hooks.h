@@ -41,8 +41,6 @@ struct UiHooks {
     std::function<void()> demoLoginFailed;
     // Logout: empties the open order and offer (writing the store unless exiting) and hides the statistics.
     std::function<void()> logoutClearDocuments;
-    // The Enter key on the shown screen (the login form, a search); every screen change forgets it.
-    std::function<void()> enterKey;
     // Ends the application.
     std::function<void()> quit;
 };
