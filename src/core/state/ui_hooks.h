@@ -13,8 +13,6 @@ struct UiHooks {
     // Removing the loading screen cancels whatever the running operation still has pending: the server request,
     // the account configuration request, the cache statement and the position watch.
     std::function<void()> cancelPendingOperation;
-    // A failed or cancelled operation whose answer would have led to a screen change.
-    std::function<void()> operationEndedUnsuccessfully;
 
     // A button leads to a screen: may send an operation first (pricing the open document's lines) and return
     // true, in which case that answer changes the screen.
