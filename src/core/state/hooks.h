@@ -12,7 +12,7 @@ struct Hooks {
     // Shows the one-button error dialog with a row of the dialog messages; the button then calls onButton, if any.
     std::function<void(int messageRow, std::function<void()> onButton)> showError;
     std::function<void(const QUrl& address)> openInBrowser;
-    // The self-fading toast with a text.
+    // The self-fading toast with a text, for code below the screen framework.
     std::function<void(const Markup& text)> showToast;
     // Appends a line to the diagnostic log and sends it as an error report.
     std::function<void(const QString& line)> reportError;
