@@ -205,6 +205,13 @@ void changeScreen(Core& core)
     if (core.platform.tweens)
         core.platform.tweens->killAll();
     nav.delayedCalls.clear();
+    // What stays over the new screen is shown whole, not where its own fade-in was stopped.
+    if (dialogShown(core) && core.layers.messagesContainer) {
+        core.layers.messagesContainer->setOpacity(1);
+        core.layers.messagesContainer->setScale(1);
+    }
+    if ((dialogShown(core) || loadingScreenShown(core)) && core.layers.overlayContainer)
+        core.layers.overlayContainer->setOpacity(1);
     optionsMenuHide(core);
     if (nav.currentScreen == Screen::Login && core.uiHooks.leavingLogin)
         core.uiHooks.leavingLogin();
@@ -215,7 +222,6 @@ void changeScreen(Core& core)
     toastRemove(core);
     searchHide(core);
     softKeyboardDeactivate(core);
-    core.uiHooks.enterKey = nullptr;
     if (nav.currentScreen != Screen::Login)
         scrollRemove(core, true);
     // The recycled list belongs to the leaving screen; the new screen builds its own.

@@ -187,3 +187,16 @@ TEST_F(Dialogs, TouchWorksLikeTheMouse)
     QTest::touchEvent(&window, finger).release(0, at);
     EXPECT_EQ(ok, 1);
 }
+
+TEST_F(Dialogs, ARebuildUnderAnAppearingDialogLeavesItWhole)
+{
+    errorScreenBuild(*core, Message::OnlineDatabaseLoadError);
+    advance(50);
+    stage->setSize(QSizeF(600, 960)); // rebuilds the menu in place, stopping every tween
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->opacity(), 1);
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->scale(), 1);
+    EXPECT_DOUBLE_EQ(core->layers.overlayContainer->opacity(), 1);
+    ASSERT_TRUE(core->dialogs.errorScreen);
+    tap(dialogButton("errorScreen", "ok"));
+    EXPECT_FALSE(core->dialogs.errorScreen);
+}

@@ -97,6 +97,17 @@ TEST_F(Navigation, NoneRebuildsInPlaceKeepingOldScreenAndRestoringTheRemovedBuff
     EXPECT_EQ(screenLog(), (QStringList{"build 2", "remove 2"}));
     EXPECT_EQ(core->navigation.oldScreen, Screen::Menu);
     EXPECT_EQ(x(core->layers.currentScreenContainer), 270);
+    // One background per buffer, none left in the buffer the change left.
+    changeScreenRebuild(*core);
+    changeScreenRebuild(*core);
+    auto backgrounds = [](QQuickItem* layer) {
+        int count = 0;
+        for (QQuickItem* c : layer->childItems())
+            count += c->objectName() == "background";
+        return count;
+    };
+    EXPECT_EQ(backgrounds(core->layers.currentScreenContainer), 1);
+    EXPECT_EQ(backgrounds(core->layers.oldScreenContainer), 0);
 }
 
 TEST_F(Navigation, BackKeyDuringASlideIsSwallowedAndAfterItGoesBack)
