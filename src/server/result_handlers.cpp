@@ -5,6 +5,7 @@
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
 #include "server/diagnostic_log.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 
@@ -32,6 +33,17 @@ void moveTo(Core& core, Screen screen, ChangeType changeType)
     moveOn(core);
 }
 
+// Takes the top screen off the history, if there is one.
+std::optional<Screen> popHistory(Core& core)
+{
+    ScreensHistoryList& history = core.navigation.screensHistoryList;
+    if (history.empty())
+        return std::nullopt;
+    const Screen top = history.back();
+    history.pop_back();
+    return top;
+}
+
 void showMessage(Core& core, Message message, std::function<void()> onButton = {})
 {
     if (core.hooks.showError)
@@ -52,6 +64,7 @@ void log(Core& core, const char* line)
 void requestLoginLoaded(Core& core)
 {
     log(core, "Request: login loaded");
+    loginDataIndex(core);
     core.session.checkPermissions = true;
     if (on(core, Screen::AddClient) || on(core, Screen::AddObject)) {
         const bool client = on(core, Screen::AddClient);
@@ -61,11 +74,8 @@ void requestLoginLoaded(Core& core)
     }
     if (on(core, Screen::EditClient) || on(core, Screen::EditObject)) {
         const bool client = on(core, Screen::EditClient);
-        if (core.hooks.popHistory) {
-            const int previous = core.hooks.popHistory();
-            if (previous >= 0)
-                core.navigation.nextScreen = static_cast<Screen>(previous);
-        }
+        if (const auto previous = popHistory(core))
+            core.navigation.nextScreen = *previous;
         core.navigation.changeScreenType = ChangeType::Backward;
         moveOn(core);
         showMessage(core, client ? Message::ClientEdited : Message::ObjectEdited);
@@ -75,8 +85,8 @@ void requestLoginLoaded(Core& core)
         return;
     }
     // A sender that names the screen to return to leaves that screen on the history; it goes now.
-    if (core.navigation.changeScreenType == ChangeType::Backward && core.hooks.popHistory)
-        core.hooks.popHistory();
+    if (core.navigation.changeScreenType == ChangeType::Backward)
+        popHistory(core);
     moveOn(core);
 }
 
@@ -178,7 +188,7 @@ void requestGetTransfersByPeriodLoaded(Core& core)
     else if (on(core, Screen::Reports))
         moveTo(core, Screen::Transfers, ChangeType::Forward);
     else if (on(core, Screen::Transfers) || on(core, Screen::Total))
-        moveTo(core, static_cast<Screen>(core.navigation.currentScreen), ChangeType::None);
+        moveTo(core, core.navigation.currentScreen, ChangeType::None);
     else {
         core.navigation.changeScreenType = ChangeType::Backward;
         moveOn(core);
@@ -298,9 +308,4 @@ void serverResultHandlersRegister(Core& core)
     };
     for (const Handler& entry : handlers)
         core.dataControls[entry.operation].successFunction = entry.handler;
-}
-
-pugi::xml_node loginSalesperson(const Core& core)
-{
-    return core.dataControls[Operation::Login].result.child("data").child("s");
 }

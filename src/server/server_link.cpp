@@ -6,6 +6,7 @@
 #include "server/account_config.h"
 #include "server/availability_request.h"
 #include "server/diagnostic_log.h"
+#include "server/error_reports.h"
 #include "server/notifications_poll.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
@@ -21,6 +22,36 @@ void serverLinkWire(Core& core)
     core.hooks.overlayHidden = [&core] { serverLinkOverlayHidden(core); };
     core.hooks.deactivated = [&core] { serverLinkDeactivated(core); };
     core.hooks.loggedOut = [&core] { serverLinkLogout(core); };
+    core.hooks.loginScreenLeft = [&core] {
+        sharedObjectGetData(core);
+        sharedObjectSet(core);
+    };
+    core.hooks.saveSettings = [&core] { sharedObjectSet(core); };
+    core.hooks.reportError = [&core](const QString& line) {
+        errorReportingAddToConsole(core, line);
+        errorReportingSendError(core, line);
+    };
+
+    // What the screen framework asks of the server link.
+    UiHooks& ui = core.uiHooks;
+    ui.accountConfigCheck = [&core] { accountConfigCheck(core); };
+    ui.cancelPendingOperation = [&core] { dataControlOperationCancelled(core); };
+    ui.leavingLogin = core.hooks.loginScreenLeft;
+    ui.changeScreenCompleteChecks = [&core] { serverLinkScreenChecks(core); };
+    ui.showPendingNotifications = [&core] { checkingNotificationsShowWariningScreen(core); };
+    // Later areas add their own clean-up and logout steps around these.
+    ui.changeScreenCleanUp = [&core, before = ui.changeScreenCleanUp] {
+        if (before)
+            before();
+        serverLinkScreenChanging(core);
+    };
+    ui.logoutClearDocuments = [&core, before = ui.logoutClearDocuments] {
+        if (before)
+            before();
+        serverLinkLogout(core);
+        if (!core.login.exit)
+            sharedObjectSet(core);
+    };
     serverResultHandlersRegister(core);
 }
 
@@ -29,7 +60,7 @@ void serverLinkStart(Core& core)
     sharedObjectRememberMeCheck(core);
 }
 
-void serverLinkScreenChanged(Core& core)
+void serverLinkScreenChecks(Core& core)
 {
     if (core.navigation.currentScreen == Screen::Login)
         return;
@@ -39,6 +70,11 @@ void serverLinkScreenChanged(Core& core)
         core.notifications.checkingNotificationsStarted = true;
         checkingNotificationsStartCheck(core);
     }
+}
+
+void serverLinkScreenChanged(Core& core)
+{
+    serverLinkScreenChecks(core);
     checkingNotificationsShowWariningScreen(core);
 }
 

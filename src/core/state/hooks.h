@@ -13,8 +13,6 @@ struct Hooks {
     // Shows the one-button error dialog with a row of the dialog messages; the button then calls onButton, if any.
     std::function<void(int messageRow, std::function<void()> onButton)> showError;
     std::function<void(const QUrl& address)> openInBrowser;
-    // Appends a line to the diagnostic log and sends it as an error report.
-    std::function<void(const QString& line)> reportError;
 
     // The loading screen of the screen framework. showLoading fades it in (or keeps the one that stands) and, once
     // it has fully appeared, calls operationStart; its Cancel button is shown only when cancellable. hideLoading
@@ -35,6 +33,10 @@ struct Hooks {
     std::function<void()> overlayHidden;
     std::function<void()> deactivated;
     std::function<void()> loggedOut;
+    // The login screen is being left after a good login: the user's stored settings are read, then written whole.
+    std::function<void()> loginScreenLeft;
+    // Writes every setting and open document of the signed-in user (after any change of them).
+    std::function<void()> saveSettings;
 
     // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
     // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
@@ -54,8 +56,6 @@ struct Hooks {
     // the history as the back button does.
     std::function<void()> changeScreen;
     std::function<void()> actionBarBack;
-    // Takes the top screen off the history and gives it, or -1 when the history is empty.
-    std::function<int()> popHistory;
     // True while the dimming overlay is shown or still fading out.
     std::function<bool()> overlayVisible;
 
@@ -75,6 +75,8 @@ struct Hooks {
     std::function<void()> searchProductsSearchFunctionPart2;
     std::function<void()> availabilityInTheWarehouseScreenClear;
     std::function<void()> transactionScreenGoToTransaction;
+    // Appends a line to the diagnostic log and sends it as an error report.
+    std::function<void(const QString& line)> reportError;
     // A code scanned on the picking of a warehouse order (core.inputs.barcode).
     std::function<void()> closedWarehouseOrderScreenBarcodeScanned;
 };

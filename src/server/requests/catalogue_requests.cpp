@@ -63,7 +63,7 @@ void allProductsRequestFields(Core& core, FormFields& fields)
     addTalmuthClientType(core, fields);
     // The account asks for its whole catalogue under a second code; `log` keeps the row's own code.
     if (switchOn(core, Switch::AllProductsAlternativeCode)) {
-        fields.set(QStringLiteral("a"), core.settings->serviceActionCodes.allProductsAlternative);
+        fields.set(QStringLiteral("a"), deployment(core).serviceActionCodes.allProductsAlternative);
         fields.add(QStringLiteral("li"), core.login.accountCode);
     }
     if (switchOn(core, Switch::ProductListsExvan))
@@ -135,8 +135,8 @@ void productsPriceRequestFields(Core& core, FormFields& fields)
     const bool talmuth = isTalmuthAccount(core);
     const pugi::xml_document* items = nullptr;
     if (forTransfer) {
-        fields.add(QStringLiteral("cl"), core.settings->accounts.talmuth.transferClientId);
-        fields.add(QStringLiteral("o"), core.settings->accounts.talmuth.transferObjectId);
+        fields.add(QStringLiteral("cl"), deployment(core).accounts.talmuth.transferClientId);
+        fields.add(QStringLiteral("o"), deployment(core).accounts.talmuth.transferObjectId);
         items = &core.documents.transfer.items;
     } else {
         fields.add(QStringLiteral("cl"), openDocumentClient(core));

@@ -6,6 +6,7 @@
 #include "core/tables/screens.h"
 #include "platform/http.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 
@@ -100,7 +101,7 @@ void createClientRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
     addCompanyAndLicense(core, fields);
-    const QString& talmuthCode = core.settings->accounts.talmuth.code;
+    const QString& talmuthCode = deployment(core).accounts.talmuth.code;
     addFormRows(core, fields, Letters::UpperCaseWithSwitch, VatField::LocationBranchCode, [&](const VatParameter& row) {
         return row.type != VatParameterType::EditObject
             && vatParameterApplies(row, core.login.accountCode, talmuthCode);
@@ -131,7 +132,7 @@ void editClientRequestFields(Core& core, FormFields& fields)
     }
     fields.add(QStringLiteral("edit_type"), QStringLiteral("editClient"));
     fields.add(QStringLiteral("customer_id"), core.clientAdmin.editClient2);
-    const pugi::xml_node client = loginClient(core, core.clientAdmin.editClient2);
+    const pugi::xml_node client = loginEntry(core, LoginList::Clients, core.clientAdmin.editClient2);
     core.clientAdmin.editedObjectData.clientId = attributeText(client, "i");
     core.clientAdmin.editedObjectData.clientName = nodeText(client.child("n"));
 }

@@ -6,6 +6,7 @@
 #include "core/tables/screens.h"
 #include "platform/http.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "utilities/numbers/number_format.h"
@@ -134,7 +135,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     }
     fields.add(QStringLiteral("n"), order.note);
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
-    if (withEdit && core.settings->pos && order.usnChecked && order.usn.isEmpty())
+    if (withEdit && deployment(core).pos && order.usnChecked && order.usn.isEmpty())
         fields.add(QStringLiteral("fpn"), core.documents.fiscalPrinter.id);
     fields.add(QStringLiteral("dd"), requestDayOffsetDate(core, order.deliveryDate));
     fields.add(QStringLiteral("pd"), requestDayOffsetDate(core, order.endDateForPayment));
@@ -192,7 +193,7 @@ void addReceiptCustomProperties(Core& core, FormFields& fields)
     fields.add(QStringLiteral("expenseTypeValueId"), expenseId);
 
     // The salesperson type is the value described by the signed-in salesperson's name; the choice is kept.
-    const pugi::xml_node trader = customValue(core, CustomProperty::Trader, "d_desc", nodeText(salesperson(core)));
+    const pugi::xml_node trader = customValue(core, CustomProperty::Trader, "d_desc", nodeText(loginSalesperson(core)));
     CustomPropertyState& traderChoice = core.customProperties.rows[static_cast<std::size_t>(CustomProperty::Trader)];
     traderChoice.valueId = attributeText(trader, "d_value_id");
     fields.add(QStringLiteral("salesPersonTypeCode"), attributeText(trader, "d_value"));

@@ -5,13 +5,14 @@
 #include "core/tables/reference_tables.h"
 #include "platform/http.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "server/xml_text.h"
+#include "ui/lists/search_bar.h"
+#include "ui/nativetext/native_text.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
-
-#include <QQuickItem>
 
 namespace {
 
@@ -32,10 +33,10 @@ void addCredentialsAndCompany(Core& core, FormFields& fields, const char* compan
 // "%" + the typed text + "%" while the search box is shown with text in it, else nothing.
 QString searchPattern(const Core& core)
 {
-    const QQuickItem* input = core.lists.searchNativeText;
-    if (!input || !input->isVisible())
+    if (!searchIsShown(core))
         return {};
-    const QString typed = input->property("text").toString();
+    const auto* input = qobject_cast<const NativeText*>(core.lists.searchNativeText.data());
+    const QString typed = input ? input->text() : QString();
     return typed.isEmpty() ? QString() : u'%' + typed + u'%';
 }
 
@@ -51,7 +52,7 @@ void appendDocument(pugi::xml_node parent, const char* name, const pugi::xml_doc
 
 QString salespersonId(const Core& core, const char* attribute)
 {
-    return attributeText(salesperson(core), attribute);
+    return attributeText(loginSalesperson(core), attribute);
 }
 
 QString dateTimeText(const std::optional<QDateTime>& time)
@@ -144,7 +145,7 @@ void draftByIdRequestFields(Core& core, FormFields& fields)
 void createVisitRequestFields(Core& core, FormFields& fields)
 {
     const VisitDocument& visit = core.documents.openVisit;
-    const pugi::xml_node client = loginClient(core, visit.client);
+    const pugi::xml_node client = loginEntry(core, LoginList::Clients, visit.client);
     const pugi::xml_node object = loginObject(core, visit.clientObject).object;
     fields.add(QStringLiteral("u"), core.login.username);
     fields.add(QStringLiteral("l"), core.login.accountCode);

@@ -2,7 +2,9 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
+#include "documents/payment_methods.h"
 #include "platform/http.h"
 #include "server/account_config.h"
 #include "server/request_builder.h"
@@ -31,43 +33,23 @@ void addCredentialsAndCompany(Core& core, FormFields& fields)
     fields.add(QStringLiteral("co"), chosen(core.user.company));
 }
 
-bool belongsToChosenCompany(const Core& core, pugi::xml_node entry)
-{
-    const QString companies = attributeText(entry, "ci");
-    return companies.isEmpty() || companies.contains(chosen(core.user.company));
-}
-
-// The company's first cash method, else the first cash method of no company, else nothing.
-QString defaultCashPaymentMethod(const Core& core)
-{
-    QString withoutCompany;
-    for (pugi::xml_node method : storedAnswer(core, Operation::Login).child("pms").children("pm")) {
-        if (std::string_view(method.attribute("st").value()) != "CH")
-            continue;
-        const QString companies = attributeText(method, "ci");
-        if (!companies.isEmpty() && companies.contains(chosen(core.user.company)))
-            return attributeText(method, "i");
-        if (companies.isEmpty() && withoutCompany.isEmpty())
-            withoutCompany = attributeText(method, "i");
-    }
-    return withoutCompany;
-}
-
 // A debt due by bank transfer that the agent takes in cash is booked on the cash method (point of sale only).
 QString paymentType(const Core& core)
 {
     const UnpaidInvoice& invoice = debt(core);
-    if (!core.settings->pos || !core.documents.payment.payInCash)
+    if (!deployment(core).pos || !core.documents.payment.payInCash)
         return invoice.paymentType;
+    const pugi::xml_node loginData = storedAnswer(core, Operation::Login);
+    const QString company = chosen(core.user.company);
     int matches = 0;
     bool bankTransfer = false;
-    for (pugi::xml_node method : storedAnswer(core, Operation::Login).child("pms").children("pm")) {
-        if (!belongsToChosenCompany(core, method) || attributeText(method, "i") != invoice.paymentType)
+    for (pugi::xml_node method : companyPaymentMethods(loginData, company)) {
+        if (attributeText(method, "i") != invoice.paymentType)
             continue;
         ++matches;
         bankTransfer = std::string_view(method.attribute("st").value()) == "BT";
     }
-    return matches == 1 && bankTransfer ? defaultCashPaymentMethod(core) : invoice.paymentType;
+    return matches == 1 && bankTransfer ? paymentMethodGetDefautCashMethod(loginData, company) : invoice.paymentType;
 }
 
 } // namespace
@@ -184,7 +166,8 @@ void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
     // A refund split over several original prints is recorded as released until its last part is printed.
     const bool splitRefund = core.fiscal.fiscalPrinterRequestType == refundRequestType
         && core.fiscal.fiscalReversalReceiptCount != noReversedPrint;
-    fields.add(QStringLiteral("s"), splitRefund ? QStringLiteral("30") : QStringLiteral("40"));
+    const DocumentStatus status = splitRefund ? DocumentStatus::Released : DocumentStatus::Completed;
+    fields.add(QStringLiteral("s"), QString::number(static_cast<int>(status)));
     fields.add(QStringLiteral("i"), transactionId(core));
     fields.add(QStringLiteral("j"), core.fiscal.fiscalPrintJson.value_or(QString()));
     fields.add(QStringLiteral("print"), QStringLiteral("true"));

@@ -2,8 +2,10 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/order_amounts.h"
 #include "platform/http.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
 #include "server/xml_text.h"
@@ -16,6 +18,7 @@ namespace {
 const QString invoiceDocumentTypeId = QStringLiteral("0f39bcc8-5c3c-e111-8394-00247ed627b4");
 const QString currencyName = QStringLiteral("BGN");
 const QString orderVatPercent = QStringLiteral("20%");
+constexpr double vatFactor = 1.2;
 
 enum class Format { Plain, Base64, Amount, Quantity };
 
@@ -109,36 +112,11 @@ QString originalText(const Core& core, Operation lookup, const pugi::xml_node& i
     return childText(invoice, "original");
 }
 
-struct ExtraAmount {
-    double linesSubTotal = 0;
-    double price = 0;
-    QString direction;
-    int percent = 0;
-};
-
-// The order-level discount or surcharge of an invoice: the lines' sum against the invoice's own tax base, so an
-// invoice at any VAT rate shows only a real difference.
-ExtraAmount invoiceExtraAmount(double linesSum, double taxBase)
+// The order-level discount or surcharge of an invoice: the lines' sum against the invoice's own tax base (as the
+// net of a gross at 20 percent), so an invoice at any VAT rate shows only a real difference.
+OrderTotals invoiceTotals(double linesSum, double taxBase)
 {
-    ExtraAmount extra;
-    extra.linesSubTotal = roundDecimal(linesSum, 2);
-    const double net = roundDecimal(taxBase, 2);
-    double percent = 0;
-    if (net < extra.linesSubTotal) {
-        extra.direction = QStringLiteral("-");
-        extra.price = extra.linesSubTotal - net;
-    } else if (net > extra.linesSubTotal) {
-        extra.direction = QStringLiteral("+");
-        extra.price = net - extra.linesSubTotal;
-        if (net < 0) {
-            extra.direction.clear();
-            extra.price = -extra.price;
-        }
-    }
-    if (extra.price != 0 && extra.linesSubTotal != 0)
-        percent = extra.price / (extra.linesSubTotal / 100);
-    extra.percent = static_cast<int>(std::floor(roundDecimal(percent, 10) + 0.5));
-    return extra;
+    return calculateOrderTotalAmount(linesSum, taxBase * vatFactor);
 }
 
 // The discount of an invoice item against its quantity times price; an item worth nothing has none.
@@ -153,11 +131,7 @@ QString itemDiscountPercent(const pugi::xml_node& item)
 
 QString companyName(const Core& core)
 {
-    const QByteArray company = chosen(core.user.company).toUtf8();
-    for (pugi::xml_node entry : storedAnswer(core, Operation::Login).child("cos").children("c"))
-        if (company == entry.attribute("i").value())
-            return nodeText(entry);
-    return {};
+    return nodeText(loginEntry(core, LoginList::Companies, chosen(core.user.company)));
 }
 
 const PrintData& printData(const Core& core)
@@ -181,7 +155,7 @@ QString invoicePrintDocument(Core& core)
     double linesSum = 0;
     for (pugi::xml_node item : invoice.child("items").children("item"))
         linesSum += number(childText(item, "amount"));
-    const ExtraAmount extra = invoiceExtraAmount(linesSum, number(childText(invoice, "tax_base")));
+    const OrderTotals totals = invoiceTotals(linesSum, number(childText(invoice, "tax_base")));
     const auto text = [&invoice](const char* name) { return childText(invoice, name); };
 
     PrintWriter& w = print.writer;
@@ -199,10 +173,10 @@ QString invoicePrintDocument(Core& core)
         .add("credit_note_original_invoice", text("credit_note_original_invoice"), Format::Plain)
         .add("credit_note_date", text("credit_note_date"), Format::Plain)
         .add("credit_note_description", text("credit_note_description"), Format::Base64)
-        .add("lines_sub_total", wireNumber(extra.linesSubTotal), Format::Amount)
-        .add("extra_amount", wireNumber(extra.price), Format::Amount)
-        .add("extra_amount_direction", extra.direction, Format::Plain)
-        .add("extra_amount_percent", QString::number(extra.percent), Format::Plain)
+        .add("lines_sub_total", wireNumber(totals.linesSubTotal), Format::Amount)
+        .add("extra_amount", wireNumber(totals.extraAmountPrice), Format::Amount)
+        .add("extra_amount_direction", totals.extraAmountDirection, Format::Plain)
+        .add("extra_amount_percent", wireNumber(totals.extraAmountPercent), Format::Plain)
         .add("tax_base", text("tax_base"), Format::Amount)
         .add("vat_amount", text("vat_amount"), Format::Amount)
         .add("total", text("total"), Format::Amount)
@@ -320,7 +294,7 @@ QString transferPrintDocument(Core& core)
 QString offerPrintDocument(Core& core)
 {
     const pugi::xml_node offer = shownRecord(core, Operation::GetOfferById);
-    const pugi::xml_node seller = salesperson(core);
+    const pugi::xml_node seller = loginSalesperson(core);
     const PrintData& data = printData(core);
     PrintDocumentXml print;
     constexpr Format b64 = Format::Base64;

@@ -3,11 +3,18 @@
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
 #include "platform/http.h"
+#include "server/login_data.h"
 #include "server/request_builder.h"
 #include "server/xml_text.h"
 #include "utilities/numbers/number_format.h"
 
 #include <cmath>
+
+const DeploymentSettings& deployment(const Core& core)
+{
+    static const DeploymentSettings defaults;
+    return core.settings ? *core.settings : defaults;
+}
 
 pugi::xml_node storedAnswer(const Core& core, Operation operation)
 {
@@ -16,17 +23,17 @@ pugi::xml_node storedAnswer(const Core& core, Operation operation)
 
 bool isTalmuthAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.talmuth.code, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.talmuth.code, core.login.accountCode);
 }
 
 bool isNorvastAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.norvast, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.norvast, core.login.accountCode);
 }
 
 bool isQuenbyAccount(const Core& core)
 {
-    return isConfiguredAccount(core.settings->accounts.quenby, core.login.accountCode);
+    return isConfiguredAccount(deployment(core).accounts.quenby, core.login.accountCode);
 }
 
 void addTalmuthClientType(const Core& core, FormFields& fields)
@@ -61,28 +68,10 @@ QString attributeText(const pugi::xml_node& node, const char* name)
     return QString::fromUtf8(node.attribute(name).value());
 }
 
-pugi::xml_node salesperson(const Core& core)
-{
-    return storedAnswer(core, Operation::Login).child("s");
-}
-
-pugi::xml_node loginClient(const Core& core, const QString& clientId)
-{
-    const QByteArray id = clientId.toUtf8();
-    for (pugi::xml_node client : storedAnswer(core, Operation::Login).child("cls").children("c"))
-        if (id == client.attribute("i").value())
-            return client;
-    return {};
-}
-
 LoginObject loginObject(const Core& core, const QString& objectId)
 {
-    const QByteArray id = objectId.toUtf8();
-    for (pugi::xml_node client : storedAnswer(core, Operation::Login).child("cls").children("c"))
-        for (pugi::xml_node object : client.child("os").children("o"))
-            if (id == object.attribute("i").value())
-                return {client, object};
-    return {};
+    const pugi::xml_node object = loginEntry(core, LoginList::Objects, objectId);
+    return {object.parent().parent(), object};
 }
 
 QString openDocumentClient(Core& core)

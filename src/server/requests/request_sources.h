@@ -10,7 +10,11 @@
 #include <pugixml.hpp>
 
 struct Core;
+struct DeploymentSettings;
 class FormFields;
+
+// The deployment's settings; a Core made without any (in some tests) reads the defaults.
+const DeploymentSettings& deployment(const Core& core);
 
 // The root `data` of an operation's last good answer; an empty node while there is none.
 pugi::xml_node storedAnswer(const Core& core, Operation operation);
@@ -37,10 +41,7 @@ QString base64Xml(const pugi::xml_node& node);
 QString nodeText(const pugi::xml_node& node);
 QString attributeText(const pugi::xml_node& node, const char* name);
 
-// The login answer's salesperson element `s`.
-pugi::xml_node salesperson(const Core& core);
-// The login answer's client with this id, and the object of any client with this id (with its client).
-pugi::xml_node loginClient(const Core& core, const QString& clientId);
+// The login answer's object of any client with this id, with the client that holds it.
 struct LoginObject {
     pugi::xml_node client;
     pugi::xml_node object;

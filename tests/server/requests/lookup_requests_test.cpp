@@ -1,5 +1,7 @@
+#include "platform/display.h"
 #include "server/requests/lookup_requests.h"
 #include "server/requests/request_fixture.h"
+#include "ui/nativetext/native_text.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -40,14 +42,22 @@ TEST(LookupRequests, SearchPatternWrapsTheShownTextInPercentSigns)
 {
     RequestFixture f;
     f.signInAs(QStringLiteral("talmuth"));
-    QQuickItem input;
-    input.setProperty("text", QStringLiteral(" 50% кафе"));
-    f.core().lists.searchNativeText = &input;
+    // The action bar's search field with its native input, as the search bar lays them out.
+    Symbols symbols;
+    QQuickItem bar;
+    auto* field = new QQuickItem(&bar);
+    field->setObjectName(QStringLiteral("search"));
+    auto* input = new NativeText(symbols, field);
+    f.core().navigation.currentActionBar = &bar;
+    f.core().lists.searchNativeText = input;
+    f.core().lists.searchQuery = QStringLiteral("kept from before");
+
+    input->setText(QStringLiteral(" 50% кафе"));
     EXPECT_EQ(f.fields(Operation::GetProductsBySearch).mid(4), L({"co=C1", "s=% 50% кафе%", "clientType=talmuth"}));
-    input.setProperty("text", QString());
+    input->setText(QString());
     EXPECT_EQ(f.fields(Operation::GetProductsBySearch).at(5), "s=");
-    input.setProperty("text", QStringLiteral("x"));
-    input.setVisible(false);
+    input->setText(QStringLiteral("x"));
+    field->setVisible(false);
     EXPECT_EQ(f.fields(Operation::GetProductsBySearch).at(5), "s=");
 }
 

@@ -1,5 +1,6 @@
 #include "server/requests/request_fixture.h"
 
+#include "server/login_data.h"
 #include "server/requests/request_fields.h"
 
 #include <QRegularExpression>
@@ -38,6 +39,8 @@ void RequestFixture::setAnswer(Operation operation, const char* xml)
 {
     const pugi::xml_parse_result parsed = core_->dataControls[operation].result.load_string(xml);
     ASSERT_TRUE(parsed) << parsed.description();
+    if (operation == Operation::Login)
+        loginDataIndex(*core_);
 }
 
 void RequestFixture::setSwitchesOn(std::initializer_list<int> switches)
