@@ -72,10 +72,11 @@ void barcodeProductsScanned(Core& core)
     core.inputs.barcodeQuickAddPending = code;
     core.navigation.nextScreen = Screen::BarcodeProducts;
     core.navigation.changeScreenType = ChangeType::None;
-    if (answerIsFor(core, code)) {
+    if (answerIsFor(core, code) && core.inputs.barcodeAnswerCompany == core.user.company) {
         changeScreen(core);
         return;
     }
+    core.inputs.barcodeAnswerCompany = core.user.company;
     dataControlSetRequest(core, Operation::GetProductsByBarcode);
     loadingScreenBuild(core, true);
 }

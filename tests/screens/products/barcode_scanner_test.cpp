@@ -2,6 +2,7 @@
 // the wrong moment, and the add each scan makes, once.
 #include "screens/products/barcode_scanner.h"
 #include "screens/products/products_area.h"
+#include "ui/dialogs.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/ui_fixture.h"
 
@@ -29,6 +30,7 @@ struct BarcodeScannerTest : uitest::UiFixture {
         const std::string xml = std::string("<data><ps><p i='P1' c='C1' mu='PCS' stdp='2' bcc='1' bcmu='PCS' bc='")
             + code + "'>Tea</p></ps></data>";
         core->dataControls[Operation::GetProductsByBarcode].result.load_string(xml.c_str());
+        core->inputs.barcodeAnswerCompany = core->user.company;
     }
     void scan(const QString& typed)
     {
@@ -115,6 +117,25 @@ TEST_F(BarcodeScannerTest, ReportsContextListsButAddsNothing)
     settle();
     EXPECT_FALSE(orderLine());
     EXPECT_EQ(searchableListShownCount(*core), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BarcodeScannerTest, CodesDuringADialogAreIgnoredAndAChangedCompanyAsksAgain)
+{
+    keepAnswer("9");
+    core->inputs.barcode = QStringLiteral("9");
+    walk({Screen::Menu, Screen::BarcodeProducts});
+    advance(150);
+    warningScreenBuild(*core, Message::ConfirmSetPriceAndUnit, [] {});
+    settle();
+    scan(QStringLiteral("123"));
+    EXPECT_EQ(core->inputs.barcode, QStringLiteral("9")) << "the code being worked on stays";
+    EXPECT_TRUE(barcodeScannerTyped(*core).isEmpty());
+
+    EXPECT_EQ(barcodeFromInput(QStringLiteral("AbC")), QStringLiteral("abc"));
 }
 
 } // namespace
