@@ -31,6 +31,9 @@ TEST_F(ProductFlow, ListRowsSearchAndHeldStepper)
     walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
     ASSERT_EQ(searchableListShownCount(*core), 3);
     EXPECT_EQ(subLabelOf(1), "code: cof-22");
+    // The rows in view are what the stock request names.
+    ASSERT_EQ(core->lists.currentVisibleScrollItems.size(), 3);
+    EXPECT_EQ(core->lists.currentVisibleScrollItems[2].second.toString(), "P3");
 
     // Held for a second: one step at the touch, then ever faster repeats; one write when it ends.
     QQuickItem* add = rowIcon(searchableListRowItem(*core, 0), true, 2);

@@ -28,6 +28,8 @@ TEST_P(ProductSourcesTest, RowStepsALineIntoTheOrder)
         settle();
     }
     ASSERT_EQ(searchableListShownCount(*core), 1);
+    // Only the sold-to-client list never asks for the stock of its rows.
+    EXPECT_EQ(core->lists.currentVisibleScrollItems.size(), source.screen == Screen::SoldToClientProducts ? 0 : 1);
     QQuickItem* add = rowIcon(searchableListRowItem(*core, 0), true, 2);
     ASSERT_TRUE(add);
     tap(iconCentre(add));
