@@ -18,6 +18,7 @@
 #include "server/request_builder.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
+#include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/nativetext/native_text.h"
@@ -315,6 +316,31 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
         listBuild(core, list,
             optionRow(core, Label::MeasureUnit, measureUnitName(core, core.editing.measureUnit.value_or(QString())),
                 [corePtr] { goForward(*corePtr, Screen::MeasureUnit); }));
+    const bool salesOrder = core.documents.orderType == OrderType::Basket;
+    if (salesOrder
+        && (where == ProductContext::OpenOrder || where == ProductContext::Reports
+            || where == ProductContext::Picking)) {
+        const QString store = core.editing.basketProductStore;
+        RowDescription row = optionRow(core, Label::Warehouse,
+            storeName(core, store) + QStringLiteral(" | ")
+                + storageLocationName(core, store, core.editing.basketProductStorageLocation),
+            [corePtr] { goForward(*corePtr, Screen::Store); });
+        row.label = Markup::plain(
+            labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation));
+        listBuild(core, list, row);
+    }
+    if (where == ProductContext::Picking) {
+        QString location = labelOf(core, Label::WithoutStorageLocation);
+        if (!core.editing.basketProductStorageLocation.isEmpty()) {
+            const QByteArray id = core.editing.basketProductStorageLocation.toUtf8();
+            for (pugi::xml_node store : loginData(core).child("ss").children("s"))
+                if (const pugi::xml_node found = store.find_child_by_attribute("sb", "i", id.constData()))
+                    location = QString::fromUtf8(found.child_value());
+        }
+        listBuild(core, list, optionRow(core, Label::StorageLocation, location, [corePtr] {
+            goForward(*corePtr, Screen::StorageLocations);
+        }));
+    }
     if (where != ProductContext::OpenTransfer && where != ProductContext::Inventory) {
         const QString lot = core.editing.basketProductLotName.isEmpty() ? labelOf(core, Label::WithoutLot)
                                                                         : core.editing.basketProductLotName;
@@ -340,12 +366,30 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
                     goForward(*corePtr, Screen::SpecificDiscount);
                 };
             };
-            listBuild(core, list, optionRow(core, Label::SellPrice, money(core, prices.sellPrice), open("price")));
-            listBuild(core, list,
-                optionRow(core, Label::SpecificDiscountOvercharge,
-                    descountOrOverchargeSymbol(core, prices.specificDiscount)
-                        + number(std::abs(prices.specificDiscount)) + QLatin1Char('%'),
-                    open("percent")));
+            // While a specific discount is set, both rows can take it away again, after a question.
+            auto clearIcon = [corePtr, locked](Message question) -> std::vector<std::optional<RowIcon>> {
+                if (locked || corePtr->editing.basketProductSpecificDiscount == 0)
+                    return {};
+                return {RowIcon{QStringLiteral("delete"),
+                    [corePtr, question] {
+                        warningScreenBuild(*corePtr, question, [corePtr] {
+                            corePtr->editing.basketProductSpecificDiscount = 0;
+                            corePtr->navigation.nextScreen = Screen::Product;
+                            corePtr->navigation.changeScreenType = ChangeType::None;
+                            changeScreen(*corePtr);
+                        });
+                    },
+                    {}, {}}};
+            };
+            RowDescription sell = optionRow(core, Label::SellPrice, money(core, prices.sellPrice), open("price"));
+            sell.rightIcons = clearIcon(Message::DeleteSellPrice);
+            listBuild(core, list, sell);
+            RowDescription percent = optionRow(core, Label::SpecificDiscountOvercharge,
+                descountOrOverchargeSymbol(core, prices.specificDiscount) + number(std::abs(prices.specificDiscount))
+                    + QLatin1Char('%'),
+                open("percent"));
+            percent.rightIcons = clearIcon(Message::ProductDeleteSpecificDiscount);
+            listBuild(core, list, percent);
             listBuild(core, list,
                 optionRow(core, Label::SoldAtPrices, QString(), locked ? open("") : std::function<void()>([corePtr] {
                     log(*corePtr, "get product prices history by client");
@@ -419,6 +463,24 @@ void productScreenBuild(Core& core)
     std::vector<std::optional<IconEntry>> icons;
     if (where != ProductContext::Reports)
         icons.push_back(IconEntry{QStringLiteral("add"), [corePtr] { productScreenAddProductToBasket(*corePtr); }});
+    if (where == ProductContext::Inventory)
+        icons.push_back(IconEntry{
+            QStringLiteral("delete"), [corePtr] {
+                warningScreenBuild(*corePtr, Message::RemoveProductInventory, [corePtr] {
+                    // The count of this product goes; the screen then starts from no count.
+                    const QString id = corePtr->editing.product ? corePtr->editing.product->id : QString();
+                    const QByteArray wanted = id.toUtf8();
+                    pugi::xml_node lines
+                        = DocumentItemsView(corePtr->documents.availabilityInTheWarehouseItems).productLines();
+                    while (pugi::xml_node line = lines.find_child_by_attribute("p", "i", wanted.constData()))
+                        lines.remove_child(line);
+                    sharedObjectSet(*corePtr);
+                    corePtr->editing.quantity = QuantityEntry();
+                    corePtr->navigation.nextScreen = Screen::Product;
+                    corePtr->navigation.changeScreenType = ChangeType::None;
+                    changeScreen(*corePtr);
+                });
+            }});
     if (where == ProductContext::OpenOrder)
         icons.push_back(
             IconEntry{QStringLiteral("calculate_discount"), [corePtr] { productScreenGetPrice(*corePtr); }});
