@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
+#include "screens/products/quantity_input.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -21,7 +22,6 @@
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
-#include "ui/nativetext/native_text.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -259,38 +259,6 @@ void showQuantity(Core& core)
     showText(child(field, u"label"), Markup::plain(entry.isNumber() ? number(entry.value()) : QStringLiteral("0")));
 }
 
-// The quantity input over the card's field: it reads as it is typed, and Enter adds the line 0.3 s later.
-void quantityBuild(Core& core)
-{
-    QQuickItem* field = core.inputs.currentQuantity;
-    if (!field || !core.platform.symbols
-        || (core.inputs.quantityNativeText && core.inputs.quantityNativeText->parentItem() == field))
-        return;
-    // The input stands in for the field's text while it is open.
-    if (QQuickItem* shown = child(field, u"label"))
-        shown->setVisible(false);
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setObjectName(QStringLiteral("quantityNativeText"));
-    input->setSoftKeyboardType(KeyboardType::DecimalPad);
-    input->setRestrict(QStringLiteral("0-9.,\\-"));
-    input->setFieldSize(field->width(), field->height());
-    input->setText(core.editing.quantity.isNumber() ? number(core.editing.quantity.value()) : QString());
-    Core* corePtr = &core;
-    input->onChange
-        = [corePtr, input] { corePtr->editing.quantity = quantityFromText(input->text(), corePtr->editing.quantity); };
-    input->onKeyDown = [corePtr](int key) {
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return;
-        log(*corePtr, "enter key down");
-        if (context(*corePtr) == ProductContext::Reports || !corePtr->platform.clock)
-            return;
-        corePtr->navigation.delayedCalls.push_back(
-            corePtr->platform.clock->after(enterAddDelayMs, [corePtr] { productScreenAddProductToBasket(*corePtr); }));
-    };
-    core.inputs.quantityNativeText = input;
-    input->assignFocus();
-}
-
 void goForward(Core& core, Screen screen)
 {
     changeScreenButtonClick(core, ScreenTarget{.nextScreen = screen, .type = ChangeType::Forward});
@@ -511,6 +479,13 @@ void productScreenBuild(Core& core)
             quantity->setVisible(where != ProductContext::Reports);
             showText(child(quantity, u"label"), captionRow(core, labelOf(core, quantityCaption(where)), QString()));
             core.inputs.currentQuantity = child(quantity, u"textfield");
+            core.inputs.quantityKeyDownFunction = [corePtr] {
+                log(*corePtr, "enter key down");
+                if (context(*corePtr) == ProductContext::Reports || !corePtr->platform.clock)
+                    return;
+                corePtr->navigation.delayedCalls.push_back(corePtr->platform.clock->after(
+                    enterAddDelayMs, [corePtr] { productScreenAddProductToBasket(*corePtr); }));
+            };
             showQuantity(core);
             if (core.inputs.currentQuantity && core.platform.stage)
                 core.platform.stage->setTouch(

@@ -11,6 +11,7 @@
 #include "documents/specific_discount.h"
 #include "platform/display.h"
 #include "screens/products/product_rows.h"
+#include "screens/products/quantity_input.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -21,7 +22,6 @@
 #include "ui/lists/scrolling.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
-#include "ui/nativetext/native_text.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -272,35 +272,6 @@ bool returnedFromOwnScreen(const Core& core)
     }
 }
 
-// The package quantity typed over the card's field; Enter adds 0.3 s later.
-void packageQuantityBuild(Core& core)
-{
-    QQuickItem* field = core.inputs.currentQuantity;
-    if (!field || !core.platform.symbols
-        || (core.inputs.quantityNativeText && core.inputs.quantityNativeText->parentItem() == field))
-        return;
-    // The input stands in for the field's text while it is open.
-    if (QQuickItem* shown = child(field, u"label"))
-        shown->setVisible(false);
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setSoftKeyboardType(KeyboardType::DecimalPad);
-    input->setRestrict(QStringLiteral("0-9.,\\-"));
-    input->setFieldSize(field->width(), field->height());
-    input->setText(numberFormatter1.format(core.editing.quantity.value()));
-    Core* corePtr = &core;
-    input->onChange
-        = [corePtr, input] { corePtr->editing.quantity = quantityFromText(input->text(), corePtr->editing.quantity); };
-    input->onKeyDown = [corePtr](int key) {
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !inOrder(*corePtr) || !corePtr->platform.clock)
-            return;
-        log(*corePtr, packageArea, "enter key down");
-        corePtr->navigation.delayedCalls.push_back(corePtr->platform.clock->after(
-            300, [corePtr] { promoPackageScreenAddPromoPackageToBasketFromDetailsPage(*corePtr); }));
-    };
-    core.inputs.quantityNativeText = input;
-    input->assignFocus();
-}
-
 } // namespace
 
 PackageSums promoPackageSums(pugi::xml_node answerRoot)
@@ -424,12 +395,19 @@ void promoPackageScreenBuild(Core& core)
             field->setVisible(order);
             showText(child(field, u"label"), captionRow(core, Label::OrderVerb, QString()));
             core.inputs.currentQuantity = child(field, u"textfield");
+            core.inputs.quantityKeyDownFunction = [corePtr] {
+                if (!inOrder(*corePtr) || !corePtr->platform.clock)
+                    return;
+                log(*corePtr, packageArea, "enter key down");
+                corePtr->navigation.delayedCalls.push_back(corePtr->platform.clock->after(
+                    300, [corePtr] { promoPackageScreenAddPromoPackageToBasketFromDetailsPage(*corePtr); }));
+            };
             if (core.inputs.currentQuantity) {
                 showText(
                     child(core.inputs.currentQuantity, u"label"), Markup::plain(numberFormatter1.format(quantity)));
                 if (order && core.platform.stage)
                     core.platform.stage->setTouch(
-                        core.inputs.currentQuantity, {.release = [corePtr] { packageQuantityBuild(*corePtr); }});
+                        core.inputs.currentQuantity, {.release = [corePtr] { quantityBuild(*corePtr); }});
             }
         }
         if (QQuickItem* sum = child(card, u"label_3")) {
@@ -448,8 +426,7 @@ void promoPackageScreenBuild(Core& core)
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);
     if (order && !returnedFromOwnScreen(core) && core.platform.clock)
-        core.navigation.delayedCalls.push_back(
-            core.platform.clock->after(800, [corePtr] { packageQuantityBuild(*corePtr); }));
+        core.navigation.delayedCalls.push_back(core.platform.clock->after(800, [corePtr] { quantityBuild(*corePtr); }));
 }
 
 void promoPackageScreenAddPromoPackageToBasket(Core& core)

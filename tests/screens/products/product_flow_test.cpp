@@ -84,7 +84,10 @@ TEST_F(ProductFlow, ProductScreenAddsTheTypedQuantityInPlaceOfTheLine)
     key(Qt::Key_Backspace);
     typeText(QStringLiteral("-1"));
     EXPECT_EQ(core->editing.quantity, QuantityEntry::number(-1)) << "negative quantities are legal";
-    tap(iconCentre(actionBarIcon(*core, QStringLiteral("add"))));
+    // Enter adds the line 0.3 s later.
+    key(Qt::Key_Return);
+    advance(250);
+    EXPECT_STREQ(orderLine("P1").attribute("q").value(), "3");
     settle();
 
     const pugi::xml_node written = orderLine("P1");
