@@ -1,6 +1,5 @@
-#include "flows/flow_fixture.h"
-
 #include "core/texts/labels.h"
+#include "flows/flow_fixture.h"
 #include "languages/languages.h"
 
 #include <QJsonDocument>
