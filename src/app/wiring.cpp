@@ -4,6 +4,8 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "screens/login/login_area.h"
+#include "screens/login/login_screen.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -60,6 +62,8 @@ void wireApplication(Core& core)
     wireScreenFramework(core);
     serverLinkWire(core);
     requestFieldsWire(core);
+    loginAreaRegister(core.navigation.screensList);
+    loginAreaWire(core);
 }
 
 void startApplication(Core& core)
