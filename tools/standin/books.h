@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -224,6 +225,9 @@ struct Books {
     std::map<QString, QString> invoiceOfDocument; // document id -> ledger invoice id
     std::map<QString, QString> originalPrinted; // invoice id -> "true" once its original was printed
     int serial = 1;
+    // Every time the documents are stamped with; the system's clock unless the server is told another.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    QDateTime now() const { return clock(); }
     int nextObjectId = 990001; // objects and parties the application creates
     int nextPartyId = 960001;
 

@@ -131,7 +131,7 @@ SalesDocument headerOf(const ServerState& state, const Call& call, SalesKind kin
     SalesDocument header;
     header.kind = kind;
     header.user = call.user->name;
-    header.created = QDateTime::currentDateTime();
+    header.created = state.books.now();
     header.companyId = field(call, "co");
     header.clientId = field(call, "cl");
     header.objectId = field(call, "o");
@@ -349,8 +349,8 @@ Answer keepOrderInDrafts(ServerState& state, const Call& call)
     const QByteArray bytes = text.toUtf8();
     if (!draft.load_buffer(bytes.constData(), std::size_t(bytes.size())) || !draft.child("data"))
         return refusal(call, QStringLiteral("Черновата не може да бъде прочетена."));
-    state.books.drafts.create({QString(), user->name, user->accountCode, field(call, "ci"), field(call, "oi"),
-        QDateTime::currentDateTime(), text});
+    state.books.drafts.create(
+        {QString(), user->name, user->accountCode, field(call, "ci"), field(call, "oi"), state.books.now(), text});
     return emptyAnswer();
 }
 

@@ -486,6 +486,21 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     EXPECT_TRUE(lists(ordersToday(), id));
 }
 
+TEST_F(BusinessOperations, DocumentsAreStampedByTheServersOneClock)
+{
+    const QDateTime stamp(QDate(2027, 3, 1), QTime(10, 30));
+    client.state().books.clock = [stamp] { return stamp; };
+    Fields create = orderHeader(QStringLiteral("token-clock"));
+    create += Fields{{"pr", products[0]->id}, {"prq", "1"}, {"prmu", products[0]->measureUnit}};
+    pugi::xml_document created = client.business("create_order_with_edit", create);
+    const QString id = attributeOf(created.child("data").child("o"), "i");
+    EXPECT_EQ(attributeOf(created.child("data").child("o"), "ct"), QStringLiteral("2027-03-01 10:30:00"));
+    EXPECT_TRUE(lists(
+        client.business("get_orders_by_period", {{"co", kTrade}, {"df", "2027-03-01"}, {"dt", "2027-03-01"}}), id));
+    EXPECT_FALSE(lists(
+        client.business("get_orders_by_period", {{"co", kTrade}, {"df", "2027-02-28"}, {"dt", "2027-02-28"}}), id));
+}
+
 // A row whose label is misspelt would never be reached: its requests would be answered as unknown.
 TEST(BusinessOperationTable, EveryRowIsReachedByItsActionCode)
 {
