@@ -322,6 +322,15 @@ TEST_F(BusinessOperations, ACreatedClientIsInTheLoginDataAndItsObjectCanBeEdited
                       {"edit_location_address", "гр. Русе, бул. \"България\" 8"}})),
         QString());
     EXPECT_EQ(find(QStringLiteral("Вега & Син ООД")).second, QStringLiteral("гр. Русе, бул. \"България\" 8"));
+
+    // Positions and addresses are placed in the town they are nearest to.
+    pugi::xml_document placed = client.configurationWithCredentials(
+        "get_address_by_gps_coordinates", {{"lang", "bg"}, {"lat", "42.14"}, {"lng", "24.75"}});
+    EXPECT_TRUE(text(placed.child("data"), "a").startsWith(QStringLiteral("гр. Пловдив")));
+    pugi::xml_document position = client.configurationWithCredentials(
+        "get_gps_coordinates_by_address", {{"lang", "bg"}, {"adr", "гр. Варна, ул. \"Шипка\" 3"}});
+    EXPECT_NEAR(attributeOf(position.child("data").child("gl"), "lat").toDouble(), 43.21, 0.02);
+    EXPECT_NEAR(attributeOf(position.child("data").child("gl"), "lng").toDouble(), 27.91, 0.02);
 }
 
 TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
