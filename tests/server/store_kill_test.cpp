@@ -22,7 +22,8 @@ TEST(StoreKill, Writer)
     ASSERT_TRUE(store.isOpen());
     const QString lines = QString(4000, u'x');
     for (int i = 1;; ++i) {
-        store.setValue(QStringLiteral("basket_items_ivan"), QStringLiteral("<data n=\"%1\">%2</data>").arg(i).arg(lines));
+        store.setValue(
+            QStringLiteral("basket_items_ivan"), QStringLiteral("<data n=\"%1\">%2</data>").arg(i).arg(lines));
         store.setValue(QStringLiteral("basket_note_ivan"), QString::number(i));
         store.setValue(QStringLiteral("offer_note_ivan"), QString::number(i));
         ASSERT_TRUE(store.flush());
