@@ -259,11 +259,14 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
 
 TEST_F(BusinessOperations, DraftsAreKeptListedOpenedAndDeleted)
 {
-    const QByteArray draft
-        = QStringLiteral("<data><basket_client>%1</basket_client><basket_note>Чай &amp; кафе</basket_note>"
-                         "<basket_items><data><ps/><bps/><pps/></data></basket_items></data>")
-              .arg(buyer.id)
-              .toUtf8();
+    pugi::xml_document snapshot;
+    pugi::xml_node root = snapshot.append_child("data");
+    child(root, "basket_client", buyer.id);
+    child(root, "basket_note", QStringLiteral("Чай & кафе"));
+    pugi::xml_node items = child(child(root, "basket_items"), "data");
+    for (const char* list : {"ps", "bps", "pps"})
+        child(items, list);
+    const QByteArray draft = xmlAnswer(snapshot).body;
     const Fields identity{{"u", "demo"}, {"l", "DEMO"}};
     EXPECT_EQ(errorCode(client.configuration("keep_order_in_drafts",
                   identity + Fields{{"d", draft.toBase64()}, {"ci", buyer.id}, {"oi", site.id}})),
@@ -464,12 +467,12 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     EXPECT_EQ(text(debt, "b"), attributeOf(order, "ap"));
 
     // The printable page shows Base64 values decoded and every value escaped.
-    const QByteArray printed = QStringLiteral("<data><number>%1</number><customer_name>%2</customer_name><lines><line>"
-                                              "<item_code>P01001</item_code></line></lines></data>")
-                                   .arg(QString::fromLatin1(QStringLiteral("Магазин <Зора> & Ко").toUtf8().toBase64()),
-                                       QStringLiteral("\"Зора\" &lt;Юг&gt;"))
-                                   .toUtf8()
-                                   .toBase64();
+    pugi::xml_document document;
+    pugi::xml_node data = document.append_child("data");
+    child(data, "number", QString::fromLatin1(QStringLiteral("Магазин <Зора> & Ко").toUtf8().toBase64()));
+    child(data, "customer_name", QStringLiteral("\"Зора\" <Юг>"));
+    child(child(child(data, "lines"), "line"), "item_code", QStringLiteral("P01001"));
+    const QByteArray printed = xmlAnswer(document).body.toBase64();
     pugi::xml_document page = client.configuration(
         "create_invoice_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"invoice", printed}});
     QFile shown(QUrl(attributeOf(page.child("data").child("i"), "u")).toLocalFile());
