@@ -194,8 +194,11 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
         return booked ? documentAnswer(state, *booked) : emptyAnswer();
     }
     SalesDocument document = headerOf(state, call, kind);
-    if (!state.company.clientOfObject(document.objectId))
+    const Client* owner = state.company.clientOfObject(document.objectId);
+    if (!owner)
         return refusal(call, QStringLiteral("Не е избран обект на клиент."));
+    if (owner->id != document.clientId)
+        return refusal(call, QStringLiteral("Обектът \"%1\" не е на избрания клиент.").arg(document.objectId));
     const SalesDocument* edited = nullptr;
     if (!field(call, "de").isEmpty()) {
         edited = state.books.documents.find(field(call, "de"));

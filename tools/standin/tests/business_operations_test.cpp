@@ -240,6 +240,10 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
     };
     const Case cases[] = {
         {"get_order_by_id", {{"or", "1"}}, "31"},
+        {"create_order_with_edit",
+            Fields{{"cl", client.state().company.clients.list().back()->id}, {"o", site.id}, {"pr", products[0]->id},
+                {"prq", "1"}},
+            "31"},
         {"create_order_with_edit", orderHeader("token-inf") + Fields{{"pr", products[0]->id}, {"prq", "inf"}}, "31"},
         {"create_order_with_edit",
             orderHeader("token-price") + Fields{{"pr", products[0]->id}, {"prq", "1"}, {"prp", "1.2.3"}}, "31"},
