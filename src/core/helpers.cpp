@@ -10,7 +10,7 @@ void log(Core& core, const char* line)
         core.hooks.addToConsole(QString::fromLatin1(line));
 }
 
-}  // namespace
+} // namespace
 
 QString descountOrOverchargeSymbol(Core& core, double percentage)
 {
@@ -25,6 +25,11 @@ QString descountOrOverchargeSymbol(Core& core, double percentage)
 QString firstLetterUppercase(Core& core, const QString& text)
 {
     log(core, "String: first letter uppercase");
+    return firstLetterUppercase(text);
+}
+
+QString firstLetterUppercase(const QString& text)
+{
     if (text.isEmpty())
         return {};
     // A letter outside the basic plane is two code units and must change case as one.
@@ -35,7 +40,7 @@ QString firstLetterUppercase(Core& core, const QString& text)
 QUrl mapSearchUrl(const QString& mapSearchAddress, const QString& query)
 {
     return QUrl(mapSearchAddress + QStringLiteral("?q=") + QString::fromLatin1(QUrl::toPercentEncoding(query)),
-                QUrl::StrictMode);
+        QUrl::StrictMode);
 }
 
 void mapOpen(Core& core, const QString& mapSearchAddress, const QString& query)
