@@ -3,6 +3,7 @@
 
 #include "standin/answer.h"
 #include "standin/demo_company.h"
+#include "standin/fiscal_printer.h"
 #include "standin/form_fields.h"
 #include "standin/ledger.h"
 #include "standin/settings_file.h"
@@ -29,6 +30,7 @@ struct ServerState {
     DemoCompany company;
     Ledger ledger;
     Sessions sessions;
+    FiscalService fiscal;
     std::map<int, QString> switches; // settings switch number -> "1" or "0", as the account configuration lists them
     QString businessServerUrl; // without "/request.ashx"; known once the server listens
     // Fields in which the application sent a password it should not have (error reports above all).

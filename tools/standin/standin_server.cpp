@@ -93,6 +93,7 @@ StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObjec
     , operations(operationTable())
     , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
 {
+    addFiscalPrinterOperations(operations);
     for (const auto& [number, value] : options.switches)
         serverState.switches[number] = value;
 }
