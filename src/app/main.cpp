@@ -1,4 +1,31 @@
-int main()
+#include "app/application.h"
+#include "core/settings/deployment_settings.h"
+#include "platform/display.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[])
 {
-    return 0;
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("corvane"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QString error;
+    const auto options = parseApplicationOptions(QGuiApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "corvane: %s\n", qPrintable(error));
+        return 2;
+    }
+    std::shared_ptr<const DeploymentSettings> settings;
+    try {
+        settings = loadApplicationSettings(*options);
+    } catch (const SettingsError& failure) {
+        std::fprintf(stderr, "corvane: the deployment settings cannot be used: %s\n", failure.what());
+        return 2;
+    }
+    loadBundledFonts();
+    Application application(*options, settings);
+    application.show();
+    application.start();
+    return QGuiApplication::exec();
 }

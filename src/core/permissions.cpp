@@ -25,7 +25,10 @@ void showError(Core& core, int messageRow, std::function<void()> onButton = {})
 }
 
 // Only iOS keeps a refusal for good; every other system, the desktop included, may be asked again.
-bool refusalIsFinal(const Core& core) { return core.device.os == QLatin1String("ios"); }
+bool refusalIsFinal(const Core& core)
+{
+    return core.device.os == QLatin1String("ios");
+}
 
 void runGranted(Core& core)
 {
@@ -42,11 +45,11 @@ void showRefusalWithSettings(Core& core)
 
 void request(Core& core, const QString& permission)
 {
-    core.platform.permissions->request(permission,
-                                       [&core](PermissionState answer) { permissionsRequestResult(core, answer); });
+    core.platform.permissions->request(
+        permission, [&core](PermissionState answer) { permissionsRequestResult(core, answer); });
 }
 
-}  // namespace
+} // namespace
 
 PermissionRequest positionPermissionRequest(const Core& core, std::function<void()> grantedFunction)
 {
@@ -62,12 +65,11 @@ PermissionRequest positionPermissionRequest(const Core& core, std::function<void
 void permissionsConfigure(Core& core, const PermissionRequest& request)
 {
     log(core, "Permissions: configure");
-    permissionsCheck(core, request.permissionClass, request.permission, request.deniedMessage,
-                     request.grantedFunction);
+    permissionsCheck(core, request.permissionClass, request.permission, request.deniedMessage, request.grantedFunction);
 }
 
 void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, int deniedMessage,
-                      std::function<void()> grantedFunction)
+    std::function<void()> grantedFunction)
 {
     log(core, "Permissions: check");
     core.permissionCheck.permissionsGrantedFunction = std::move(grantedFunction);

@@ -21,6 +21,6 @@ PermissionRequest positionPermissionRequest(const Core& core, std::function<void
 
 void permissionsConfigure(Core& core, const PermissionRequest& request);
 void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, int deniedMessage,
-                      std::function<void()> grantedFunction);
+    std::function<void()> grantedFunction);
 void permissionsRequestResult(Core& core, PermissionState state);
 void permissionsOpenSettings(Core& core);

@@ -16,16 +16,22 @@ int choice(double r, int count)
     return std::clamp(rank, 1, count) - 1;
 }
 
-bool inLowerHalf(double r) { return r > 0 && r <= half; }
+bool inLowerHalf(double r)
+{
+    return r > 0 && r <= half;
+}
 
-}  // namespace
+} // namespace
 
 MersenneRandomSource::MersenneRandomSource()
     : engine_(std::random_device{}())
 {
 }
 
-double MersenneRandomSource::next() { return uniform_(engine_); }
+double MersenneRandomSource::next()
+{
+    return uniform_(engine_);
+}
 
 QString generateRandomKey(int length, RandomSource& random)
 {

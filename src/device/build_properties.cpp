@@ -61,7 +61,7 @@ std::optional<QString> valueOfLine(QStringView line)
     return value.toString();
 }
 
-}  // namespace
+} // namespace
 
 void parseBuildProperties(QStringView text, BuildProperties& properties)
 {

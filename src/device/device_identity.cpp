@@ -2,7 +2,10 @@
 
 #include "platform/device_description.h"
 
-QString notDetected() { return QStringLiteral("not detected"); }
+QString notDetected()
+{
+    return QStringLiteral("not detected");
+}
 
 namespace {
 
@@ -32,10 +35,10 @@ void deviceInfoGetAndroidDataError(DeviceState& device, const std::function<void
     device.brand = notDetected();
 }
 
-}  // namespace
+} // namespace
 
-void deviceInfoGetData(DeviceState& device, const DeviceDescription* description,
-                       const std::function<void(const QString&)>& addToConsole)
+void deviceInfoGetData(
+    DeviceState& device, const DeviceDescription* description, const std::function<void(const QString&)>& addToConsole)
 {
     log(addToConsole, "Device info: get data");
     if (!description) {

@@ -21,5 +21,5 @@ struct DeviceState {
 };
 
 // Fills os, osVersion, model and brand; without a platform description everything stays "not detected".
-void deviceInfoGetData(DeviceState& device, const DeviceDescription* description,
-                       const std::function<void(const QString&)>& addToConsole);
+void deviceInfoGetData(
+    DeviceState& device, const DeviceDescription* description, const std::function<void(const QString&)>& addToConsole);

@@ -29,7 +29,7 @@ void putBigEndian(std::array<std::uint8_t, udidBytes>& bytes, int at, std::uint6
         bytes[at + i] = static_cast<std::uint8_t>(value >> (bitsPerByte * (width - 1 - i)));
 }
 
-}  // namespace
+} // namespace
 
 QString udidCreate(const std::function<qint64()>& msSinceEpoch, const QString& capabilityText)
 {

@@ -13,7 +13,10 @@ QString DesktopDeviceDescription::capabilityText() const
     return QStringLiteral("DESK ") + QSysInfo::kernelType();
 }
 
-QString DesktopDeviceDescription::versionText() const { return QSysInfo::productVersion(); }
+QString DesktopDeviceDescription::versionText() const
+{
+    return QSysInfo::productVersion();
+}
 
 std::optional<QByteArray> DesktopDeviceDescription::readBuildProperties() const
 {

@@ -14,7 +14,10 @@ bool DesktopPermissions::facilityAvailable(PermissionFacility facility) const
     return false;
 }
 
-PermissionState DesktopPermissions::state(const QString&) const { return PermissionState::Granted; }
+PermissionState DesktopPermissions::state(const QString&) const
+{
+    return PermissionState::Granted;
+}
 
 void DesktopPermissions::request(const QString&, std::function<void(PermissionState)> answer)
 {
@@ -23,4 +26,6 @@ void DesktopPermissions::request(const QString&, std::function<void(PermissionSt
 }
 
 // A desktop has no per-application settings page to open.
-void DesktopPermissions::openSettings() {}
+void DesktopPermissions::openSettings()
+{
+}

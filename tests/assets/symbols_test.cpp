@@ -14,7 +14,6 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <set>
@@ -31,7 +30,10 @@ constexpr int loopLastFrame = 239;
 // Serves "image://icon/<name>/<rrggbb>": the icon's drawing with every currentColor in that colour.
 class TestIconProvider : public QQuickImageProvider {
 public:
-    TestIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    TestIconProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
     {
@@ -58,11 +60,10 @@ public:
     }
 };
 
-const QStringList iconNames = {
-    "add", "add_client_and_object", "calculate_discount", "copy", "delete", "discount", "drafts", "edit", "filter",
-    "gps_location", "help", "info", "logout", "map", "next", "notifications", "offer", "order", "overcharge",
-    "payment", "payments", "print", "profit", "refresh", "remove", "reports", "save", "search", "set", "settings",
-    "user", "view_products", "visit", "warehouse"};
+const QStringList iconNames = {"add", "add_client_and_object", "calculate_discount", "copy", "delete", "discount",
+    "drafts", "edit", "filter", "gps_location", "help", "info", "logout", "map", "next", "notifications", "offer",
+    "order", "overcharge", "payment", "payments", "print", "profit", "refresh", "remove", "reports", "save", "search",
+    "set", "settings", "user", "view_products", "visit", "warehouse"};
 
 const QStringList button = {"background", "background/normal", "background/pressed", "label"};
 const QStringList stateBox = {"normal", "normal_pressed", "selected", "selected_pressed"};
@@ -91,51 +92,51 @@ const std::map<QString, QStringList>& catalogue()
 {
     static const std::map<QString, QStringList> symbols = {
         {"ActionBar",
-         QStringList{"label", "icons", "icons/container", "icons/background", "icons/end", "search",
-                     "search/placeholder", "search/placeholder/label", "search/clear", "search/label"}
-             + prefixed("back", {"background", "background/normal", "background/pressed", "pointer"})},
+            QStringList{"label", "icons", "icons/container", "icons/background", "icons/end", "search",
+                "search/placeholder", "search/placeholder/label", "search/clear", "search/label"}
+                + prefixed("back", {"background", "background/normal", "background/pressed", "pointer"})},
         {"ActionBarDivider", {}},
         {"Icons", {"background", "background/normal", "background/pressed"}},
         {"ListItem",
-         {"label", "sub_label", "left_icons", "left_icons/borderline", "right_icons", "right_icons/borderline",
-          "component", "background", "background/normal", "background/pressed", "active_area", "line", "end",
-          "end/normal", "end/pressed"}},
+            {"label", "sub_label", "left_icons", "left_icons/borderline", "right_icons", "right_icons/borderline",
+                "component", "background", "background/normal", "background/pressed", "active_area", "line", "end",
+                "end/normal", "end/pressed"}},
         {"GroupItem", {"label"}},
         {"Checkbox", stateBox},
         {"RadioButton", stateBox},
         {"PleaseWait", {"label"}},
         {"Toast", {"label", "background", "borderline"}},
         {"LoadingScreen",
-         QStringList{"plane", "background", "background/with_button", "background/without_button"}
-             + prefixed("cancel", button)},
+            QStringList{"plane", "background", "background/with_button", "background/without_button"}
+                + prefixed("cancel", button)},
         {"ErrorScreen",
-         QStringList{"label", "label_end", "information", "background", "borderline", "show_full_label_icon",
-                     "show_full_label_icon/background", "show_full_label_icon/background/normal",
-                     "show_full_label_icon/background/pressed"}
-             + prefixed("ok", button)},
+            QStringList{"label", "label_end", "information", "background", "borderline", "show_full_label_icon",
+                "show_full_label_icon/background", "show_full_label_icon/background/normal",
+                "show_full_label_icon/background/pressed"}
+                + prefixed("ok", button)},
         {"WarningScreen",
-         QStringList{"label", "label_end", "information", "background", "borderline", "show_full_label_icon",
-                     "show_full_label_icon/background", "show_full_label_icon/background/normal",
-                     "show_full_label_icon/background/pressed"}
-             + prefixed("ok", button) + prefixed("cancel", button)},
+            QStringList{"label", "label_end", "information", "background", "borderline", "show_full_label_icon",
+                "show_full_label_icon/background", "show_full_label_icon/background/normal",
+                "show_full_label_icon/background/pressed"}
+                + prefixed("ok", button) + prefixed("cancel", button)},
         {"AlertScreen", QStringList{"information", "background", "borderline"} + prefixed("ok", button)},
         {"OptionsMenu", {"container", "background", "borderline"}},
         {"OptionsMenuList", button},
         {"LoginScreen",
-         inputField("username") + inputField("password") + inputField("account_code")
-             + QStringList{"remember_me", "remember_me/label"} + prefixed("remember_me/box", stateBox)
-             + prefixed("enter", button) + prefixed("demo", button) + QStringList{"logo", "logo_pos"}},
+            inputField("username") + inputField("password") + inputField("account_code")
+                + QStringList{"remember_me", "remember_me/label"} + prefixed("remember_me/box", stateBox)
+                + prefixed("enter", button) + prefixed("demo", button) + QStringList{"logo", "logo_pos"}},
         {"Tabs", {"button_1", "button_1/label", "button_1/line", "button_2", "button_2/label", "button_2/line"}},
         {"Note", {"textfield"}},
         {"SpecificDiscount", {"label", "textfield"}},
         {"NumberOfCustom", {"textfield"}},
         {"Details",
-         QStringList{"label_1", "label_2", "label_3", "quantity/label", "pay/label"} + inputField("quantity/textfield")
-             + inputField("pay/textfield")},
+            QStringList{"label_1", "label_2", "label_3", "quantity/label", "pay/label"}
+                + inputField("quantity/textfield") + inputField("pay/textfield")},
         {"ClosedOrder", {"label_1"}},
         {"Banners", {}},
         {"DatePicker",
-         slider("year_slider") + slider("month_slider") + slider("date_slider") + QStringList{"limit_date_label"}},
+            slider("year_slider") + slider("month_slider") + slider("date_slider") + QStringList{"limit_date_label"}},
     };
     return symbols;
 }
@@ -229,58 +230,58 @@ const std::map<QString, std::vector<Sample>>& samples()
     static const std::map<QString, std::vector<Sample>> texts = {
         {"ActionBar", {{"label", "Orders history", "История на поръчките"}}},
         {"ListItem",
-         {{"label", "Sofia Central Market Ltd.", "Софийски централен пазар ЕООД"},
-          {"sub_label", "<font color='#bebebe'><u>Code:</u></font> 100245<br>Vitosha 12, Sofia",
-           "<font color='#bebebe'><u>Код:</u></font> 100245<br>ул. Витоша 12, София"}}},
+            {{"label", "Sofia Central Market Ltd.", "Софийски централен пазар ЕООД"},
+                {"sub_label", "<font color='#bebebe'><u>Code:</u></font> 100245<br>Vitosha 12, Sofia",
+                    "<font color='#bebebe'><u>Код:</u></font> 100245<br>ул. Витоша 12, София"}}},
         {"GroupItem", {{"label", "CLIENTS", "КЛИЕНТИ"}}},
         {"PleaseWait", {{"label", "Please wait...", "Моля, изчакайте..."}}},
         {"Toast", {{"label", "Please select an option!", "Моля, изберете опция!"}}},
         {"LoadingScreen", {{"cancel/label", "Cancel", "Отказ"}}},
         {"ErrorScreen",
-         {{"label", "Error", "Грешка"},
-          {"information", "The user name or the password is wrong. Please try again.",
-           "Грешно потребителско име или парола. Моля, опитайте отново."},
-          {"ok/label", "OK", "OK"}}},
+            {{"label", "Error", "Грешка"},
+                {"information", "The user name or the password is wrong. Please try again.",
+                    "Грешно потребителско име или парола. Моля, опитайте отново."},
+                {"ok/label", "OK", "OK"}}},
         {"WarningScreen",
-         {{"label", "Remove", "Премахване"},
-          {"information", "Are you sure you want to remove this promo package?",
-           "Сигурни ли сте, че искате да премахнете този промо пакет?"},
-          {"cancel/label", "No", "Не"},
-          {"ok/label", "Yes", "Да"}}},
+            {{"label", "Remove", "Премахване"},
+                {"information", "Are you sure you want to remove this promo package?",
+                    "Сигурни ли сте, че искате да премахнете този промо пакет?"},
+                {"cancel/label", "No", "Не"}, {"ok/label", "Yes", "Да"}}},
         {"AlertScreen",
-         {{"information", "Your access rights have changed. Please check your profile.",
-           "Правата ви за достъп са променени. Моля, проверете профила си."},
-          {"ok/label", "OK", "OK"}}},
+            {{"information", "Your access rights have changed. Please check your profile.",
+                 "Правата ви за достъп са променени. Моля, проверете профила си."},
+                {"ok/label", "OK", "OK"}}},
         {"OptionsMenuList", {{"label", "Settings", "Настройки"}}},
         {"LoginScreen",
-         {{"username/label", "agent.petrov", "агент.петров"},
-          {"remember_me/label", "Remember me", "Запомни ме"},
-          {"enter/label", "Enter", "Вход"},
-          {"demo/label", "Demo", "Демо"}}},
+            {{"username/label", "agent.petrov", "агент.петров"}, {"remember_me/label", "Remember me", "Запомни ме"},
+                {"enter/label", "Enter", "Вход"}, {"demo/label", "Demo", "Демо"}}},
         {"Tabs", {{"button_1/label", "PRODUCTS", "ПРОДУКТИ"}, {"button_2/label", "PROMO PACKAGES", "ПРОМО ПАКЕТИ"}}},
         {"Note", {{"textfield", "Deliver before noon, ring twice.", "Доставка преди обяд, звънете два пъти."}}},
         {"SpecificDiscount", {{"textfield", "12.50", "12.50"}, {"label", "%", "лв."}}},
         {"NumberOfCustom", {{"textfield", "PO-2026-118", "ПО-2026-118"}}},
         {"Details",
-         {{"label_1", "Mineral water 1.5 l", "Минерална вода 1,5 л"},
-          {"label_2", "<font color='#bebebe'><u>Price:</u></font> 0.89 BGN",
-           "<font color='#bebebe'><u>Цена:</u></font> 0,89 лв."},
-          {"label_3", "<font color='#bebebe'><u>Available:</u></font> 240", "<font color='#bebebe'><u>Наличност:</u></font> 240"},
-          {"quantity/label", "Quantity", "Количество"},
-          {"quantity/textfield/label", "12", "12"},
-          {"pay/label", "Pay", "Плащане"},
-          {"pay/textfield/label", "10.68", "10,68"}}},
+            {{"label_1", "Mineral water 1.5 l", "Минерална вода 1,5 л"},
+                {"label_2", "<font color='#bebebe'><u>Price:</u></font> 0.89 BGN",
+                    "<font color='#bebebe'><u>Цена:</u></font> 0,89 лв."},
+                {"label_3", "<font color='#bebebe'><u>Available:</u></font> 240",
+                    "<font color='#bebebe'><u>Наличност:</u></font> 240"},
+                {"quantity/label", "Quantity", "Количество"}, {"quantity/textfield/label", "12", "12"},
+                {"pay/label", "Pay", "Плащане"}, {"pay/textfield/label", "10.68", "10,68"}}},
         {"ClosedOrder",
-         {{"label_1", "<font color='#bebebe'><u>Number:</u></font> 4512<br><font color='#bebebe'><u>Total:</u></font> 184.20 BGN",
-           "<font color='#bebebe'><u>Номер:</u></font> 4512<br><font color='#bebebe'><u>Общо:</u></font> 184,20 лв."}}},
+            {{"label_1",
+                "<font color='#bebebe'><u>Number:</u></font> 4512<br><font color='#bebebe'><u>Total:</u></font> 184.20 "
+                "BGN",
+                "<font color='#bebebe'><u>Номер:</u></font> 4512<br><font color='#bebebe'><u>Общо:</u></font> 184,20 "
+                "лв."}}},
         {"DatePicker",
-         {{"date_slider/lower_2", "26", "26"}, {"date_slider/lower_1", "27", "27"}, {"date_slider/current", "28", "28"},
-          {"date_slider/higher_1", "29", "29"}, {"date_slider/higher_2", "30", "30"},
-          {"month_slider/lower_1", "Nov", "Ное"}, {"month_slider/current", "Dec", "Дек"},
-          {"month_slider/higher_1", "Jan", "Яну"}, {"year_slider/lower_1", "2025", "2025"},
-          {"year_slider/current", "2026", "2026"}, {"year_slider/higher_1", "2027", "2027"},
-          {"limit_date_label", "<font color='#bebebe'><u>Minimum allowed date</u>:</font> 28 Dec 2026",
-           "<font color='#bebebe'><u>Минимална дата</u>:</font> 28 Дек 2026"}}},
+            {{"date_slider/lower_2", "26", "26"}, {"date_slider/lower_1", "27", "27"},
+                {"date_slider/current", "28", "28"}, {"date_slider/higher_1", "29", "29"},
+                {"date_slider/higher_2", "30", "30"}, {"month_slider/lower_1", "Nov", "Ное"},
+                {"month_slider/current", "Dec", "Дек"}, {"month_slider/higher_1", "Jan", "Яну"},
+                {"year_slider/lower_1", "2025", "2025"}, {"year_slider/current", "2026", "2026"},
+                {"year_slider/higher_1", "2027", "2027"},
+                {"limit_date_label", "<font color='#bebebe'><u>Minimum allowed date</u>:</font> 28 Dec 2026",
+                    "<font color='#bebebe'><u>Минимална дата</u>:</font> 28 Дек 2026"}}},
     };
     return texts;
 }
@@ -392,11 +393,11 @@ TEST(Symbols, TintedLayersTakeAColour)
 {
     // The code tints faces by setting `color`; every face it tints must have one.
     SymbolEngine engine;
-    const std::vector<std::pair<QString, QString>> faces = {{"ActionBar", "back/background"}, {"Icons", "background"},
-        {"ListItem", "background"}, {"ListItem", "end"}, {"LoadingScreen", "cancel/background"},
-        {"ErrorScreen", "ok/background"}, {"ErrorScreen", "show_full_label_icon/background"},
-        {"WarningScreen", "cancel/background"}, {"WarningScreen", "ok/background"}, {"AlertScreen", "ok/background"},
-        {"OptionsMenuList", "background"}};
+    const std::vector<std::pair<QString, QString>> faces
+        = {{"ActionBar", "back/background"}, {"Icons", "background"}, {"ListItem", "background"}, {"ListItem", "end"},
+            {"LoadingScreen", "cancel/background"}, {"ErrorScreen", "ok/background"},
+            {"ErrorScreen", "show_full_label_icon/background"}, {"WarningScreen", "cancel/background"},
+            {"WarningScreen", "ok/background"}, {"AlertScreen", "ok/background"}, {"OptionsMenuList", "background"}};
     for (const auto& [symbol, path] : faces) {
         auto item = engine.create(symbol, Theme::Light);
         ASSERT_NE(item, nullptr);
@@ -430,7 +431,8 @@ TEST(Symbols, IconsAreComplete)
     }
     for (size_t a = 0; a < pictures.size(); ++a) {
         for (size_t b = a + 1; b < pictures.size(); ++b) {
-            EXPECT_NE(pictures[a], pictures[b]) << iconNames[int(a)].toStdString() << " " << iconNames[int(b)].toStdString();
+            EXPECT_NE(pictures[a], pictures[b])
+                << iconNames[int(a)].toStdString() << " " << iconNames[int(b)].toStdString();
         }
     }
 }

@@ -38,16 +38,16 @@ TEST(BuildProperties, ReadsTheFixtureByItsRules)
         std::optional<QString> value;
     };
     const Case cases[] = {
-        {BuildProperty::OsVersion, QStringLiteral("11")},  // up to the second "="
-        {BuildProperty::OsSdkVersion, QStringLiteral("30")},  // carriage return dropped
+        {BuildProperty::OsVersion, QStringLiteral("11")}, // up to the second "="
+        {BuildProperty::OsSdkVersion, QStringLiteral("30")}, // carriage return dropped
         {BuildProperty::OsBuild, QStringLiteral("RP1A.200720.012")},
         {BuildProperty::ProductModel, QStringLiteral("SM-A515F")},
         {BuildProperty::ProductBrand, QStringLiteral("samsung")},
-        {BuildProperty::ProductCpu, QStringLiteral("arm64-v8a,armeabi-v7a")},  // matches anywhere; last line wins
-        {BuildProperty::ProductManufacturer, std::nullopt},  // "#" anywhere skips the line
-        {BuildProperty::ProductName, std::nullopt},  // no "=" gives no value
-        {BuildProperty::LcdDensity, QStringLiteral("420")},  // "." stands for any character
-        {BuildProperty::OsName, QStringLiteral("Android")},  // last line without a line feed
+        {BuildProperty::ProductCpu, QStringLiteral("arm64-v8a,armeabi-v7a")}, // matches anywhere; last line wins
+        {BuildProperty::ProductManufacturer, std::nullopt}, // "#" anywhere skips the line
+        {BuildProperty::ProductName, std::nullopt}, // no "=" gives no value
+        {BuildProperty::LcdDensity, QStringLiteral("420")}, // "." stands for any character
+        {BuildProperty::OsName, QStringLiteral("Android")}, // last line without a line feed
         {BuildProperty::DalvikHeapsize, std::nullopt},
     };
     for (const Case& c : cases)
@@ -84,7 +84,8 @@ TEST(DeviceInfo, AndroidTakesTheDescriptionFromTheFile)
     EXPECT_EQ(device.osVersion, QStringLiteral("11"));
     EXPECT_EQ(device.model, QStringLiteral("SM-A515F"));
     EXPECT_EQ(device.brand, QStringLiteral("samsung"));
-    EXPECT_EQ(log, QStringList({QStringLiteral("Device info: get data"), QStringLiteral("Device info: get data success")}));
+    EXPECT_EQ(
+        log, QStringList({QStringLiteral("Device info: get data"), QStringLiteral("Device info: get data success")}));
 }
 
 TEST(DeviceInfo, UnreadableFileOrNoPlatformLeavesNotDetected)
@@ -140,4 +141,4 @@ TEST(DeviceInfo, DesktopReadsOnlyAConfiguredFile)
     EXPECT_EQ(missing.os, notDetected());
 }
 
-}  // namespace
+} // namespace

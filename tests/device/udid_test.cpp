@@ -1,5 +1,5 @@
-#include "utilities/numbers/number_format.h"
 #include "device/udid.h"
+#include "utilities/numbers/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +59,4 @@ TEST(ConvertBytes, UnitFollowsTheExponentAndRoundingTheUnit)
         EXPECT_EQ(convertBytes(c.bytes, c.label), QString::fromLatin1(c.text)) << c.bytes;
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,13 @@
 #include "drive/driver.h"
 
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/http.h"
+#include "platform/markup.h"
+#include "platform/position.h"
+#include "platform/tween.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -8,14 +16,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-
-#include "platform/browser.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/http.h"
-#include "platform/markup.h"
-#include "platform/position.h"
-#include "platform/tween.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void collect(QQuickItem* item, QList<QQuickItem*>& out)
         collect(c, out);
 }
 
-}  // namespace
+} // namespace
 
 QString shownText(const QQuickItem* item)
 {
@@ -59,7 +59,10 @@ QString shownText(const QQuickItem* item)
     return Markup::raw(text).plainText().trimmed();
 }
 
-Driver::Driver(DriveTarget target) : m_target(std::move(target)) { }
+Driver::Driver(DriveTarget target)
+    : m_target(std::move(target))
+{
+}
 
 void Driver::settle()
 {
@@ -131,11 +134,20 @@ QList<QQuickItem*> Driver::findNamed(const QString& name, QQuickItem* within) co
     return found;
 }
 
-void Driver::press(QPointF pos) { QTest::mousePress(m_target.window, Qt::LeftButton, {}, pos.toPoint()); }
+void Driver::press(QPointF pos)
+{
+    QTest::mousePress(m_target.window, Qt::LeftButton, {}, pos.toPoint());
+}
 
-void Driver::moveTo(QPointF pos) { QTest::mouseMove(m_target.window, pos.toPoint()); }
+void Driver::moveTo(QPointF pos)
+{
+    QTest::mouseMove(m_target.window, pos.toPoint());
+}
 
-void Driver::release(QPointF pos) { QTest::mouseRelease(m_target.window, Qt::LeftButton, {}, pos.toPoint()); }
+void Driver::release(QPointF pos)
+{
+    QTest::mouseRelease(m_target.window, Qt::LeftButton, {}, pos.toPoint());
+}
 
 void Driver::drag(QPointF from, QPointF to)
 {
@@ -238,7 +250,8 @@ bool Driver::typeText(const QString& text)
         return false;
     }
     for (QChar c : text) {
-        const Qt::Key code = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        const Qt::Key code
+            = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Press, m_target.window, code, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, m_target.window, code, QString(c), Qt::NoModifier);
     }

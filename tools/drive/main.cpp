@@ -1,4 +1,53 @@
-int main()
+// corvane-drive: runs the application with no display and works it by commands read one a line from standard input.
+#include "app/application.h"
+#include "core/settings/deployment_settings.h"
+#include "drive/app_target.h"
+#include "drive/driver.h"
+#include "platform/display.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("corvane"));
+    QString error;
+    auto options = parseApplicationOptions(QGuiApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "corvane-drive: %s\n", qPrintable(error));
+        return 2;
+    }
+    options->scripted = true;
+    std::shared_ptr<const DeploymentSettings> settings;
+    try {
+        settings = loadApplicationSettings(*options);
+    } catch (const SettingsError& failure) {
+        std::fprintf(stderr, "corvane-drive: the deployment settings cannot be used: %s\n", failure.what());
+        return 2;
+    }
+    loadBundledFonts();
+    Application application(*options, settings);
+    application.show();
+    application.start();
+    Driver driver(driveTarget(application));
+    driver.settle();
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QString command = QString::fromStdString(line).trimmed();
+        if (command.isEmpty())
+            continue;
+        const QByteArray answer = QJsonDocument(driver.run(command)).toJson(QJsonDocument::Compact);
+        std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
     return 0;
 }

@@ -13,8 +13,17 @@ pugi::xml_document templateWith(std::initializer_list<const char*> children)
     return document;
 }
 
-}  // namespace
+} // namespace
 
-pugi::xml_document itemsTemplate() { return templateWith({"ps", "bps", "pps"}); }
-pugi::xml_document linesTemplate() { return templateWith({"ps"}); }
-pugi::xml_document editTemplate() { return templateWith({"eo", "dls"}); }
+pugi::xml_document itemsTemplate()
+{
+    return templateWith({"ps", "bps", "pps"});
+}
+pugi::xml_document linesTemplate()
+{
+    return templateWith({"ps"});
+}
+pugi::xml_document editTemplate()
+{
+    return templateWith({"eo", "dls"});
+}

@@ -13,7 +13,10 @@ pugi::xml_document editTemplate();
 // The lines of an open document; a part its template lacks reads as an empty node.
 class DocumentItemsView {
 public:
-    explicit DocumentItemsView(const pugi::xml_document& document) : root_(document.child("data")) {}
+    explicit DocumentItemsView(const pugi::xml_document& document)
+        : root_(document.child("data"))
+    {
+    }
     pugi::xml_node productLines() const { return root_.child("ps"); }
     pugi::xml_node bonusLines() const { return root_.child("bps"); }
     pugi::xml_node packageLines() const { return root_.child("pps"); }
@@ -25,7 +28,10 @@ private:
 // The edit state of an open document: an empty server copy means the document is new.
 class EditStateView {
 public:
-    explicit EditStateView(const pugi::xml_document& document) : root_(document.child("data")) {}
+    explicit EditStateView(const pugi::xml_document& document)
+        : root_(document.child("data"))
+    {
+    }
     pugi::xml_node serverCopy() const { return root_.child("eo"); }
     pugi::xml_node deletedLines() const { return root_.child("dls"); }
     bool isNewDocument() const { return !serverCopy().first_child(); }

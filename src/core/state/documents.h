@@ -1,4 +1,5 @@
-// The documents the agent keeps open between screens: order and offer, transfer, receipt, count, picking, visit, payment.
+// The documents the agent keeps open between screens: order and offer, transfer, receipt, count, picking, visit,
+// payment.
 #pragma once
 
 #include "core/state/document_templates.h"
@@ -32,12 +33,12 @@ struct OrderDocument {
     QString clientObject;
     QString documentType;
     int status = statusFirmPlanned;
-    int lot = lotAutomatic;  // order only
+    int lot = lotAutomatic; // order only
     QString paymentMethod;
-    QString deliveryDate;  // days from today, empty for today
-    QString endDateForPayment;  // days from today, empty for today
-    QString dateCustom;  // order only
-    QString numberOfCustom;  // order only
+    QString deliveryDate; // days from today, empty for today
+    QString endDateForPayment; // days from today, empty for today
+    QString dateCustom; // order only
+    QString numberOfCustom; // order only
     QString note;
     int specificDiscount = 0;
     QString extraDiscountDirection;
@@ -45,9 +46,9 @@ struct OrderDocument {
     double extraDiscountPrice = 0;
     pugi::xml_document items = itemsTemplate();
     pugi::xml_document editOrder = editTemplate();
-    bool usnChecked = true;  // order only
-    QString usn;  // order only
-    bool createOrderWithoutUnpaidInvoice = false;  // order only
+    bool usnChecked = true; // order only
+    QString usn; // order only
+    bool createOrderWithoutUnpaidInvoice = false; // order only
 };
 
 // Back to a fresh document, keeping document type, status, lot method and payment method.
@@ -134,7 +135,7 @@ struct OpenDocumentFields {
     QString* documentType = nullptr;
     int* status = nullptr;
     QString* note = nullptr;
-    OrderDocument* order = nullptr;  // delivery and payment dates, payment method, discounts
+    OrderDocument* order = nullptr; // delivery and payment dates, payment method, discounts
 };
 
 OpenDocumentFields openDocument(DocumentsState& documents, OrderType type);

@@ -6,7 +6,7 @@ constexpr int warehouseOrdersFirstDays = 2;
 constexpr int warehouseOrdersMovedDays = 1;
 constexpr int marginDays = 30;
 
-}  // namespace
+} // namespace
 
 PeriodFilter& periodFilter(PeriodFilters& filters, PeriodReport report)
 {

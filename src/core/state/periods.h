@@ -10,7 +10,7 @@ struct PeriodFilter {
 };
 
 enum class PeriodReport {
-    Orders,  // also offers and the profit calculation
+    Orders, // also offers and the profit calculation
     Visits,
     Payments,
     Transfers,

@@ -22,13 +22,11 @@ TEST(Documents, FreshCoreStartsFromTheThreeTemplates)
     const std::string edit = "<data><eo/><dls/></data>";
     EXPECT_EQ(text(documents.basket.items), items);
     EXPECT_EQ(text(documents.offer.items), items);
-    for (const pugi::xml_document* document :
-         {&documents.transfer.items, &documents.warehouseReceipt.items, &documents.availabilityInTheWarehouseItems,
-          &documents.closedWarehouseOrder})
+    for (const pugi::xml_document* document : {&documents.transfer.items, &documents.warehouseReceipt.items,
+             &documents.availabilityInTheWarehouseItems, &documents.closedWarehouseOrder})
         EXPECT_EQ(text(*document), lines);
-    for (const pugi::xml_document* document :
-         {&documents.basket.editOrder, &documents.offer.editOrder, &documents.transfer.editTransfer,
-          &documents.warehouseReceipt.editWarehouseReceipt})
+    for (const pugi::xml_document* document : {&documents.basket.editOrder, &documents.offer.editOrder,
+             &documents.transfer.editTransfer, &documents.warehouseReceipt.editWarehouseReceipt})
         EXPECT_EQ(text(*document), edit);
     EXPECT_TRUE(EditStateView(documents.basket.editOrder).isNewDocument());
     EXPECT_EQ(documents.basket.status, 20);
@@ -98,4 +96,4 @@ TEST(Documents, ClearKeepsTheHeaderChoices)
     }
 }
 
-}  // namespace
+} // namespace

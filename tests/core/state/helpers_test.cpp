@@ -36,4 +36,4 @@ TEST(Helpers, MapQueryCannotChangeTheAddress)
     EXPECT_EQ(tricky.query(QUrl::FullyDecoded), QStringLiteral("q=ул. Шипка 3 & 5#вход?x=1"));
 }
 
-}  // namespace
+} // namespace

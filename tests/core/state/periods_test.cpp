@@ -11,7 +11,8 @@ QDateTime at(int year, int month, int day, int hour = 10)
 
 QString days(const PeriodFilter& filter)
 {
-    return filter.dateFrom->date().toString(Qt::ISODate) + QLatin1Char('/') + filter.dateTo->date().toString(Qt::ISODate);
+    return filter.dateFrom->date().toString(Qt::ISODate) + QLatin1Char('/')
+        + filter.dateTo->date().toString(Qt::ISODate);
 }
 
 TEST(Periods, FirstRequestGivesEachReportItsDefault)
@@ -38,9 +39,9 @@ TEST(Periods, OnlyTheFirstReportOfANewDayMovesItsSingleDayPeriod)
     periodFilterPrepare(filters, PeriodReport::Orders, at(2026, 3, 10));
     periodFilterPrepare(filters, PeriodReport::Payments, at(2026, 3, 10));
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Orders, at(2026, 3, 11))),
-              QStringLiteral("2026-03-11/2026-03-11"));
+        QStringLiteral("2026-03-11/2026-03-11"));
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Payments, at(2026, 3, 11))),
-              QStringLiteral("2026-03-10/2026-03-10"));
+        QStringLiteral("2026-03-10/2026-03-10"));
 }
 
 TEST(Periods, WholeDatesAreCompared)
@@ -50,14 +51,14 @@ TEST(Periods, WholeDatesAreCompared)
     filters.todayDate = at(2026, 2, 11);
     filters.ordersByPeriodFilter = {at(2026, 1, 5), at(2026, 2, 5)};
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Orders, at(2026, 3, 11))),
-              QStringLiteral("2026-01-05/2026-02-05"));
+        QStringLiteral("2026-01-05/2026-02-05"));
     EXPECT_EQ(filters.todayDate.date(), QDate(2026, 3, 11));
 
     // A single-day period on the same day of another month moves, though the days of the month agree.
     filters.visitsByPeriodFilter = {at(2026, 2, 11), at(2026, 2, 11)};
     filters.todayDate = at(2026, 2, 11);
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Visits, at(2026, 3, 11))),
-              QStringLiteral("2026-03-11/2026-03-11"));
+        QStringLiteral("2026-03-11/2026-03-11"));
 }
 
 TEST(Periods, WarehouseOrdersMoveToYesterdayAndMarginNeverMoves)
@@ -66,13 +67,13 @@ TEST(Periods, WarehouseOrdersMoveToYesterdayAndMarginNeverMoves)
     filters.todayDate = at(2026, 3, 9);
     filters.warehouseOrdersByPeriodFilter = {at(2026, 3, 9), at(2026, 3, 9)};
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::WarehouseOrders, at(2026, 3, 10))),
-              QStringLiteral("2026-03-09/2026-03-10"));
+        QStringLiteral("2026-03-09/2026-03-10"));
 
     filters.todayDate = at(2026, 3, 9);
     filters.analysisOfTheMarginByPeriodFilter = {at(2026, 3, 9), at(2026, 3, 9)};
     EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::AnalysisOfTheMargin, at(2026, 3, 10))),
-              QStringLiteral("2026-03-09/2026-03-09"));
+        QStringLiteral("2026-03-09/2026-03-09"));
     EXPECT_EQ(filters.todayDate.date(), QDate(2026, 3, 9));
 }
 
-}  // namespace
+} // namespace

@@ -75,23 +75,17 @@ TEST(Permissions, StateAndAnswerTable)
         bool buttonOpensSettings;
     };
     const Case cases[] = {
-        {"android", false, 1, {}, 0, 0, 113, false},
-        {"android", true, 0, {}, 0, 0, 136, false},
-        {"android", true, 1, {}, 1, 0, noDialog, false},
-        {"android", true, 2, 1, 1, 1, noDialog, false},
-        {"android", true, 2, 2, 0, 1, 116, true},
-        {"android", true, 3, 3, 0, 1, 116, true},
-        {"android", true, 3, 0, 0, 1, 136, false},  // an absent permission never runs the feature
-        {"android", true, 3, 7, 0, 1, noDialog, false},
-        {"android", true, 7, {}, 0, 0, noDialog, false},
-        {"ios", false, 1, {}, 0, 0, 113, false},
-        {"ios", true, 0, {}, 0, 0, 136, false},
+        {"android", false, 1, {}, 0, 0, 113, false}, {"android", true, 0, {}, 0, 0, 136, false},
+        {"android", true, 1, {}, 1, 0, noDialog, false}, {"android", true, 2, 1, 1, 1, noDialog, false},
+        {"android", true, 2, 2, 0, 1, 116, true}, {"android", true, 3, 3, 0, 1, 116, true},
+        {"android", true, 3, 0, 0, 1, 136, false}, // an absent permission never runs the feature
+        {"android", true, 3, 7, 0, 1, noDialog, false}, {"android", true, 7, {}, 0, 0, noDialog, false},
+        {"ios", false, 1, {}, 0, 0, 113, false}, {"ios", true, 0, {}, 0, 0, 136, false},
         {"ios", true, 1, {}, 1, 0, noDialog, false},
-        {"ios", true, 2, {}, 0, 0, 116, true},  // a refusal is never asked again
-        {"ios", true, 3, 1, 1, 1, noDialog, false},
-        {"ios", true, 3, 2, 0, 1, 100, false},
+        {"ios", true, 2, {}, 0, 0, 116, true}, // a refusal is never asked again
+        {"ios", true, 3, 1, 1, 1, noDialog, false}, {"ios", true, 3, 2, 0, 1, 100, false},
         {"ios", true, 3, 0, 0, 1, 136, false},
-        {"not detected", true, 2, 2, 0, 1, 116, true},  // the desktop follows the rules that ask again
+        {"not detected", true, 2, 2, 0, 1, 116, true}, // the desktop follows the rules that ask again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.os << " state " << c.state << " answer " << c.answer.value_or(-1));
@@ -132,4 +126,4 @@ TEST(Permissions, DesktopGrantsPositionOnlyWithASource)
     }
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,10 @@ namespace {
 
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
+    explicit ScriptedRandom(std::deque<double> draws)
+        : draws_(std::move(draws))
+    {
+    }
     double next() override
     {
         EXPECT_FALSE(draws_.empty()) << "drew more numbers than scripted";
@@ -28,12 +31,12 @@ TEST(RandomKey, EachCharacterFollowsItsDraws)
 {
     const double justBelowOne = 0.999999;
     ScriptedRandom random({
-        0.3, 0.0, 0.7,  // letter, a draw of 0 takes "a", kept lower case
-        0.5, justBelowOne, 0.5,  // letter at the half, "z", upper case at the half
-        0.0, 0.0,  // a first draw of exactly 0 is a digit; "0"
-        0.51, justBelowOne,  // digit, "9"
-        0.25, 0.5, 0.25,  // the 13th letter, upper case
-        0.9, 0.1,  // digit: ceil(10 * 0.1) is the first digit
+        0.3, 0.0, 0.7, // letter, a draw of 0 takes "a", kept lower case
+        0.5, justBelowOne, 0.5, // letter at the half, "z", upper case at the half
+        0.0, 0.0, // a first draw of exactly 0 is a digit; "0"
+        0.51, justBelowOne, // digit, "9"
+        0.25, 0.5, 0.25, // the 13th letter, upper case
+        0.9, 0.1, // digit: ceil(10 * 0.1) is the first digit
     });
     EXPECT_EQ(generateRandomKey(6, random), QStringLiteral("aZ09M0"));
     EXPECT_EQ(random.left(), 0u);
@@ -55,4 +58,4 @@ TEST(RandomKey, RealSourceGivesFiftyLettersAndDigits)
     EXPECT_NE(first, second);
 }
 
-}  // namespace
+} // namespace

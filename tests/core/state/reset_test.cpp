@@ -12,104 +12,125 @@ struct Field {
     std::function<bool(const Core&)> isFresh;
 };
 
-bool hasLines(const pugi::xml_document& items) { return DocumentItemsView(items).productLines().first_child(); }
+bool hasLines(const pugi::xml_document& items)
+{
+    return DocumentItemsView(items).productLines().first_child();
+}
 
 std::vector<Field> perUserFields()
 {
     std::vector<Field> fields = {
         {"session.cache", [](Core& c) { c.session.cache = false; }, [](const Core& c) { return c.session.cache; }},
         {"session.aspDataControlSession", [](Core& c) { c.session.aspDataControlSession = QStringLiteral("S1"); },
-         [](const Core& c) { return c.session.aspDataControlSession.isEmpty(); }},
+            [](const Core& c) { return c.session.aspDataControlSession.isEmpty(); }},
         {"session.database", [](Core& c) { c.session.database = QStringLiteral("db/x"); },
-         [](const Core& c) { return c.session.database.isEmpty(); }},
+            [](const Core& c) { return c.session.database.isEmpty(); }},
         {"session.aspDataControlUrl", [](Core& c) { c.session.aspDataControlUrl = QStringLiteral("https://x"); },
-         [](const Core& c) { return !c.session.aspDataControlUrl; }},
+            [](const Core& c) { return !c.session.aspDataControlUrl; }},
         {"session.checkPermissions", [](Core& c) { c.session.checkPermissions = true; },
-         [](const Core& c) { return !c.session.checkPermissions; }},
-        {"user.company", [](Core& c) { c.user.company = QStringLiteral("7"); }, [](const Core& c) { return !c.user.company; }},
-        {"user.store", [](Core& c) { c.user.store = QStringLiteral("7"); }, [](const Core& c) { return !c.user.store; }},
+            [](const Core& c) { return !c.session.checkPermissions; }},
+        {"user.company", [](Core& c) { c.user.company = QStringLiteral("7"); },
+            [](const Core& c) { return !c.user.company; }},
+        {"user.store", [](Core& c) { c.user.store = QStringLiteral("7"); },
+            [](const Core& c) { return !c.user.store; }},
         {"user.affiliate", [](Core& c) { c.user.affiliate = QStringLiteral("7"); },
-         [](const Core& c) { return !c.user.affiliate; }},
+            [](const Core& c) { return !c.user.affiliate; }},
         {"user.storageLocation", [](Core& c) { c.user.storageLocation = QStringLiteral("7"); },
-         [](const Core& c) { return c.user.storageLocation.isEmpty(); }},
+            [](const Core& c) { return c.user.storageLocation.isEmpty(); }},
         {"user.productsCategories", [](Core& c) { c.user.productsCategories = QStringLiteral("1,2"); },
-         [](const Core& c) { return c.user.productsCategories.isEmpty(); }},
+            [](const Core& c) { return c.user.productsCategories.isEmpty(); }},
         {"user.stats", [](Core& c) { c.user.stats = true; }, [](const Core& c) { return !c.user.stats; }},
         {"user.errorReporting", [](Core& c) { c.user.errorReporting = false; },
-         [](const Core& c) { return c.user.errorReporting; }},
+            [](const Core& c) { return c.user.errorReporting; }},
         {"user.getAvailableQuantities", [](Core& c) { c.user.getAvailableQuantities = 2; },
-         [](const Core& c) { return c.user.getAvailableQuantities == 0; }},
+            [](const Core& c) { return c.user.getAvailableQuantities == 0; }},
         {"user.printer", [](Core& c) { c.user.printer = 3; }, [](const Core& c) { return c.user.printer == 0; }},
         {"documents.orderType", [](Core& c) { c.documents.orderType = OrderType::Offer; },
-         [](const Core& c) { return c.documents.orderType == OrderType::None; }},
-        {"documents.basket", [](Core& c) {
-             c.documents.basket.client = QStringLiteral("5");
-             c.documents.basket.documentType = QStringLiteral("5");
-             c.documents.basket.status = 10;
-             c.documents.basket.lot = 2;
-             DocumentItemsView(c.documents.basket.items).productLines().append_child("p");
-         },
-         [](const Core& c) {
-             const OrderDocument& b = c.documents.basket;
-             return b.client.isEmpty() && b.documentType.isEmpty() && b.status == 20 && b.lot == 0 && !hasLines(b.items);
-         }},
-        {"documents.offer", [](Core& c) { DocumentItemsView(c.documents.offer.items).productLines().append_child("p"); },
-         [](const Core& c) { return !hasLines(c.documents.offer.items); }},
-        {"documents.transfer", [](Core& c) {
-             c.documents.transfer.warehouseFrom = QStringLiteral("1");
-             DocumentItemsView(c.documents.transfer.items).productLines().append_child("p");
-         },
-         [](const Core& c) { return c.documents.transfer.warehouseFrom.isEmpty() && !hasLines(c.documents.transfer.items); }},
+            [](const Core& c) { return c.documents.orderType == OrderType::None; }},
+        {"documents.basket",
+            [](Core& c) {
+                c.documents.basket.client = QStringLiteral("5");
+                c.documents.basket.documentType = QStringLiteral("5");
+                c.documents.basket.status = 10;
+                c.documents.basket.lot = 2;
+                DocumentItemsView(c.documents.basket.items).productLines().append_child("p");
+            },
+            [](const Core& c) {
+                const OrderDocument& b = c.documents.basket;
+                return b.client.isEmpty() && b.documentType.isEmpty() && b.status == 20 && b.lot == 0
+                    && !hasLines(b.items);
+            }},
+        {"documents.offer",
+            [](Core& c) { DocumentItemsView(c.documents.offer.items).productLines().append_child("p"); },
+            [](const Core& c) { return !hasLines(c.documents.offer.items); }},
+        {"documents.transfer",
+            [](Core& c) {
+                c.documents.transfer.warehouseFrom = QStringLiteral("1");
+                DocumentItemsView(c.documents.transfer.items).productLines().append_child("p");
+            },
+            [](const Core& c) {
+                return c.documents.transfer.warehouseFrom.isEmpty() && !hasLines(c.documents.transfer.items);
+            }},
         {"documents.warehouseReceipt", [](Core& c) { c.documents.warehouseReceipt.warehouse = QStringLiteral("1"); },
-         [](const Core& c) { return c.documents.warehouseReceipt.warehouse.isEmpty(); }},
+            [](const Core& c) { return c.documents.warehouseReceipt.warehouse.isEmpty(); }},
         {"documents.availabilityInTheWarehouseItems",
-         [](Core& c) { DocumentItemsView(c.documents.availabilityInTheWarehouseItems).productLines().append_child("p"); },
-         [](const Core& c) { return !hasLines(c.documents.availabilityInTheWarehouseItems); }},
+            [](Core& c) {
+                DocumentItemsView(c.documents.availabilityInTheWarehouseItems).productLines().append_child("p");
+            },
+            [](const Core& c) { return !hasLines(c.documents.availabilityInTheWarehouseItems); }},
         {"documents.closedWarehouseOrder",
-         [](Core& c) { DocumentItemsView(c.documents.closedWarehouseOrder).productLines().append_child("p"); },
-         [](const Core& c) { return !hasLines(c.documents.closedWarehouseOrder); }},
-        {"documents.openVisit", [](Core& c) {
-             c.documents.openVisit.client = QStringLiteral("1");
-             c.documents.openVisit.startTime = QDateTime::currentDateTime();
-         },
-         [](const Core& c) { return c.documents.openVisit.client.isEmpty() && !c.documents.openVisit.startTime; }},
-        {"documents.payment", [](Core& c) {
-             c.documents.payment.note = QStringLiteral("n");
-             c.documents.payment.pay = 12.5;
-         },
-         [](const Core& c) { return c.documents.payment.note.isEmpty() && c.documents.payment.pay == 0; }},
+            [](Core& c) { DocumentItemsView(c.documents.closedWarehouseOrder).productLines().append_child("p"); },
+            [](const Core& c) { return !hasLines(c.documents.closedWarehouseOrder); }},
+        {"documents.openVisit",
+            [](Core& c) {
+                c.documents.openVisit.client = QStringLiteral("1");
+                c.documents.openVisit.startTime = QDateTime::currentDateTime();
+            },
+            [](const Core& c) { return c.documents.openVisit.client.isEmpty() && !c.documents.openVisit.startTime; }},
+        {"documents.payment",
+            [](Core& c) {
+                c.documents.payment.note = QStringLiteral("n");
+                c.documents.payment.pay = 12.5;
+            },
+            [](const Core& c) { return c.documents.payment.note.isEmpty() && c.documents.payment.pay == 0; }},
         {"documents.fiscalPrinter", [](Core& c) { c.documents.fiscalPrinter.id = QStringLiteral("DT1"); },
-         [](const Core& c) { return c.documents.fiscalPrinter.id.isEmpty(); }},
-        {"periods.ordersByPeriodFilter", [](Core& c) { c.periods.ordersByPeriodFilter.dateFrom = QDateTime::currentDateTime(); },
-         [](const Core& c) { return !c.periods.ordersByPeriodFilter.dateFrom; }},
-        {"notifications", [](Core& c) {
-             c.notifications.checkingNotificationsStarted = true;
-             c.notifications.newNotifications = true;
-             c.notifications.checkingNotificationsTimer = std::make_shared<int>(1);
-         },
-         [](const Core& c) {
-             return !c.notifications.checkingNotificationsStarted && !c.notifications.newNotifications &&
-                    !c.notifications.checkingNotificationsTimer;
-         }},
+            [](const Core& c) { return c.documents.fiscalPrinter.id.isEmpty(); }},
+        {"periods.ordersByPeriodFilter",
+            [](Core& c) { c.periods.ordersByPeriodFilter.dateFrom = QDateTime::currentDateTime(); },
+            [](const Core& c) { return !c.periods.ordersByPeriodFilter.dateFrom; }},
+        {"notifications",
+            [](Core& c) {
+                c.notifications.checkingNotificationsStarted = true;
+                c.notifications.newNotifications = true;
+                c.notifications.checkingNotificationsTimer = std::make_shared<int>(1);
+            },
+            [](const Core& c) {
+                return !c.notifications.checkingNotificationsStarted && !c.notifications.newNotifications
+                    && !c.notifications.checkingNotificationsTimer;
+            }},
         {"permissionCheck", [](Core& c) { c.permissionCheck.permissionsGrantedFunction = [] {}; },
-         [](const Core& c) { return !c.permissionCheck.permissionsGrantedFunction; }},
+            [](const Core& c) { return !c.permissionCheck.permissionsGrantedFunction; }},
         {"navigation.bannerShow", [](Core& c) { c.navigation.bannerShow = true; },
-         [](const Core& c) { return !c.navigation.bannerShow; }},
+            [](const Core& c) { return !c.navigation.bannerShow; }},
         {"lists.searchQuery", [](Core& c) { c.lists.searchQuery = QStringLiteral("milk"); },
-         [](const Core& c) { return c.lists.searchQuery.isEmpty(); }},
-        {"editing.product", [](Core& c) { c.editing.product = ProductRecord{}; }, [](const Core& c) { return !c.editing.product; }},
-        {"editing.quantity", [](Core& c) { c.editing.quantity = 4; }, [](const Core& c) { return c.editing.quantity == -1; }},
-        {"records.order", [](Core& c) { c.records.order = QStringLiteral("9"); }, [](const Core& c) { return !c.records.order; }},
+            [](const Core& c) { return c.lists.searchQuery.isEmpty(); }},
+        {"editing.product", [](Core& c) { c.editing.product = ProductRecord{}; },
+            [](const Core& c) { return !c.editing.product; }},
+        {"editing.quantity", [](Core& c) { c.editing.quantity = 4; },
+            [](const Core& c) { return c.editing.quantity == -1; }},
+        {"records.order", [](Core& c) { c.records.order = QStringLiteral("9"); },
+            [](const Core& c) { return !c.records.order; }},
         {"records.transaction", [](Core& c) { c.records.transaction = std::make_unique<pugi::xml_document>(); },
-         [](const Core& c) { return !c.records.transaction; }},
+            [](const Core& c) { return !c.records.transaction; }},
         {"clientAdmin.editClient", [](Core& c) { c.clientAdmin.editClient = QStringLiteral("3"); },
-         [](const Core& c) { return c.clientAdmin.editClient.isEmpty(); }},
-        {"clientAdmin.addClientSelectedClient", [](Core& c) { c.clientAdmin.addClientSelectedClient = QStringLiteral("3"); },
-         [](const Core& c) { return c.clientAdmin.addClientSelectedClient.isEmpty(); }},
+            [](const Core& c) { return c.clientAdmin.editClient.isEmpty(); }},
+        {"clientAdmin.addClientSelectedClient",
+            [](Core& c) { c.clientAdmin.addClientSelectedClient = QStringLiteral("3"); },
+            [](const Core& c) { return c.clientAdmin.addClientSelectedClient.isEmpty(); }},
         {"clientAdmin.vatCountryCode", [](Core& c) { c.clientAdmin.vatCountryCode = 4; },
-         [](const Core& c) { return c.clientAdmin.vatCountryCode == -1; }},
+            [](const Core& c) { return c.clientAdmin.vatCountryCode == -1; }},
         {"fiscal.fiscalPrintJson", [](Core& c) { c.fiscal.fiscalPrintJson = QStringLiteral("{}"); },
-         [](const Core& c) { return !c.fiscal.fiscalPrintJson; }},
+            [](const Core& c) { return !c.fiscal.fiscalPrintJson; }},
     };
     return fields;
 }
@@ -149,4 +170,4 @@ TEST(ResetPerUserState, KeepsSignInDeviceLanguageAndTheme)
     EXPECT_EQ(core.errorReporting.errorReportingConsole, QStringLiteral("line\n"));
 }
 
-}  // namespace
+} // namespace

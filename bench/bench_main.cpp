@@ -1,0 +1,4 @@
+// The one entry point of the benchmarks.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,156 @@
+#include "app/application.h"
+
+#include "app/wiring.h"
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/screens.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/device_description.h"
+#include "platform/display.h"
+#include "platform/http.h"
+#include "platform/permissions.h"
+#include "platform/platform.h"
+#include "platform/position.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+std::optional<ApplicationOptions> parseApplicationOptions(const QStringList& arguments, QString* error)
+{
+    ApplicationOptions options;
+    const struct {
+        const char* flag;
+        QString ApplicationOptions::*field;
+    } valued[] = {
+        {"--config", &ApplicationOptions::configFile},
+        {"--data-dir", &ApplicationOptions::dataDir},
+        {"--position", &ApplicationOptions::positionFile},
+        {"--build-properties", &ApplicationOptions::buildPropertiesFile},
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        bool known = false;
+        for (const auto& option : valued) {
+            if (argument != QLatin1String(option.flag))
+                continue;
+            known = true;
+            if (i + 1 >= arguments.size()) {
+                *error = QStringLiteral("%1 needs a value").arg(argument);
+                return std::nullopt;
+            }
+            options.*option.field = arguments.at(++i);
+        }
+        if (!known) {
+            *error = QStringLiteral("Unknown option %1").arg(argument);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const ApplicationOptions& options)
+{
+    const QString path = options.configFile.isEmpty() ? QString::fromLatin1(bundledSettingsPath) : options.configFile;
+    return std::make_shared<const DeploymentSettings>(loadDeploymentSettingsFile(path));
+}
+
+namespace {
+
+QString defaultDataDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty())
+        dir = QDir::home().filePath(QStringLiteral(".corvane"));
+    return dir;
+}
+
+// Keeps the stage the size of the window's content.
+void fitStage(QQuickWindow& window, Stage& stage)
+{
+    QQuickItem* content = window.contentItem();
+    const auto fit = [&stage, content] { stage.setSize(content->size()); };
+    QObject::connect(content, &QQuickItem::widthChanged, &stage, fit);
+    QObject::connect(content, &QQuickItem::heightChanged, &stage, fit);
+    fit();
+}
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options, std::shared_ptr<const DeploymentSettings> settings)
+{
+    m_clock = std::make_unique<Clock>(options.scripted ? Clock::Mode::Virtual : Clock::Mode::Real);
+    m_tweens = std::make_unique<Tweens>(*m_clock);
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setTitle(QStringLiteral("Corvane"));
+    m_window->resize(options.windowSize);
+    m_window->setColor(Qt::black);
+    m_stage = new Stage(m_window->contentItem());
+    m_stage->setObjectName(QStringLiteral("stage"));
+    fitStage(*m_window, *m_stage);
+    m_stage->forceActiveFocus();
+    m_symbols = std::make_unique<Symbols>();
+    m_http = std::make_unique<HttpClient>();
+    if (options.scripted) {
+        auto browser = std::make_unique<RecordingBrowser>();
+        m_recordingBrowser = browser.get();
+        m_browser = std::move(browser);
+        auto position = std::make_unique<ManualPositionSource>();
+        m_manualPosition = position.get();
+        m_position = std::move(position);
+    } else {
+        m_browser = std::make_unique<Browser>();
+        if (!options.positionFile.isEmpty())
+            m_position = std::make_unique<NmeaPositionSource>(options.positionFile);
+    }
+    m_permissions = std::make_unique<DesktopPermissions>(m_position && m_position->available());
+    m_sound = options.scripted ? std::make_unique<RecordingSoundPlayer>() : std::make_unique<SoundPlayer>();
+    m_device = std::make_unique<DesktopDeviceDescription>(options.buildPropertiesFile);
+
+    m_platform = std::make_unique<Platform>();
+    Platform& platform = *m_platform;
+    platform.clock = m_clock.get();
+    platform.tweens = m_tweens.get();
+    platform.stage = m_stage;
+    platform.symbols = m_symbols.get();
+    platform.http = m_http.get();
+    platform.browser = m_browser.get();
+    platform.position = m_position.get();
+    platform.permissions = m_permissions.get();
+    platform.sound = m_sound.get();
+    platform.device = m_device.get();
+    platform.dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
+    QDir().mkpath(platform.dataDir);
+
+    m_core = std::make_unique<Core>(platform, std::move(settings));
+    wireApplication(*m_core);
+}
+
+Application::~Application()
+{
+    // The core's items live in the window; let them go before it.
+    m_core.reset();
+}
+
+void Application::start()
+{
+    startApplication(*m_core);
+}
+
+void Application::show()
+{
+    m_window->show();
+}
+
+QString Application::screenLabel() const
+{
+    static const ScreensList screens = makeScreensList();
+    const int index = m_core->navigation.currentScreen;
+    if (index < 0 || index >= screenCount)
+        return {};
+    return QString::fromLatin1(screens.at(static_cast<std::size_t>(index)).label);
+}

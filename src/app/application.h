@@ -1,0 +1,82 @@
+// The running application: its platform services, its window and its Core, wired together once.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QQuickWindow;
+class Clock;
+class Tweens;
+class Stage;
+class Symbols;
+class HttpClient;
+class Browser;
+class RecordingBrowser;
+class PositionSource;
+class ManualPositionSource;
+class Permissions;
+class SoundPlayer;
+class DeviceDescription;
+struct Platform;
+struct Core;
+struct DeploymentSettings;
+
+struct ApplicationOptions {
+    QString configFile; // empty: the settings bundled with the build
+    QString dataDir; // empty: the platform's folder for application data
+    QString positionFile; // an NMEA log that plays the device position; empty: no position source
+    QString buildPropertiesFile; // a build-properties file that describes the device; empty: none
+    // Worked by a script rather than a person: a virtual clock, a browser that only records, a position set by hand.
+    bool scripted = false;
+    QSize windowSize{540, 960};
+};
+
+// Reads --config FILE, --data-dir DIR, --position FILE and --build-properties FILE; other arguments are refused.
+std::optional<ApplicationOptions> parseApplicationOptions(const QStringList& arguments, QString* error);
+
+// Loads the deployment settings the options name; throws SettingsError naming the key at fault.
+std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const ApplicationOptions& options);
+
+class Application {
+public:
+    Application(const ApplicationOptions& options, std::shared_ptr<const DeploymentSettings> settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Brings the application to its login screen; the stage stays empty until the local stores are open.
+    void start();
+    void show();
+
+    Core& core() { return *m_core; }
+    QQuickWindow& window() { return *m_window; }
+    Clock& clock() { return *m_clock; }
+    Tweens& tweens() { return *m_tweens; }
+    Stage& stage() { return *m_stage; }
+    HttpClient& http() { return *m_http; }
+    // Present only when scripted.
+    RecordingBrowser* recordingBrowser() const { return m_recordingBrowser; }
+    ManualPositionSource* manualPosition() const { return m_manualPosition; }
+    // The label of the screen shown, from the screen table.
+    QString screenLabel() const;
+
+private:
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Tweens> m_tweens;
+    std::unique_ptr<QQuickWindow> m_window;
+    Stage* m_stage = nullptr; // owned by the window's content item
+    std::unique_ptr<Symbols> m_symbols;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<Browser> m_browser;
+    RecordingBrowser* m_recordingBrowser = nullptr;
+    std::unique_ptr<PositionSource> m_position;
+    ManualPositionSource* m_manualPosition = nullptr;
+    std::unique_ptr<Permissions> m_permissions;
+    std::unique_ptr<SoundPlayer> m_sound;
+    std::unique_ptr<DeviceDescription> m_device;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<Core> m_core;
+};

@@ -1,0 +1,163 @@
+#include "documents/product_line.h"
+
+#include "documents/decimal_text.h"
+#include "documents/line_writes.h"
+#include "documents/order_line.h"
+#include "utilities/numbers/number_format.h"
+
+namespace {
+
+constexpr qsizetype shortestUnitId = 3;
+constexpr int requestedQuantityDecimals = 4;
+
+QString referenceName(pugi::xml_node list, const char* element, const QString& id)
+{
+    const QByteArray key = id.toUtf8();
+    return QString::fromUtf8(list.find_child_by_attribute(element, "i", key.constData()).child_value());
+}
+
+QString storageLocationName(pugi::xml_node loginData, const QString& store, const QString& storageLocation)
+{
+    if (storageLocation.isEmpty())
+        return {};
+    const QByteArray storeKey = store.toUtf8();
+    const pugi::xml_node storeNode = loginData.child("ss").find_child_by_attribute("s", "i", storeKey.constData());
+    return referenceName(storeNode, "sb", storageLocation);
+}
+
+pugi::xml_node documentLines(DocumentsState& documents, const ProductLineInput& input)
+{
+    switch (input.context) {
+    case ProductContext::OpenOrder: {
+        OpenDocumentFields fields = openDocument(documents, input.orderType);
+        return fields.order ? DocumentItemsView(*fields.items).productLines() : pugi::xml_node();
+    }
+    case ProductContext::OpenTransfer:
+        return DocumentItemsView(documents.transfer.items).productLines();
+    case ProductContext::OpenWarehouseReceipt:
+        return DocumentItemsView(documents.warehouseReceipt.items).productLines();
+    case ProductContext::Inventory:
+        return DocumentItemsView(documents.availabilityInTheWarehouseItems).productLines();
+    case ProductContext::Picking:
+        return DocumentItemsView(documents.closedWarehouseOrder).productLines();
+    case ProductContext::Reports:
+    case ProductContext::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ProductContext productContextFromText(const QString& text)
+{
+    if (text == QLatin1String("open_order"))
+        return ProductContext::OpenOrder;
+    if (text == QLatin1String("reports"))
+        return ProductContext::Reports;
+    if (text == QLatin1String("open_transfer"))
+        return ProductContext::OpenTransfer;
+    if (text == QLatin1String("open_warehouse_receipt"))
+        return ProductContext::OpenWarehouseReceipt;
+    if (text == QLatin1String("availability_in_the_warehouse"))
+        return ProductContext::Inventory;
+    if (text == QLatin1String("closed_warehouse_order"))
+        return ProductContext::Picking;
+    return ProductContext::None;
+}
+
+std::optional<ProductLineValues> productLineValues(const ProductUnit& unit, std::optional<double> answeredNetPrice,
+    double specificDiscount, double quantity, PricingSwitches switches)
+{
+    const std::optional<double> defaultQuantity = defaultUnitQuantity(quantity, unit);
+    if (!defaultQuantity)
+        return std::nullopt;
+    ProductLineValues values;
+    values.standardPrice = unit.standardPrice;
+    values.listPrice = unit.listPrice;
+    values.netPrice = answeredNetPrice.value_or(unit.netPrice);
+    if (switches.discountLimits && specificDiscount != 0
+        && significantValue(values.netPrice) < significantValue(values.standardPrice)) {
+        values.netPrice = values.standardPrice;
+        values.listPrice = values.standardPrice;
+    }
+    values.sellPrice = values.netPrice - specificDiscount / 100 * values.netPrice;
+    values.defaultQuantity = *defaultQuantity;
+    values.total = values.sellPrice * quantity;
+    return values;
+}
+
+std::optional<Label> productLineRefusal(const ProductLineInput& input)
+{
+    const QuantityEntry& quantity = input.quantity;
+    if (!quantity.isNumber() || (quantity.value() == 0 && input.context != ProductContext::Inventory))
+        return Label::PleaseEnterQuantity;
+    const QString unit = input.unit.isEmpty() ? defaultUnitId(input.details) : input.unit;
+    if (unit.size() < shortestUnitId)
+        return Label::ErrorTryAgain;
+    if (input.context == ProductContext::Picking) {
+        if (input.requestedQuantity
+            && quantity.value() > roundDecimal(*input.requestedQuantity, requestedQuantityDecimals))
+            return Label::QuantityExceedsRequested;
+        return std::nullopt;
+    }
+    const std::optional<ProductUnit> chosen = productUnit(input.details, unit);
+    if (!chosen || !defaultUnitQuantity(quantity.value(), *chosen))
+        return Label::ErrorTryAgain;
+    return std::nullopt;
+}
+
+std::optional<Label> addProductLine(DocumentsState& documents, const ProductLineInput& input)
+{
+    if (const std::optional<Label> refusal = productLineRefusal(input))
+        return refusal;
+    pugi::xml_node lines = documentLines(documents, input);
+    if (!lines)
+        return std::nullopt;
+    const double quantity = input.quantity.value();
+
+    if (input.context == ProductContext::Picking) {
+        upsertPickLine(lines,
+            {
+                .warehouseOrderId = input.warehouseOrderId,
+                .lineId = input.orderLineId,
+                .productId = input.productId,
+                .code = input.code,
+                .quantity = quantity,
+                .name = input.name,
+            });
+        return std::nullopt;
+    }
+
+    const ProductUnit unit = *productUnit(input.details, input.unit);
+    const ProductLineValues values
+        = *productLineValues(unit, input.answeredNetPrice, input.specificDiscount, quantity, input.switches);
+    const pugi::xml_node freeQuantity = input.details.child("aq");
+    const QString defaultUnit = defaultUnitId(input.details);
+
+    OrderLineRecord record;
+    record.productId = input.productId;
+    record.code = input.code;
+    record.freeQuantity = QString::fromUtf8(freeQuantity.child_value());
+    record.availableQuantity = lineText(freeQuantity, "aq");
+    record.quantity = quantity;
+    record.defaultQuantity = values.defaultQuantity;
+    record.standardPrice = values.standardPrice;
+    record.listPrice = values.listPrice;
+    record.netPrice = values.netPrice;
+    record.specificDiscount = input.specificDiscount;
+    record.total = values.total;
+    record.store = input.store;
+    record.storeName = referenceName(input.loginData.child("ss"), "s", input.store);
+    record.storageLocation = input.storageLocation;
+    record.storageLocationName = storageLocationName(input.loginData, input.store, input.storageLocation);
+    record.lot = input.lot;
+    record.lotName = input.lotName;
+    record.unit = unit.id;
+    record.defaultUnit = defaultUnit;
+    record.defaultUnitName = referenceName(input.loginData.child("mus"), "mu", defaultUnit);
+    record.properties = input.details.child("ccs");
+    record.name = input.name;
+    upsertProductLine(lines, record, input.preferredLots);
+    return std::nullopt;
+}

@@ -1,0 +1,24 @@
+#include "documents/packing_check.h"
+#include "documents/xml_fixture.h"
+
+TEST(PackingCheck, ListsNonWarehouseLinesWithoutAnyMinimumPacking)
+{
+    pugi::xml_document login;
+    loadXml(login, R"(<data><cls><c i="C1"><os>
+        <o i="O1"><ccs><div>Retail</div></ccs></o>
+        <o i="O2"><ccs><div>north KaM 2</div></ccs></o></os></c></cls></data>)");
+    pugi::xml_document items;
+    loadXml(items, R"(<data><ps>
+        <p i="1" c="A1"><ccs><stok>0</stok><vpe1>0</vpe1><vpe2></vpe2></ccs></p>
+        <p i="2" c="B1"><ccs><stok>1</stok><vpe3>12</vpe3></ccs></p>
+        <p i="3" c="B2"><ccs><stok>1</stok><vpe1>1,5</vpe1><vpe2>0</vpe2><vpe3>0</vpe3></ccs></p>
+        <p i="4" c="C1"><ccs><stok>2</stok></ccs></p>
+        <p i="5" c="C2"><ccs><vpe1>0</vpe1></ccs></p>
+        <p i="6" c="D1"><ccs><stok>1</stok><vpe2>0.25</vpe2></ccs></p>
+        <p i="7" c="D2"><ccs><stok>0</stok></ccs></p>
+      </ps><bps/><pps/></data>)");
+    const pugi::xml_node root = login.child("data");
+    EXPECT_EQ(emptyMinimumPackingQuantityCodes(items, root, QStringLiteral("O1")), QStringLiteral("A1,B2,D2"));
+    EXPECT_EQ(emptyMinimumPackingQuantityCodes(items, root, QStringLiteral("O2")), QString());
+    EXPECT_EQ(emptyMinimumPackingQuantityCodes(items, root, QStringLiteral("O9")), QStringLiteral("A1,B2,D2"));
+}

@@ -1,0 +1,127 @@
+#include "flows/flow_fixture.h"
+
+#include "core/settings/deployment_settings.h"
+#include "drive/app_target.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+
+void FlowTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    m_dataDir = m_dir.filePath(QStringLiteral("data"));
+    m_settingsFile = m_dir.filePath(QStringLiteral("settings.json"));
+    m_logFile = m_dir.filePath(QStringLiteral("requests.jsonl"));
+}
+
+void FlowTest::TearDown()
+{
+    m_driver.reset();
+    m_app.reset();
+    if (m_standin) {
+        m_standin->kill();
+        m_standin->waitForFinished(3000);
+    }
+}
+
+void FlowTest::startStandin(const StandinOptions& options)
+{
+    // The stand-in is built beside the tests; CORVANE_STANDIN may name another build of it.
+    QString program = qEnvironmentVariable("CORVANE_STANDIN");
+    if (program.isEmpty())
+        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corvane-standin"));
+    ASSERT_TRUE(QFileInfo::exists(program)) << qPrintable(program);
+    m_standin = std::make_unique<QProcess>();
+    m_standin->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--write-config"),
+        m_settingsFile, QStringLiteral("--log"), m_logFile};
+    arguments += options.extra;
+    m_standin->start(program, arguments);
+    ASSERT_TRUE(m_standin->waitForStarted(5000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!(QFile::exists(m_settingsFile) && QFileInfo(m_settingsFile).size() > 0) && waited.elapsed() < 10000) {
+        m_standin->waitForReadyRead(50);
+        m_standin->readAllStandardOutput();
+    }
+    ASSERT_TRUE(QFileInfo(m_settingsFile).size() > 0) << "the stand-in wrote no settings";
+}
+
+void FlowTest::startApplication()
+{
+    ApplicationOptions options;
+    options.configFile = m_settingsFile;
+    options.dataDir = m_dataDir;
+    options.scripted = true;
+    m_app = std::make_unique<Application>(options, loadApplicationSettings(options));
+    m_app->show();
+    m_app->start();
+    m_driver = std::make_unique<Driver>(driveTarget(*m_app));
+    m_driver->settle();
+}
+
+void FlowTest::stopApplication()
+{
+    m_driver.reset();
+    m_app.reset();
+}
+
+QJsonObject FlowTest::run(const QString& command)
+{
+    return m_driver->run(command);
+}
+
+QJsonObject FlowTest::step(const QString& command)
+{
+    const QJsonObject answer = run(command);
+    EXPECT_TRUE(answer.value(QStringLiteral("ok")).toBool())
+        << qPrintable(command) << " -> " << QJsonDocument(answer).toJson(QJsonDocument::Compact).constData();
+    return answer;
+}
+
+QString FlowTest::screen()
+{
+    return run(QStringLiteral("dump")).value(QStringLiteral("screen")).toString();
+}
+
+QStringList FlowTest::texts()
+{
+    QStringList out;
+    for (const QJsonValue& value : run(QStringLiteral("dump")).value(QStringLiteral("texts")).toArray())
+        out.append(value.toString());
+    return out;
+}
+
+bool FlowTest::showsText(const QString& text)
+{
+    return texts().contains(text);
+}
+
+QList<QJsonObject> FlowTest::received() const
+{
+    QList<QJsonObject> out;
+    QFile file(m_logFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty())
+            out.append(QJsonDocument::fromJson(line).object());
+    }
+    return out;
+}
+
+QList<QJsonObject> FlowTest::receivedOperation(const QString& label) const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject& request : received()) {
+        if (request.value(QStringLiteral("label")).toString() == label)
+            out.append(request);
+    }
+    return out;
+}

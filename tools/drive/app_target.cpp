@@ -1,0 +1,17 @@
+#include "drive/app_target.h"
+
+#include "app/application.h"
+
+DriveTarget driveTarget(Application& application)
+{
+    DriveTarget target;
+    target.window = &application.window();
+    target.stage = &application.stage();
+    target.clock = &application.clock();
+    target.tweens = &application.tweens();
+    target.http = &application.http();
+    target.browser = application.recordingBrowser();
+    target.position = application.manualPosition();
+    target.screenLabel = [&application] { return application.screenLabel(); };
+    return target;
+}

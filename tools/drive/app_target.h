@@ -1,0 +1,8 @@
+// Points the scripted user at a running application.
+#pragma once
+
+#include "drive/driver.h"
+
+class Application;
+
+DriveTarget driveTarget(Application& application);
