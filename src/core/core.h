@@ -5,6 +5,8 @@
 #include "core/state/application.h"
 #include "core/state/client_admin.h"
 #include "core/state/constants.h"
+#include "core/state/custom_properties.h"
+#include "core/state/data_controls.h"
 #include "core/state/dialogs.h"
 #include "core/state/documents.h"
 #include "core/state/error_reporting.h"
@@ -58,6 +60,7 @@ struct Core {
     NavigationState navigation;
     DialogState dialogs;
     LinkState link;
+    DataControlsState dataControls;
     NotificationsState notifications;
     ErrorReportingState errorReporting;
     StoresState stores;
@@ -70,5 +73,6 @@ struct Core {
     ProductEditState editing;
     ViewedRecords records;
     ClientAdminState clientAdmin;
+    CustomPropertiesState customProperties;
     FiscalState fiscal;
 };
