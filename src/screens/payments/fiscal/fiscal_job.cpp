@@ -5,10 +5,11 @@
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
-#include "screens/payments/fiscal/fiscal_service_requests.h"
+#include "server/requests/fiscal_service_requests.h"
 #include "utilities/numbers/number_format.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <cmath>
 
 namespace {
@@ -626,26 +627,33 @@ QByteArray fiscalRequestText(Core& core, Operation operation)
     return receipt.json;
 }
 
-void requestFiscalPrintersLoaded(Core& core, const QJsonObject& answer)
+void requestFiscalPrintersLoaded(Core& core, const QJsonValue& list)
 {
     if (!expecting(core, Operation::FiscalPrinters))
         return;
     log(core, QStringLiteral("Request: fiscal printers loaded"));
     const QString id = core.documents.fiscalPrinter.id;
+    const QJsonObject answer = list.toObject();
     if (answer.contains(id) || answer.contains(id.toLower())) {
         advance(core);
         return;
+    }
+    if (!list.isObject()) {
+        log(core, QStringLiteral("Request: fiscal printers loaded: error"));
+        if (core.fiscal.link.report)
+            core.fiscal.link.report(QStringLiteral("The printer list is not a JSON object"));
     }
     FiscalDialog dialog = messageDialog(core, Message::FiscalPrinterUnavailableSearch);
     dialog.onYes = core.fiscal.link.choosePrinter;
     endJob(core, dialog);
 }
 
-void requestFiscalLoaded(Core& core, Operation operation, const QJsonObject& answer)
+void requestFiscalLoaded(Core& core, Operation operation, const QJsonValue& value)
 {
     if (!expecting(core, operation))
         return;
     log(core, QStringLiteral("Request: fiscal data loaded"));
+    const QJsonObject answer = value.toObject();
     const QJsonValue ok = answer.value(QStringLiteral("Ok"));
     const QJsonValue messages = answer.value(QStringLiteral("Messages"));
     // An "Ok" that is neither true nor false says nothing about what the printer did.
@@ -720,24 +728,21 @@ void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_no
     advance(core);
 }
 
-void fiscalJobTransferFailed(Core& core, Operation operation, const QString& error)
+void fiscalJobFailed(Core& core, Operation operation)
 {
     if (!expecting(core, operation))
         return;
     const OperationRow& row = operationRow(operation);
-    log(core, QStringLiteral("Fiscal printer: %1 failed: %2").arg(QString::fromLatin1(row.label), error));
-    if (row.type == OperationType::FiscalData) {
-        if (core.fiscal.link.report)
-            core.fiscal.link.report(QStringLiteral("%1: %2").arg(QString::fromLatin1(row.label), error));
-        endJob(core, messageDialog(core, Message::NoFiscalDeviceConnection));
+    log(core, QStringLiteral("Fiscal printer: %1 did not get through").arg(QString::fromLatin1(row.label)));
+    if (!core.fiscal.job->booked) {
+        endJob(core, std::nullopt);
         return;
     }
-    // The loader has shown the server's error; after a booked payment the job says what that leaves behind.
-    if (core.fiscal.job->booked) {
-        endJob(core, FiscalDialog{messageText(Message::PrintingError, core.user.language).name, {}, {}, {}});
-        return;
-    }
-    endJob(core, std::nullopt);
+    // The loader has said why; this dialog, which may take its place, says it again and what it leaves behind.
+    FiscalDialog dialog = messageDialog(core, Message::NoFiscalDeviceConnection);
+    if (row.type != OperationType::FiscalData)
+        dialog.text.clear();
+    endJob(core, dialog);
 }
 
 void fiscalJobCancelled(Core& core)

@@ -6,7 +6,7 @@
 #include "documents/fiscal/fiscal_receipt.h"
 
 #include <QByteArray>
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <array>
 #include <optional>
@@ -88,13 +88,12 @@ QByteArray fiscalRequestText(Core& core, Operation operation);
 
 // Answers and failures, handed over by the operation loader and by the result handlers of the business-server
 // operations that a job sends (93, 19, 29, 94, 92).
-void requestFiscalPrintersLoaded(Core& core, const QJsonObject& answer);
-void requestFiscalLoaded(Core& core, Operation operation, const QJsonObject& answer);
+void requestFiscalPrintersLoaded(Core& core, const QJsonValue& answer);
+void requestFiscalLoaded(Core& core, Operation operation, const QJsonValue& answer);
 void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_node& data);
-// The request did not go through: no connection, an unreadable answer or a server error. For the fiscal-printer
-// service the job shows message 168 itself; for the business server the loader has shown the server's error and
-// the job only adds what was booked and printed.
-void fiscalJobTransferFailed(Core& core, Operation operation, const QString& error);
+// The request did not get through: no connection, an unreadable answer or a server error, which the loader has
+// already shown. The job ends; after a booked payment it says what the server and the printer now hold.
+void fiscalJobFailed(Core& core, Operation operation);
 // Cancel on the loading screen: the job ends where it stands.
 void fiscalJobCancelled(Core& core);
 

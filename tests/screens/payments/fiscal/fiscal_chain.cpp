@@ -1,7 +1,10 @@
 #include "screens/payments/fiscal/fiscal_chain.h"
 
+#include "core/texts/messages.h"
 #include "documents/fiscal/fiscal_print_record.h"
-#include "screens/payments/fiscal/fiscal_service_requests.h"
+#include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "server/operation_loader.h"
+#include "server/request_builder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,10 +28,17 @@ FiscalChain::FiscalChain(bool pos)
         = {printer().serialNumber, printer().manufacturer, printer().model, QStringLiteral("32"), QStringLiteral("42")};
     core->documents.payment.printDocument = false;
 
+    // The job runs on the real operation loader; the account configuration step and the business server are
+    // played here.
+    fiscalJobWire(*core);
+    core->hooks.showError = [this](int row, std::function<void()>) {
+        const MessageText text = messageText(static_cast<Message>(row), core->user.language);
+        dialogs.push_back({text.name, text.info, {}, {}});
+    };
     FiscalJobLink& link = core->fiscal.link;
     link.send = [this](Operation operation, bool cancellable) {
-        const bool fiscal = operationRow(operation).type == OperationType::FiscalData;
-        sent.push_back({operation, cancellable, fiscal ? fiscalRequestText(*core, operation) : QByteArray()});
+        dataControlSetRequest(*core, operation);
+        sent.push_back({operation, cancellable, core->dataControls[operation].request.json.toUtf8()});
         dispatch(operation);
     };
     link.show = [this](const FiscalDialog& dialog) { dialogs.push_back(dialog); };
@@ -51,29 +61,33 @@ void FiscalChain::dispatch(Operation operation)
         // The business server's answer comes later, as the loader's would.
         QTimer::singleShot(0, [this, operation]() {
             --pending;
+            DataControl& control = core->dataControls[operation];
             const auto scripted = business.find(operation);
             if (scripted == business.end() || !scripted->second) {
-                fiscalJobTransferFailed(*core, operation, QStringLiteral("server error"));
+                // The loader shows the server's error, then tells the operation.
+                dialogs.push_back({QStringLiteral("Error"), QStringLiteral("server error"), {}, {}});
+                if (control.failureFunction)
+                    control.failureFunction(*core);
                 return;
             }
-            pugi::xml_document document;
-            document.load_string(scripted->second->toUtf8().constData());
-            fiscalJobBusinessAnswer(*core, operation, document.child("data"));
+            control.result.load_string(scripted->second->toUtf8().constData());
+            if (control.successFunction)
+                control.successFunction(*core);
         });
         return;
     }
-    const HttpRequest request = fiscalServiceHttpRequest(
-        settings->fiscalServiceUrl, operation, core->documents.fiscalPrinter.id, sent.back().body);
-    loaders.push_back(http.send(request, [this, operation](const HttpResponse& response) {
-        --pending;
-        const FiscalServiceResponse read = readFiscalServiceResponse(response);
-        if (!read.transferred)
-            fiscalJobTransferFailed(*core, operation, read.error);
-        else if (operation == Operation::FiscalPrinters)
-            requestFiscalPrintersLoaded(*core, read.answer);
-        else
-            requestFiscalLoaded(*core, operation, read.answer);
-    }));
+    dataControlLoading(*core);
+    // The loader calls the handler or the failure function; either way the request is no longer in flight.
+    QTimer::singleShot(0, [this]() { watchLoader(); });
+}
+
+void FiscalChain::watchLoader()
+{
+    if (core->link.dataControlLoader.active()) {
+        QTimer::singleShot(5, [this]() { watchLoader(); });
+        return;
+    }
+    --pending;
 }
 
 void FiscalChain::settle()

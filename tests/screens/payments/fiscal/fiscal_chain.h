@@ -56,9 +56,9 @@ public:
 
 private:
     void dispatch(Operation operation);
+    void watchLoader();
 
     std::map<Operation, std::optional<QString>> business;
-    std::vector<HttpLoader> loaders;
     int pending = 0;
 };
 

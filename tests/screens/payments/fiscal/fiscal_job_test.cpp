@@ -219,14 +219,12 @@ TEST(FiscalJob, CashMustCoverTheRefund)
         FiscalChain chain;
         payDebt(chain, c.refund, true);
         EXPECT_EQ(chain.sentNumbers(), c.sent) << c.refund;
-        // Enough cash goes on to the status and the order look-up, which is left unanswered here.
-        const bool short_ = c.sent.size() == 2;
-        ASSERT_EQ(chain.dialogs.size(), short_ ? 1u : 0u) << c.refund;
-        if (short_) {
-            EXPECT_EQ(chain.dialogs.front().text,
-                QStringLiteral("Printing error!\n\nInsufficient cash.\n\nCurrent cash: 200.00BGN"));
-            EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
-        }
+        // Enough cash goes on to the status and the order look-up, which the server refuses here.
+        ASSERT_EQ(chain.dialogs.size(), 1u) << c.refund;
+        EXPECT_EQ(chain.dialogs.front().text,
+            c.sent.size() == 2 ? QStringLiteral("Printing error!\n\nInsufficient cash.\n\nCurrent cash: 200.00BGN")
+                               : QStringLiteral("server error"));
+        EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
     }
 }
 
@@ -235,63 +233,66 @@ TEST(FiscalJob, CashMustCoverTheRefund)
 TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
 {
     const QString refusedByPrinter = QStringLiteral("Printing error!\n\nMessages:\n- Принтерът не изпълни заявката.");
+    const QString noConnection = QStringLiteral("No connection to the fiscal device!");
+    const QString serverError = QStringLiteral("server error");
     struct Case {
         const char* name;
         std::function<void(FiscalChain&)> breakIt;
         std::vector<int> sent;
-        std::optional<QString> text; // none: the loader's own error dialog is all the agent sees
+        std::vector<QString> texts; // the loader's dialog, if any, then the job's
         bool booked;
     };
     const std::vector<Case> cases{
         {"printer list, status 500",
             [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_printers"), standin::FailMode::Http500); },
-            {96}, QStringLiteral("No connection to the fiscal device!"), false},
+            {96}, {noConnection}, false},
         {"chosen printer gone", [](FiscalChain& c) { c.core->documents.fiscalPrinter.id = QStringLiteral("XX9"); },
-            {96}, QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?"),
+            {96},
+            {QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?")},
             false},
         {"status refused",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NotDone; },
-            {96, 90}, refusedByPrinter, false},
+            {96, 90}, {refusedByPrinter}, false},
         {"status without messages",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NoMessages; },
-            {96, 90}, QStringLiteral("Printing error!"), false},
+            {96, 90}, {QStringLiteral("Printing error!")}, false},
         {"status for an unknown printer, 404 with the service's JSON",
             [](FiscalChain& c) {
                 c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::UnknownPrinter;
             },
-            {96, 90}, QStringLiteral("Printing error!\n\nMessages:\n- Няма принтер st000001."), false},
+            {96, 90}, {QStringLiteral("Printing error!\n\nMessages:\n- Няма принтер st000001.")}, false},
         {"order look-up fails",
             [](FiscalChain& c) { c.answer(Operation::GetOrderByDocumentTypeAndNumber, std::nullopt); }, {96, 90, 93},
-            std::nullopt, false},
+            {serverError}, false},
         {"order's print record unreadable",
             [](FiscalChain& c) {
                 c.answer(Operation::GetOrderByDocumentTypeAndNumber,
                     QStringLiteral("<data><o><fsn/><return_fiscal_prints><order lines=\"1\"><print>{\"receipt</print>"
                                    "</order></return_fiscal_prints></o></data>"));
             },
-            {96, 90, 93}, QStringLiteral("Printing error!"), false},
+            {96, 90, 93}, {QStringLiteral("Printing error!")}, false},
         {"payment fails", [](FiscalChain& c) { c.answer(Operation::CreatePayment, std::nullopt); }, {96, 90, 93, 29},
-            std::nullopt, false},
+            {serverError}, false},
         {"paid document's credit flag unknown",
             [](FiscalChain& c) { c.answer(Operation::CreatePayment, transactionAnswer("100", "")); }, {96, 90, 93, 29},
-            QStringLiteral("Printing error!\n\n") + receiptNotPrinted, true},
+            {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
         {"receipt refused",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NotDone; },
-            {96, 90, 93, 29, 80}, refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted, true},
+            {96, 90, 93, 29, 80}, {refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted}, true},
         {"receipt's Ok neither true nor false",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::OkUnreadable; },
-            {96, 90, 93, 29, 80}, QStringLiteral("Printing error!\n\n") + receiptNotPrinted, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
         {"receipt amount a cent off",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::WrongAmount; },
-            {96, 90, 93, 29, 80}, QStringLiteral("Printing error!\n\n") + receiptNotPrinted, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
         {"receipt without fiscal memory",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NoFiscalMemory; },
-            {96, 90, 93, 29, 80}, QStringLiteral("Printing error!\n\n") + receiptNotPrinted, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
         {"receipt answer not JSON",
             [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Garbage); },
-            {96, 90, 93, 29, 80}, QStringLiteral("No connection to the fiscal device!\n\n") + receiptNotPrinted, true},
+            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + receiptNotPrinted}, true},
         {"record fails", [](FiscalChain& c) { c.answer(Operation::PaymentFiscalPrinted, std::nullopt); },
-            {96, 90, 93, 29, 80, 92}, printedNotRecorded, true},
+            {96, 90, 93, 29, 80, 92}, {serverError, printedNotRecorded}, true},
     };
     for (const Case& c : cases) {
         FiscalChain chain;
@@ -304,16 +305,14 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
         EXPECT_EQ(chain.sentNumbers(), c.sent) << c.name;
         EXPECT_EQ(chain.core->documents.payment.createdPayment, c.booked) << c.name;
         EXPECT_EQ(chain.backs, 0) << c.name;
-        if (!c.text) {
-            EXPECT_TRUE(chain.dialogs.empty()) << c.name;
-            continue;
-        }
-        ASSERT_EQ(chain.dialogs.size(), 1u) << c.name;
-        EXPECT_EQ(chain.dialogs.front().text.toStdString(), c.text->toStdString()) << c.name;
-        // Closing it goes back, and the list is reloaded, only when the payment was booked.
-        ASSERT_EQ(bool(chain.dialogs.front().onClose), c.booked) << c.name;
+        std::vector<QString> texts;
+        for (const FiscalDialog& dialog : chain.dialogs)
+            texts.push_back(dialog.text);
+        ASSERT_EQ(texts, c.texts) << c.name;
+        // Closing the last goes back, and the list is reloaded, only when the payment was booked.
+        ASSERT_EQ(bool(chain.dialogs.back().onClose), c.booked) << c.name;
         if (c.booked) {
-            chain.dialogs.front().onClose();
+            chain.dialogs.back().onClose();
             EXPECT_EQ(chain.backs, 1) << c.name;
             EXPECT_FALSE(chain.core->fiscal.fiscalPrintFromTransaction) << c.name;
         }
