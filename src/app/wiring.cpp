@@ -3,10 +3,11 @@
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/http.h"
+#include "screens/payments/fiscal/fiscal_job_wiring.h"
 
 void wireApplication(Core& core)
 {
-    (void)core;
+    fiscalJobWire(core);
 }
 
 void startApplication(Core& core)

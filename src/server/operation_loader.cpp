@@ -182,6 +182,7 @@ void dataControlLoading(Core& core)
     if (row.type == OperationType::FiscalData) {
         request.body = built.json.toUtf8();
         request.contentType = "application/json";
+        request.transferTimeoutMs = core.link.fiscalTransferTimeoutMs;
     } else {
         request.body = built.fields.encode();
     }

@@ -11,4 +11,7 @@ struct LinkState {
     HttpLoader accountConfigLoader;
     HttpLoader getAvailableQuantitiesLoader;
     HttpLoader editedDataLoader;
+    // The local fiscal-printer service answers within seconds; one that stays silent longer must not keep the
+    // loading screen up, which has no Cancel while a receipt prints.
+    int fiscalTransferTimeoutMs = 60000;
 };

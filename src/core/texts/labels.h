@@ -384,10 +384,11 @@ enum class Label : int {
     // Said after a fiscal job that stopped half-way, so the agent knows what the server and the printer hold.
     PaymentRecordedWithoutReceipt = 376,
     ReceiptPrintedNotRecorded = 377,
+    ReceiptOutcomeUnknown = 378,
 };
 
 // How many rows the caption table has.
-inline constexpr int labelCount = static_cast<int>(Label::ReceiptPrintedNotRecorded) + 1;
+inline constexpr int labelCount = static_cast<int>(Label::ReceiptOutcomeUnknown) + 1;
 
 // One row of the caption table: its number and its text in each language (UTF-8).
 struct LabelRow {

@@ -7,7 +7,10 @@
 QString fiscalServicePath(Operation operation, const QString& printerId)
 {
     QString path = QString::fromLatin1(operationRow(operation).fiscalPath);
-    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(printerId.toLower()));
+    QString segment = QString::fromLatin1(QUrl::toPercentEncoding(printerId.toLower()));
+    // "." and ".." would be read as steps through the path, and their encoded forms are decoded again on the way.
+    if (!segment.isEmpty() && segment.count(QLatin1Char('.')) == segment.size())
+        segment.clear();
     return path.replace(QStringLiteral("{PRINTER_ID}"), segment);
 }
 

@@ -182,10 +182,12 @@ void endJob(Core& core, std::optional<FiscalDialog> dialog)
         return;
     if (run && run->booked) {
         const QString separator = dialog->text.isEmpty() ? QString() : QStringLiteral("\n\n");
-        if (run->printed == 0)
-            dialog->text += separator + label(core, Label::PaymentRecordedWithoutReceipt);
-        else if (run->printed > run->recorded)
+        if (run->printed > run->recorded)
             dialog->text += separator + label(core, Label::ReceiptPrintedNotRecorded);
+        else if (run->receiptOutcomeUnknown)
+            dialog->text += separator + label(core, Label::ReceiptOutcomeUnknown);
+        else
+            dialog->text += separator + label(core, Label::PaymentRecordedWithoutReceipt);
         dialog->onClose = core.fiscal.link.back;
     }
     if (core.fiscal.link.show)
@@ -252,6 +254,8 @@ void goTo(Core& core, Step step)
 
 void unreadable(Core& core, const QString& error)
 {
+    // A receipt answer that cannot be trusted leaves open whether the printer printed it.
+    core.fiscal.job->receiptOutcomeUnknown = core.fiscal.job->step == Step::Receipt;
     log(core, QStringLiteral("Request: fiscal data loaded: loaded data is incorrect"));
     if (core.fiscal.link.report)
         core.fiscal.link.report(error);
@@ -739,6 +743,8 @@ void fiscalJobFailed(Core& core, Operation operation)
         return;
     }
     // The loader has said why; this dialog, which may take its place, says it again and what it leaves behind.
+    FiscalJobRun& run = *core.fiscal.job;
+    run.receiptOutcomeUnknown = run.step == Step::Receipt;
     FiscalDialog dialog = messageDialog(core, Message::NoFiscalDeviceConnection);
     if (row.type != OperationType::FiscalData)
         dialog.text.clear();

@@ -69,6 +69,7 @@ struct FiscalJobRun {
     bool booked = false; // a payment or reverse payment now exists on the business server
     int printed = 0; // receipts printed and verified
     int recorded = 0; // of those, recorded with the payment
+    bool receiptOutcomeUnknown = false; // the last receipt's answer never came or could not be trusted
 };
 
 // Starting a job. With point-of-sale mode off each of them does nothing.

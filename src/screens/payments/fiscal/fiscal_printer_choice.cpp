@@ -1,6 +1,7 @@
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
 
 #include "core/core.h"
+#include "core/settings/deployment_settings.h"
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "server/operation_loader.h"
@@ -70,6 +71,8 @@ FiscalPrinter fiscalPrinterFromEntry(const FiscalPrinterEntry& entry)
 
 void printersScreenGetFiscalPrinters(Core& core)
 {
+    if (!core.settings || !core.settings->pos)
+        return;
     log(core, "Printers screen: get fiscal printers");
     core.navigation.nextScreen = static_cast<int>(Screen::FiscalPrinters);
     core.navigation.changeScreenType = QStringLiteral("forward");

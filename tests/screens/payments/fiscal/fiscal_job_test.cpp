@@ -12,6 +12,8 @@ namespace {
 using Kind = FiscalJobKind;
 using standin::FiscalFault;
 const QString receiptNotPrinted = QStringLiteral("The payment is recorded, but its fiscal receipt was not printed.");
+const QString outcomeUnknown = QStringLiteral("The payment is recorded, but whether its fiscal receipt was printed is "
+                                              "not known. Check the printer before printing it again.");
 const QString printedNotRecorded
     = QStringLiteral("The fiscal receipt is printed, but it is not recorded with the payment.");
 
@@ -281,16 +283,22 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
             {96, 90, 93, 29, 80}, {refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted}, true},
         {"receipt's Ok neither true nor false",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::OkUnreadable; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt amount a cent off",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::WrongAmount; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt without fiscal memory",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NoFiscalMemory; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt answer not JSON",
             [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Garbage); },
-            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + receiptNotPrinted}, true},
+            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
+        {"receipt answer never comes",
+            [](FiscalChain& c) {
+                c.core->link.fiscalTransferTimeoutMs = 300;
+                c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Hang);
+            },
+            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
         {"record fails", [](FiscalChain& c) { c.answer(Operation::PaymentFiscalPrinted, std::nullopt); },
             {96, 90, 93, 29, 80, 92}, {serverError, printedNotRecorded}, true},
     };
