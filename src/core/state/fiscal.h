@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tables/operations.h"
+#include "core/tables/switches.h"
 
 #include <QString>
 #include <functional>
@@ -30,7 +31,7 @@ struct FiscalJobLink {
     std::function<void(Operation operation, bool cancellable)> send;
     std::function<void(const FiscalDialog& dialog)> show;
     std::function<void(const QString& text)> report; // an error report with the diagnostic log
-    std::function<bool(int number)> switchOn; // a settings switch of the account configuration
+    std::function<bool(Switch which)> switchOn; // a settings switch of the account configuration
     std::function<std::optional<FiscalServerTime>()> serverTime;
     std::function<void()> choosePrinter; // the service's printer search and the printer choice
     std::function<void()> back; // one screen back, reloading a list whose payment changed
@@ -45,6 +46,8 @@ struct FiscalState {
     std::optional<QString> fiscalPrintJson;
     std::optional<QString> fiscalPrintOriginalReceiptNumber;
     int fiscalReversalReceiptCount = 0;
+    // Set only by a receipt printed and verified while the transaction view is shown: the payments report then
+    // announces "Printing successful!". A reverse payment booked without its receipt only reloads the report.
     bool fiscalPrintFromTransaction = false;
     QString fiscalPrintReversalReceiptErrorNote;
     std::unique_ptr<pugi::xml_document> fiscalPrintReversalReceiptErrorToTransaction;

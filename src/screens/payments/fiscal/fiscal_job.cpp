@@ -17,8 +17,6 @@ namespace {
 using Step = FiscalStep;
 using Kind = FiscalJobKind;
 
-// Switch 65 on: one reversal receipt for a whole refund.
-constexpr int singleRefundSwitch = 65;
 // The printer clock may differ from the server time by this much and still be in order.
 constexpr qint64 clockToleranceMs = 150000;
 
@@ -67,7 +65,7 @@ const FiscalRoute& routeOf(Kind kind)
 
 bool singleRefund(Core& core)
 {
-    return core.fiscal.link.switchOn && core.fiscal.link.switchOn(singleRefundSwitch);
+    return core.fiscal.link.switchOn && core.fiscal.link.switchOn(Switch::SingleReversalReceipt);
 }
 
 bool startedFromDebt(const Core& core)

@@ -53,7 +53,7 @@ void fiscalJobWire(Core& core)
     link.send = [&core](Operation operation, bool cancellable) { dataControlSend(core, operation, cancellable); };
     link.show = [&core](const FiscalDialog& dialog) { show(core, dialog); };
     link.report = [&core](const QString& text) { errorReportingSendError(core, text); };
-    link.switchOn = [&core](int number) { return switchOn(core, static_cast<Switch>(number)); };
+    link.switchOn = [&core](Switch which) { return switchOn(core, which); };
     link.serverTime = [&core]() { return serverTime(core); };
     link.choosePrinter = [&core]() { printersScreenGetFiscalPrinters(core); };
     link.back = [&core]() {

@@ -43,7 +43,7 @@ FiscalChain::FiscalChain(bool pos)
     };
     link.show = [this](const FiscalDialog& dialog) { dialogs.push_back(dialog); };
     link.report = [this](const QString& text) { reports.push_back(text); };
-    link.switchOn = [this](int number) { return switches[number]; };
+    link.switchOn = [this](Switch which) { return switches[which]; };
     link.serverTime = [this]() {
         const QDateTime now = QDateTime::currentDateTime().addMSecs(serverClockOffsetMs);
         return std::optional(

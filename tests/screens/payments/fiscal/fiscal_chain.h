@@ -51,7 +51,7 @@ public:
     std::vector<FiscalDialog> dialogs;
     std::vector<QString> reports;
     int backs = 0;
-    std::map<int, bool> switches;
+    std::map<Switch, bool> switches;
     qint64 serverClockOffsetMs = 0; // the server time's distance from the true time
 
 private:

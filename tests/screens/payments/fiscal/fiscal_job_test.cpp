@@ -107,7 +107,7 @@ TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
 
     // With switch 65 one reversal carries the whole refund.
     FiscalChain single;
-    single.switches[65] = true;
+    single.switches[Switch::SingleReversalReceipt] = true;
     single.answer(Operation::GetOrderByDocumentTypeAndNumber,
         orderAnswer({QStringLiteral("0000005"), QStringLiteral("0000006")}));
     single.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
@@ -115,6 +115,18 @@ TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
     payDebt(single, -100, true);
     EXPECT_EQ(single.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 29, 81, 92}));
     EXPECT_EQ(paymentOf(printed(single, 0)), QStringLiteral(R"([{"amount":100,"paymentType":"cash"}])"));
+}
+
+TEST(FiscalJob, PaymentWhoseDocumentTurnsOutACreditIsPrintedAsARefund)
+{
+    FiscalChain chain;
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber,
+        orderAnswer({QStringLiteral("0000005"), QStringLiteral("0000006")}));
+    chain.answer(Operation::CreatePayment, transactionAnswer("-60", "true"));
+    chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-60", "true"));
+    payDebt(chain, -60, false);
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 81, 92, 81, 92}));
+    EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
 }
 
 TEST(FiscalJob, RefundWithoutSaleReceiptNamesThePlaceholderAndIsRecordedAsAReversal)
