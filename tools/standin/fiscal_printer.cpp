@@ -1,6 +1,7 @@
 #include "standin/fiscal_printer.h"
 
 #include "standin/operations.h"
+#include "standin/options.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -253,6 +254,17 @@ FiscalService::FiscalService()
     main.fiscalMemorySerialNumber = QStringLiteral("02000001");
     main.cash = 200;
     printers.push_back(main);
+}
+
+void FiscalService::configure(const Options& options)
+{
+    for (const auto& [label, fault] : options.fiscalFaults)
+        faults[label] = fault;
+    for (FiscalDevice& device : printers) {
+        if (options.fiscalCash)
+            device.cash = *options.fiscalCash;
+        device.clockOffsetMs = options.fiscalClockOffsetMs;
+    }
 }
 
 FiscalDevice* FiscalService::printer(const QString& id)

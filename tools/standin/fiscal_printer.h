@@ -37,8 +37,12 @@ struct FiscalDevice {
     int restarts = 0;
 };
 
+struct Options;
+
 struct FiscalService {
     FiscalService();
+    // The faults, cash and clock the command line asks for.
+    void configure(const Options& options);
     std::vector<FiscalDevice> printers;
     std::map<QString, FiscalFault> faults; // by operation label
     QJsonArray warnings; // added to every answer's "Messages"

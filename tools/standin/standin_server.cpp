@@ -94,6 +94,7 @@ StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObjec
     , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
 {
     addFiscalPrinterOperations(operations);
+    serverState.fiscal.configure(options);
     for (const auto& [number, value] : options.switches)
         serverState.switches[number] = value;
 }
