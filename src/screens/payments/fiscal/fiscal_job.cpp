@@ -751,7 +751,13 @@ void fiscalJobFailed(Core& core, Operation operation)
 
 void fiscalJobCancelled(Core& core)
 {
-    if (core.fiscal.job)
-        log(core, QStringLiteral("Fiscal printer: cancelled"));
+    if (!core.fiscal.job || core.fiscal.job->booked)
+        return;
+    log(core, QStringLiteral("Fiscal printer: cancelled"));
     endJob(core, std::nullopt);
+}
+
+bool fiscalJobExpects(const Core& core, Operation operation)
+{
+    return expecting(core, operation);
 }

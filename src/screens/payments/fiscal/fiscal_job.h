@@ -95,7 +95,10 @@ void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_no
 // The request did not get through: no connection, an unreadable answer or a server error, which the loader has
 // already shown. The job ends; after a booked payment it says what the server and the printer now hold.
 void fiscalJobFailed(Core& core, Operation operation);
-// Cancel on the loading screen: the job ends where it stands.
+// The loading screen went, by its Cancel or under a dialog: a job that has booked nothing ends where it stands.
+// From the payment on there is no Cancel, and a failure still reaches the job to say what was booked.
 void fiscalJobCancelled(Core& core);
 
 bool fiscalJobRunning(const Core& core);
+// Whether the job waits for this operation's answer.
+bool fiscalJobExpects(const Core& core, Operation operation);

@@ -61,6 +61,12 @@ void fiscalJobWire(Core& core)
             core.hooks.actionBarBack();
     };
 
+    core.hooks.operationCancel = [&core, previous = core.hooks.operationCancel]() {
+        if (previous)
+            previous();
+        fiscalJobCancelled(core);
+    };
+
     const auto fiscalText = [](Core& c, OperationRequest& request) {
         request.json = QString::fromUtf8(fiscalRequestText(c, static_cast<Operation>(c.link.currentDataControl)));
     };
@@ -92,7 +98,7 @@ void fiscalJobWire(Core& core)
     for (const Operation operation : sharedRows) {
         DataControl& control = core.dataControls[operation];
         control.successFunction = [operation, previous = control.successFunction](Core& c) {
-            if (fiscalJobRunning(c)) {
+            if (fiscalJobExpects(c, operation)) {
                 fiscalJobBusinessAnswer(c, operation, c.dataControls[operation].result.child("data"));
                 return;
             }
@@ -100,7 +106,7 @@ void fiscalJobWire(Core& core)
                 previous(c);
         };
         control.failureFunction = [operation, previous = control.failureFunction](Core& c) {
-            if (fiscalJobRunning(c))
+            if (fiscalJobExpects(c, operation))
                 fiscalJobFailed(c, operation);
             else if (previous)
                 previous(c);

@@ -76,6 +76,45 @@ TEST_F(FiscalAnswers, PrinterClockWithin150SecondsBothWaysIsInOrder)
     EXPECT_FALSE(fiscalJobRunning(core));
 }
 
+TEST_F(FiscalAnswers, LoadingScreenGoingEndsOnlyAJobThatBookedNothing)
+{
+    untilStatus();
+    fiscalJobCancelled(core);
+    EXPECT_FALSE(fiscalJobRunning(core));
+
+    // A payment up to its receipt: the loading screen going under the failure dialog leaves the job to say that
+    // the payment is booked.
+    UnpaidInvoice debt;
+    debt.amount = debt.balance = 10;
+    debt.paid = 0;
+    core.records.unpaidInvoice = debt;
+    core.documents.payment.pay = 10;
+    core.documents.payment.printDocument = false;
+    sent.clear();
+    fiscalJobPayDebt(core);
+    requestFiscalPrintersLoaded(core, QJsonObject{{QStringLiteral("AB12CD"), QJsonObject{}}});
+    QJsonObject status = done();
+    status.insert(QStringLiteral("DeviceDateTime"), QStringLiteral("2026-03-05T10:00:00"));
+    requestFiscalLoaded(core, Operation::FiscalPrinterStatus, status);
+    pugi::xml_document order;
+    order.load_string("<data><o><fsn/><ls/></o></data>");
+    fiscalJobBusinessAnswer(core, Operation::GetOrderByDocumentTypeAndNumber, order.child("data"));
+    pugi::xml_document payment;
+    payment.load_string("<data><t i=\"T1\" ta=\"10\"><ls><l><d cr=\"false\"/></l></ls></t></data>");
+    fiscalJobBusinessAnswer(core, Operation::CreatePayment, payment.child("data"));
+    EXPECT_EQ(sent, (std::vector<int>{96, 90, 93, 29, 80}));
+    EXPECT_TRUE(fiscalJobExpects(core, Operation::FiscalReceipt));
+    EXPECT_FALSE(fiscalJobExpects(core, Operation::CreatePayment));
+
+    fiscalJobCancelled(core);
+    EXPECT_TRUE(fiscalJobRunning(core));
+    fiscalJobFailed(core, Operation::FiscalReceipt);
+    EXPECT_FALSE(fiscalJobRunning(core));
+    EXPECT_EQ(dialogs.back(),
+        QStringLiteral("No connection to the fiscal device!\n\nThe payment is recorded, but whether its fiscal "
+                       "receipt was printed is not known. Check the printer before printing it again."));
+}
+
 TEST_F(FiscalAnswers, WarningsFollowTheMessageUnderTheirHeading)
 {
     const auto entry = [](const char* type, const char* text) {
