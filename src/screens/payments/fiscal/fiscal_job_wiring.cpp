@@ -1,6 +1,8 @@
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 
 #include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "screens/payments/fiscal/fiscal_job.h"
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
@@ -45,6 +47,19 @@ std::optional<FiscalServerTime> serverTime(const Core& core)
     return FiscalServerTime{ms, QString::fromUtf8(dt.attribute("d").value())};
 }
 
+// The printer search that the dialogs of a missing printer offer: the service's printers, then the choice.
+// The printers settings screen starts the same search from its "Fiscal" row.
+void searchFiscalPrinters(Core& core)
+{
+    if (!core.settings || !core.settings->pos)
+        return;
+    if (core.hooks.addToConsole)
+        core.hooks.addToConsole(QStringLiteral("Printers screen: get fiscal printers"));
+    core.navigation.nextScreen = static_cast<int>(Screen::FiscalPrinters);
+    core.navigation.changeScreenType = QStringLiteral("forward");
+    dataControlSend(core, Operation::FiscalServiceDetect, true);
+}
+
 } // namespace
 
 void fiscalJobWire(Core& core)
@@ -55,7 +70,7 @@ void fiscalJobWire(Core& core)
     link.report = [&core](const QString& text) { errorReportingSendError(core, text); };
     link.switchOn = [&core](Switch which) { return switchOn(core, which); };
     link.serverTime = [&core]() { return serverTime(core); };
-    link.choosePrinter = [&core]() { printersScreenGetFiscalPrinters(core); };
+    link.choosePrinter = [&core]() { searchFiscalPrinters(core); };
     link.back = [&core]() {
         if (core.hooks.actionBarBack)
             core.hooks.actionBarBack();

@@ -1,10 +1,6 @@
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
 
 #include "core/core.h"
-#include "core/settings/deployment_settings.h"
-#include "core/tables/screens.h"
-#include "core/texts/labels.h"
-#include "server/operation_loader.h"
 #include "server/settings_store.h"
 
 #include <QJsonObject>
@@ -69,16 +65,6 @@ FiscalPrinter fiscalPrinterFromEntry(const FiscalPrinterEntry& entry)
     return printer;
 }
 
-void printersScreenGetFiscalPrinters(Core& core)
-{
-    if (!core.settings || !core.settings->pos)
-        return;
-    log(core, "Printers screen: get fiscal printers");
-    core.navigation.nextScreen = static_cast<int>(Screen::FiscalPrinters);
-    core.navigation.changeScreenType = QStringLiteral("forward");
-    dataControlSend(core, Operation::FiscalServiceDetect, true);
-}
-
 void requestFiscalServiceDetectLoaded(Core& core)
 {
     log(core, "Request: fiscal service detect loaded");
@@ -93,12 +79,4 @@ void fiscalPrintersScreenSet(Core& core, const FiscalPrinterEntry& entry)
     sharedObjectSet(core);
     if (core.hooks.actionBarBack)
         core.hooks.actionBarBack();
-}
-
-QString fiscalPrinterSettingsSubLabel(const Core& core)
-{
-    const FiscalPrinter& printer = core.documents.fiscalPrinter;
-    if (printer.id.isEmpty())
-        return labelText(Label::NotSelectedMasculine, core.user.language);
-    return printer.manufacturer + QStringLiteral(" - ") + printer.model + QStringLiteral(" | ") + printer.id.toLower();
 }

@@ -28,11 +28,7 @@ int fiscalPrinterPreselected(const QList<FiscalPrinterEntry>& entries, const QSt
 // The printer to store for an entry; the narrow model always prints 25 and 38 characters.
 FiscalPrinter fiscalPrinterFromEntry(const FiscalPrinterEntry& entry);
 
-// Asks the service for its printers; the answer opens the printer choice.
-void printersScreenGetFiscalPrinters(Core& core);
 // Result handler of the service detection: completes the pending screen change.
 void requestFiscalServiceDetectLoaded(Core& core);
 // The "set" of the printer choice: stores the entry, writes the user's settings and goes back.
 void fiscalPrintersScreenSet(Core& core, const FiscalPrinterEntry& entry);
-// The sub label of the "Fiscal" row of the printers settings: the chosen printer, or "not selected".
-QString fiscalPrinterSettingsSubLabel(const Core& core);
