@@ -24,4 +24,3 @@ void BM_ScanInto500LineOrder(benchmark::State& state)
 BENCHMARK(BM_ScanInto500LineOrder)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -9,8 +9,11 @@ Item {
     readonly property string ink: theme === 0 ? "e8e8e8" : "3c3c3c"
     width: 150
     height: 150
+    // Touches land on the drawn square left of the origin.
+    containmentMask: touchArea
 
     Item {
+        id: touchArea
         objectName: "background"
         x: -150
         width: 150

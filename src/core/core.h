@@ -25,6 +25,7 @@
 #include "core/state/records.h"
 #include "core/state/session.h"
 #include "core/state/stores.h"
+#include "core/state/ui_hooks.h"
 #include "core/state/user.h"
 #include "device/device_identity.h"
 #include "platform/clock.h"
@@ -49,6 +50,7 @@ struct Core {
     Platform& platform;
     std::shared_ptr<const DeploymentSettings> settings;
     Hooks hooks;
+    UiHooks uiHooks;
     std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandomSource>();
 
     ApplicationState app;

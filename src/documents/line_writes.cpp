@@ -126,25 +126,6 @@ double packageFreeQuantity(const QList<double>& productFreeQuantities)
     return std::max(0.0, *std::min_element(productFreeQuantities.begin(), productFreeQuantities.end()));
 }
 
-void upsertPickLine(pugi::xml_node pickLines, const PickLineRecord& record)
-{
-    pugi::xml_node existing;
-    for (pugi::xml_node line : pickLines.children("p")) {
-        if (sameText(line, "woi", record.warehouseOrderId) && sameText(line, "li", record.lineId)
-            && sameText(line, "i", record.productId)) {
-            existing = line;
-            break;
-        }
-    }
-    pugi::xml_node element = replaceOrAppend(pickLines, existing, "p");
-    setText(element, "woi", record.warehouseOrderId);
-    setText(element, "li", record.lineId);
-    setText(element, "i", record.productId);
-    setText(element, "c", record.code);
-    setText(element, "q", decimalText(record.quantity));
-    element.text().set(record.name.toUtf8().constData());
-}
-
 void applyProductPrices(pugi::xml_node productLines, pugi::xml_node priceAnswerRoot)
 {
     const ProductLineIndex index(productLines);

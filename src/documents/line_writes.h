@@ -1,4 +1,4 @@
-// How writers insert, replace and remove the lines of an open document: product lines, packages and picks.
+// How writers insert, replace and remove the lines of an open document: product and package lines.
 #pragma once
 
 #include "documents/order_line.h"
@@ -40,17 +40,6 @@ struct PackageLineRecord {
 void upsertPackageLine(pugi::xml_node packageLines, const PackageLineRecord& record);
 // The free quantity of a package: the least among its products, never below 0; 0 for no products.
 double packageFreeQuantity(const QList<double>& productFreeQuantities);
-
-// One pick of a warehouse order; picks are keyed by order, order line and product together.
-struct PickLineRecord {
-    QString warehouseOrderId;
-    QString lineId;
-    QString productId;
-    QString code;
-    double quantity = 0;
-    QString name;
-};
-void upsertPickLine(pugi::xml_node pickLines, const PickLineRecord& record);
 
 // Applies a price answer (p elements with i, m, p, d, atp, aq and ccs under the answer's root) to every product
 // line of the same product and unit: p, d, t = d x q, atp, aq and ccs. Looks lines up by id, once.

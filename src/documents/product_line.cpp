@@ -3,12 +3,11 @@
 #include "documents/decimal_text.h"
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
-#include "utilities/numbers/number_format.h"
+#include "documents/picking/warehouse_picking.h"
 
 namespace {
 
 constexpr qsizetype shortestUnitId = 3;
-constexpr int requestedQuantityDecimals = 4;
 
 QString referenceName(pugi::xml_node list, const char* element, const QString& id)
 {
@@ -39,7 +38,6 @@ pugi::xml_node documentLines(DocumentsState& documents, const ProductLineInput& 
     case ProductContext::Inventory:
         return DocumentItemsView(documents.availabilityInTheWarehouseItems).productLines();
     case ProductContext::Picking:
-        return DocumentItemsView(documents.closedWarehouseOrder).productLines();
     case ProductContext::Reports:
     case ProductContext::None:
         break;
@@ -96,8 +94,7 @@ std::optional<Label> productLineRefusal(const ProductLineInput& input)
     if (unit.size() < shortestUnitId)
         return Label::ErrorTryAgain;
     if (input.context == ProductContext::Picking) {
-        if (input.requestedQuantity
-            && quantity.value() > roundDecimal(*input.requestedQuantity, requestedQuantityDecimals))
+        if (quantity.value() > WarehouseOrderLineView(input.warehouseOrderLine).requested())
             return Label::QuantityExceedsRequested;
         return std::nullopt;
     }
@@ -111,23 +108,15 @@ std::optional<Label> addProductLine(DocumentsState& documents, const ProductLine
 {
     if (const std::optional<Label> refusal = productLineRefusal(input))
         return refusal;
+    const double quantity = input.quantity.value();
+    if (input.context == ProductContext::Picking) {
+        PickingDocument(documents.closedWarehouseOrder)
+            .setPick(input.warehouseOrderId, WarehouseOrderLineView(input.warehouseOrderLine), decimalText(quantity));
+        return std::nullopt;
+    }
     pugi::xml_node lines = documentLines(documents, input);
     if (!lines)
         return std::nullopt;
-    const double quantity = input.quantity.value();
-
-    if (input.context == ProductContext::Picking) {
-        upsertPickLine(lines,
-            {
-                .warehouseOrderId = input.warehouseOrderId,
-                .lineId = input.orderLineId,
-                .productId = input.productId,
-                .code = input.code,
-                .quantity = quantity,
-                .name = input.name,
-            });
-        return std::nullopt;
-    }
 
     const ProductUnit unit = *productUnit(input.details, input.unit);
     const ProductLineValues values

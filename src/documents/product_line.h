@@ -50,10 +50,9 @@ struct ProductLineInput {
     PricingSwitches switches;
     // Which of several lines of the product the new one replaces: the first of these lots that has one.
     QStringList preferredLots;
-    // Picking a warehouse order.
+    // Picking a warehouse order: the order and its line (element l under lines) being picked.
     QString warehouseOrderId;
-    QString orderLineId;
-    std::optional<double> requestedQuantity;
+    pugi::xml_node warehouseOrderLine;
 };
 
 // The toast that refuses the line, or none: no usable quantity (0 is a valid count in the inventory; text that

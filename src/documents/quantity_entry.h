@@ -1,36 +1,11 @@
 // The quantity being typed and the product's units: reading the typed text and converting to the default unit.
 #pragma once
 
+#include "core/state/product.h"
+
 #include <QString>
 #include <optional>
 #include <pugixml.hpp>
-
-// The quantity of the product screen: not typed yet, a number (any sign), or text that reads as no number.
-// "Not set" is kept apart from every number, since negative quantities are legal.
-class QuantityEntry {
-public:
-    enum class State { NotSet, Number, Malformed };
-
-    QuantityEntry() = default;
-    static QuantityEntry number(double value) { return QuantityEntry(State::Number, value); }
-    static QuantityEntry malformed() { return QuantityEntry(State::Malformed, 0); }
-
-    State state() const { return state_; }
-    bool isNumber() const { return state_ == State::Number; }
-    // The number, or 0 when there is none: what the field shows once the input closes.
-    double value() const { return state_ == State::Number ? value_ : 0; }
-
-    bool operator==(const QuantityEntry&) const = default;
-
-private:
-    QuantityEntry(State state, double value)
-        : state_(state)
-        , value_(value)
-    {
-    }
-    State state_ = State::NotSet;
-    double value_ = 0;
-};
 
 // The quantity after the input's text changed: a lone "-" keeps the current entry, an empty text is 0, and
 // otherwise "," counts as "." and the text must read as a plain decimal.

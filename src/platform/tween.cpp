@@ -64,6 +64,12 @@ void Tweens::kill(QObject* target, const char* property)
         m_frame.reset();
 }
 
+void Tweens::killAll()
+{
+    m_tweens.clear();
+    m_frame.reset();
+}
+
 bool Tweens::isTweening(const QObject* target) const
 {
     for (const auto& tween : m_tweens)

@@ -28,6 +28,8 @@ public:
     // Stops every tween of `target` where it stands; their completions do not run.
     void kill(QObject* target);
     void kill(QObject* target, const char* property);
+    // Stops every tween where it stands; no completion runs.
+    void killAll();
     bool isTweening(const QObject* target) const;
     bool running() const { return !m_tweens.empty(); }
 

@@ -28,7 +28,7 @@ QString consoleTimestamp(const QDateTime& when)
     const int offsetMinutes = when.offsetFromUtc() / 60;
     const int absolute = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     const QString offset = QStringLiteral("%1%2%3")
-                               .arg(offsetMinutes < 0 ? u'-' : u'+')
+                               .arg(QString(QChar(offsetMinutes < 0 ? u'-' : u'+')))
                                .arg(absolute / 60, 2, 10, QLatin1Char('0'))
                                .arg(absolute % 60, 2, 10, QLatin1Char('0'));
     return c.toString(when, QStringLiteral("ddd MMM d HH:mm:ss")) + QStringLiteral(" GMT") + offset + u' '

@@ -59,8 +59,7 @@ void dataControlError(Core& core, const QString& description)
 void dataControlIncorrect(Core& core, Message message, const QString& report)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: loaded data is incorrect"));
-    if (message == Message::OnlineDatabaseWrongFormat
-        && core.navigation.currentScreen == static_cast<int>(Screen::Note)) {
+    if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
         if (core.hooks.hideLoading)
             core.hooks.hideLoading();
         if (core.hooks.actionBarBack)
@@ -224,7 +223,7 @@ void dataControlRefresh(Core& core, Operation operation)
     errorReportingAddToConsole(core, QStringLiteral("Data control: refresh"));
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
-    core.navigation.changeScreenType = QStringLiteral("none");
+    core.navigation.changeScreenType = ChangeType::None;
     loadingScreenBuild(core, true);
 }
 
@@ -233,7 +232,7 @@ void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
     errorReportingAddToConsole(core, QStringLiteral("Data control: refresh2"));
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
-    core.navigation.changeScreenType = QStringLiteral("none");
+    core.navigation.changeScreenType = ChangeType::None;
     loadingScreenBuild(core, canBeCancel);
 }
 

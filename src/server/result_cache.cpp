@@ -207,7 +207,7 @@ void sqlOpenConnetion(Core& core)
             core.stores.dbReady = true;
         }
     }
-    if (core.navigation.currentScreen != static_cast<int>(Screen::Login))
+    if (core.navigation.currentScreen != Screen::Login)
         return;
     if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
         sqlClearTable(core);
@@ -293,9 +293,9 @@ void sqlClearTable(Core& core)
         return;
     }
     errorReportingAddToConsole(core, QStringLiteral("SQL: compact success"));
-    if (core.navigation.currentScreen == static_cast<int>(Screen::User) && core.hooks.changeScreen) {
-        core.navigation.nextScreen = static_cast<int>(Screen::User);
-        core.navigation.changeScreenType = QStringLiteral("none");
+    if (core.navigation.currentScreen == Screen::User && core.hooks.changeScreen) {
+        core.navigation.nextScreen = Screen::User;
+        core.navigation.changeScreenType = ChangeType::None;
         core.hooks.changeScreen();
     }
 }

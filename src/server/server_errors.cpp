@@ -105,7 +105,7 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
             // typed, is left.
             if (core.hooks.hideLoading)
                 core.hooks.hideLoading();
-            if (core.navigation.currentScreen == static_cast<int>(Screen::Note) && core.hooks.actionBarBack)
+            if (core.navigation.currentScreen == Screen::Note && core.hooks.actionBarBack)
                 core.hooks.actionBarBack();
             if (core.hooks.showToast)
                 core.hooks.showToast(Markup::plain(labelText(Label::GpsAddressNotFound, language)));

@@ -8,7 +8,8 @@ struct Core;
 void serverLinkWire(Core& core);
 // Start-up: restores the remembered login, opens the result cache and then builds the first screen.
 void serverLinkStart(Core& core);
-// The end of a completed screen change: the settings checks, the first poll, the waiting warning.
+// The end of a completed screen change: the settings checks and the first poll; then the waiting warning.
+void serverLinkScreenChecks(Core& core);
 void serverLinkScreenChanged(Core& core);
 // The dimming overlay has been asked to hide: a waiting warning is tried again.
 void serverLinkOverlayHidden(Core& core);

@@ -113,8 +113,10 @@ TEST_F(ProductLineTest, Refusals)
         EXPECT_EQ(productLineRefusal(input(c.context, c.quantity, c.unit)), c.refusal) << c.name;
     }
 
+    pugi::xml_document order;
+    loadXml(order, R"(<lines><l i="7"><p i="P1" c="C-1" n="Tea"/><neq>2.00004</neq></l></lines>)");
     ProductLineInput pick = input(ProductContext::Picking, QuantityEntry::number(2.00003));
-    pick.requestedQuantity = 2.00004; // taken with 4 decimals: 2
+    pick.warehouseOrderLine = order.child("lines").child("l"); // requested, taken with 4 decimals: 2
     EXPECT_EQ(productLineRefusal(pick), Label::QuantityExceedsRequested);
     pick.quantity = QuantityEntry::number(2);
     EXPECT_EQ(productLineRefusal(pick), std::nullopt);
@@ -154,13 +156,16 @@ TEST_F(ProductLineTest, RefusedAddWritesNothingAndPicksAreKeyedByOrderLine)
         Label::PleaseEnterQuantity);
     EXPECT_FALSE(documents.basket.items.child("data").child("ps").first_child());
 
+    pugi::xml_document order;
+    loadXml(order, R"(<lines><l i="7"><p i="P1" c="C-1" n="Tea"/><neq>5</neq></l>
+        <l i="8"><p i="P1" c="C-1" n="Tea"/><neq>5</neq></l></lines>)");
     ProductLineInput pick = input(ProductContext::Picking, QuantityEntry::number(2));
     pick.warehouseOrderId = QStringLiteral("W1");
-    pick.orderLineId = QStringLiteral("7");
+    pick.warehouseOrderLine = order.child("lines").first_child();
     ASSERT_EQ(addProductLine(documents, pick), std::nullopt);
     pick.quantity = QuantityEntry::number(3);
     ASSERT_EQ(addProductLine(documents, pick), std::nullopt);
-    pick.orderLineId = QStringLiteral("8");
+    pick.warehouseOrderLine = order.child("lines").last_child();
     ASSERT_EQ(addProductLine(documents, pick), std::nullopt);
     EXPECT_EQ(savedText(documents.closedWarehouseOrder),
         R"(<?xml version="1.0"?><data><ps><p woi="W1" li="7" i="P1" c="C-1" q="3">Tea</p>)"

@@ -37,8 +37,8 @@ struct Fixture {
 TEST(WarehousePicking, ScansFillMatchingLinesOneAfterTheOther)
 {
     Fixture f;
-    const ScanOutcome expected[] = {ScanOutcome::Added, ScanOutcome::Completed, ScanOutcome::Added,
-        ScanOutcome::Added, ScanOutcome::Completed, ScanOutcome::AlreadyFulfilled};
+    const ScanOutcome expected[] = {ScanOutcome::Added, ScanOutcome::Completed, ScanOutcome::Added, ScanOutcome::Added,
+        ScanOutcome::Completed, ScanOutcome::AlreadyFulfilled};
     for (const ScanOutcome outcome : expected)
         EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "4800001"), outcome);
     EXPECT_EQ(f.picks.picked("W1", f.line(0)), 2);

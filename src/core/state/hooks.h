@@ -25,6 +25,18 @@ struct Hooks {
     // request of the operation that was built last; operationCancel closes its loaders and cache statement.
     std::function<void()> operationStart;
     std::function<void()> operationCancel;
+    // Also filled by the server link, called by the screen framework and the core: a screen change starts and
+    // ends (the new screen slid in), the dimming overlay has fully faded out, the application goes to the
+    // background, and the user has logged out.
+    std::function<void()> screenChangeStarted;
+    std::function<void()> screenChangeEnded;
+    std::function<void()> overlayHidden;
+    std::function<void()> deactivated;
+    std::function<void()> loggedOut;
+    // The login screen is being left after a good login: the user's stored settings are read, then written whole.
+    std::function<void()> loginScreenLeft;
+    // Writes every setting and open document of the signed-in user (after any change of them).
+    std::function<void()> saveSettings;
 
     // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
     // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
@@ -59,4 +71,10 @@ struct Hooks {
     std::function<void()> editedClientObjectDataSend;
     // "View" of the new-notifications warning: opens the notifications screen and marks them received.
     std::function<void()> notificationsScreenGotoNotificationsScreen;
+    // Answers of this area's operations that redraw another area's screen in place.
+    std::function<void()> searchProductsSearchFunctionPart2;
+    std::function<void()> availabilityInTheWarehouseScreenClear;
+    std::function<void()> transactionScreenGoToTransaction;
+    // Appends a line to the diagnostic log and sends it as an error report.
+    std::function<void(const QString& line)> reportError;
 };

@@ -1,6 +1,8 @@
 // The scrolling list on screen, its rows and its search.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -13,6 +15,9 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>
+
+class RecycledList;
+struct StepperPress;
 
 struct ListState {
     static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
@@ -49,4 +54,14 @@ struct ListState {
     std::function<void()> searchFunction;
     QString searchQuery;
     QString searchQueryTab;
+    // Where the shown screen's list stood when it was last left; navigation sets it on a backward or in-place
+    // change and the list restores it once its rows are built.
+    std::optional<double> rememberedScrollY;
+    // The recycled list on screen and the stepper press in progress; both belong to the screen framework.
+    std::shared_ptr<RecycledList> recycledList;
+    std::shared_ptr<StepperPress> stepperPress;
+    // The delayed focus and rerun of the search field; a screen change drops them.
+    std::shared_ptr<void> searchDelayed;
+    // Samples the finger's speed on every frame of a drag.
+    TimerHandle scrollFrame;
 };

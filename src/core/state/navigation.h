@@ -1,16 +1,29 @@
-// Which screen is shown, the change in progress, and the containers of the shown and the leaving screen.
+// Which screen is shown, the change in progress, the back history and the containers of the shown and the leaving
+// screen.
 #pragma once
+
+#include "core/tables/screens.h"
+#include "platform/clock.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <vector>
+
+// How a screen change moves: forward pushes the left screen on the history, backward slides the other way, none
+// rebuilds the shown screen in place.
+enum class ChangeType { None, Forward, Backward };
 
 struct NavigationState {
-    int currentScreen = 0;
-    int oldScreen = 0;
-    int nextScreen = 0;
-    QString changeScreenType = QStringLiteral("none");
+    ScreensList screensList = makeScreensList();
+    ScreensHistoryList screensHistoryList;
+    Screen currentScreen = Screen::Login;
+    Screen oldScreen = Screen::Login;
+    Screen nextScreen = Screen::Login;
+    ChangeType changeScreenType = ChangeType::None;
     bool screenChanging = false;
+    // A resize asked for while an operation was loading; the shown screen is rebuilt once the loading screen goes.
+    bool resizePending = false;
     double uiProportionalRatio = 1;
     QPointer<QQuickItem> currentScreenSubContainer;
     QPointer<QQuickItem> oldScreenSubContainer;
@@ -22,8 +35,10 @@ struct NavigationState {
     QPointer<QQuickItem> tabScrollContainer2;
     QPointer<QQuickItem> datePickerContainer1;
     QPointer<QQuickItem> datePickerContainer2;
-    int clientsObjectsScreenSource = 0;
+    Screen clientsObjectsScreenSource = Screen::Login;
     bool talmuthLoadedObjectsToVisit = false;
     bool bannerShow = false;
     QPointer<QQuickItem> bannerScreen;
+    // Delayed steps of the shown screen (list builds, late dialogs); every screen change cancels them.
+    std::vector<TimerHandle> delayedCalls;
 };

@@ -36,14 +36,38 @@ struct ProfitCalculationInputs {
     QString discountGroup;
 };
 
-// A quantity of -1 means none was typed yet.
-inline constexpr double quantityNotSet = -1;
+// The quantity of the product screen: not typed yet, a number (any sign), or text that reads as no number.
+// "Not set" is kept apart from every number, since negative quantities are legal.
+class QuantityEntry {
+public:
+    enum class State { NotSet, Number, Malformed };
+
+    QuantityEntry() = default;
+    static QuantityEntry number(double value) { return QuantityEntry(State::Number, value); }
+    static QuantityEntry malformed() { return QuantityEntry(State::Malformed, 0); }
+
+    State state() const { return state_; }
+    bool isNumber() const { return state_ == State::Number; }
+    // The number, or 0 when there is none: what the field shows once the input closes.
+    double value() const { return state_ == State::Number ? value_ : 0; }
+
+    bool operator==(const QuantityEntry&) const = default;
+
+private:
+    QuantityEntry(State state, double value)
+        : state_(state)
+        , value_(value)
+    {
+    }
+    State state_ = State::NotSet;
+    double value_ = 0;
+};
 
 struct ProductEditState {
     std::optional<QString> choiseAddProductType;
     std::optional<ProductRecord> product;
     std::optional<PromoPackageRecord> promoPackage;
-    double quantity = quantityNotSet;
+    QuantityEntry quantity;
     std::optional<QString> measureUnit;
     std::optional<QString> measureUnitName;
     QString basketProductStore;

@@ -26,7 +26,7 @@ void resetPerUserState(Core& core)
     core.permissionCheck = PermissionCheck{};
     core.position = PositionState{};
 
-    core.navigation.clientsObjectsScreenSource = 0;
+    core.navigation.clientsObjectsScreenSource = Screen::Login;
     core.navigation.talmuthLoadedObjectsToVisit = false;
     core.navigation.bannerShow = false;
     core.lists.searchQuery.clear();

@@ -150,8 +150,8 @@ std::vector<pugi::xml_node> PickingDocument::picksNewestFirst(const QString& ord
     return out;
 }
 
-ScanOutcome scanIntoOrder(PickingDocument& picks, const QString& orderId, pugi::xml_node orderLines,
-    const QString& code)
+ScanOutcome scanIntoOrder(
+    PickingDocument& picks, const QString& orderId, pugi::xml_node orderLines, const QString& code)
 {
     std::vector<std::pair<WarehouseOrderLineView, double>> matching;
     for (pugi::xml_node node : orderLines.children("l")) {

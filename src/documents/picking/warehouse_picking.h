@@ -63,8 +63,8 @@ enum class ScanOutcome {
 };
 
 // Fills the first matching line that can take one more step of the scanned code.
-ScanOutcome scanIntoOrder(PickingDocument& picks, const QString& orderId, pugi::xml_node orderLines,
-    const QString& code);
+ScanOutcome scanIntoOrder(
+    PickingDocument& picks, const QString& orderId, pugi::xml_node orderLines, const QString& code);
 
 // The lines of the warehouse receipt made from the picks: one entry per picked order line, in the order's order.
 struct PickedReceiptLists {

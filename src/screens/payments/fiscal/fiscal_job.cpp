@@ -210,8 +210,8 @@ void enter(Core& core, FiscalJobRun& run)
     const bool withCancel = cancellable(run.step);
     if (run.step == Step::OrderCreate) {
         // The job ends here: the order's own answer opens the order screen again.
-        core.navigation.nextScreen = static_cast<int>(Screen::OpenOrder);
-        core.navigation.changeScreenType = QStringLiteral("none");
+        core.navigation.nextScreen = Screen::OpenOrder;
+        core.navigation.changeScreenType = ChangeType::None;
         core.fiscal.job.reset();
     }
     if (core.fiscal.link.send)
@@ -367,7 +367,7 @@ void receiptAnswered(Core& core, const QJsonObject& answer)
     }
     ++run.printed;
     core.fiscal.fiscalPrinterDuplicatePrinted = true;
-    if (core.navigation.currentScreen == static_cast<int>(Screen::Transaction))
+    if (core.navigation.currentScreen == Screen::Transaction)
         core.fiscal.fiscalPrintFromTransaction = true;
     const bool reversal = run.receiptKind != FiscalReceiptKind::Sale;
     FiscalPrintRecord record{text("ReceiptNumber"), text("ReceiptDateTime"), wireNumber(amount.toDouble()),

@@ -55,8 +55,8 @@ void searchFiscalPrinters(Core& core)
         return;
     if (core.hooks.addToConsole)
         core.hooks.addToConsole(QStringLiteral("Printers screen: get fiscal printers"));
-    core.navigation.nextScreen = static_cast<int>(Screen::FiscalPrinters);
-    core.navigation.changeScreenType = QStringLiteral("forward");
+    core.navigation.nextScreen = Screen::FiscalPrinters;
+    core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, Operation::FiscalServiceDetect, true);
 }
 

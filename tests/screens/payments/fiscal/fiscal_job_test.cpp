@@ -26,7 +26,7 @@ void payDebt(FiscalChain& chain, double pay, bool credit)
     debt.balance = pay;
     chain.core->records.unpaidInvoice = debt;
     chain.core->documents.payment.pay = pay;
-    chain.core->navigation.currentScreen = int(Screen::UnpaidInvoice);
+    chain.core->navigation.currentScreen = Screen::UnpaidInvoice;
     fiscalJobPayDebt(*chain.core);
     chain.settle();
 }
@@ -38,7 +38,7 @@ void viewTransaction(FiscalChain& chain, const QString& xml)
     answer.load_string(xml.toUtf8().constData());
     document->append_copy(answer.child("data").child("t"));
     chain.core->records.transaction = std::move(document);
-    chain.core->navigation.currentScreen = int(Screen::Transaction);
+    chain.core->navigation.currentScreen = Screen::Transaction;
 }
 
 QJsonObject printed(FiscalChain& chain, std::size_t k)
@@ -374,7 +374,7 @@ TEST(FiscalJob, UniqueSaleNumberStepChecksTheClockThenCreatesTheOrder)
     fiscalJobGenerateUsn(*chain.core);
     chain.settle();
     EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 24}));
-    EXPECT_EQ(chain.core->navigation.nextScreen, int(Screen::OpenOrder));
+    EXPECT_EQ(chain.core->navigation.nextScreen, Screen::OpenOrder);
     EXPECT_TRUE(chain.dialogs.empty());
 }
 

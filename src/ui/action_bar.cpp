@@ -1,0 +1,157 @@
+#include "ui/action_bar.h"
+
+#include "core/core.h"
+#include "platform/display.h"
+#include "ui/console.h"
+#include "ui/dialogs.h"
+#include "ui/navigation.h"
+#include "ui/theme.h"
+
+namespace {
+
+const QString dividerName = QStringLiteral("|");
+constexpr double iconGap = 24;
+constexpr double dividerGap = 12;
+
+void tintButton(Core& core, QQuickItem* button)
+{
+    tint(child(button, u"background/normal"), themeColor(core, ThemeColour::ActionBarButton));
+    tint(child(button, u"background/pressed"), themeColor(core, ThemeColour::Pressed));
+    if (QQuickItem* normal = child(button, u"background/normal"))
+        normal->setVisible(true);
+    if (QQuickItem* pressed = child(button, u"background/pressed"))
+        pressed->setVisible(false);
+}
+
+// Screens whose leaving loses work: going back from them to the screen before asks first.
+struct BackQuestion {
+    Screen current;
+    Screen previous;
+    Message message;
+};
+constexpr BackQuestion backQuestions[] = {
+    {Screen::ClosedWarehouseOrder, Screen::WarehouseOrders, Message::ConfirmExitWarehouseOrder},
+    {Screen::EditClient, Screen::Clients, Message::ConfirmExitClientEdit},
+    {Screen::EditObject, Screen::ClientsObjects, Message::ConfirmExitObjectEdit},
+};
+
+} // namespace
+
+IconEntry actionBarDivider()
+{
+    return {dividerName, {}};
+}
+
+QQuickItem* actionBarBuild(
+    Core& core, QQuickItem* screen, const Markup& title, const std::vector<std::optional<IconEntry>>& icons)
+{
+    consoleLine(core, QStringLiteral("Action bar: build"));
+    QQuickItem* bar = symbolCreate(core, QStringLiteral("ActionBar"), screen, QStringLiteral("actionBar"));
+    if (!bar)
+        return nullptr;
+    bar->setZ(5);
+    showText(child(bar, u"label"), title);
+    if (QQuickItem* search = child(bar, u"search"))
+        search->setVisible(false);
+    showText(child(bar, u"search/placeholder/label"), Markup::plain(labelOf(core, Label::Search)));
+
+    QQuickItem* back = child(bar, u"back");
+    if (!core.navigation.screensHistoryList.empty()) {
+        tintButton(core, back);
+        buttonSet(core, back, [&core] { actionBarBack(core); });
+    } else {
+        if (QQuickItem* pointer = child(back, u"pointer"))
+            pointer->setVisible(false);
+        if (QQuickItem* background = child(back, u"background"))
+            background->setVisible(false);
+    }
+
+    QQuickItem* group = child(bar, u"icons");
+    QQuickItem* container = child(bar, u"icons/container");
+    bool any = false;
+    double width = 0;
+    int placed = 0;
+    bool previousDivider = false;
+    for (const auto& entry : icons) {
+        if (!entry)
+            continue;
+        any = true;
+        if (entry->name == dividerName) {
+            QQuickItem* divider = symbolCreate(core, QStringLiteral("ActionBarDivider"), container);
+            if (divider) {
+                divider->setX(-(width + dividerGap));
+                width = -divider->x() + divider->width();
+            }
+            previousDivider = true;
+        } else {
+            QQuickItem* icon = symbolCreate(core, QStringLiteral("Icons"), container, entry->name);
+            if (icon) {
+                double x = placed == 0 ? 0 : -(width + iconGap);
+                if (placed > 0 && previousDivider)
+                    x += dividerGap;
+                icon->setX(x);
+                icon->setProperty("frame", entry->name);
+                tintButton(core, icon);
+                buttonSet(core, icon, entry->func);
+                width = -x + icon->width();
+            }
+            previousDivider = false;
+        }
+        ++placed;
+    }
+    if (container)
+        container->setWidth(width);
+    if (group)
+        group->setVisible(any);
+    if (QQuickItem* backdrop = child(bar, u"icons/background"))
+        backdrop->setWidth(width);
+    if (QQuickItem* end = child(bar, u"icons/end"))
+        end->setX(-width);
+    core.navigation.currentActionBar = bar;
+    return bar;
+}
+
+void actionBarRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Action bar: remove"));
+    QQuickItem* bar = core.navigation.oldActionBar;
+    if (!bar)
+        return;
+    if (QQuickItem* container = child(bar, u"icons/container"))
+        for (QQuickItem* icon : container->childItems())
+            buttonRemove(core, icon);
+    buttonRemove(core, child(bar, u"back"));
+    removeItem(bar);
+    core.navigation.oldActionBar = nullptr;
+}
+
+QQuickItem* actionBarIcon(Core& core, const QString& name)
+{
+    QQuickItem* container = child(core.navigation.currentActionBar, u"icons/container");
+    if (!container)
+        return nullptr;
+    for (QQuickItem* icon : container->childItems())
+        if (icon->objectName() == name)
+            return icon;
+    return nullptr;
+}
+
+void actionBarBack(Core& core, bool confirmed)
+{
+    consoleLine(core, QStringLiteral("Action bar: back"));
+    NavigationState& nav = core.navigation;
+    if (nav.screensHistoryList.empty() || nav.screenChanging)
+        return;
+    nav.changeScreenType = ChangeType::Backward;
+    nav.nextScreen = nav.screensHistoryList.back();
+    for (const BackQuestion& question : backQuestions) {
+        if (question.current == nav.currentScreen && question.previous == nav.nextScreen && !confirmed) {
+            warningScreenBuild(core, question.message, [&core] { actionBarBack(core, true); });
+            return;
+        }
+    }
+    nav.screensHistoryList.pop_back();
+    if (core.uiHooks.backReload && core.uiHooks.backReload(nav.currentScreen, nav.nextScreen))
+        return;
+    changeScreen(core);
+}

@@ -1,0 +1,9 @@
+#include "ui/console.h"
+
+#include "core/core.h"
+
+void consoleLine(Core& core, const QString& line)
+{
+    if (core.hooks.addToConsole)
+        core.hooks.addToConsole(line);
+}

@@ -1,0 +1,8 @@
+// The diagnostic log line that every operation of the screen framework writes first.
+#pragma once
+
+#include <QString>
+
+struct Core;
+
+void consoleLine(Core& core, const QString& line);

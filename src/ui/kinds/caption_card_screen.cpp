@@ -1,0 +1,46 @@
+#include "ui/kinds/caption_card_screen.h"
+
+#include "core/core.h"
+#include "platform/display.h"
+#include "ui/lists/scrolling.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+
+CaptionLine captionLine(const Core& core, Label caption, const QString& value)
+{
+    return {Markup::plain(labelOf(core, caption)), Markup::plain(value)};
+}
+
+Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines)
+{
+    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
+    Markup text;
+    bool first = true;
+    for (const CaptionLine& line : lines) {
+        if (!first)
+            text += Markup::raw(QStringLiteral("<br><br>"));
+        first = false;
+        text += line.caption.underlined().coloured(colour) + Markup::raw(QStringLiteral("<br>")) + line.value;
+    }
+    return text;
+}
+
+void captionCardScreenBuild(Core& core, const CaptionCardScreen& screen)
+{
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, screen.title)), screen.icons);
+    QQuickItem* list = screenListContainer(core, content);
+    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
+    if (card) {
+        showText(child(card, u"label_1"), captionCardText(core, screen.lines));
+        list->setHeight(card->height());
+    }
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::None);
+}
+
+void captionCardScreenRemove(Core& core)
+{
+    screenRemoveOld(core);
+}

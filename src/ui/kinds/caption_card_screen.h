@@ -1,0 +1,29 @@
+// A card of underlined captions, each over its value, under a bar: the read-only views of saved records.
+#pragma once
+
+#include "core/texts/labels.h"
+#include "platform/markup.h"
+#include "ui/action_bar.h"
+
+#include <optional>
+#include <vector>
+
+struct Core;
+
+struct CaptionLine {
+    Markup caption;
+    Markup value;
+};
+CaptionLine captionLine(const Core& core, Label caption, const QString& value);
+
+// The card's text: each caption underlined in the theme's caption colour, its value on the next line.
+Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines);
+
+struct CaptionCardScreen {
+    Label title = Label::Menu;
+    std::vector<std::optional<IconEntry>> icons;
+    std::vector<CaptionLine> lines;
+};
+
+void captionCardScreenBuild(Core& core, const CaptionCardScreen& screen);
+void captionCardScreenRemove(Core& core);

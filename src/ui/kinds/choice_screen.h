@@ -1,0 +1,45 @@
+// The single- and multiple-choice pickers: a list of radio or check rows under a bar with "set" (and "refresh").
+#pragma once
+
+#include "core/texts/labels.h"
+#include "platform/markup.h"
+#include "ui/touch_controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct Core;
+
+struct Choice {
+    QString id;
+    Markup label;
+};
+
+struct SingleChoiceScreen {
+    Label title = Label::Settings;
+    std::vector<Choice> choices;
+    QString selected; // the id of the chosen entry, empty for none
+    std::function<void(const Choice& chosen)> onSet; // "set" with an entry chosen
+    Action onRefresh; // shows the "refresh" icon when given
+    QString area; // names the screen in the report of a list too long to show, such as "Company screen"
+};
+
+struct MultipleChoiceScreen {
+    Label title = Label::Settings;
+    std::vector<Choice> choices;
+    QStringList selected; // whole ids, never substrings
+    std::function<void(const QStringList& chosenIds)> onSet;
+    Action onRefresh;
+    QString area;
+};
+
+// Entries beyond this many are built after the slide, so that it stays smooth.
+inline constexpr int choiceRowsBuiltAtOnce = 15;
+
+// The build operations of picker screens call these with their description.
+void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen);
+void multipleChoiceScreenBuild(Core& core, MultipleChoiceScreen screen);
+// The remove operation of every picker screen.
+void choiceScreenRemove(Core& core);

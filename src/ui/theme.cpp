@@ -1,0 +1,57 @@
+#include "ui/theme.h"
+
+#include "core/core.h"
+#include "core/state/constants.h"
+#include "platform/display.h"
+
+Theme currentTheme(const Core& core)
+{
+    return core.user.uiTheme == static_cast<int>(Theme::Light) ? Theme::Light : Theme::Dark;
+}
+
+QColor themeColor(const Core& core, ThemeColour row)
+{
+    return QColor::fromRgb(themeColour(row, currentTheme(core)));
+}
+
+QQuickItem* symbolCreate(Core& core, const QString& base, QQuickItem* parent, const QString& name)
+{
+    if (!core.platform.symbols)
+        return nullptr;
+    QQuickItem* item = core.platform.symbols->create(base, static_cast<int>(currentTheme(core)), parent);
+    if (item && !name.isEmpty())
+        item->setObjectName(name);
+    return item;
+}
+
+void showText(QQuickItem* field, const Markup& text)
+{
+    if (!field)
+        return;
+    const QVariant format = field->property("textFormat");
+    // Text.PlainText is 0 in QML's enumeration.
+    if (format.isValid() && format.toInt() == 0)
+        setPlainText(field, text.plainText());
+    else
+        setText(field, text);
+}
+
+QString labelOf(const Core& core, Label label)
+{
+    return labelText(label, core.user.language);
+}
+
+MessageText messageOf(const Core& core, Message message)
+{
+    return messageText(message, core.user.language);
+}
+
+double stageWidth(const Core& core)
+{
+    return core.platform.stage ? core.platform.stage->width() : AppConstants::uiMainWidth;
+}
+
+double stageHeight(const Core& core)
+{
+    return core.platform.stage ? core.platform.stage->height() : AppConstants::uiMainHeight;
+}

@@ -1,0 +1,72 @@
+#include "ui/action_bar.h"
+#include "ui_fixture.h"
+
+using namespace uitest;
+
+namespace {
+struct ActionBar : UiFixture { };
+
+double xOf(QQuickItem* bar, const QString& name)
+{
+    for (QQuickItem* item : child(bar, u"icons/container")->childItems())
+        if (item->objectName() == name)
+            return item->x();
+    return 1;
+}
+} // namespace
+
+TEST_F(ActionBar, IconsAreLaidOutFromTheRightWithGapsAndDividers)
+{
+    walk({Screen::Menu});
+    QQuickItem* screen = core->navigation.currentScreenSubContainer;
+    QQuickItem* bar = actionBarBuild(
+        *core, screen, Markup::plain("T"), {IconEntry{"set", {}}, std::nullopt, IconEntry{"refresh", {}}});
+    EXPECT_EQ(xOf(bar, "set"), 0);
+    EXPECT_EQ(xOf(bar, "refresh"), -(150 + 24));
+    EXPECT_EQ(child(bar, u"icons/background")->width(), 150 + 24 + 150);
+
+    bar = actionBarBuild(
+        *core, screen, Markup::plain("T"), {IconEntry{"add", {}}, actionBarDivider(), IconEntry{"search", {}}});
+    QList<QQuickItem*> items = child(bar, u"icons/container")->childItems();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[1]->x(), -(150 + 12));
+    const double addAndDivider = 150 + 12 + items[1]->width();
+    EXPECT_EQ(xOf(bar, "search"), -(addAndDivider + 12));
+    EXPECT_EQ(child(bar, u"icons/end")->x(), -child(bar, u"icons/container")->width());
+
+    bar = actionBarBuild(*core, screen, Markup::plain("T"));
+    EXPECT_FALSE(child(bar, u"icons")->isVisible());
+}
+
+TEST_F(ActionBar, BackButtonOnlyWithHistoryAndIconsActOnRelease)
+{
+    int refreshed = 0;
+    iconsFor()[Screen::User] = {IconEntry{"refresh", [&] { ++refreshed; }}};
+    walk({Screen::Menu});
+    EXPECT_FALSE(child(core->navigation.currentActionBar, u"back/pointer")->isVisible());
+    walk({Screen::User});
+    EXPECT_TRUE(child(core->navigation.currentActionBar, u"back/pointer")->isVisible());
+
+    QQuickItem* icon = actionBarIcon(*core, "refresh");
+    ASSERT_TRUE(icon);
+    const QPoint at = iconCentre(icon);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(child(icon, u"background/pressed")->isVisible());
+    EXPECT_EQ(refreshed, 0);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(child(icon, u"background/pressed")->isVisible());
+
+    // Released elsewhere: the press ends without the action.
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(270, 600));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(child(icon, u"background/pressed")->isVisible());
+}
+
+TEST_F(ActionBar, TitleIsShownAsText)
+{
+    walk({Screen::Menu});
+    QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("R&D <Sofia>"));
+    EXPECT_EQ(shownPlain(child(bar, u"label")), "R&D <Sofia>");
+}

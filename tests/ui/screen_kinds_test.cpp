@@ -1,0 +1,275 @@
+// One model screen of each shared kind, built against the screen table the way feature screens are, and worked
+// by real taps.
+#include "ui/kinds/caption_card_screen.h"
+#include "ui/kinds/choice_screen.h"
+#include "ui/kinds/date_screen.h"
+#include "ui/kinds/form_screen.h"
+#include "ui/kinds/gated_menu_screen.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/searchable_list.h"
+#include "ui_fixture.h"
+
+using namespace uitest;
+
+namespace {
+
+// What the model screens were told, for the tests to read.
+struct Seen {
+    QStringList set;
+    QStringList opened;
+    std::vector<bool> checks;
+    QDate date;
+};
+Seen& seen()
+{
+    static Seen s;
+    return s;
+}
+
+std::vector<Choice> affiliates(int count)
+{
+    std::vector<Choice> choices;
+    for (int i = 1; i <= count; ++i)
+        choices.push_back({QString::number(i), Markup::plain(QStringLiteral("Affiliate %1 <Sofia & Co>").arg(i))});
+    return choices;
+}
+
+int affiliateCount = 3;
+
+// A picker over server data: radio rows, "set" and "refresh".
+void modelAffiliateScreenBuild(Core& core)
+{
+    singleChoiceScreenBuild(core,
+        {
+            .title = Label::Affiliate,
+            .choices = affiliates(affiliateCount),
+            .selected = core.user.affiliate.value_or(QString()),
+            .onSet =
+                [&core](const Choice& chosen) {
+                    core.user.affiliate = chosen.id;
+                    seen().set << chosen.id;
+                    actionBarBack(core);
+                },
+            .onRefresh = [] {},
+            .area = QStringLiteral("Affiliate screen"),
+        });
+}
+
+// A multiple-choice picker: the stored text is split on "," and compared by whole ids.
+void modelCategoriesScreenBuild(Core& core)
+{
+    multipleChoiceScreenBuild(core,
+        {
+            .title = Label::MyProductCategories,
+            .choices = {{"1", Markup::plain("Drinks")}, {"2", Markup::plain("Food")}, {"12", Markup::plain("Frozen")}},
+            .selected = core.user.productsCategories.split(',', Qt::SkipEmptyParts),
+            .onSet =
+                [&core](const QStringList& ids) {
+                    core.user.productsCategories = ids.join(',');
+                    seen().set = ids;
+                },
+        });
+}
+
+// A gated menu: each entry opens, or answers with the toast that says why not.
+void modelMenuScreenBuild(Core& core)
+{
+    auto open = [](const char* what) { return [what] { seen().opened << what; }; };
+    gatedMenuScreenBuild(core,
+        {
+            .title = Label::Menu,
+            .icons = {IconEntry{"user", open("settings")}},
+            .entries =
+                {
+                    {.icon = "order", .caption = Label::Order, .gate = gateOf(true, true, true), .open = open("order")},
+                    {.icon = "reports", .caption = Label::Reports, .gate = gateOf(false, false, true), .open = open("reports")},
+                    {.icon = "warehouse", .caption = Label::Warehouse, .gate = gateOf(true, true, false), .open = open("warehouse")},
+                    {.icon = "help", .caption = Label::Client, .gate = Gate::NotYet},
+                    {.icon = "logout", .caption = Label::Logout, .open = open("logout"), .confirm = Message::ConfirmLogout},
+                },
+            .hideLocked = core.user.stats, // stands in for the account switch that hides locked entries
+        });
+}
+
+void modelCardScreenBuild(Core& core)
+{
+    captionCardScreenBuild(core,
+        {
+            .title = Label::Order,
+            .lines
+            = {captionLine(core, Label::Client, "Petrov & Sons <Ltd>"), captionLine(core, Label::Object, "Shop 2")},
+        });
+}
+
+void modelFormScreenBuild(Core& core)
+{
+    formScreenBuild(core,
+        {
+            .title = Label::Settings,
+            .fields =
+                {
+                    {.caption = Label::OwnCompany,
+                        .value = [](Core&) { return Markup::plain("Alfa <A&B>"); },
+                        .open = [] { seen().opened << "company"; }},
+                    {.caption = Label::Cache, .checked = true, .onCheck = [](bool on) { seen().checks.push_back(on); }},
+                },
+        });
+}
+
+void modelDateScreenBuild(Core& core)
+{
+    dateScreenBuild(core,
+        {
+            .title = Label::Parameters,
+            .date = QDate(2026, 12, 29),
+            .minimum = QDate(2026, 12, 29),
+            .onSet = [](QDate chosen) { seen().date = chosen; },
+        });
+}
+
+struct ScreenKinds : UiFixture {
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        seen() = Seen{};
+        affiliateCount = 3;
+        use(Screen::Affiliate, &modelAffiliateScreenBuild, &choiceScreenRemove);
+        use(Screen::ProductsCategories, &modelCategoriesScreenBuild, &choiceScreenRemove);
+        use(Screen::Menu, &modelMenuScreenBuild, &gatedMenuScreenRemove);
+        use(Screen::ClosedOrder, &modelCardScreenBuild, &captionCardScreenRemove);
+        use(Screen::User, &modelFormScreenBuild, &formScreenRemove);
+        use(Screen::DeliveryDate, &modelDateScreenBuild, &dateScreenRemove);
+    }
+    void use(Screen s, void (*build)(Core&), void (*remove)(Core&))
+    {
+        screenEntry(core->navigation.screensList, s).build = build;
+        screenEntry(core->navigation.screensList, s).remove = remove;
+    }
+    QQuickItem* row(int index) const { return searchableListRowItem(*core, index); }
+    void tapRow(QQuickItem* row) { tap(row->mapToScene(QPointF(400, row->height() / 2)).toPoint()); }
+    void tapIcon(const char* name) { tap(iconCentre(actionBarIcon(*core, name))); }
+    QString toastText() const
+    {
+        return core->dialogs.toast ? shownPlain(child(core->dialogs.toast, u"label")) : QString();
+    }
+    QString text(Label label) const { return labelText(label, core->user.language); }
+};
+
+} // namespace
+
+TEST_F(ScreenKinds, SingleChoiceSetsTheChosenEntryAndRefusesAnEmptyChoice)
+{
+    core->user.affiliate = QStringLiteral("2");
+    walk({Screen::Menu, Screen::User, Screen::Affiliate});
+    ASSERT_TRUE(row(1));
+    EXPECT_TRUE(rowControlSelected(row(1)));
+    EXPECT_EQ(shownPlain(child(row(0), u"label")), "Affiliate 1 <Sofia & Co>");
+    tap(centreOf(rowControl(row(2))));
+    EXPECT_FALSE(rowControlSelected(row(1)));
+    tapIcon("set");
+    settle();
+    EXPECT_EQ(seen().set, QStringList{"3"});
+    EXPECT_EQ(core->navigation.currentScreen, Screen::User);
+
+    // A stored value no longer offered leaves nothing chosen.
+    core->user.affiliate = QStringLiteral("9");
+    walk({Screen::Affiliate});
+    tapIcon("set");
+    EXPECT_EQ(toastText(), text(Label::PleaseSelectOption));
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Affiliate);
+}
+
+TEST_F(ScreenKinds, LongChoiceListsAreBuiltAfterTheSlide)
+{
+    for (const int count : {15, 16}) {
+        affiliateCount = count;
+        walk({Screen::Menu});
+        changeScreenTo(*core, Screen::Affiliate, ChangeType::Forward);
+        EXPECT_EQ(row(0) != nullptr, count == 15) << count;
+        EXPECT_EQ(core->dialogs.pleaseWait != nullptr, count == 16) << count;
+        advance(700);
+        EXPECT_TRUE(row(0)) << count;
+        EXPECT_FALSE(core->dialogs.pleaseWait);
+        EXPECT_LT(searchableListBuiltRows(*core), count + 1);
+        settle();
+    }
+}
+
+TEST_F(ScreenKinds, MultipleChoiceComparesWholeIds)
+{
+    core->user.productsCategories = QStringLiteral("12");
+    walk({Screen::Menu, Screen::User, Screen::ProductsCategories});
+    EXPECT_FALSE(rowControlSelected(row(0)));
+    EXPECT_FALSE(rowControlSelected(row(1)));
+    EXPECT_TRUE(rowControlSelected(row(2)));
+    tap(centreOf(rowControl(row(0))));
+    tapIcon("set");
+    EXPECT_EQ(seen().set, (QStringList{"1", "12"}));
+}
+
+TEST_F(ScreenKinds, GatedMenuOpensOrSaysWhyNot)
+{
+    walk({Screen::Menu});
+    struct Case {
+        int row;
+        QString opened;
+        QString toast;
+    };
+    const std::vector<Case> cases = {
+        {0, "order", {}},
+        {1, {}, text(Label::FeatureNotAvailableForYou)},
+        {2, {}, text(Label::PleaseSelectCompanyWarehouseAffiliate)},
+        {3, {}, text(Label::FeatureNotAvailableYet)},
+    };
+    for (const Case& c : cases) {
+        seen().opened.clear();
+        tapRow(row(c.row));
+        EXPECT_EQ(seen().opened.value(0), c.opened) << c.row;
+        EXPECT_EQ(toastText(), c.toast) << c.row;
+        settle();
+    }
+    tapRow(row(4));
+    ASSERT_TRUE(core->dialogs.warningScreen);
+    EXPECT_TRUE(seen().opened.isEmpty());
+    settle();
+    tap(dialogButton("warningScreen", "ok"));
+    EXPECT_EQ(seen().opened, QStringList{"logout"});
+
+    // With locked entries hidden the locked row is left out.
+    core->user.stats = true;
+    changeScreenRebuild(*core);
+    settle();
+    EXPECT_EQ(searchableListShownCount(*core), 4);
+}
+
+TEST_F(ScreenKinds, CaptionCardShowsCaptionsOverEscapedValues)
+{
+    walk({Screen::Menu, Screen::ClosedOrder});
+    QQuickItem* card = child(core->navigation.currentScreenSubContainer, u"closed_order");
+    ASSERT_TRUE(card);
+    const QString html = child(card, u"label_1")->property("text").toString();
+    EXPECT_TRUE(html.contains(QString::fromLatin1(fieldCaptionColour(Theme::Dark))));
+    EXPECT_EQ(shownPlain(child(card, u"label_1")),
+        text(Label::Client) + "\nPetrov & Sons <Ltd>\n\n" + text(Label::Object) + "\nShop 2");
+}
+
+TEST_F(ScreenKinds, FormRowsOpenTheirEditorsAndCheckBoxesReport)
+{
+    walk({Screen::Menu, Screen::User});
+    QQuickItem* list = core->navigation.currentScrollContainer;
+    ASSERT_TRUE(list);
+    QList<QQuickItem*> rows = list->childItems();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(shownPlain(child(rows[0], u"sub_label")), "Alfa <A&B>");
+    tapRow(rows[0]);
+    EXPECT_EQ(seen().opened, QStringList{"company"});
+    tap(centreOf(rowControl(rows[1])));
+    EXPECT_EQ(seen().checks, std::vector<bool>{false});
+}
+
+TEST_F(ScreenKinds, DateScreenSetsThePickedDate)
+{
+    walk({Screen::Menu, Screen::DeliveryDate});
+    tapIcon("set");
+    EXPECT_EQ(seen().date, QDate(2026, 12, 29));
+}

@@ -1,0 +1,85 @@
+// The action bar's search field over a searchable list, typed and cleared by real input.
+#include "list_fixture.h"
+#include "ui/lists/search_bar.h"
+#include "ui/lists/searchable_list.h"
+#include "ui/nativetext/native_text.h"
+
+namespace {
+struct SearchBarTest : ListFixture {
+    QStringList names{"Ябълки", "Круши", "ЯБЪЛКОВ сок", "Сливи"};
+    int searches = 0;
+    void SetUp() override
+    {
+        ListFixture::SetUp();
+        QQuickItem* bar = symbols.create("ActionBar", 0, content);
+        bar->setZ(5);
+        core->navigation.currentActionBar = bar;
+        core->lists.searchFunction = [this] {
+            ++searches;
+            searchableListFilter(*core, searchTextInForce(*core));
+        };
+        searchableListBuild(*core,
+            {.type = RowType::Label,
+                .count = static_cast<int>(names.size()),
+                .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
+                .searchText = [this](int i) { return names[i]; }});
+    }
+    NativeText* input() { return qobject_cast<NativeText*>(core->lists.searchNativeText.data()); }
+    QQuickItem* field() { return child(core->navigation.currentActionBar, u"search"); }
+};
+} // namespace
+
+TEST_F(SearchBarTest, EnterSearchesClearShowsAllAgainAndAnEmptyEnterOnlyClosesTheKeyboard)
+{
+    searchShow(*core, true);
+    ASSERT_NE(input(), nullptr);
+    EXPECT_TRUE(field()->isVisible());
+    EXPECT_FALSE(input()->hasInputFocus());
+    clock.advance(100);
+    EXPECT_TRUE(input()->hasInputFocus());
+
+    QTest::keyClick(&window, Qt::Key_Return); // empty: no search
+    EXPECT_EQ(searches, 0);
+    EXPECT_FALSE(input()->hasInputFocus());
+
+    input()->assignFocus();
+    typeKeys("ябълк");
+    EXPECT_EQ(searchTextInForce(*core), "ябълк");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(core->lists.searchQuery, "ябълк");
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    EXPECT_FALSE(input()->hasInputFocus());
+
+    tap(centre(child(field(), u"clear")));
+    EXPECT_FALSE(field()->isVisible());
+    EXPECT_EQ(input(), nullptr);
+    EXPECT_EQ(core->lists.searchQuery, "");
+    clock.advance(299);
+    EXPECT_EQ(searches, 1);
+    clock.advance(1);
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(searchableListShownCount(*core), 4);
+
+    // Clearing when nothing was searched only closes the field.
+    searchShow(*core, true);
+    tap(centre(child(field(), u"clear")));
+    settle(1000);
+    EXPECT_EQ(searches, 2);
+}
+
+TEST_F(SearchBarTest, AKeptSearchReopensSelectedWithoutTheKeyboardAndTheIconStartsEmpty)
+{
+    core->lists.searchQuery = "сок";
+    searchShow(*core, false);
+    settle(500);
+    ASSERT_NE(input(), nullptr);
+    EXPECT_EQ(input()->text(), "сок");
+    EXPECT_EQ(input()->selectionActiveIndex(), 3);
+    EXPECT_FALSE(input()->hasInputFocus());
+    EXPECT_FALSE(child(field(), u"placeholder")->isVisible());
+
+    searchShow(*core, true);
+    EXPECT_EQ(input()->text(), "");
+    EXPECT_TRUE(child(field(), u"placeholder")->isVisible());
+}

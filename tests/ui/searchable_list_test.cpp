@@ -1,0 +1,217 @@
+// The searchable recycled list driven by real mouse and touch events: drag, throw, rubber band, taps after
+// scrolling, search, group headers and the pool of built rows.
+#include "core/texts/labels.h"
+#include "list_fixture.h"
+#include "ui/lists/searchable_list.h"
+
+#include <QTouchEvent>
+#include <QtGui/QPointingDevice>
+
+namespace {
+
+struct SearchableListTest : ListFixture {
+    int texts = 0; // how many row descriptions were made
+    QList<int> tapped;
+
+    ListDescription numbers(int count, RowType type = RowType::LabelSubLabel)
+    {
+        return {.type = type,
+            .count = count,
+            .row =
+                [this](int i) {
+                    ++texts;
+                    return RowDescription{.type = RowType::LabelSubLabel,
+                        .label = Markup::plain(QStringLiteral("Row %1").arg(i)),
+                        .subLabel = Markup::plain(QStringLiteral("code %1").arg(i)),
+                        .onTap = [this, i] { tapped << i; }};
+                },
+            .searchText = [](int i) { return QStringLiteral("Row %1").arg(i); },
+            .area = QStringLiteral("Numbers screen")};
+    }
+    double top() const { return scrollTop(*core); }
+    double bottom() const { return scrollBottom(*core); }
+    double H() const { return scrollViewportHeight(*core); }
+};
+
+} // namespace
+
+TEST_F(SearchableListTest, FiftyThousandRowsBuildOnlyTheRowsThatFitAndMakeOnlyTheirTexts)
+{
+    searchableListBuild(*core, numbers(50'000));
+    const int fit = static_cast<int>(std::ceil(H() / rowPitch(RowType::LabelSubLabel))) + 1;
+    EXPECT_EQ(searchableListBuiltRows(*core), fit);
+    EXPECT_EQ(list()->height(), 50'000.0 * 188);
+    EXPECT_LE(texts, 2 * fit); // the pool's first build and its first fill
+    int rows = 0;
+    for (QQuickItem* item : list()->childItems())
+        rows += item->objectName().isEmpty() && item->width() == 1080 && item->height() == 188;
+    EXPECT_EQ(rows, fit);
+
+    // A long drag up moves the list and refills only the rows that came into view.
+    texts = 0;
+    drag(at(500, 1500), at(500, 450), 20, 16, 300);
+    settle();
+    EXPECT_LT(list()->y(), top());
+    EXPECT_GE(list()->y(), bottom());
+    EXPECT_EQ(searchableListBuiltRows(*core), fit);
+    EXPECT_LT(texts, 3 * fit);
+}
+
+TEST_F(SearchableListTest, DragFollowsTheFingerThrowRunsOnAndRubberBandSettlesBack)
+{
+    searchableListBuild(*core, numbers(1000));
+    const double start = list()->y();
+    // Slow drag, held before release: the list follows the finger and stays where it is let go.
+    drag(at(500, 1400), at(500, 900), 10, 16, 400);
+    settle();
+    EXPECT_NEAR(list()->y(), start - 500, 20);
+
+    // A quick flick: the list runs on after the finger is lifted.
+    const double before = list()->y();
+    drag(at(500, 1400), at(500, 900), 5, 16, 0);
+    const double atRelease = list()->y();
+    EXPECT_NEAR(atRelease, before - 500, 20);
+    settle();
+    EXPECT_LT(list()->y(), atRelease - 500);
+    EXPECT_GE(list()->y(), bottom());
+
+    // Past the top the list follows a tenth of the finger, then settles back onto the top in 0.7 s.
+    scrollTo(*core, top());
+    press(at(500, 600));
+    for (int y = 600; y <= 1300; y += 50) {
+        clock.advance(16);
+        move(at(500, y));
+    }
+    const double pulled = list()->y() - top();
+    EXPECT_GT(pulled, 40);
+    EXPECT_LT(pulled, 700 * 0.2);
+    release(at(500, 1300));
+    clock.advance(350);
+    EXPECT_GT(list()->y(), top());
+    clock.advance(400);
+    EXPECT_DOUBLE_EQ(list()->y(), top());
+
+    // Past the bottom likewise.
+    scrollTo(*core, bottom());
+    drag(at(500, 1500), at(500, 500), 10, 16, 0);
+    EXPECT_LT(list()->y(), bottom());
+    settle();
+    EXPECT_DOUBLE_EQ(list()->y(), bottom());
+}
+
+TEST_F(SearchableListTest, TapActsOnTheRowShownAfterScrollingAndADragIsNoTap)
+{
+    searchableListBuild(*core, numbers(1000));
+    drag(at(500, 1500), at(500, 500), 10, 16, 400);
+    settle();
+    const double offset = top() - list()->y();
+    const int expected = static_cast<int>((offset + 700) / 188);
+    tap(at(500, 150 + 700));
+    ASSERT_EQ(tapped.size(), 1);
+    EXPECT_EQ(tapped.first(), expected);
+    ASSERT_NE(searchableListRowItem(*core, expected), nullptr);
+
+    // A press that moves out of the touch box scrolls and never taps.
+    tapped.clear();
+    drag(at(500, 900), at(500, 700), 4, 16, 300);
+    settle();
+    EXPECT_TRUE(tapped.isEmpty());
+
+    // A touch while the list is thrown stops it and does not tap the row under the finger.
+    drag(at(500, 1400), at(500, 600), 4, 16, 0);
+    clock.advance(100);
+    tap(at(500, 900));
+    const double stopped = list()->y();
+    settle();
+    EXPECT_DOUBLE_EQ(list()->y(), stopped);
+    EXPECT_TRUE(tapped.isEmpty());
+    tap(at(500, 900));
+    EXPECT_EQ(tapped.size(), 1);
+}
+
+TEST_F(SearchableListTest, TouchScreenDragsAndTapsAsTheMouseDoes)
+{
+    searchableListBuild(*core, numbers(1000));
+    auto* device = QTest::createTouchDevice();
+    const double start = list()->y();
+    QTest::touchEvent(&window, device).press(0, at(500, 1400));
+    for (int y = 1350; y >= 900; y -= 50) {
+        clock.advance(16);
+        QTest::touchEvent(&window, device).move(0, at(500, y));
+    }
+    clock.advance(400);
+    QTest::touchEvent(&window, device).release(0, at(500, 900));
+    settle();
+    EXPECT_NEAR(list()->y(), start - 500, 25);
+
+    QTest::touchEvent(&window, device).press(0, at(500, 450));
+    clock.advance(50);
+    QTest::touchEvent(&window, device).release(0, at(500, 450));
+    ASSERT_EQ(tapped.size(), 1) << log.join("|").toStdString();
+    EXPECT_EQ(tapped.first(), static_cast<int>((top() - list()->y() + 300) / 188));
+}
+
+TEST_F(SearchableListTest, SearchFiltersCaseBlindInCyrillicAndKeepsDataIndexes)
+{
+    const QStringList names{"Ябълка", "ЯБЪЛКОВ сок", "круша", "Apple", "ябълково пюре"};
+    ListDescription description{.type = RowType::Label,
+        .count = static_cast<int>(names.size()),
+        .row
+        = [&](int i) { return RowDescription{.label = Markup::plain(names[i]), .onTap = [this, i] { tapped << i; }}; },
+        .searchText = [&](int i) { return names[i]; }};
+    searchableListBuild(*core, description, QStringLiteral("ябълк"));
+    ASSERT_EQ(searchableListShownCount(*core), 3);
+    EXPECT_EQ(searchableListIndexAt(*core, 0), 0);
+    EXPECT_EQ(searchableListIndexAt(*core, 1), 1);
+    EXPECT_EQ(searchableListIndexAt(*core, 2), 4);
+    tap(at(500, 150 + 153 + 70));
+    EXPECT_EQ(tapped, QList<int>{1});
+
+    searchableListFilter(*core, QStringLiteral("ПЮРЕ"));
+    EXPECT_EQ(searchableListShownCount(*core), 1);
+    searchableListFilter(*core, QStringLiteral("xyz"));
+    EXPECT_EQ(searchableListShownCount(*core), 0);
+    const QStringList shown = [&] {
+        QStringList t;
+        for (QQuickItem* item : childrenNamed(list(), "label"))
+            t << item->property("text").toString();
+        return t;
+    }();
+    EXPECT_TRUE(shown.contains(labelText(Label::NoResults, core->user.language))) << shown.join("|").toStdString();
+    searchableListFilter(*core, {});
+    EXPECT_EQ(searchableListShownCount(*core), 5);
+}
+
+TEST_F(SearchableListTest, GroupHeadersStandAboveTheirRowsWhileRecycling)
+{
+    ListDescription description = numbers(600, RowType::Label);
+    description.type = RowType::LabelSubLabel;
+    description.groupHeader = [](int i) { return i % 10 == 0 ? QStringLiteral("group %1").arg(i / 10) : QString(); };
+    searchableListBuild(*core, description);
+    // First header at the top, the first row below it; every later header 75 below the row above it.
+    EXPECT_DOUBLE_EQ(searchableListRowY(*core, 0), 96);
+    EXPECT_DOUBLE_EQ(searchableListRowY(*core, 10), 96 + 10 * 188 + 75 + 96);
+    scrollTo(*core, top() - searchableListRowY(*core, 250) + 200);
+    QQuickItem* row = searchableListRowItem(*core, 250);
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->y(), searchableListRowY(*core, 250));
+    QStringList headers;
+    for (QQuickItem* item : list()->childItems())
+        if (item->isVisible() && child(item, u"label") && item->height() == 96)
+            headers << child(item, u"label")->property("text").toString();
+    EXPECT_TRUE(headers.contains("GROUP 25")) << headers.join("|").toStdString();
+}
+
+TEST_F(SearchableListTest, AListTooTallIsRefusedWithItsNoticeAndAReport)
+{
+    searchableListBuild(*core, numbers(400'000)); // pitch 188: too tall
+    EXPECT_EQ(searchableListBuiltRows(*core), 0);
+    EXPECT_EQ(reports, QStringList{"Numbers screen: large data error"});
+
+    ListDescription limit = numbers(400'000);
+    limit.type = RowType::Label; // pitch 153: exactly the limit
+    reports.clear();
+    searchableListBuild(*core, limit);
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_GT(searchableListBuiltRows(*core), 0);
+}

@@ -1,0 +1,138 @@
+// A running screen framework on a virtual clock: a window with the stage and its eight layers, the drawn
+// elements, and test screens that record their builds and removes. Input goes through real mouse and key events.
+#pragma once
+
+#include "core/core.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/tween.h"
+#include "ui/action_bar.h"
+#include "ui/display_layers.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace uitest {
+
+// What the test screens did, in order: "build 1", "remove 0" ...
+inline QStringList& screenLog()
+{
+    static QStringList log;
+    return log;
+}
+
+// A test screen: a bar titled by its label and the icons the test puts in `iconsFor`.
+inline std::map<Screen, std::vector<std::optional<IconEntry>>>& iconsFor()
+{
+    static std::map<Screen, std::vector<std::optional<IconEntry>>> icons;
+    return icons;
+}
+
+template <Screen S> void testScreenBuild(Core& core)
+{
+    screenLog() << QStringLiteral("build %1").arg(static_cast<int>(S));
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(QString::fromLatin1(screenEntry(core.navigation.screensList, S).label)),
+        iconsFor()[S]);
+    screenAssemble(core, content);
+}
+
+template <Screen S> void testScreenRemove(Core& core)
+{
+    screenLog() << QStringLiteral("remove %1").arg(static_cast<int>(S));
+    screenRemoveOld(core);
+}
+
+struct UiFixture : ::testing::Test {
+    QQuickWindow window;
+    Clock clock{Clock::Mode::Virtual};
+    Tweens tweens{clock};
+    Symbols symbols;
+    Stage* stage = nullptr;
+    Platform platform;
+    std::unique_ptr<Core> core;
+
+    void SetUp() override
+    {
+        screenLog().clear();
+        iconsFor().clear();
+        window.resize(540, 960);
+        stage = new Stage(window.contentItem());
+        stage->setSize(QSizeF(540, 960));
+        platform.clock = &clock;
+        platform.tweens = &tweens;
+        platform.stage = stage;
+        platform.symbols = &symbols;
+        core = std::make_unique<Core>(platform, nullptr);
+        registerScreens<Screen::Login, Screen::Menu, Screen::User, Screen::OpenOrder, Screen::Clients,
+            Screen::ClosedOrder, Screen::EditClient, Screen::Note>();
+        displayLayersBuild(*core);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        stage->forceActiveFocus();
+    }
+
+    void TearDown() override
+    {
+        core.reset();
+        screenLog().clear();
+    }
+
+    template <Screen... S> void registerScreens()
+    {
+        ((screenEntry(core->navigation.screensList, S).build = &testScreenBuild<S>,
+             screenEntry(core->navigation.screensList, S).remove = &testScreenRemove<S>),
+            ...);
+    }
+
+    void advance(qint64 ms) { clock.advance(ms); }
+    // Lets every tween and delayed step finish.
+    void settle() { clock.advance(5000); }
+
+    // Goes to `screen` with history entries for `history`, the way taps would, and lets the slides end.
+    void walk(std::initializer_list<Screen> path)
+    {
+        for (Screen s : path) {
+            core->navigation.nextScreen = s;
+            core->navigation.changeScreenType = s == Screen::Login ? ChangeType::Backward : ChangeType::Forward;
+            changeScreen(*core);
+            settle();
+        }
+    }
+
+    QPoint centreOf(QQuickItem* item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return centre.toPoint();
+    }
+    // Icons are drawn to the left of their origin.
+    QPoint iconCentre(QQuickItem* icon) const
+    {
+        return icon->mapToScene(QPointF(-icon->width() / 2, icon->height() / 2)).toPoint();
+    }
+    void tap(QPoint at) { QTest::mouseClick(&window, Qt::LeftButton, {}, at); }
+    void tap(QQuickItem* item) { tap(centreOf(item)); }
+    void key(Qt::Key k) { QTest::keyClick(&window, k); }
+
+    QQuickItem* dialogButton(const char* dialog, const char* button) const
+    {
+        QQuickItem* shown = child(core->layers.messagesContainer, QString::fromLatin1(dialog));
+        return shown ? child(shown, QString::fromLatin1(button)) : nullptr;
+    }
+    QString shownPlain(QQuickItem* field) const
+    {
+        if (!field)
+            return {};
+        const QString text = field->property("text").toString();
+        // Text.PlainText shows its text as it stands; the other formats read it as markup.
+        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+    }
+};
+
+} // namespace uitest
