@@ -6,9 +6,11 @@
 #include "core/texts/labels.h"
 #include "screens/payments/fiscal/fiscal_job.h"
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
+#include "screens/payments/fiscal/fiscal_printer_screens.h"
 #include "server/account_config.h"
 #include "server/error_reports.h"
 #include "server/operation_loader.h"
+#include "ui/action_bar.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ void searchFiscalPrinters(Core& core)
 
 void fiscalJobWire(Core& core)
 {
+    fiscalPrinterScreensRegister(core);
     FiscalJobLink& link = core.fiscal.link;
     link.send = [&core](Operation operation, bool cancellable) { dataControlSend(core, operation, cancellable); };
     link.show = [&core](const FiscalDialog& dialog) { show(core, dialog); };
@@ -71,10 +74,7 @@ void fiscalJobWire(Core& core)
     link.switchOn = [&core](Switch which) { return switchOn(core, which); };
     link.serverTime = [&core]() { return serverTime(core); };
     link.choosePrinter = [&core]() { searchFiscalPrinters(core); };
-    link.back = [&core]() {
-        if (core.hooks.actionBarBack)
-            core.hooks.actionBarBack();
-    };
+    link.back = [&core]() { actionBarBack(core); };
 
     core.hooks.operationCancel = [&core, previous = core.hooks.operationCancel]() {
         if (previous)

@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 #include "server/settings_store.h"
+#include "ui/action_bar.h"
+#include "ui/navigation.h"
 
 #include <QJsonObject>
 
@@ -68,8 +70,7 @@ FiscalPrinter fiscalPrinterFromEntry(const FiscalPrinterEntry& entry)
 void requestFiscalServiceDetectLoaded(Core& core)
 {
     log(core, "Request: fiscal service detect loaded");
-    if (core.hooks.changeScreen)
-        core.hooks.changeScreen();
+    changeScreen(core);
 }
 
 void fiscalPrintersScreenSet(Core& core, const FiscalPrinterEntry& entry)
@@ -77,6 +78,5 @@ void fiscalPrintersScreenSet(Core& core, const FiscalPrinterEntry& entry)
     log(core, "Fiscal printers screen: set");
     core.documents.fiscalPrinter = fiscalPrinterFromEntry(entry);
     sharedObjectSet(core);
-    if (core.hooks.actionBarBack)
-        core.hooks.actionBarBack();
+    actionBarBack(core);
 }
