@@ -76,6 +76,19 @@ TEST_F(FiscalAnswers, PrinterClockWithin150SecondsBothWaysIsInOrder)
     EXPECT_FALSE(fiscalJobRunning(core));
 }
 
+TEST_F(FiscalAnswers, PrinterListThatCannotBeSearchedOffersTheSearch)
+{
+    std::vector<QString> reports;
+    core.fiscal.link.report = [&reports](const QString& text) { reports.push_back(text); };
+    fiscalJobFromPrinterScreen(core, FiscalJobKind::XReport);
+    requestFiscalPrintersLoaded(core, QJsonArray{QStringLiteral("AB12CD")});
+    EXPECT_EQ(sent, std::vector<int>{96});
+    EXPECT_EQ(dialogs.back(),
+        QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?"));
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(fiscalJobRunning(core));
+}
+
 TEST_F(FiscalAnswers, LoadingScreenGoingEndsOnlyAJobThatBookedNothing)
 {
     untilStatus();

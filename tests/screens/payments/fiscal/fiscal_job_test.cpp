@@ -80,6 +80,43 @@ TEST(FiscalJob, SaleReceiptForADebtIsPrintedVerifiedAndRecorded)
     }
 }
 
+TEST(FiscalJob, InvoicePrintedOnTheReceiptOnlyWhenTheLookUpFindsIt)
+{
+    QString paid = transactionAnswer("100", "false");
+    paid.replace(
+        QStringLiteral("</d></l>"), QStringLiteral("</d><i i=\"7\" n=\"123\" d=\"2026-03-05\">Фактура</i></l>"));
+    struct Case {
+        const char* name;
+        QString invoiceAnswer;
+        QString firstItemText;
+    };
+    const Case cases[] = {
+        {"found",
+            QStringLiteral("<data><invoices><invoice><type>Фактура</type><original>true</original>"
+                           "<number>123</number><tax_base>83.33</tax_base><total>100</total>"
+                           "<items><item><amount>83.33</amount></item></items></invoice></invoices></data>"),
+            QStringLiteral("ФАКТУРА")},
+        // Nothing found: printed as for an invoice that is not printed, one item for the whole document.
+        {"not found", QStringLiteral("<data><invoices/></data>"), QStringLiteral("АРТИКУЛИ")},
+    };
+    for (const Case& c : cases) {
+        FiscalChain chain;
+        chain.core->documents.payment.printDocument = true;
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+        chain.answer(Operation::GetInvoiceByDocumentNumber, c.invoiceAnswer);
+        chain.answer(Operation::CreatePayment, paid);
+        chain.answer(Operation::PaymentFiscalPrinted, paid);
+        payDebt(chain, 100, false);
+        EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 29, 80, 92})) << c.name;
+        ASSERT_EQ(chain.printer().printed.size(), 1u) << c.name;
+        const QJsonArray items = printed(chain, 0).value("items").toArray();
+        EXPECT_EQ(items.first().toObject().value("text").toString(), c.firstItemText) << c.name;
+        if (QLatin1String(c.name) == QLatin1String("not found")) {
+            EXPECT_EQ(items.last().toObject().value("text").toString(), QStringLiteral("ФАКТУРА 123 / 05-03-2026"));
+        }
+    }
+}
+
 TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
 {
     FiscalChain chain;
