@@ -1,6 +1,7 @@
 #include "documents/fiscal/fiscal_receipt.h"
 
 #include "documents/fiscal/fiscal_json.h"
+#include "documents/order_amounts.h"
 #include "utilities/numbers/number_format.h"
 
 #include <cmath>
@@ -86,32 +87,19 @@ void ReceiptWriter::invoiceFooter(const FiscalInvoice& invoice)
 {
     const Type footer = Type::FooterComment;
     // The extra amount is what lies between the lines and the invoice's own tax base. Deriving the base from the
-    // total by 20 % would print a false discount on an invoice with any other VAT rate.
+    // total by 20 % would print a false discount on an invoice with any other VAT rate, so the totals are given the
+    // gross that the tax base stands for.
     double linesSum = 0;
     for (const QString& amount : invoice.itemAmounts)
         linesSum += numberOf(amount);
-    linesSum = roundDecimal(linesSum, 2);
-    const double taxBase = roundDecimal(numberOf(invoice.taxBase), 2);
-    QString direction;
-    double extra = 0;
-    if (taxBase < linesSum) {
-        direction = QStringLiteral("-");
-        extra = linesSum - taxBase;
-    } else if (taxBase > linesSum) {
-        direction = QStringLiteral("+");
-        extra = taxBase - linesSum;
-        if (taxBase < 0) {
-            direction.clear();
-            extra = -extra;
-        }
-    }
-    const double percent = linesSum == 0 ? 0 : std::floor(extra / (linesSum / 100) + 0.5);
+    const OrderTotals totals = calculateOrderTotalAmount(linesSum, numberOf(invoice.taxBase) * 1.2);
+    const double extra = totals.extraAmountPrice;
 
     separator(QLatin1Char(' '), footer);
     if (roundDecimal(extra, 2) != 0) {
-        comment(QStringLiteral("Сума на редовете: ") + form(linesSum, Form::Payable), footer);
-        comment(QStringLiteral("Допълнителни суми ") + direction + wireNumber(percent) + QStringLiteral("%: ")
-                + form(extra, Form::Payable),
+        comment(QStringLiteral("Сума на редовете: ") + form(totals.linesSubTotal, Form::Payable), footer);
+        comment(QStringLiteral("Допълнителни суми ") + totals.extraAmountDirection
+                + wireNumber(totals.extraAmountPercent) + QStringLiteral("%: ") + form(extra, Form::Payable),
             footer);
         separator(QLatin1Char(' '), footer);
     }
