@@ -1,5 +1,6 @@
 #include "documents/fiscal/fiscal_receipt.h"
 
+#include "documents/decimal_text.h"
 #include "documents/fiscal/fiscal_json.h"
 #include "documents/order_amounts.h"
 #include "utilities/numbers/number_format.h"
@@ -11,13 +12,12 @@ namespace {
 using Type = FiscalItem::Type;
 using Form = FiscalNumberForm;
 
+// A number of the business server's texts; blanks and commas group digits, and no number counts as 0.
 double numberOf(const QString& text)
 {
     QString plain = text;
     plain.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? value : 0;
+    return parseDecimal(plain).value_or(0);
 }
 
 class ReceiptWriter {
@@ -91,7 +91,7 @@ void ReceiptWriter::invoiceFooter(const FiscalInvoice& invoice)
     // gross that the tax base stands for.
     double linesSum = 0;
     for (const QString& amount : invoice.itemAmounts)
-        linesSum += numberOf(amount);
+        linesSum = decimalSum(linesSum, numberOf(amount));
     const OrderTotals totals = calculateOrderTotalAmount(linesSum, numberOf(invoice.taxBase) * 1.2);
     const double extra = totals.extraAmountPrice;
 

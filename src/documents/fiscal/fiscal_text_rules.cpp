@@ -1,6 +1,7 @@
 #include "documents/fiscal/fiscal_text_rules.h"
 
 #include "core/helpers.h"
+#include "documents/decimal_text.h"
 #include "utilities/numbers/number_format.h"
 
 namespace {
@@ -60,9 +61,7 @@ QString fiscalPrinterFormatQuantityAndAmount(const QString& text, FiscalReceiptK
     plain.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
     if (isReversal(kind))
         plain.remove(QLatin1Char('-'));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return formatOf(form).format(ok ? value : 0);
+    return formatOf(form).format(parseDecimal(plain).value_or(0));
 }
 
 QString fiscalPrinterFormatQuantityAndAmount(double value, FiscalReceiptKind kind, FiscalNumberForm form)

@@ -5,6 +5,7 @@
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
+#include "documents/decimal_text.h"
 #include "server/requests/fiscal_service_requests.h"
 #include "utilities/numbers/number_format.h"
 
@@ -84,6 +85,12 @@ FiscalTransaction currentTransaction(const Core& core)
                                     : FiscalTransaction{};
 }
 
+// An amount of the business server's answers; no number counts as 0.
+double amountOf(const QString& text)
+{
+    return parseDecimal(text).value_or(0);
+}
+
 double orZero(double value)
 {
     return std::isnan(value) ? 0 : value;
@@ -99,7 +106,7 @@ double amountToPayOut(const Core& core)
 {
     if (startedFromDebt(core))
         return std::abs(core.documents.payment.pay);
-    return std::abs(currentTransaction(core).totalAmount.toDouble());
+    return std::abs(amountOf(currentTransaction(core).totalAmount));
 }
 
 Operation operationOf(const FiscalJobRun& run)
@@ -360,7 +367,7 @@ void receiptAnswered(Core& core, const QJsonObject& answer)
     const QJsonValue amount = answer.value(QStringLiteral("ReceiptAmount"));
     const bool verified = !text("ReceiptNumber").isEmpty() && !text("ReceiptDateTime").isEmpty()
         && !text("FiscalMemorySerialNumber").isEmpty() && amount.isDouble()
-        && cents(amount.toDouble()) == cents(run.amountSent.toDouble());
+        && cents(amount.toDouble()) == cents(amountOf(run.amountSent));
     if (!verified) {
         unreadable(core, QStringLiteral("Fiscal print not success"));
         return;
@@ -458,11 +465,11 @@ void debtFromTransaction(Core& core)
     debt.documentDate = text(line.child("d"), "d");
     debt.relatedInvoice = text(line.child("i"), "n");
     debt.paymentType = text(t.child("pt"), "i");
-    debt.amount = text(t, "oa").toDouble();
-    debt.paid = text(t, "pa").toDouble();
+    debt.amount = amountOf(text(t, "oa"));
+    debt.paid = amountOf(text(t, "pa"));
     debt.balance = debt.amount - debt.paid;
     core.records.unpaidInvoice = debt;
-    core.documents.payment.pay = text(t, "ta").toDouble();
+    core.documents.payment.pay = amountOf(text(t, "ta"));
 }
 
 void startFromButton(Core& core, Kind kind, bool fromTransaction)
