@@ -7,6 +7,7 @@
 #include "server/answer_checks.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
 

@@ -5,6 +5,7 @@
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
 #include "server/diagnostic_log.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 
@@ -63,6 +64,7 @@ void log(Core& core, const char* line)
 void requestLoginLoaded(Core& core)
 {
     log(core, "Request: login loaded");
+    loginDataIndex(core);
     core.session.checkPermissions = true;
     if (on(core, Screen::AddClient) || on(core, Screen::AddObject)) {
         const bool client = on(core, Screen::AddClient);
@@ -306,9 +308,4 @@ void serverResultHandlersRegister(Core& core)
     };
     for (const Handler& entry : handlers)
         core.dataControls[entry.operation].successFunction = entry.handler;
-}
-
-pugi::xml_node loginSalesperson(const Core& core)
-{
-    return core.dataControls[Operation::Login].result.child("data").child("s");
 }

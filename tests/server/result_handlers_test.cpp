@@ -1,6 +1,7 @@
 // This area's result handlers: where the login answer leads, the custom property chain and the payment notice.
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
 #include "server/xml_text.h"
@@ -21,8 +22,11 @@ protected:
 
 TEST_F(ResultHandlers, TheLoginAnswerLeadsWhereItsSenderAsked)
 {
-    m_servers->business
-        = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><s si=\"1\" spi=\"2\">Иван</s></data>"); };
+    m_servers->business = [](const ReceivedRequest&) {
+        return ScriptedReply::xml("<data><s si=\"1\" spi=\"2\">Иван</s><mus><mu i=\"1\">бр.</mu></mus>"
+                                  "<cls><c i=\"C1\"><n>Смарт &amp; Фреш</n><os><o i=\"O1\"><n>Обект 1</n></o></os></c>"
+                                  "<c i=\"C2\"><os><o i=\"O2\"/></os></c></cls></data>");
+    };
     m_core->navigation.currentScreen = Screen::Login;
     m_core->navigation.nextScreen = Screen::Menu;
     m_core->navigation.changeScreenType = ChangeType::Forward;
@@ -30,6 +34,12 @@ TEST_F(ResultHandlers, TheLoginAnswerLeadsWhereItsSenderAsked)
     EXPECT_EQ(m_core->navigation.currentScreen, Screen::Menu);
     EXPECT_TRUE(m_core->session.checkPermissions);
     EXPECT_EQ(QString::fromUtf8(loginSalesperson(*m_core).attribute("spi").value()), QStringLiteral("2"));
+    // Its lists are indexed by id; an object's client is two levels up.
+    EXPECT_STREQ(loginEntry(*m_core, LoginList::MeasureUnits, QStringLiteral("1")).text().get(), "бр.");
+    const pugi::xml_node object = loginEntry(*m_core, LoginList::Objects, QStringLiteral("O1"));
+    EXPECT_STREQ(object.parent().parent().attribute("i").value(), "C1");
+    EXPECT_TRUE(loginEntry(*m_core, LoginList::Objects, QStringLiteral("O2")));
+    EXPECT_FALSE(loginEntry(*m_core, LoginList::Clients, QStringLiteral("C9")));
 
     // After an object edit the login data is reloaded past the cache; the handler goes back and sends the notice.
     m_core->navigation.screensHistoryList = {Screen::Menu, Screen::ClientsObjects};

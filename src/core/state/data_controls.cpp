@@ -7,4 +7,5 @@ void dataControlsClear(DataControlsState& dataControls)
         row.result.reset();
         row.jsonResult = QJsonValue{};
     }
+    dataControls.loginIndex = LoginIndex{};
 }

@@ -2,6 +2,7 @@
 // functions that build its own fields and take its answer, which app/ fills per operation.
 #pragma once
 
+#include "core/state/login_index.h"
 #include "core/tables/operations.h"
 #include "platform/http.h"
 
@@ -37,6 +38,8 @@ struct DataControl {
 
 struct DataControlsState {
     std::array<DataControl, operationCount> rows;
+    // Into the login operation's result: emptied whenever that result is.
+    LoginIndex loginIndex;
 
     DataControl& operator[](Operation operation) { return rows.at(static_cast<std::size_t>(operation)); }
     const DataControl& operator[](Operation operation) const { return rows.at(static_cast<std::size_t>(operation)); }
