@@ -42,6 +42,16 @@ Answer refused(const FiscalService& service, const QString& why)
     return json({{QStringLiteral("Ok"), false}, {QStringLiteral("Messages"), messages}});
 }
 
+// The service reads JSON bodies only.
+std::optional<Answer> notJson(const FiscalService& service, const Call& call)
+{
+    if (call.contentType.startsWith("application/json"))
+        return std::nullopt;
+    Answer answer = refused(service, QStringLiteral("Очаква се тяло application/json."));
+    answer.status = 415;
+    return answer;
+}
+
 // The printer id is the path segment after "printers/".
 QString printerIdOf(const Call& call)
 {
@@ -125,6 +135,8 @@ Answer statusAnswer(ServerState& state, const Call& call)
 
 Answer setDateTimeAnswer(ServerState& state, const Call& call)
 {
+    if (auto refusal = notJson(state.fiscal, call))
+        return *refusal;
     return onPrinter(state, call, [&call](FiscalService& service, FiscalDevice& device, QJsonObject answer) {
         const QJsonObject body = QJsonDocument::fromJson(call.body).object();
         const QDateTime wanted
@@ -176,6 +188,8 @@ QString receiptFault(const QJsonObject& body, bool reversal)
 
 Answer printReceipt(ServerState& state, const Call& call, bool reversal)
 {
+    if (auto refusal = notJson(state.fiscal, call))
+        return *refusal;
     return onPrinter(state, call, [&call, reversal](FiscalService& service, FiscalDevice& device, QJsonObject answer) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(call.body, &error);

@@ -42,6 +42,7 @@ struct Call {
     ServerKind server = ServerKind::Configuration;
     FormFields fields;
     QByteArray body; // the raw body; the fiscal service's JSON
+    QByteArray contentType;
     QString path;
     const User* user = nullptr; // set when the operation carries the credential block and it was right
 };

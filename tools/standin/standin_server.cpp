@@ -253,6 +253,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     Call call;
     call.path = request.url().path();
     call.body = request.body();
+    call.contentType = request.value("Content-Type");
     if (call.path == kConfigurationPath)
         call.server = ServerKind::Configuration;
     else if (call.path == kBusinessPath)
