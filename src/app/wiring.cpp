@@ -4,7 +4,10 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "screens/login/login_area.h"
+#include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
 #include "ui/dialogs.h"
@@ -59,6 +62,9 @@ void wireApplication(Core& core)
 {
     wireScreenFramework(core);
     serverLinkWire(core);
+    requestFieldsWire(core);
+    loginAreaRegister(core.navigation.screensList);
+    loginAreaWire(core);
     fiscalJobWire(core);
 }
 

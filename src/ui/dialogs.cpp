@@ -68,7 +68,9 @@ void setTitle(Core& core, QQuickItem* dialog, const QString& title)
     QQuickItem* label = child(dialog, u"label");
     QQuickItem* icon = child(dialog, u"show_full_label_icon");
     QQuickItem* fade = child(dialog, u"label_end");
-    showText(label, Markup::plain(title));
+    // A title is one line; the icon shows it whole when it is cut.
+    const QString line = QString(title).replace(u'\n', u' ');
+    showText(label, Markup::plain(line));
     const bool cut = label && label->property("implicitWidth").toDouble() > label->width();
     if (icon)
         icon->setVisible(cut);
@@ -76,6 +78,8 @@ void setTitle(Core& core, QQuickItem* dialog, const QString& title)
         fade->setVisible(cut);
     if (!cut || !icon)
         return;
+    // The cut title ends where the icon starts, fading out under the end piece.
+    label->setWidth(icon->x() - label->x());
     icon->setProperty("frame", QStringLiteral("info"));
     QQuickItem* normal = child(icon, u"background/normal");
     tint(normal, themeColor(core, ThemeColour::ListRow));
@@ -93,7 +97,7 @@ void setTitle(Core& core, QQuickItem* dialog, const QString& title)
         fade->setPosition({icon->x() - fade->width(), label->y()});
     }
     // Shown on touch rather than on release, so the whole title appears while the finger rests on it.
-    const Markup whole = Markup::plain(title);
+    const Markup whole = Markup::plain(line);
     buttonSet(core, icon, {}, {.down = [&core, whole] { toastShow(core, whole); }});
 }
 
@@ -175,6 +179,14 @@ void errorScreenBuild(Core& core, Message message, Action onClose, const QString
 {
     const MessageText text = messageOf(core, message);
     errorScreenBuild(core, text.name, text.info, std::move(onClose), buttonLabel);
+}
+
+Action errorScreenFromButton(Core& core, Message message, Action onClose)
+{
+    return [&core, message, onClose] {
+        consoleLine(core, QStringLiteral("Error screen: from button"));
+        errorScreenBuild(core, message, onClose);
+    };
 }
 
 void errorScreenRemove(Core& core)
@@ -297,6 +309,16 @@ void alertScreenRemove(Core& core)
         core.dialogs.alertScreenCallBack = nullptr;
         if (callback)
             callback();
+    }
+    uiOverlayHide(core);
+}
+
+void warningScreenHide(Core& core)
+{
+    if (closeDialog(core, core.dialogs.warningScreen)) {
+        core.dialogs.warningScreen = nullptr;
+        core.dialogs.warningScreenCallBackOK = nullptr;
+        core.dialogs.warningScreenCallBackCancel = nullptr;
     }
     uiOverlayHide(core);
 }

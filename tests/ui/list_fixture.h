@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/tween.h"
+#include "ui/display_layers.h"
 #include "ui/lists/scrolling.h"
 
 #include <QQuickWindow>
@@ -23,7 +24,6 @@ struct ListFixture : ::testing::Test {
     std::unique_ptr<Core> core;
     QQuickItem* content = nullptr;
     QStringList log;
-    QList<QString> toasts;
     QStringList reports;
 
     void SetUp() override { open(360, 640); }
@@ -39,8 +39,8 @@ struct ListFixture : ::testing::Test {
         platform.symbols = &symbols;
         core = std::make_unique<Core>(platform, nullptr);
         core->hooks.addToConsole = [this](const QString& line) { log << line; };
-        core->hooks.showToast = [this](const Markup& text) { toasts << text.plainText(); };
         core->hooks.reportError = [this](const QString& line) { reports << line; };
+        displayLayersBuild(*core);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         stageCalculateUiRatio(*core);
@@ -97,6 +97,12 @@ struct ListFixture : ::testing::Test {
     }
 
     QImage shot() { return window.grabWindow(); }
+    // The text of the toast on show, or empty.
+    QString toast() const
+    {
+        QQuickItem* shown = core->dialogs.toast;
+        return shown ? Markup::raw(child(shown, u"label")->property("text").toString()).plainText() : QString();
+    }
 };
 
 inline void PrintTo(const QDate& date, std::ostream* out)

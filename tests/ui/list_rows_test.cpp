@@ -1,6 +1,7 @@
 // List rows and group headers: layouts, escaping of data, the full-label info icon, icons and controls.
 #include "list_fixture.h"
 #include "ui/lists/list_rows.h"
+#include "ui/toast.h"
 
 #include <QTextDocument>
 
@@ -91,10 +92,9 @@ TEST_F(ListRowsTest, TheInfoIconShowsOnlyWhenATextIsCutAndToastsTheWholeTexts)
         EXPECT_EQ(child(row, u"end")->isVisible(), c.iconShown);
         if (!c.iconShown)
             continue;
-        toasts.clear();
-        scrollTo(*core, 0);
         tap(centre(child(info, u"background")));
-        EXPECT_EQ(toasts, QList<QString>{c.toast});
+        EXPECT_EQ(toast(), c.toast);
+        toastRemove(*core);
         removeItem(row);
         list()->setHeight(0);
     }

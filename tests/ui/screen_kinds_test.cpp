@@ -1,13 +1,20 @@
 // One model screen of each shared kind, built against the screen table the way feature screens are, and worked
 // by real taps.
+#include "ui/dialogs.h"
 #include "ui/kinds/caption_card_screen.h"
 #include "ui/kinds/choice_screen.h"
 #include "ui/kinds/date_screen.h"
 #include "ui/kinds/form_screen.h"
 #include "ui/kinds/gated_menu_screen.h"
 #include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
+#include "ui/loading_screen.h"
+#include "ui/toast.h"
 #include "ui_fixture.h"
+
+#include <QDir>
+#include <QPainter>
 
 using namespace uitest;
 
@@ -95,7 +102,8 @@ void modelCardScreenBuild(Core& core)
 {
     captionCardScreenBuild(core,
         {
-            .title = Label::Order,
+            .title = Label::ObligationsOfObject,
+            .icons = {IconEntry{"print", {}}, actionBarDivider(), IconEntry{"edit", {}}, IconEntry{"delete", {}}},
             .lines
             = {captionLine(core, Label::Client, "Petrov & Sons <Ltd>"), captionLine(core, Label::Object, "Shop 2")},
         });
@@ -133,6 +141,11 @@ struct ScreenKinds : UiFixture {
         UiFixture::SetUp();
         seen() = Seen{};
         affiliateCount = 3;
+        SetUpScreens();
+    }
+    void SetUpScreens()
+    {
+        registerScreens<Screen::Login>();
         use(Screen::Affiliate, &modelAffiliateScreenBuild, &choiceScreenRemove);
         use(Screen::ProductsCategories, &modelCategoriesScreenBuild, &choiceScreenRemove);
         use(Screen::Menu, &modelMenuScreenBuild, &gatedMenuScreenRemove);
@@ -272,4 +285,107 @@ TEST_F(ScreenKinds, DateScreenSetsThePickedDate)
     walk({Screen::Menu, Screen::DeliveryDate});
     tapIcon("set");
     EXPECT_EQ(seen().date, QDate(2026, 12, 29));
+}
+
+// Pictures of the framework's screens and overlays for looking at them: both themes, both languages, 360 and 1440
+// pixels wide. Set CORVANE_UI_SHOTS to a folder to write them.
+TEST_F(ScreenKinds, Pictures)
+{
+    const QString dir = qEnvironmentVariable("CORVANE_UI_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set CORVANE_UI_SHOTS to a folder to draw the screens";
+    QDir().mkpath(dir);
+    struct Size {
+        int width;
+        int height;
+    };
+    affiliateCount = 24;
+    for (const Size size : {Size{360, 640}, Size{1440, 2560}, Size{1440, 900}}) {
+        window.resize(size.width, size.height);
+        stage->setSize(QSizeF(size.width, size.height));
+        for (const int theme : {0, 1}) {
+            for (const int language : {0, 1}) {
+                core->user.uiTheme = theme;
+                core->user.language = language;
+                uiOverlaySet(*core);
+                const QString stem = QStringLiteral("%1/%2x%3-%4-%5-")
+                                         .arg(dir)
+                                         .arg(size.width)
+                                         .arg(size.height)
+                                         .arg(theme ? "light" : "dark")
+                                         .arg(language ? "bg" : "en");
+                std::vector<QImage> sheet;
+                auto grab = [&](const QString& name) {
+                    QImage image = window.grabWindow();
+                    image.save(stem + name + ".png");
+                    sheet.push_back(image);
+                };
+                auto shot = [&](const QString& name) {
+                    settle();
+                    QCoreApplication::processEvents();
+                    grab(name);
+                };
+                walk({Screen::Login, Screen::Menu});
+                shot("menu");
+                toastShow(*core,
+                    Markup::plain(text(Label::FeatureNotAvailableForYou) + " "
+                        + text(Label::PleaseSelectCompanyWarehouseAffiliate)));
+                advance(600);
+                grab("toast");
+                key(Qt::Key_F10);
+                shot("options");
+                key(Qt::Key_F10);
+                settle();
+                walk({Screen::User});
+                shot("form");
+                walk({Screen::Affiliate});
+                shot("picker");
+                loadingScreenBuild(*core, false);
+                advance(1300);
+                grab("loading");
+                loadingScreenRemove(*core);
+                errorScreenBuild(*core,
+                    messageText(Message::OnlineDatabaseLoadError, language).name + " — " + text(Label::ErrorTryAgain),
+                    messageText(Message::OnlineDatabaseLoadError, language).info);
+                shot("error");
+                warningScreenBuild(*core, Message::ConfirmExitClientEdit, [] {});
+                shot("warning");
+                alertScreenBuild(*core, Label::FirstLoginConfigureProfile);
+                shot("alert");
+                alertScreenRemove(*core);
+                walk({Screen::ClosedOrder});
+                shot("card");
+                walk({Screen::DeliveryDate});
+                shot("date");
+                // All of one kind side by side, two rows, at most 540 pixels wide each.
+                const int columns = 6;
+                const double scale = std::min(1.0, 540.0 / size.width);
+                const int w = int(size.width * scale);
+                const int h = int(size.height * scale);
+                QImage all(w * columns, h * 2, QImage::Format_RGB32);
+                all.fill(Qt::magenta);
+                QPainter painter(&all);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                for (std::size_t i = 0; i < sheet.size(); ++i)
+                    painter.drawImage(QRect(int(i % columns) * w, int(i / columns) * h, w, h), sheet[i]);
+                painter.end();
+                all.save(stem + "sheet.png");
+            }
+        }
+    }
+}
+
+TEST_F(ScreenKinds, RowsTakeNoTapWhileScreensSlide)
+{
+    walk({Screen::User});
+    changeScreenTo(*core, Screen::Menu, ChangeType::Backward);
+    advance(680);
+    ASSERT_TRUE(row(1));
+    tapRow(row(1)); // locked: would toast
+    tapRow(row(0)); // would open the order
+    EXPECT_FALSE(core->dialogs.toast);
+    EXPECT_TRUE(seen().opened.isEmpty());
+    settle();
+    tapRow(row(0));
+    EXPECT_EQ(seen().opened, QStringList{"order"});
 }

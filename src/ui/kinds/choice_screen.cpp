@@ -33,6 +33,8 @@ ListDescription describe(Core& core, std::shared_ptr<ChoiceState> state, const Q
         row.type = RowType::Label;
         row.label = state->choices.at(static_cast<std::size_t>(index)).label;
         row.showFullLabel = true;
+        for (const RowIcon& icon : state->choices.at(static_cast<std::size_t>(index)).icons)
+            row.rightIcons.push_back(icon);
         row.control = state->multiple ? RowControl::Checkbox : RowControl::RadioButton;
         row.selected = state->selected.at(static_cast<std::size_t>(index));
         row.onSelect = [&core, state, index](bool on) {

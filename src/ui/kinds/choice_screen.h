@@ -3,6 +3,7 @@
 
 #include "core/texts/labels.h"
 #include "platform/markup.h"
+#include "ui/lists/list_rows.h"
 #include "ui/touch_controls.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct Core;
 struct Choice {
     QString id;
     Markup label;
+    std::vector<RowIcon> icons; // right of the info icon, such as a store's "next" to its storage locations
 };
 
 struct SingleChoiceScreen {

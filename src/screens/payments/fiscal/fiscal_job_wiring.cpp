@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
+#include "screens/login/preference_pickers.h"
 #include "screens/payments/fiscal/fiscal_job.h"
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
 #include "screens/payments/fiscal/fiscal_printer_screens.h"
@@ -49,19 +50,6 @@ std::optional<FiscalServerTime> serverTime(const Core& core)
     return FiscalServerTime{ms, QString::fromUtf8(dt.attribute("d").value())};
 }
 
-// The printer search that the dialogs of a missing printer offer: the service's printers, then the choice.
-// The printers settings screen starts the same search from its "Fiscal" row.
-void searchFiscalPrinters(Core& core)
-{
-    if (!core.settings || !core.settings->pos)
-        return;
-    if (core.hooks.addToConsole)
-        core.hooks.addToConsole(QStringLiteral("Printers screen: get fiscal printers"));
-    core.navigation.nextScreen = Screen::FiscalPrinters;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::FiscalServiceDetect, true);
-}
-
 } // namespace
 
 void fiscalJobWire(Core& core)
@@ -73,7 +61,8 @@ void fiscalJobWire(Core& core)
     link.report = [&core](const QString& text) { errorReportingSendError(core, text); };
     link.switchOn = [&core](Switch which) { return switchOn(core, which); };
     link.serverTime = [&core]() { return serverTime(core); };
-    link.choosePrinter = [&core]() { searchFiscalPrinters(core); };
+    // The dialogs of a missing printer offer the same search as the printers settings screen.
+    link.choosePrinter = [&core]() { printersScreenGetFiscalPrinters(core); };
     link.back = [&core]() { actionBarBack(core); };
 
     core.hooks.operationCancel = [&core, previous = core.hooks.operationCancel]() {

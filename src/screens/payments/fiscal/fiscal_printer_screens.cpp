@@ -58,17 +58,10 @@ void fiscalPrinterScreenBuild(Core& core)
     gatedMenuScreenBuild(core, screen);
 }
 
-void fiscalPrinterScreenRemove(Core& core)
-{
-    gatedMenuScreenRemove(core);
-}
-
 void fiscalPrinterScreensRegister(Core& core)
 {
     ScreenEntry& printers = screenEntry(core.navigation.screensList, Screen::FiscalPrinters);
     printers.build = fiscalPrintersScreenBuild;
     printers.remove = fiscalPrintersScreenRemove;
-    ScreenEntry& printer = screenEntry(core.navigation.screensList, Screen::FiscalPrinter);
-    printer.build = fiscalPrinterScreenBuild;
-    printer.remove = fiscalPrinterScreenRemove;
+    screenEntry(core.navigation.screensList, Screen::FiscalPrinter).build = fiscalPrinterScreenBuild;
 }

@@ -1,0 +1,174 @@
+#include "screens/login/preference_pickers.h"
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/reference_tables.h"
+#include "core/tables/theme_tables.h"
+#include "core/texts/languages_list.h"
+#include "server/operation_loader.h"
+#include "server/settings_store.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/display_layers.h"
+#include "ui/kinds/choice_screen.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+
+namespace {
+
+const char* languageIdOf(const Core& core)
+{
+    return languageRow(core.user.language).id;
+}
+
+// A fixed table's rows as choices, the row index as the id.
+template <typename Rows, typename Name> std::vector<Choice> tableChoices(const Rows& rows, Name name)
+{
+    std::vector<Choice> choices;
+    for (const auto& row : rows)
+        choices.push_back({QString::number(static_cast<int>(row.index)), Markup::plain(name(row))});
+    return choices;
+}
+
+void fixedTablePicker(Core& core, Label title, std::vector<Choice> choices, int selected, void (*set)(Core&, int))
+{
+    singleChoiceScreenBuild(core,
+        {
+            .title = title,
+            .choices = std::move(choices),
+            .selected = QString::number(selected),
+            .onSet = [&core, set](const Choice& chosen) { set(core, chosen.id.toInt()); },
+        });
+}
+
+} // namespace
+
+void languageScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Language screen: build"));
+    // Each language is named in its own words, whatever the current language.
+    fixedTablePicker(core, Label::Language,
+        tableChoices(languagesList, [](const LanguageRow& row) { return QString::fromUtf8(row.label); }),
+        core.user.language, languageScreenSet);
+}
+
+void languageScreenSet(Core& core, int language)
+{
+    consoleLine(core, QStringLiteral("Language screen: set"));
+    core.user.language = language;
+    sharedObjectSet(core);
+    // The login data comes in the chosen language; its answer goes back to the settings, built anew in it.
+    core.navigation.changeScreenType = ChangeType::Backward;
+    core.navigation.nextScreen = Screen::User;
+    dataControlSend(core, Operation::Login);
+}
+
+void uiThemeScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("UI Theme screen: build"));
+    const char* id = languageIdOf(core);
+    fixedTablePicker(core, Label::InterfaceTheme,
+        tableChoices(uiThemesList, [id](const ThemeRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+        core.user.uiTheme, uiThemeScreenSet);
+}
+
+void uiThemeScreenSet(Core& core, int theme)
+{
+    consoleLine(core, QStringLiteral("UI Theme screen: set"));
+    core.user.uiTheme = theme;
+    sharedObjectSet(core);
+    uiOverlaySet(core);
+    actionBarBack(core);
+}
+
+void printerScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Printer screen: build"));
+    const char* id = languageIdOf(core);
+    fixedTablePicker(core, Label::NonFiscal,
+        tableChoices(printersList, [id](const PrinterRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+        core.user.printer, printerScreenSet);
+}
+
+void printerScreenSet(Core& core, int printer)
+{
+    consoleLine(core, QStringLiteral("Printer screen: set"));
+    core.user.printer = printer;
+    sharedObjectSet(core);
+    actionBarBack(core);
+}
+
+void getAvailableQuantitiesScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Get Aaailable quantities screen: build"));
+    const char* id = languageIdOf(core);
+    fixedTablePicker(core, Label::ShowAvailabilityOnSelect,
+        tableChoices(getAvailableQuantitiesList,
+            [id](const AvailabilityModeRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+        core.user.getAvailableQuantities, getAvailableQuantitiesScreenSet);
+}
+
+void getAvailableQuantitiesScreenSet(Core& core, int mode)
+{
+    consoleLine(core, QStringLiteral("Get Aaailable quantities screen: set"));
+    core.user.getAvailableQuantities = mode;
+    sharedObjectSet(core);
+    actionBarBack(core);
+}
+
+void printersScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Printers screen: build"));
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Printers)));
+    QQuickItem* rows = makeContainer(content, QStringLiteral("rows"));
+    rows->setY(actionBarHeight + listGapBelowBar);
+    core.navigation.currentScrollContainer = rows;
+
+    if (core.settings && core.settings->pos) {
+        const FiscalPrinter& fiscal = core.documents.fiscalPrinter;
+        const QString chosen = fiscal.id.isEmpty()
+            ? labelOf(core, Label::NotSelectedMasculine)
+            : fiscal.manufacturer + QStringLiteral(" - ") + fiscal.model + QStringLiteral(" | ") + fiscal.id;
+        RowDescription row;
+        row.type = RowType::LabelSubLabel;
+        row.label = Markup::plain(labelOf(core, Label::Fiscal));
+        row.subLabel = Markup::plain(chosen.toLower());
+        row.showFullLabel = true;
+        row.onTap = [&core] { printersScreenGetFiscalPrinters(core); };
+        row.name = QStringLiteral("fiscal");
+        listBuild(core, rows, row);
+    }
+    const int printer = std::clamp(core.user.printer, 0, static_cast<int>(printersList.size()) - 1);
+    RowDescription row;
+    row.type = RowType::LabelSubLabel;
+    row.label = Markup::plain(labelOf(core, Label::NonFiscal));
+    row.subLabel = Markup::plain(
+        QString::fromUtf8(printersList[static_cast<std::size_t>(printer)].name.in(languageIdOf(core))).toLower());
+    row.showFullLabel = true;
+    row.onTap = changeScreenAction(core, {.nextScreen = Screen::Printer, .type = ChangeType::Forward});
+    row.name = QStringLiteral("non_fiscal");
+    listBuild(core, rows, row);
+
+    rows->setX((content->width() - rows->width()) / 2);
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::Static);
+}
+
+void printersScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Printers screen: remove"));
+    screenRemoveOld(core);
+}
+
+void printersScreenGetFiscalPrinters(Core& core)
+{
+    consoleLine(core, QStringLiteral("Printers screen: get fiscal printers"));
+    core.navigation.changeScreenType = ChangeType::Forward;
+    core.navigation.nextScreen = Screen::FiscalPrinters;
+    dataControlSend(core, Operation::FiscalServiceDetect);
+}

@@ -1,0 +1,160 @@
+// The sign-in, menu and settings screens running on the screen framework, on a virtual clock, with a given
+// deployment and login answer. Operations are recorded instead of sent; input goes through real events.
+#pragma once
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/tween.h"
+#include "screens/login/login_area.h"
+#include "screens/login/login_data_fixture.h"
+#include "server/login_data.h"
+#include "ui/action_bar.h"
+#include "ui/display_layers.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/lists/searchable_list.h"
+#include "ui/navigation.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct LoginAreaFixture : ::testing::Test {
+    QQuickWindow window;
+    Clock clock{Clock::Mode::Virtual};
+    Tweens tweens{clock};
+    Symbols symbols;
+    Stage* stage = nullptr;
+    Platform platform;
+    std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
+    std::unique_ptr<Core> core;
+    int loadingShown = 0;
+
+    void SetUp() override
+    {
+        settings->demo = {QStringLiteral("tester"), QStringLiteral("from-settings"), QStringLiteral("DEMO")};
+        window.resize(540, 960);
+        stage = new Stage(window.contentItem());
+        stage->setSize(QSizeF(540, 960));
+        platform.clock = &clock;
+        platform.tweens = &tweens;
+        platform.stage = stage;
+        platform.symbols = &symbols;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A fresh application object with the login answer of the fixture stored, as after a login.
+    void start(bool withLoginData = true)
+    {
+        core = std::make_unique<Core>(platform, settings);
+        loginAreaRegister(core->navigation.screensList);
+        loginAreaWire(*core);
+        // The operation is only recorded: its request stays built for the test to read.
+        core->hooks.showLoading = [this](bool) { ++loadingShown; };
+        stageCalculateUiRatio(*core);
+        displayLayersBuild(*core);
+        if (withLoginData) {
+            core->dataControls[Operation::Login].result.load_string(loginDataFixture);
+            loginDataIndex(*core);
+        }
+    }
+
+    // A slide ends after 0.7 s; a rebuild in place at once.
+    void go(Screen screen, ChangeType type = ChangeType::Forward)
+    {
+        core->navigation.nextScreen = screen;
+        core->navigation.changeScreenType = type;
+        changeScreen(*core);
+        clock.advance(1000);
+    }
+
+    void settle() { clock.advance(5000); }
+
+    QQuickItem* named(const QString& path) const { return child(core->navigation.currentScreenSubContainer, path); }
+    QPoint centreOf(QQuickItem* item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void tap(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
+        clock.advance(50);
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            const int code = c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Press, &window, Qt::Key(code), QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &window, Qt::Key(code), QString(c), Qt::NoModifier);
+        }
+    }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(&window, k);
+        settle();
+    }
+    QString toastText() const
+    {
+        QQuickItem* toast = core->dialogs.toast;
+        QQuickItem* label = toast ? child(toast, u"label") : nullptr;
+        return label ? Markup::raw(label->property("text").toString()).plainText() : QString();
+    }
+    QString field(const char* name) const
+    {
+        QQuickItem* input = named(QString::fromLatin1(name) + QStringLiteral("/label"));
+        return input ? input->property("text").toString() : QString();
+    }
+    // The shown list's row of a data index, and its texts as a reader sees them.
+    QQuickItem* row(int index) const { return searchableListRowItem(*core, index); }
+    QString rowText(int index, const char* part = "label") const
+    {
+        QQuickItem* item = row(index);
+        QQuickItem* field = item ? child(item, QString::fromLatin1(part)) : nullptr;
+        if (!field)
+            return {};
+        const QString text = field->property("text").toString();
+        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+    }
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < searchableListShownCount(*core); ++i)
+            texts << rowText(searchableListIndexAt(*core, i));
+        return texts;
+    }
+    // A static list's row by its name.
+    QQuickItem* rowNamed(const QString& name) const
+    {
+        QQuickItem* list = core->navigation.currentScrollContainer;
+        return list ? child(list, name) : nullptr;
+    }
+    void tapRow(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(400, item->height() / 2)).toPoint());
+        clock.advance(50);
+    }
+    void tapControl(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        tap(rowControl(item));
+    }
+    // Icons are drawn to the left of their origin.
+    void tapIcon(QQuickItem* icon)
+    {
+        ASSERT_NE(icon, nullptr);
+        QTest::mouseClick(
+            &window, Qt::LeftButton, {}, icon->mapToScene(QPointF(-icon->width() / 2, icon->height() / 2)).toPoint());
+        clock.advance(50);
+    }
+    void tapBarIcon(const char* name) { tapIcon(actionBarIcon(*core, QString::fromLatin1(name))); }
+
+    // The operation that the last send built.
+    Operation sentOperation() const { return static_cast<Operation>(core->link.currentDataControl); }
+};
