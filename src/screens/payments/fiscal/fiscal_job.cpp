@@ -393,13 +393,16 @@ bool chooseReceiptKind(Core& core, FiscalJobRun& run)
         run.receiptKind = FiscalReceiptKind::OperatorErrorReversal;
         return true;
     }
+    // The job becomes the kind of its receipt, so that the record of each print says which it was.
     const QString credit = currentTransaction(core).creditFlag;
     if (credit == QLatin1String("false")) {
         run.receiptKind = FiscalReceiptKind::Sale;
+        core.fiscal.fiscalPrinterRequestType = fiscalJobKindText(Kind::Receipt);
         return true;
     }
     if (credit == QLatin1String("true")) {
         run.receiptKind = FiscalReceiptKind::RefundReversal;
+        core.fiscal.fiscalPrinterRequestType = fiscalJobKindText(Kind::RefundReversal);
         core.fiscal.fiscalReversalReceiptCount = -1;
         return true;
     }

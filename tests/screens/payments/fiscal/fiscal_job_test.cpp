@@ -163,6 +163,7 @@ TEST(FiscalJob, PaymentWhoseDocumentTurnsOutACreditIsPrintedAsARefund)
     chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-60", "true"));
     payDebt(chain, -60, false);
     EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 81, 92, 81, 92}));
+    EXPECT_EQ(chain.core->fiscal.fiscalPrinterRequestType, QStringLiteral("fiscal_reversal_receipt_refund"));
     EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
 }
 
