@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
+#include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/products/products_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
@@ -66,6 +67,7 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     productsAreaRegister(core);
+    fiscalJobWire(core);
 }
 
 void startApplication(Core& core)

@@ -204,18 +204,51 @@ TEST_F(Stores, AnOlderVersionsCacheIsEmptiedAtStart)
 {
     signIn();
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
+    send(Operation::GetProductDetails); // stores the configuration, so the next two requests are alike
     send(Operation::GetAllProducts);
-    outside(QStringLiteral("corvane.db"), QStringLiteral("UPDATE controls SET app_version = 1003000"));
+    send(Operation::GetAllProducts);
+    ASSERT_EQ(m_servers->count("business"), 2) << "the repeat came from the cache";
     sharedObjectSet(*m_core);
-    outside(QStringLiteral("corvane.settings"), QStringLiteral("DELETE FROM entries WHERE key = 'app_version'"));
+    outside(QStringLiteral("corvane.settings"),
+        QStringLiteral("UPDATE entries SET value = NULL WHERE key = 'app_version'"));
     restart();
     EXPECT_EQ(m_core->app.sharedObjectAppVersionNumber, 0);
-    EXPECT_EQ(cacheFileSize(*m_core) > 0, true);
-    bool failed = false;
-    EXPECT_FALSE(m_core->stores.dbConnection
-                     ->select(scrambleText(QStringLiteral("ivan"), m_settings->encryptKey), secretDigest(password),
-                         cacheRequestText(*m_core, 2), 1003000, &failed)
-                     .has_value());
+    signIn();
+    send(Operation::GetAllProducts);
+    EXPECT_EQ(m_servers->count("business"), 3) << "the older version's rows are gone";
+}
+
+} // namespace
+
+namespace {
+
+class SettingsChecks : public Stores { };
+
+TEST_F(SettingsChecks, AFirstLoginIsToldOnceAndLostRightsAreReset)
+{
+    signIn();
+    EXPECT_TRUE(sharedObjectNewUser(*m_core));
+    EXPECT_EQ(m_shown.alerts.size(), 1u);
+    EXPECT_EQ(m_core->user.company.value_or(QStringLiteral("none")), QString());
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_FALSE(sharedObjectNewUser(*m_core)) << "the empty choices were stored";
+
+    xmlParseInto(m_core->dataControls[Operation::Login].result,
+        QStringLiteral("<data><cos><c i=\"1\">Вантор Трейд &amp; Ко</c></cos><ss><s i=\"201\" ci=\"1\"/></ss>"
+                       "<afs><af i=\"301\" ci=\"\"/></afs></data>"));
+    m_core->user.company = QStringLiteral("1");
+    m_core->user.store = QStringLiteral("202");
+    m_core->user.affiliate = QStringLiteral("301");
+    m_core->session.checkPermissions = true;
+    m_shown = Shown{};
+    EXPECT_TRUE(sharedObjectPermissionsChanged(*m_core));
+    EXPECT_EQ(m_core->user.store.value_or(QStringLiteral("none")), QString());
+    EXPECT_EQ(m_core->user.company.value_or(QString()), QStringLiteral("1"));
+    EXPECT_EQ(m_core->user.affiliate.value_or(QString()), QStringLiteral("301"));
+    EXPECT_FALSE(m_core->session.checkPermissions);
+    EXPECT_EQ(m_shown.alerts.size(), 1u);
+    EXPECT_FALSE(sharedObjectPermissionsChanged(*m_core));
 }
 
 } // namespace
