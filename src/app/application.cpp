@@ -9,6 +9,7 @@
 #include "platform/device_description.h"
 #include "platform/display.h"
 #include "platform/http.h"
+#include "platform/keychain.h"
 #include "platform/permissions.h"
 #include "platform/platform.h"
 #include "platform/position.h"
@@ -110,6 +111,11 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     m_permissions = std::make_unique<DesktopPermissions>(m_position && m_position->available());
     m_sound = options.scripted ? std::make_unique<RecordingSoundPlayer>() : std::make_unique<SoundPlayer>();
     m_device = std::make_unique<DesktopDeviceDescription>(options.buildPropertiesFile);
+    // A scripted run must not touch the machine's keychain: its secrets live for the run only.
+    if (options.scripted)
+        m_keychain = std::make_unique<MemoryKeychain>();
+    else
+        m_keychain = std::make_unique<SystemKeychain>(QStringLiteral("corvane"));
 
     m_platform = std::make_unique<Platform>();
     Platform& platform = *m_platform;
@@ -123,6 +129,7 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     platform.permissions = m_permissions.get();
     platform.sound = m_sound.get();
     platform.device = m_device.get();
+    platform.keychain = m_keychain.get();
     platform.dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
     QDir().mkpath(platform.dataDir);
 

@@ -20,6 +20,7 @@ class ManualPositionSource;
 class Permissions;
 class SoundPlayer;
 class DeviceDescription;
+class Keychain;
 struct Platform;
 struct Core;
 struct DeploymentSettings;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<Permissions> m_permissions;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<DeviceDescription> m_device;
+    std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<Core> m_core;
 };

@@ -4,11 +4,20 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "server/server_link.h"
+#include "ui/action_bar.h"
 #include "ui/dialogs.h"
 #include "ui/display_layers.h"
+#include "ui/loading_screen.h"
+#include "ui/navigation.h"
 #include "ui/toast.h"
 
 namespace {
+
+QString captionOf(const Core& core, int label)
+{
+    return label < 0 ? QString() : labelText(static_cast<Label>(label), core.user.language);
+}
 
 // The calls of the core and the server link up into the screen framework.
 void wireScreenFramework(Core& core)
@@ -17,7 +26,26 @@ void wireScreenFramework(Core& core)
     core.hooks.showError = [c](int messageRow, std::function<void()> onButton) {
         errorScreenBuild(*c, static_cast<Message>(messageRow), std::move(onButton));
     };
+    core.hooks.showErrorText = [c](const Markup& title, const Markup& text, int buttonLabel,
+                                   std::function<void()> onButton) {
+        errorScreenBuild(*c, title.plainText(), text.plainText(), std::move(onButton), captionOf(*c, buttonLabel));
+    };
+    core.hooks.showWarning = [c](const Markup& title, const Markup& text, int cancelLabel, int confirmLabel,
+                                 std::function<void()> onCancel, std::function<void()> onConfirm) {
+        warningScreenBuild(*c,
+            WarningDialog{title.plainText(), text.plainText(), captionOf(*c, cancelLabel), captionOf(*c, confirmLabel),
+                std::move(onConfirm), std::move(onCancel)});
+    };
+    core.hooks.showAlert = [c](const Markup& text, std::function<void()> onButton) {
+        alertScreenBuild(*c, text.plainText(), std::move(onButton));
+    };
     core.hooks.showToast = [c](const Markup& text) { toastShow(*c, text); };
+    core.hooks.showLoading = [c](bool cancellable) { loadingScreenBuild(*c, true, cancellable); };
+    core.hooks.hideLoading = [c] { loadingScreenRemove(*c); };
+    core.hooks.loadingShown = [c] { return loadingScreenShown(*c); };
+    core.hooks.changeScreen = [c] { changeScreen(*c); };
+    core.hooks.actionBarBack = [c] { actionBarBack(*c); };
+    core.hooks.overlayVisible = [c] { return uiOverlayVisible(*c); };
     core.hooks.openInBrowser = [c](const QUrl& address) {
         if (c->platform.browser)
             c->platform.browser->open(address);
@@ -29,6 +57,7 @@ void wireScreenFramework(Core& core)
 void wireApplication(Core& core)
 {
     wireScreenFramework(core);
+    serverLinkWire(core);
 }
 
 void startApplication(Core& core)
@@ -38,4 +67,5 @@ void startApplication(Core& core)
     deviceInfoGetData(core.device, core.platform.device, core.hooks.addToConsole);
     core.platform.http->setIdleTimeout(1800000);
     displayLayersBuild(core);
+    serverLinkStart(core);
 }

@@ -5,6 +5,8 @@
 #include "core/state/application.h"
 #include "core/state/client_admin.h"
 #include "core/state/constants.h"
+#include "core/state/custom_properties.h"
+#include "core/state/data_controls.h"
 #include "core/state/dialogs.h"
 #include "core/state/documents.h"
 #include "core/state/error_reporting.h"
@@ -60,6 +62,7 @@ struct Core {
     NavigationState navigation;
     DialogState dialogs;
     LinkState link;
+    DataControlsState dataControls;
     NotificationsState notifications;
     ErrorReportingState errorReporting;
     StoresState stores;
@@ -72,5 +75,6 @@ struct Core {
     ProductEditState editing;
     ViewedRecords records;
     ClientAdminState clientAdmin;
+    CustomPropertiesState customProperties;
     FiscalState fiscal;
 };

@@ -33,6 +33,20 @@ SettingsFile SettingsFile::fromJson(const QByteArray& json, QString* error)
     const QJsonObject actionCodes = settings.document.value(QLatin1String("actionCodes")).toObject();
     for (auto it = actionCodes.begin(); it != actionCodes.end(); ++it)
         settings.codes.insert(it.key(), it.value().toString());
+    // The requests beside the operations table carry codes of their own, kept apart in the settings.
+    const QJsonObject serviceCodes = settings.document.value(QLatin1String("serviceActionCodes")).toObject();
+    const std::pair<const char*, const char*> services[] = {{"errorReport", "error_report"},
+        {"editedClientNotice", "edited_client_notice"}, {"editedObjectNotice", "edited_object_notice"},
+        {"notificationsCheck", "notifications_check"}, {"notificationsSetReceived", "notifications_set_received"}};
+    for (const auto& [key, label] : services) {
+        const QString code = serviceCodes.value(QLatin1String(key)).toString();
+        if (!code.isEmpty())
+            settings.codes.insert(QLatin1String(label), code);
+    }
+    // The all-products request's second code reaches the same operation.
+    const QString alternative = serviceCodes.value(QLatin1String("allProductsAlternative")).toString();
+    if (!alternative.isEmpty())
+        settings.aliases.insert(alternative, QStringLiteral("get_all_products"));
     settings.index();
     if (settings.key.isEmpty())
         *error = QStringLiteral("encryptKey is missing");
@@ -57,6 +71,8 @@ void SettingsFile::index()
     labels.clear();
     for (auto it = codes.begin(); it != codes.end(); ++it)
         labels[it.value()].append(it.key());
+    for (auto it = aliases.begin(); it != aliases.end(); ++it)
+        labels[it.key()].append(it.value());
 }
 
 QByteArray SettingsFile::pointedAt(const QString& configurationServerUrl, const QString& fiscalServiceUrl) const

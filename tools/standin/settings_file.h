@@ -41,6 +41,7 @@ private:
     DemoSignIn demoSignIn;
     QMap<QString, QString> codes;
     QMap<QString, QStringList> labels;
+    QMap<QString, QString> aliases; // a second action code -> the label it also reaches
 };
 
 } // namespace standin

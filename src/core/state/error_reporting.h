@@ -1,12 +1,15 @@
 // The diagnostic log and the error report in flight.
 #pragma once
 
+#include "platform/http.h"
+
 #include <QString>
-#include <memory>
+#include <QStringList>
 
 struct ErrorReportingState {
-    std::shared_ptr<void> errorReportingLoader;
+    HttpLoader errorReportingLoader;
     bool errorReportingSending = false;
-    QString errorReportingConsole;
+    // The newest lines, oldest first, each without its line feed; at most errorReportingConsoleLength - 1 of them.
+    QStringList errorReportingConsole;
     int errorReportingConsoleLength = 200;
 };

@@ -1,4 +1,5 @@
-// Calls from the core up into the layers that app/ wires: the diagnostic log, dialogs and the browser.
+// Calls from the core and the server link up into the layers that app/ wires: the diagnostic log, the loading
+// screen, dialogs, toasts, navigation and the browser.
 #pragma once
 
 #include "platform/markup.h"
@@ -12,8 +13,68 @@ struct Hooks {
     // Shows the one-button error dialog with a row of the dialog messages; the button then calls onButton, if any.
     std::function<void(int messageRow, std::function<void()> onButton)> showError;
     std::function<void(const QUrl& address)> openInBrowser;
-    // The self-fading toast with a text, for code below the screen framework.
+
+    // The loading screen of the screen framework. showLoading fades it in (or keeps the one that stands) and, once
+    // it has fully appeared, calls operationStart; its Cancel button is shown only when cancellable. hideLoading
+    // removes it, which calls operationCancel. loadingShown tells whether one stands.
+    std::function<void(bool cancellable)> showLoading;
+    std::function<void()> hideLoading;
+    std::function<bool()> loadingShown;
+
+    // Filled by the server link, called by the loading screen: operationStart sends the account configuration
+    // request of the operation that was built last; operationCancel closes its loaders and cache statement.
+    std::function<void()> operationStart;
+    std::function<void()> operationCancel;
+    // Also filled by the server link, called by the screen framework and the core: a screen change starts and
+    // ends (the new screen slid in), the dimming overlay has fully faded out, the application goes to the
+    // background, and the user has logged out.
+    std::function<void()> screenChangeStarted;
+    std::function<void()> screenChangeEnded;
+    std::function<void()> overlayHidden;
+    std::function<void()> deactivated;
+    std::function<void()> loggedOut;
+    // The login screen is being left after a good login: the user's stored settings are read, then written whole.
+    std::function<void()> loginScreenLeft;
+    // Writes every setting and open document of the signed-in user (after any change of them).
+    std::function<void()> saveSettings;
+
+    // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
+    // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
+    std::function<void(const Markup& title, const Markup& text, int buttonLabel, std::function<void()> onButton)>
+        showErrorText;
+    // The two-button question: cancel and confirm buttons with captions from rows of the captions table.
+    std::function<void(const Markup& title, const Markup& text, int cancelLabel, int confirmLabel,
+        std::function<void()> onCancel, std::function<void()> onConfirm)>
+        showWarning;
+    std::function<void()> hideWarning;
+    // The one-button notice over the screen (first login, adjusted access rights).
+    std::function<void(const Markup& text, std::function<void()> onButton)> showAlert;
+    // The self-fading toast.
     std::function<void(const Markup& text)> showToast;
+
+    // Navigation: changeScreen moves to core.navigation.nextScreen with core.navigation.changeScreenType; back pops
+    // the history as the back button does.
+    std::function<void()> changeScreen;
+    std::function<void()> actionBarBack;
+    // True while the dimming overlay is shown or still fading out.
+    std::function<bool()> overlayVisible;
+
+    // The first screen, built once the local stores are ready.
+    std::function<void()> loginScreenBuild;
+    std::function<void()> menuScreenGotoMenuScreen;
+    // The answers of server errors that start a repair: the product's one-lot line moves to automatic lots; the
+    // existing customer is taken over.
+    std::function<void(const QString& productId)> setProductLotToAutomatically;
+    std::function<void()> addClientScreenEditClient;
+    // The notices of an accepted client or object edit.
+    std::function<void()> editedClientDataSend;
+    std::function<void()> editedClientObjectDataSend;
+    // "View" of the new-notifications warning: opens the notifications screen and marks them received.
+    std::function<void()> notificationsScreenGotoNotificationsScreen;
+    // Answers of this area's operations that redraw another area's screen in place.
+    std::function<void()> searchProductsSearchFunctionPart2;
+    std::function<void()> availabilityInTheWarehouseScreenClear;
+    std::function<void()> transactionScreenGoToTransaction;
     // Appends a line to the diagnostic log and sends it as an error report.
     std::function<void(const QString& line)> reportError;
 };

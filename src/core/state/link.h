@@ -1,14 +1,17 @@
 // The operation being requested and the requests in flight to the servers.
 #pragma once
 
-#include <memory>
+#include "platform/clock.h"
+#include "platform/http.h"
 
 struct LinkState {
     int currentDataControl = 0;
     int previousDataControl = 0;
     bool refresh = false;
-    std::shared_ptr<void> dataControlLoader;
-    std::shared_ptr<void> accountConfigLoader;
-    std::shared_ptr<void> getAvailableQuantitiesLoader;
-    std::shared_ptr<void> editedDataLoader;
+    HttpLoader dataControlLoader;
+    HttpLoader accountConfigLoader;
+    HttpLoader getAvailableQuantitiesLoader;
+    HttpLoader editedDataLoader;
+    // The confirmation a result handler shows once the screen it opened has slid in.
+    TimerHandle handlerDelay;
 };

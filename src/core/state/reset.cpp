@@ -13,6 +13,8 @@ void resetPerUserState(Core& core)
     core.user.uiTheme = uiTheme;
 
     core.documents = DocumentsState{};
+    // The leaver's answers (login data, lists, created documents) and requests (their session id) go too.
+    dataControlsClear(core.dataControls);
 
     const QDateTime todayDate = core.periods.todayDate;
     core.periods = PeriodFilters{};

@@ -3,9 +3,12 @@
 
 #include <memory>
 
+class KeyValueStore;
+class ResultCache;
+
 struct StoresState {
-    std::shared_ptr<void> sharedObject;
-    std::shared_ptr<void> dbConnection;
-    std::shared_ptr<void> dbFile;
-    std::shared_ptr<void> dbStatement;
+    std::shared_ptr<KeyValueStore> sharedObject;
+    std::shared_ptr<ResultCache> dbConnection;
+    // False when the result database could not be opened or its table made: the application then runs without it.
+    bool dbReady = false;
 };

@@ -102,11 +102,21 @@ std::vector<Field> perUserFields()
             [](Core& c) {
                 c.notifications.checkingNotificationsStarted = true;
                 c.notifications.newNotifications = true;
-                c.notifications.checkingNotificationsTimer = std::make_shared<int>(1);
+                static Clock clock(Clock::Mode::Virtual);
+                c.notifications.checkingNotificationsTimer = clock.every(1000, [] {});
             },
             [](const Core& c) {
                 return !c.notifications.checkingNotificationsStarted && !c.notifications.newNotifications
                     && !c.notifications.checkingNotificationsTimer;
+            }},
+        {"dataControls",
+            [](Core& c) {
+                c.dataControls[Operation::GetAllProducts].result.append_child("data");
+                c.dataControls[Operation::Login].request.fields.add(QStringLiteral("sid"), QStringLiteral("S1"));
+            },
+            [](const Core& c) {
+                return !c.dataControls[Operation::GetAllProducts].result.first_child()
+                    && c.dataControls[Operation::Login].request.fields.isEmpty();
             }},
         {"permissionCheck", [](Core& c) { c.permissionCheck.permissionsGrantedFunction = [] {}; },
             [](const Core& c) { return !c.permissionCheck.permissionsGrantedFunction; }},
@@ -159,7 +169,7 @@ TEST(ResetPerUserState, KeepsSignInDeviceLanguageAndTheme)
     core.user.language = 0;
     core.user.uiTheme = 1;
     core.app.anesSupport = true;
-    core.errorReporting.errorReportingConsole = QStringLiteral("line\n");
+    core.errorReporting.errorReportingConsole = QStringList{QStringLiteral("line")};
     resetPerUserState(core);
     EXPECT_EQ(core.login.username, QStringLiteral("ivan"));
     EXPECT_TRUE(core.login.exit);
@@ -167,7 +177,7 @@ TEST(ResetPerUserState, KeepsSignInDeviceLanguageAndTheme)
     EXPECT_EQ(core.user.language, 0);
     EXPECT_EQ(core.user.uiTheme, 1);
     EXPECT_TRUE(core.app.anesSupport);
-    EXPECT_EQ(core.errorReporting.errorReportingConsole, QStringLiteral("line\n"));
+    EXPECT_EQ(core.errorReporting.errorReportingConsole, QStringList{QStringLiteral("line")});
 }
 
 } // namespace

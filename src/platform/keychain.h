@@ -1,0 +1,41 @@
+// The protected store of secrets: the remembered password and the business-server session id live here, never in a
+// plain file. Without a system keychain the secrets live in memory only, for the run.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class Keychain {
+public:
+    virtual ~Keychain() = default;
+    virtual std::optional<QString> read(const QString& key) = 0;
+    virtual bool write(const QString& key, const QString& value) = 0;
+    virtual bool remove(const QString& key) = 0;
+};
+
+// Secrets for the run only: tests, and machines without a keychain.
+class MemoryKeychain : public Keychain {
+public:
+    std::optional<QString> read(const QString& key) override;
+    bool write(const QString& key, const QString& value) override;
+    bool remove(const QString& key) override;
+    const QHash<QString, QString>& entries() const { return m_entries; }
+
+private:
+    QHash<QString, QString> m_entries;
+};
+
+// The operating system's keychain under one service name; when it cannot be reached, it falls back to memory.
+class SystemKeychain : public Keychain {
+public:
+    explicit SystemKeychain(QString service);
+    std::optional<QString> read(const QString& key) override;
+    bool write(const QString& key, const QString& value) override;
+    bool remove(const QString& key) override;
+
+private:
+    QString m_service;
+    bool m_unavailable = false;
+    MemoryKeychain m_fallback;
+};

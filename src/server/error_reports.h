@@ -1,0 +1,13 @@
+// Error reports to the configuration server: the device, the addresses, the failing request and the log.
+#pragma once
+
+#include "platform/http.h"
+
+#include <QString>
+
+struct Core;
+
+// Sends one report while error reporting is on and none is in flight; a report asked for meanwhile is dropped.
+void errorReportingSendError(Core& core, const QString& errorText);
+// The report's fields; the request in `r` leaves out every field that holds a secret.
+FormFields errorReportFields(const Core& core, const QString& errorText);

@@ -1,0 +1,235 @@
+#include "server/operation_loader.h"
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/screens.h"
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
+#include "server/account_config.h"
+#include "server/answer_checks.h"
+#include "server/diagnostic_log.h"
+#include "server/error_reports.h"
+#include "server/request_builder.h"
+#include "server/result_cache.h"
+#include "server/server_errors.h"
+#include "server/settings_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QtDebug>
+
+namespace {
+
+const QByteArray sessionHeader = QByteArrayLiteral("vantor-sessionid"); // "Vantor-SessionId"; names are case-blind
+
+Operation currentOperation(const Core& core)
+{
+    return static_cast<Operation>(core.link.currentDataControl);
+}
+
+void showMessage(Core& core, Message message)
+{
+    if (core.hooks.showError)
+        core.hooks.showError(static_cast<int>(message), {});
+}
+
+void dataControlHttpStatus(Core& core, const QHash<QByteArray, QByteArray>& headers)
+{
+    const auto found = headers.constFind(sessionHeader);
+    if (found == headers.constEnd())
+        return;
+    core.session.aspDataControlSession = QString::fromUtf8(*found);
+    sharedObjectSetSession(core);
+}
+
+void dataControlError(Core& core, const QString& description)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: error: ") + description);
+    const bool fiscal = operationRow(currentOperation(core)).type == OperationType::FiscalData;
+    dataControlLoadingCancel(core);
+    showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
+    errorReportingSendError(core, description);
+}
+
+// An answer that is no envelope: on the note screen the address look-up just found nothing.
+void dataControlIncorrect(Core& core, Message message, const QString& report)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: loaded data is incorrect"));
+    if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
+        if (core.hooks.hideLoading)
+            core.hooks.hideLoading();
+        if (core.hooks.actionBarBack)
+            core.hooks.actionBarBack();
+        if (core.hooks.showToast)
+            core.hooks.showToast(Markup::plain(labelText(Label::GpsAddressNotFound, core.user.language)));
+    } else {
+        showMessage(core, message);
+    }
+    errorReportingSendError(core, report);
+}
+
+void dataControlLoadingSuccess(Core& core, const HttpResponse& response)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: loading success"));
+    const Operation operation = currentOperation(core);
+    dataControlLoadingCancel(core);
+    const QString answerText = QString::fromUtf8(response.body);
+    DataControl& control = core.dataControls[operation];
+
+    if (operationRow(operation).type == OperationType::FiscalData) {
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(response.body, &error);
+        if (error.error != QJsonParseError::NoError) {
+            if (response.status >= 400) {
+                dataControlError(core, failureDescription(response));
+                return;
+            }
+            dataControlIncorrect(core, Message::NoFiscalDeviceConnection,
+                completionDescription(response) + QStringLiteral(": ") + answerText);
+            return;
+        }
+        errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result ok"));
+        control.jsonResult = json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array());
+        sqlDeleteRow(core);
+        return;
+    }
+
+    pugi::xml_document answer;
+    const ParsedAnswer parsed = parseAnswer(response.body, answer);
+    if (statusFailed(response, parsed)) {
+        dataControlError(core, failureDescription(response));
+        return;
+    }
+    if (!parsed.parsed) {
+        dataControlIncorrect(core, Message::OnlineDatabaseWrongFormat,
+            completionDescription(response) + QStringLiteral(": ") + answerText + QStringLiteral("; ")
+                + parsed.parseError);
+        return;
+    }
+    if (!parsed.envelope) {
+        dataControlIncorrect(core, Message::OnlineDatabaseWrongFormat,
+            completionDescription(response) + QStringLiteral(": ") + answerText);
+        return;
+    }
+    if (parsed.hasError) {
+        errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result error"));
+        notificationActions(core, answer);
+        errorReportingSendError(core, answerText);
+        return;
+    }
+    errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result ok"));
+    control.result.reset(answer);
+    sqlDeleteRow(core);
+}
+
+} // namespace
+
+QString requestAddress(const Core& core, OperationType type)
+{
+    switch (type) {
+    case OperationType::AspData:
+        return core.session.aspDataControlUrl.value_or(QString()) + QStringLiteral("/request.ashx");
+    case OperationType::PhpData:
+        return (core.settings ? core.settings->configurationServerUrl : QString()) + u'/'
+            + QString::number(AppConstants::serverVersionNumber) + QStringLiteral("/request.php");
+    case OperationType::FiscalData: {
+        const OperationRow& row = operationRow(currentOperation(core));
+        QString path = QString::fromLatin1(row.fiscalPath ? row.fiscalPath : "");
+        path.replace(QStringLiteral("{PRINTER_ID}"), core.documents.fiscalPrinter.id.toLower());
+        return (core.settings ? core.settings->fiscalServiceUrl : QString()) + u'/' + path;
+    }
+    }
+    return {};
+}
+
+QString dataControlGetUrl(Core& core, OperationType type)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: get data control url"));
+    return requestAddress(core, type);
+}
+
+void loadingScreenBuild(Core& core, bool cancellable)
+{
+    if (core.hooks.showLoading)
+        core.hooks.showLoading(cancellable);
+    else
+        accountConfigCheck(core);
+}
+
+void dataControlSend(Core& core, Operation operation, bool cancellable)
+{
+    dataControlSetRequest(core, operation);
+    loadingScreenBuild(core, cancellable);
+}
+
+void dataControlLoading(Core& core)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: loading"));
+    const Operation operation = currentOperation(core);
+    const OperationRow& row = operationRow(operation);
+    const OperationRequest& built = core.dataControls[operation].request;
+    if (core.settings && core.settings->debugMode)
+        qDebug().noquote() << "Data control:" << row.label << requestForDebug(operation, built);
+    if (!core.platform.http)
+        return;
+    HttpRequest request;
+    request.url = QUrl(dataControlGetUrl(core, row.type));
+    request.method = row.method == SendMethod::Post ? HttpRequest::Method::Post : HttpRequest::Method::Get;
+    if (row.type == OperationType::FiscalData) {
+        request.body = built.json.toUtf8();
+        request.contentType = "application/json";
+    } else {
+        request.body = built.fields.encode();
+    }
+    request.allowCache = core.session.cache && !core.link.refresh && row.caching;
+    core.link.dataControlLoader = core.platform.http->send(
+        request,
+        [&core](const HttpResponse& response) {
+            if (response.ok())
+                dataControlLoadingSuccess(core, response);
+            else
+                dataControlError(core, failureDescription(response));
+        },
+        [&core](int, const QHash<QByteArray, QByteArray>& headers) { dataControlHttpStatus(core, headers); });
+}
+
+void dataControlLoadingCancel(Core& core)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: loading cancel"));
+    core.link.refresh = false;
+    accountConfigLoadingCancel(core);
+    core.link.dataControlLoader.close();
+}
+
+void dataControlOperationCancelled(Core& core)
+{
+    dataControlLoadingCancel(core);
+    sqlExecutionCancel(core);
+}
+
+void dataControlRefresh(Core& core, Operation operation)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: refresh"));
+    core.link.refresh = true;
+    dataControlSetRequest(core, operation);
+    core.navigation.changeScreenType = ChangeType::None;
+    loadingScreenBuild(core, true);
+}
+
+void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: refresh2"));
+    core.link.refresh = true;
+    dataControlSetRequest(core, operation);
+    core.navigation.changeScreenType = ChangeType::None;
+    loadingScreenBuild(core, canBeCancel);
+}
+
+void dataControlCallHandler(Core& core)
+{
+    const ResultHandler& handler = core.dataControls[currentOperation(core)].successFunction;
+    if (handler)
+        handler(core);
+}

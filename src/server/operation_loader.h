@@ -1,0 +1,29 @@
+// Carries the operation built last to its server or the local result cache, checks the answer and hands a good
+// one to the operation's result handler.
+#pragma once
+
+#include "core/tables/operations.h"
+
+#include <QString>
+
+struct Core;
+
+// Shows the loading screen; once it has appeared the account configuration step starts the road.
+void loadingScreenBuild(Core& core, bool cancellable = true);
+// Builds the operation's request and shows the loading screen: what every feature calls to send one.
+void dataControlSend(Core& core, Operation operation, bool cancellable = true);
+// Sends the current operation to its server.
+void dataControlLoading(Core& core);
+// The request address for a server type ("/1003026/request.php", "/request.ashx", or the fiscal path).
+QString dataControlGetUrl(Core& core, OperationType type);
+// The same address, worked out without logging, for the error reports.
+QString requestAddress(const Core& core, OperationType type);
+// Ends the loading: clears the refresh flag, closes a pending account configuration request and the loader.
+void dataControlLoadingCancel(Core& core);
+// Reloads an operation past both caches; the handler's screen change then rebuilds the current screen in place.
+void dataControlRefresh(Core& core, Operation operation);
+void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel = true);
+// Calls the current operation's result handler, if it has one.
+void dataControlCallHandler(Core& core);
+// The loading screen is going: nothing of the operation may run afterwards.
+void dataControlOperationCancelled(Core& core);

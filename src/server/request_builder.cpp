@@ -1,0 +1,123 @@
+#include "server/request_builder.h"
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/state/data_controls.h"
+#include "core/texts/languages_list.h"
+#include "core/texts/messages.h"
+#include "server/account_config.h"
+#include "server/diagnostic_log.h"
+#include "server/error_reports.h"
+#include "server/scrambling.h"
+#include "utilities/dates.h"
+
+namespace {
+
+constexpr int documentTokenLength = 50;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString encryptKey(const Core& core)
+{
+    return core.settings ? core.settings->encryptKey : QString();
+}
+
+// `log` is "true" when the servers asked for the row's own code to be logged.
+bool actionLogged(const Core& core, const QString& actionCode)
+{
+    const pugi::xml_node logged
+        = core.dataControls[Operation::AccountConfig].result.child("data").child("c").child("lr");
+    for (pugi::xml_node r = logged.child("r"); r; r = r.next_sibling("r")) {
+        if (QString::fromUtf8(r.text().get()) == actionCode)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void dataControlSetRequest(Core& core, Operation operation)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: set request"));
+    core.link.previousDataControl = core.link.currentDataControl;
+    core.link.currentDataControl = static_cast<int>(operation);
+
+    const OperationRow& row = operationRow(operation);
+    DataControl& control = core.dataControls[operation];
+    const QString actionCode = core.settings ? core.settings->actionCode(operation) : QString();
+    const pugi::xml_node config = core.dataControls[Operation::AccountConfig].result.child("data").child("c");
+
+    OperationRequest request;
+    request.fields.add(QStringLiteral("a"), actionCode);
+    request.fields.add(QStringLiteral("sa"),
+        boolText(QString::fromUtf8(config.child("asps").attribute("sa").value()) == QLatin1String("1")));
+    request.fields.add(QStringLiteral("sid"), core.session.aspDataControlSession);
+    request.fields.add(QStringLiteral("log"), boolText(!actionCode.isEmpty() && actionLogged(core, actionCode)));
+    if (switchOn(core, Switch::Spgroup))
+        request.fields.add(QStringLiteral("spgroup"), QStringLiteral("true"));
+    if (control.requestCase)
+        control.requestCase(core, request);
+    if (row.type == OperationType::FiscalData)
+        request.fields = FormFields{};
+    else
+        request.json.clear();
+    control.request = std::move(request);
+}
+
+QString dataControlEncrypt(Core& core, const QString& text)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: encrypt"));
+    return scrambleText(text, encryptKey(core));
+}
+
+QString dataControlDecrypt(Core& core, const QString& text)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Data control: decrypt"));
+    if (const auto plain = unscrambleText(text, encryptKey(core)))
+        return *plain;
+    errorReportingAddToConsole(core, QStringLiteral("Data control: failed to decrypt"));
+    if (core.hooks.showError)
+        core.hooks.showError(static_cast<int>(Message::EncryptionError), {});
+    errorReportingSendError(core, QStringLiteral("The stored value is not a scrambled text"));
+    return {};
+}
+
+void requestAddCredentials(Core& core, FormFields& fields)
+{
+    fields.add(QStringLiteral("d"), dataControlEncrypt(core, core.session.database));
+    fields.add(QStringLiteral("u"), core.login.username);
+    fields.add(QStringLiteral("p"), dataControlEncrypt(core, core.login.password));
+    fields.add(QStringLiteral("l"), dataControlEncrypt(core, requestLanguageId(core)));
+}
+
+QString requestDocumentToken(Core& core)
+{
+    return generateRandomKey(documentTokenLength, *core.random);
+}
+
+QString requestDayOffsetDate(const Core& core, const QString& days)
+{
+    const QDate today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    return wireDate(today.addDays(days.trimmed().toInt()));
+}
+
+QString requestBase64(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+QString requestLanguageId(const Core& core)
+{
+    return QString::fromLatin1(languageRow(core.user.language).id);
+}
+
+void requestAddPeriod(Core& core, FormFields& fields, PeriodReport report)
+{
+    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const PeriodFilter& filter = periodFilterPrepare(core.periods, report, now);
+    fields.add(QStringLiteral("df"), wireDate(filter.dateFrom->date()));
+    fields.add(QStringLiteral("dt"), wireDate(filter.dateTo->date()));
+}

@@ -1,0 +1,8 @@
+// The result handlers of the login data, the catalogue lists, drafts, notifications, transfers, debts, the
+// physical inventory and the profit request.
+#pragma once
+
+struct Core;
+
+// Fills these operations' handlers into the operations table; app/ calls it before the other areas add theirs.
+void serverResultHandlersRegister(Core& core);

@@ -1,0 +1,116 @@
+#include "server/server_errors.h"
+
+#include "core/core.h"
+#include "core/tables/reference_tables.h"
+#include "core/tables/screens.h"
+#include "core/texts/labels.h"
+#include "core/texts/languages_list.h"
+#include "core/texts/messages.h"
+#include "server/diagnostic_log.h"
+
+namespace {
+
+// Codes are read within their server's type; any other code gets the generic dialog with the server's text.
+constexpr int aspProductNotFromOneLot = 1;
+constexpr int aspOrderRemoved = 30;
+constexpr int aspWrongPassword = 32;
+constexpr int aspUserNotTrader = 33;
+constexpr int aspMoreThanOneSalesPerson = 34;
+constexpr int aspTransferClientWithSameUic = 139;
+constexpr int phpNewVersion = 1;
+constexpr int phpGpsAddressNotFound = 167;
+constexpr int noButtonLabel = -1;
+
+void showMessage(Core& core, Message message)
+{
+    if (core.hooks.showError)
+        core.hooks.showError(static_cast<int>(message), {});
+}
+
+void showGeneric(Core& core, const QString& info)
+{
+    if (core.hooks.showErrorText)
+        core.hooks.showErrorText(
+            Markup::plain(labelText(Label::Error, core.user.language)), Markup::plain(info), noButtonLabel, {});
+}
+
+void askQuestion(Core& core, const MessageText& text, std::function<void()> onYes)
+{
+    if (core.hooks.showWarning)
+        core.hooks.showWarning(Markup::plain(text.name), Markup::plain(text.info), static_cast<int>(Label::No),
+            static_cast<int>(Label::Yes), {}, std::move(onYes));
+}
+
+} // namespace
+
+void notificationActions(Core& core, const pugi::xml_document& answer)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Notification: actions"));
+    const pugi::xml_node error = answer.document_element().child("error");
+    const QString type = QString::fromUtf8(error.attribute("type").value());
+    bool numeric = false;
+    const int code = QString::fromUtf8(error.attribute("code").value()).toInt(&numeric);
+    const QString info = QString::fromUtf8(error.child("info").text().get());
+    const int language = core.user.language;
+
+    if (type == QLatin1String("asp") && numeric) {
+        switch (code) {
+        case aspProductNotFromOneLot: {
+            const QString productId = QString::fromUtf8(error.attribute("arg1").value());
+            const QString automatic = QString::fromUtf8(basketLotsList[0].name.in(languageRow(language).id)).trimmed();
+            askQuestion(core,
+                productNotFromOneLotText(language, QString::fromUtf8(error.attribute("arg0").value()), automatic),
+                [&core, productId] {
+                    if (core.hooks.setProductLotToAutomatically)
+                        core.hooks.setProductLotToAutomatically(productId);
+                });
+            return;
+        }
+        case aspOrderRemoved:
+            showMessage(core, Message::OrderRemoved);
+            return;
+        case aspWrongPassword:
+            showMessage(core, Message::WrongPassword);
+            return;
+        case aspUserNotTrader:
+            showMessage(core, Message::UserNotTrader);
+            return;
+        case aspMoreThanOneSalesPerson:
+            showMessage(core, Message::MoreThanOneSalesPerson);
+            return;
+        case aspTransferClientWithSameUic:
+            core.clientAdmin.existingCustomerId = info;
+            askQuestion(core, messageText(Message::TransferClientWithSameUic, language), [&core] {
+                if (core.hooks.addClientScreenEditClient)
+                    core.hooks.addClientScreenEditClient();
+            });
+            return;
+        default:
+            break;
+        }
+    } else if (type == QLatin1String("php") && numeric) {
+        if (code == phpNewVersion) {
+            core.app.updateUrl = info;
+            const MessageText text = messageText(Message::NewVersionAvailable, language);
+            if (core.hooks.showErrorText)
+                core.hooks.showErrorText(
+                    Markup::plain(text.name), Markup::plain(text.info), static_cast<int>(Label::Update), [&core] {
+                        if (core.hooks.openInBrowser && !core.app.updateUrl.isEmpty())
+                            core.hooks.openInBrowser(QUrl(core.app.updateUrl));
+                    });
+            return;
+        }
+        if (code == phpGpsAddressNotFound) {
+            // The loading screen goes whatever the history holds; only the note screen, where the address was
+            // typed, is left.
+            if (core.hooks.hideLoading)
+                core.hooks.hideLoading();
+            if (core.navigation.currentScreen == Screen::Note && core.hooks.actionBarBack)
+                core.hooks.actionBarBack();
+            if (core.hooks.showToast)
+                core.hooks.showToast(Markup::plain(labelText(Label::GpsAddressNotFound, language)));
+            return;
+        }
+    }
+    showGeneric(core, info);
+}

@@ -1,0 +1,102 @@
+#include "server/server_link.h"
+
+#include "core/core.h"
+#include "core/state/reset.h"
+#include "core/tables/screens.h"
+#include "server/account_config.h"
+#include "server/availability_request.h"
+#include "server/diagnostic_log.h"
+#include "server/error_reports.h"
+#include "server/notifications_poll.h"
+#include "server/operation_loader.h"
+#include "server/result_handlers.h"
+#include "server/settings_store.h"
+
+void serverLinkWire(Core& core)
+{
+    core.hooks.addToConsole = [&core](const QString& line) { errorReportingAddToConsole(core, line); };
+    core.hooks.operationStart = [&core] { accountConfigCheck(core); };
+    core.hooks.operationCancel = [&core] { dataControlOperationCancelled(core); };
+    core.hooks.screenChangeStarted = [&core] { serverLinkScreenChanging(core); };
+    core.hooks.screenChangeEnded = [&core] { serverLinkScreenChanged(core); };
+    core.hooks.overlayHidden = [&core] { serverLinkOverlayHidden(core); };
+    core.hooks.deactivated = [&core] { serverLinkDeactivated(core); };
+    core.hooks.loggedOut = [&core] { serverLinkLogout(core); };
+    core.hooks.loginScreenLeft = [&core] {
+        sharedObjectGetData(core);
+        sharedObjectSet(core);
+    };
+    core.hooks.saveSettings = [&core] { sharedObjectSet(core); };
+    core.hooks.reportError = [&core](const QString& line) {
+        errorReportingAddToConsole(core, line);
+        errorReportingSendError(core, line);
+    };
+
+    // What the screen framework asks of the server link.
+    UiHooks& ui = core.uiHooks;
+    ui.accountConfigCheck = [&core] { accountConfigCheck(core); };
+    ui.cancelPendingOperation = [&core] { dataControlOperationCancelled(core); };
+    ui.leavingLogin = core.hooks.loginScreenLeft;
+    ui.changeScreenCompleteChecks = [&core] { serverLinkScreenChecks(core); };
+    ui.showPendingNotifications = [&core] { checkingNotificationsShowWariningScreen(core); };
+    // Later areas add their own clean-up and logout steps around these.
+    ui.changeScreenCleanUp = [&core, before = ui.changeScreenCleanUp] {
+        if (before)
+            before();
+        serverLinkScreenChanging(core);
+    };
+    ui.logoutClearDocuments = [&core, before = ui.logoutClearDocuments] {
+        if (before)
+            before();
+        serverLinkLogout(core);
+        if (!core.login.exit)
+            sharedObjectSet(core);
+    };
+    serverResultHandlersRegister(core);
+}
+
+void serverLinkStart(Core& core)
+{
+    sharedObjectRememberMeCheck(core);
+}
+
+void serverLinkScreenChecks(Core& core)
+{
+    if (core.navigation.currentScreen == Screen::Login)
+        return;
+    if (!sharedObjectNewUser(core))
+        sharedObjectPermissionsChanged(core);
+    if (!core.notifications.checkingNotificationsStarted) {
+        core.notifications.checkingNotificationsStarted = true;
+        checkingNotificationsStartCheck(core);
+    }
+}
+
+void serverLinkScreenChanged(Core& core)
+{
+    serverLinkScreenChecks(core);
+    checkingNotificationsShowWariningScreen(core);
+}
+
+void serverLinkOverlayHidden(Core& core)
+{
+    checkingNotificationsShowWariningScreen(core);
+}
+
+void serverLinkScreenChanging(Core& core)
+{
+    getAvailableQuantitiesLoadingCancel(core);
+}
+
+void serverLinkLogout(Core& core)
+{
+    checkingNotificationsStop(core);
+    getAvailableQuantitiesLoadingCancel(core);
+    dataControlLoadingCancel(core);
+    resetPerUserState(core);
+}
+
+void serverLinkDeactivated(Core& core)
+{
+    checkingNotificationsLoadingCancel(core);
+}

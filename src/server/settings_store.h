@@ -1,0 +1,49 @@
+// The local settings store: the remembered login and device id, and per user the settings, the session and every
+// open document. Values are kept in a small SQLite file; the password and the session id in the keychain.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <optional>
+
+struct Core;
+
+// A key-value file that writes only the keys that changed, all in one transaction, so a process killed at any
+// moment leaves the last complete write.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(const QString& path);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString lastError() const { return m_lastError; }
+    std::optional<QVariant> value(const QString& key) const;
+    // Staged until flush; a value equal to the stored one is not written again.
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes the staged changes atomically; false (with lastError) when the write failed and nothing changed.
+    bool flush();
+    // The number of keys the last successful flush wrote.
+    int lastWriteCount() const { return m_lastWriteCount; }
+
+private:
+    QString m_connection;
+    bool m_open = false;
+    QString m_lastError;
+    std::map<QString, QVariant> m_stored;
+    std::map<QString, std::optional<QVariant>> m_staged; // no value: remove
+    int m_lastWriteCount = 0;
+};
+
+void sharedObjectRememberMeCheck(Core& core);
+void sharedObjectGetCache(Core& core);
+void sharedObjectGetData(Core& core);
+void sharedObjectSet(Core& core);
+void sharedObjectSetSession(Core& core);
+void sharedObjectSetDataControlsList9Result(Core& core);
+bool sharedObjectNewUser(Core& core);
+bool sharedObjectPermissionsChanged(Core& core);
