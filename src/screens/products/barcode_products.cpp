@@ -78,7 +78,7 @@ void barcodeProductsScanned(Core& core)
     }
     core.inputs.barcodeAnswerCompany = core.user.company;
     dataControlSetRequest(core, Operation::GetProductsByBarcode);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 void barcodeProductsScreenBuild(Core& core)

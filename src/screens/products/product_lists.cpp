@@ -124,7 +124,7 @@ void serverSearch(Core& core)
 {
     log(core, QStringLiteral("Search products screen: search function part 1"));
     dataControlSetRequest(core, Operation::GetProductsBySearch);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 void listDisplay(Core& core)
@@ -203,7 +203,7 @@ void sourceChosen(Core& core, const SourceRow& source)
         return;
     }
     dataControlSetRequest(core, *source.operation);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 } // namespace

@@ -134,5 +134,5 @@ void productScreenViewProduct(Core& core, pugi::xml_node row)
     core.navigation.nextScreen = Screen::Product;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSetRequest(core, Operation::GetProductDetails);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }

@@ -364,7 +364,7 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
                     corePtr->navigation.nextScreen = Screen::ProductPricesHistory;
                     corePtr->navigation.changeScreenType = ChangeType::Forward;
                     dataControlSetRequest(*corePtr, Operation::GetProductPricesHistoryByClient);
-                    loadingScreenBuild(*corePtr, true);
+                    dataControlShowLoading(*corePtr, true);
                 })));
         }
     }
@@ -456,7 +456,7 @@ void productScreenBuild(Core& core)
                                   corePtr->navigation.nextScreen = Screen::Product;
                                   corePtr->navigation.changeScreenType = ChangeType::None;
                                   dataControlSetRequest(*corePtr, Operation::GetProductDetails);
-                                  loadingScreenBuild(*corePtr, true);
+                                  dataControlShowLoading(*corePtr, true);
                               }});
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Product)), icons);
@@ -577,7 +577,7 @@ void productScreenGetPrice(Core& core)
         return;
     }
     dataControlSetRequest(core, Operation::GetProductPrice);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 namespace {
@@ -606,7 +606,7 @@ void requestGetProductPriceLoaded(Core& core)
         core.editing.basketProductCalculateProfitList = ProfitCalculationInputs{
             query.quantity, query.standardPrice, query.listPrice, query.unitPrice, query.discountGroup};
         dataControlSetRequest(core, Operation::CalculateProductProfit);
-        loadingScreenBuild(core, true);
+        dataControlShowLoading(core, true);
         return;
     }
     showProductScreenAgain(core);

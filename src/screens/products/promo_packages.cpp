@@ -318,7 +318,7 @@ void promoPackageScreenViewPromoPackage(Core& core, pugi::xml_node package)
     core.navigation.changeScreenType = ChangeType::Forward;
     core.navigation.nextScreen = Screen::PromoPackage;
     dataControlSetRequest(core, Operation::GetPromoPackageById);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 void promoPackageProductsScreenViewProducts(Core& core, pugi::xml_node package)
@@ -334,7 +334,7 @@ void promoPackageProductsScreenViewProducts(Core& core, pugi::xml_node package)
     makeCurrent(core, package);
     core.editing.quantity = QuantityEntry();
     dataControlSetRequest(core, Operation::GetPromoPackageById);
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 void promoPackageScreenBuild(Core& core)
