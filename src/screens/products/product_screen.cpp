@@ -536,8 +536,8 @@ void productScreenBuild(Core& core)
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);
-    if (where != ProductContext::Reports && core.navigation.changeScreenType != ChangeType::None
-        && !returnedFromOwnPicker(core) && core.platform.clock)
+    // A rebuild in place counts as no change: what decides is where the last real change came from.
+    if (where != ProductContext::Reports && !returnedFromOwnPicker(core) && core.platform.clock)
         core.navigation.delayedCalls.push_back(
             core.platform.clock->after(quantityInputDelayMs, [corePtr] { quantityBuild(*corePtr); }));
 }
