@@ -16,7 +16,6 @@ Item {
         wrapMode: Text.Wrap
         font.family: "Roboto"
         font.pixelSize: 44
-        lineHeight: 1.15
         color: root.theme === 0 ? "#e6e6e6" : "#2a2a2a"
         textFormat: Text.StyledText
         text: ""

@@ -181,6 +181,14 @@ void errorScreenBuild(Core& core, Message message, Action onClose, const QString
     errorScreenBuild(core, text.name, text.info, std::move(onClose), buttonLabel);
 }
 
+Action errorScreenFromButton(Core& core, Message message, Action onClose)
+{
+    return [&core, message, onClose] {
+        consoleLine(core, QStringLiteral("Error screen: from button"));
+        errorScreenBuild(core, message, onClose);
+    };
+}
+
 void errorScreenRemove(Core& core)
 {
     consoleLine(core, QStringLiteral("Error screen: remove"));
@@ -301,6 +309,16 @@ void alertScreenRemove(Core& core)
         core.dialogs.alertScreenCallBack = nullptr;
         if (callback)
             callback();
+    }
+    uiOverlayHide(core);
+}
+
+void warningScreenHide(Core& core)
+{
+    if (closeDialog(core, core.dialogs.warningScreen)) {
+        core.dialogs.warningScreen = nullptr;
+        core.dialogs.warningScreenCallBackOK = nullptr;
+        core.dialogs.warningScreenCallBackCancel = nullptr;
     }
     uiOverlayHide(core);
 }

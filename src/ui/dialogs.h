@@ -14,6 +14,8 @@ struct Core;
 void errorScreenBuild(
     Core& core, const QString& title, const QString& info, Action onClose = {}, const QString& buttonLabel = {});
 void errorScreenBuild(Core& core, Message message, Action onClose = {}, const QString& buttonLabel = {});
+// A row or icon action that shows a fixed notice.
+Action errorScreenFromButton(Core& core, Message message, Action onClose = {});
 
 // A confirmation: title, text, a cancelling and a confirming button. `onCancel` may be empty: Cancel then only
 // closes. It closes the options menu first.
@@ -40,6 +42,8 @@ void errorScreenRemove(Core& core);
 enum class WarningButton { Ok, Cancel };
 void warningScreenRemove(Core& core, WarningButton pressed);
 void alertScreenRemove(Core& core);
+// Takes a shown confirmation away without an answer (neither callback runs).
+void warningScreenHide(Core& core);
 // What closing an error dialog without callback does on the shown screen.
 void errorScreenActionAfterRemove(Core& core);
 bool dialogShown(const Core& core);

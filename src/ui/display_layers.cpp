@@ -138,13 +138,6 @@ bool uiOverlayVisible(const Core& core)
 bool appKeyDown(Core& core, HardwareKey key)
 {
     consoleLine(core, QStringLiteral("Application: key down"));
-    if (key == HardwareKey::Enter) {
-        if (core.uiHooks.enterKey && !core.navigation.screenChanging && !uiOverlayVisible(core)) {
-            core.uiHooks.enterKey();
-            return true;
-        }
-        return false;
-    }
     if (key != HardwareKey::Back && key != HardwareKey::Menu)
         return false;
     // On the login screen the keys keep the system's own meaning.

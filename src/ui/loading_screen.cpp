@@ -144,7 +144,5 @@ void loadingScreenRemove(Core& core)
 void loadingScreenCancel(Core& core)
 {
     loadingScreenRemove(core);
-    if (core.uiHooks.operationEndedUnsuccessfully)
-        core.uiHooks.operationEndedUnsuccessfully();
     changeScreenOperationEnded(core);
 }

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "platform/display.h"
 #include "platform/tween.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
@@ -23,6 +24,29 @@ constexpr qint64 bannerFadeInMs = 500;
 constexpr qint64 bannerStayMs = 2500;
 constexpr qint64 bannerFadeOutMs = 1000;
 const QString bannerName = QStringLiteral("banner");
+const QString slideShieldName = QStringLiteral("slideShield");
+
+// While screens slide, a transparent shield over each screen layer swallows every touch: a tap would otherwise
+// act on a screen whose change is under way (and overwrite that change's fields).
+void slideShieldsSet(Core& core, bool on)
+{
+    const double w = stageWidth(core);
+    const double h = stageHeight(core);
+    for (QQuickItem* layer : {core.layers.screenContainer1.data(), core.layers.screenContainer2.data()}) {
+        if (!layer)
+            continue;
+        for (QQuickItem* c : layer->childItems())
+            if (c->objectName() == slideShieldName)
+                removeItem(c);
+        if (!on)
+            continue;
+        QQuickItem* shield = makeRectangle(
+            layer, QRectF(-std::ceil(w / 2), -std::ceil(h / 2), w, h), Qt::transparent, slideShieldName);
+        shield->setZ(1000);
+        if (core.platform.stage)
+            core.platform.stage->setBlocking(shield, true);
+    }
+}
 
 // Screens whose lists keep the search text always, and those that keep it unless entered forward.
 bool keepsSearchAlways(Screen s)
@@ -110,6 +134,16 @@ void delayedCall(Core& core, qint64 ms, std::function<void()> step)
     calls.push_back(core.platform.clock->after(ms, std::move(step)));
 }
 
+std::optional<Screen> screensHistoryPop(Core& core)
+{
+    auto& history = core.navigation.screensHistoryList;
+    if (history.empty())
+        return std::nullopt;
+    const Screen last = history.back();
+    history.pop_back();
+    return last;
+}
+
 void changeScreenTo(Core& core, Screen next, ChangeType type)
 {
     if (core.navigation.screenChanging)
@@ -171,6 +205,13 @@ void changeScreen(Core& core)
     if (core.platform.tweens)
         core.platform.tweens->killAll();
     nav.delayedCalls.clear();
+    // What stays over the new screen is shown whole, not where its own fade-in was stopped.
+    if (dialogShown(core) && core.layers.messagesContainer) {
+        core.layers.messagesContainer->setOpacity(1);
+        core.layers.messagesContainer->setScale(1);
+    }
+    if ((dialogShown(core) || loadingScreenShown(core)) && core.layers.overlayContainer)
+        core.layers.overlayContainer->setOpacity(1);
     optionsMenuHide(core);
     if (nav.currentScreen == Screen::Login && core.uiHooks.leavingLogin)
         core.uiHooks.leavingLogin();
@@ -181,7 +222,6 @@ void changeScreen(Core& core)
     toastRemove(core);
     searchHide(core);
     softKeyboardDeactivate(core);
-    core.uiHooks.enterKey = nullptr;
     if (nav.currentScreen != Screen::Login)
         scrollRemove(core, true);
     // The recycled list belongs to the leaving screen; the new screen builds its own.
@@ -232,6 +272,8 @@ void changeScreen(Core& core)
         entry.build(core);
 
     const qint64 ms = type == ChangeType::None ? 0 : slideDurationMs;
+    if (ms > 0)
+        slideShieldsSet(core, true);
     double overlayTo = 0;
     double oldTo = half;
     if (type == ChangeType::Forward) {
@@ -254,11 +296,15 @@ void changeScreenComplete(Core& core)
 {
     consoleLine(core, QStringLiteral("Screen change: complete"));
     NavigationState& nav = core.navigation;
+    slideShieldsSet(core, false);
     loadingScreenRemove(core);
     const Screen removed = nav.changeScreenType == ChangeType::None ? nav.currentScreen : nav.oldScreen;
     if (const auto remove = screenEntry(nav.screensList, removed).remove)
         remove(core);
     uiBackgroundRemove(core, core.layers.oldScreenContainer);
+    // The old screen's elements are gone: let the drawing engine reclaim what they held.
+    if (core.platform.symbols)
+        core.platform.symbols->engine().collectGarbage();
     bannerShowOnMenu(core);
     if (nav.currentScreen != Screen::Login) {
         if (core.uiHooks.changeScreenCompleteChecks)
@@ -303,7 +349,10 @@ void stageResized(Core& core)
              l.optionsMenuContainer.data(), l.debugContainer.data()})
         if (layer)
             layer->setY(0);
-    // The loading panel, dialogs and menu sit at the stage centre; a keyboard shift of the screen is undone.
+    if (l.overlayContainer)
+        for (QQuickItem* overlay : l.overlayContainer->childItems())
+            overlay->setSize({stageWidth(core), stageHeight(core)});
+    // A keyboard shift of the screen is undone.
     if (l.currentScreenContainer && !core.navigation.screenChanging)
         l.currentScreenContainer->setPosition({std::ceil(stageWidth(core) / 2), std::ceil(stageHeight(core) / 2)});
     if (core.navigation.currentScreen == Screen::Login)

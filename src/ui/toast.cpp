@@ -28,6 +28,14 @@ void toastShow(Core& core, const Markup& message)
     if (!layer)
         return;
     toastRemove(core);
+    // Over a dialog the layer keeps the dialog's zoom; alone it shows the toast as it is, even after a dialog
+    // closed halfway through its zoom.
+    if (!core.dialogs.errorScreen && !core.dialogs.warningScreen && !core.dialogs.alertScreen) {
+        if (core.platform.tweens)
+            core.platform.tweens->kill(layer);
+        layer->setOpacity(1);
+        layer->setScale(1);
+    }
     QQuickItem* toast = symbolCreate(core, QStringLiteral("Toast"), layer, QStringLiteral("toast"));
     if (!toast)
         return;

@@ -43,17 +43,6 @@ void pressedLook(QQuickItem* button, bool pressed)
         showPressed(directChild(parent, "background"), nullptr, pressed);
 }
 
-// Taps on a screen are ignored while screens slide: the change under way owns the navigation fields.
-bool onSlidingScreen(const Core& core, const QQuickItem* item)
-{
-    if (!core.navigation.screenChanging)
-        return false;
-    for (const QQuickItem* layer : {core.layers.screenContainer1.data(), core.layers.screenContainer2.data()})
-        if (layer && layer->isAncestorOf(item))
-            return true;
-    return false;
-}
-
 QQuickItem* layer(QQuickItem* box, const char* name)
 {
     return directChild(box, name);
@@ -113,7 +102,7 @@ void buttonSet(Core& core, QQuickItem* button, Action func, ButtonOptions option
     core.platform.stage->setTouch(button,
         {.press =
                 [c, guard, down = options.down] {
-                    if (!guard || onSlidingScreen(*c, guard))
+                    if (!guard)
                         return;
                     buttonMouseDown(*c, guard);
                     if (down)
@@ -126,8 +115,6 @@ void buttonSet(Core& core, QQuickItem* button, Action func, ButtonOptions option
                     buttonMouseUp(*c, guard);
                     if (clearDown)
                         clearDown();
-                    if (onSlidingScreen(*c, guard))
-                        return;
                     if (func)
                         func();
                 },
@@ -170,13 +157,13 @@ void checkboxSet(Core& core, QQuickItem* box, std::function<void(bool)> onChange
         {.press =
                 [c, guard] {
                     consoleLine(*c, QStringLiteral("Checkbox: mouse down"));
-                    if (guard && !onSlidingScreen(*c, guard))
+                    if (guard)
                         stateBoxPress(guard);
                 },
             .release =
                 [c, guard, onChange] {
                     consoleLine(*c, QStringLiteral("Checkbox: mouse up"));
-                    if (!guard || onSlidingScreen(*c, guard))
+                    if (!guard)
                         return;
                     stateBoxRelease(guard, true);
                     if (onChange)
@@ -201,13 +188,13 @@ void radioButtonSet(Core& core, QQuickItem* box, std::function<void()> onChosen)
         {.press =
                 [c, guard] {
                     consoleLine(*c, QStringLiteral("Radio button: mouse down"));
-                    if (guard && !stateBoxSelected(guard) && !onSlidingScreen(*c, guard))
+                    if (guard && !stateBoxSelected(guard))
                         stateBoxPress(guard);
                 },
             .release =
                 [c, guard, onChosen] {
                     consoleLine(*c, QStringLiteral("Radio button: mouse up"));
-                    if (!guard || stateBoxSelected(guard) || onSlidingScreen(*c, guard))
+                    if (!guard || stateBoxSelected(guard))
                         return;
                     stateBoxSet(guard, true);
                     if (onChosen)

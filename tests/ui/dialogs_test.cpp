@@ -174,3 +174,29 @@ TEST_F(Dialogs, TheOverlayLiesOverTheScreenSoItsButtonsTakeNoTouch)
     EXPECT_LT(layers.indexOf(core->layers.currentScreenContainer), layers.indexOf(core->layers.overlayContainer));
     EXPECT_EQ(core->layers.currentScreenContainer->z(), core->layers.overlayContainer->z());
 }
+
+TEST_F(Dialogs, TouchWorksLikeTheMouse)
+{
+    int ok = 0;
+    alertScreenBuild(*core, "Notice", [&] { ++ok; });
+    settle();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint at = centreOf(dialogButton("alertScreen", "ok"));
+    QTest::touchEvent(&window, finger).press(0, at);
+    EXPECT_TRUE(dialogButton("alertScreen", "ok/background/pressed")->isVisible());
+    QTest::touchEvent(&window, finger).release(0, at);
+    EXPECT_EQ(ok, 1);
+}
+
+TEST_F(Dialogs, ARebuildUnderAnAppearingDialogLeavesItWhole)
+{
+    errorScreenBuild(*core, Message::OnlineDatabaseLoadError);
+    advance(50);
+    stage->setSize(QSizeF(600, 960)); // rebuilds the menu in place, stopping every tween
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->opacity(), 1);
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->scale(), 1);
+    EXPECT_DOUBLE_EQ(core->layers.overlayContainer->opacity(), 1);
+    ASSERT_TRUE(core->dialogs.errorScreen);
+    tap(dialogButton("errorScreen", "ok"));
+    EXPECT_FALSE(core->dialogs.errorScreen);
+}

@@ -1,3 +1,4 @@
+#include "core/settings/deployment_settings.h"
 #include "ui/dialogs.h"
 #include "ui/loading_screen.h"
 #include "ui/navigation.h"
@@ -96,6 +97,17 @@ TEST_F(Navigation, NoneRebuildsInPlaceKeepingOldScreenAndRestoringTheRemovedBuff
     EXPECT_EQ(screenLog(), (QStringList{"build 2", "remove 2"}));
     EXPECT_EQ(core->navigation.oldScreen, Screen::Menu);
     EXPECT_EQ(x(core->layers.currentScreenContainer), 270);
+    // One background per buffer, none left in the buffer the change left.
+    changeScreenRebuild(*core);
+    changeScreenRebuild(*core);
+    auto backgrounds = [](QQuickItem* layer) {
+        int count = 0;
+        for (QQuickItem* c : layer->childItems())
+            count += c->objectName() == "background";
+        return count;
+    };
+    EXPECT_EQ(backgrounds(core->layers.currentScreenContainer), 1);
+    EXPECT_EQ(backgrounds(core->layers.oldScreenContainer), 0);
 }
 
 TEST_F(Navigation, BackKeyDuringASlideIsSwallowedAndAfterItGoesBack)
@@ -263,4 +275,24 @@ TEST_F(Navigation, BackReloadPopsFirstAndAFailedReloadStaysOneEntryShorter)
     EXPECT_EQ(core->navigation.currentScreen, Screen::ClosedOrder);
     EXPECT_EQ(core->navigation.screensHistoryList, (ScreensHistoryList{Screen::Menu, Screen::User}));
     EXPECT_EQ(core->navigation.nextScreen, Screen::OpenOrder);
+}
+
+TEST_F(Navigation, WelcomeBannerShowsOnceOnTheFirstArrivalAtTheMenu)
+{
+    auto settings = std::make_shared<DeploymentSettings>();
+    settings->accounts.banner = "LUMESTA";
+    core->settings = settings;
+    core->login.accountCode = "lumesta";
+    changeScreenTo(*core, Screen::Menu, ChangeType::Forward);
+    advance(750);
+    QPointer<QQuickItem> banner = child(core->layers.currentScreenContainer, u"banner");
+    ASSERT_TRUE(banner);
+    advance(500);
+    EXPECT_DOUBLE_EQ(banner->opacity(), 1);
+    advance(2500 + 1100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!banner || !banner->parentItem());
+
+    walk({Screen::User, Screen::Menu});
+    EXPECT_FALSE(child(core->layers.currentScreenContainer, u"banner"));
 }

@@ -185,3 +185,17 @@ TEST_F(QuantityStepperTest, AProductWithoutAUsableUnitCannotBeStepped)
     EXPECT_EQ(toast(), "Error\nPlease try again!");
     EXPECT_FALSE(quantityStepperPressed(*core));
 }
+
+TEST_F(QuantityStepperTest, APressHeldWhileTheScreenGoesEndsWithItAndWritesNothing)
+{
+    build();
+    press(icon(0, true));
+    clock.advance(400);
+    scrollRemove(*core, true);
+    listRemove(*core, list());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(quantityStepperPressed(*core));
+    EXPECT_EQ(clock.msUntilNextSingleShot(), -1);
+    release(at(900, 300));
+    EXPECT_TRUE(writes.isEmpty());
+}

@@ -102,7 +102,8 @@ void modelCardScreenBuild(Core& core)
 {
     captionCardScreenBuild(core,
         {
-            .title = Label::Order,
+            .title = Label::ObligationsOfObject,
+            .icons = {IconEntry{"print", {}}, actionBarDivider(), IconEntry{"edit", {}}, IconEntry{"delete", {}}},
             .lines
             = {captionLine(core, Label::Client, "Petrov & Sons <Ltd>"), captionLine(core, Label::Object, "Shop 2")},
         });
@@ -299,7 +300,7 @@ TEST_F(ScreenKinds, Pictures)
         int height;
     };
     affiliateCount = 24;
-    for (const Size size : {Size{360, 640}, Size{1440, 2560}}) {
+    for (const Size size : {Size{360, 640}, Size{1440, 2560}, Size{1440, 900}}) {
         window.resize(size.width, size.height);
         stage->setSize(QSizeF(size.width, size.height));
         for (const int theme : {0, 1}) {
@@ -307,9 +308,10 @@ TEST_F(ScreenKinds, Pictures)
                 core->user.uiTheme = theme;
                 core->user.language = language;
                 uiOverlaySet(*core);
-                const QString stem = QStringLiteral("%1/%2-%3-%4-")
+                const QString stem = QStringLiteral("%1/%2x%3-%4-%5-")
                                          .arg(dir)
                                          .arg(size.width)
+                                         .arg(size.height)
                                          .arg(theme ? "light" : "dark")
                                          .arg(language ? "bg" : "en");
                 std::vector<QImage> sheet;
@@ -371,4 +373,19 @@ TEST_F(ScreenKinds, Pictures)
             }
         }
     }
+}
+
+TEST_F(ScreenKinds, RowsTakeNoTapWhileScreensSlide)
+{
+    walk({Screen::User});
+    changeScreenTo(*core, Screen::Menu, ChangeType::Backward);
+    advance(680);
+    ASSERT_TRUE(row(1));
+    tapRow(row(1)); // locked: would toast
+    tapRow(row(0)); // would open the order
+    EXPECT_FALSE(core->dialogs.toast);
+    EXPECT_TRUE(seen().opened.isEmpty());
+    settle();
+    tapRow(row(0));
+    EXPECT_EQ(seen().opened, QStringList{"order"});
 }

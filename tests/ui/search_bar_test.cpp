@@ -1,5 +1,6 @@
 // The action bar's search field over a searchable list, typed and cleared by real input.
 #include "list_fixture.h"
+#include "ui/lists/scrolling.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/nativetext/native_text.h"
@@ -14,15 +15,16 @@ struct SearchBarTest : ListFixture {
         QQuickItem* bar = symbols.create("ActionBar", 0, content);
         bar->setZ(5);
         core->navigation.currentActionBar = bar;
-        core->lists.searchFunction = [this] {
-            ++searches;
-            searchableListFilter(*core, searchTextInForce(*core));
-        };
         searchableListBuild(*core,
             {.type = RowType::Label,
                 .count = static_cast<int>(names.size()),
                 .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
                 .searchText = [this](int i) { return names[i]; }});
+        // Count the searches the list runs for the field.
+        core->lists.searchFunction = [this, filter = core->lists.searchFunction] {
+            ++searches;
+            filter();
+        };
     }
     NativeText* input() { return qobject_cast<NativeText*>(core->lists.searchNativeText.data()); }
     QQuickItem* field() { return child(core->navigation.currentActionBar, u"search"); }
@@ -82,4 +84,37 @@ TEST_F(SearchBarTest, AKeptSearchReopensSelectedWithoutTheKeyboardAndTheIconStar
     searchShow(*core, true);
     EXPECT_EQ(input()->text(), "");
     EXPECT_TRUE(child(field(), u"placeholder")->isVisible());
+}
+
+TEST_F(SearchBarTest, RowsScrolledUnderTheActionBarTakeNoTouchesThere)
+{
+    QList<int> tapped;
+    searchableListBuild(*core, {.type = RowType::Label, .count = 200, .row = [&](int i) {
+                                    return RowDescription{
+                                        .label = Markup::plain(QString::number(i)), .onTap = [&, i] { tapped << i; }};
+                                }});
+    scrollTo(*core, scrollTop(*core) - 1000);
+    tap(at(500, 75)); // on the bar's title, over a row beneath it
+    EXPECT_TRUE(tapped.isEmpty());
+    tap(at(500, 150 + 120));
+    EXPECT_EQ(tapped, QList<int>{(1000 + 120) / 153});
+}
+
+TEST_F(SearchBarTest, AListBuiltWithAKeptSearchTextReopensTheFieldFilteredByIt)
+{
+    core->lists.searchQuery = "ябълк";
+    searchableListBuild(*core,
+        {.type = RowType::Label,
+            .count = static_cast<int>(names.size()),
+            .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
+            .searchText = [this](int i) { return names[i]; }});
+    EXPECT_TRUE(searchIsShown(*core));
+    EXPECT_EQ(input()->text(), "ябълк");
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    // Typing without Enter changes nothing until the search runs.
+    input()->assignFocus();
+    typeKeys("zzz");
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(searchableListShownCount(*core), 0);
 }

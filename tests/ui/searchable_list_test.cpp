@@ -215,3 +215,99 @@ TEST_F(SearchableListTest, AListTooTallIsRefusedWithItsNoticeAndAReport)
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_GT(searchableListBuiltRows(*core), 0);
 }
+
+TEST_F(SearchableListTest, RowsThatCameIntoViewAreReportedWhenTheListIsShownAndWhenAScrollRests)
+{
+    std::vector<std::vector<int>> reported;
+    ListDescription description = numbers(1000);
+    description.onRowsShown = [&](const std::vector<int>& indexes) { reported.push_back(indexes); };
+    searchableListBuild(*core, description);
+    const int fit = searchableListBuiltRows(*core);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].size(), static_cast<std::size_t>(fit));
+    EXPECT_EQ(reported[0].front(), 0);
+
+    // A drag of five rows: when it rests, the five rows that came in are reported, once.
+    drag(at(500, 1500), at(500, 1500 - 5 * 188 - 10), 10, 16, 400);
+    settle();
+    ASSERT_EQ(reported.size(), 2u) << log.join("|").toStdString();
+    EXPECT_EQ(reported[1], (std::vector<int>{fit, fit + 1, fit + 2, fit + 3, fit + 4}));
+    tap(at(500, 800)); // a tap scrolls nothing and reports nothing
+    EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST_F(SearchableListTest, ARowFarDownIsBroughtIntoViewByItsTextAndTapped)
+{
+    searchableListBuild(*core, numbers(50'000));
+    EXPECT_FALSE(searchableListBringIntoView(*core, "no such row"));
+    ASSERT_TRUE(searchableListBringIntoView(*core, "Row 31337"));
+    QQuickItem* row = searchableListRowItem(*core, 31337);
+    ASSERT_NE(row, nullptr);
+    tap(centre(child(row, u"active_area")));
+    EXPECT_EQ(tapped, QList<int>{31337});
+}
+
+TEST_F(SearchableListTest, StaticListsKeepOnlyRowsNearTheViewportAndAListThatFitsDoesNotScroll)
+{
+    scrollBuild(*core);
+    list()->setPosition(core->lists.scrollBounds->position());
+    std::vector<QQuickItem*> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back(listBuild(
+            *core, list(), {.label = Markup::plain(QString::number(i)), .name = QStringLiteral("row%1").arg(i)}));
+    scrollCheck(*core, ScrollKind::Static);
+    ASSERT_TRUE(core->lists.scrollEnabled);
+    auto shown = [&] {
+        QList<int> visible;
+        for (int i = 0; i < 100; ++i)
+            if (rows[static_cast<std::size_t>(i)]->isVisible())
+                visible << i;
+        return visible;
+    };
+    EXPECT_EQ(shown().first(), 0);
+    EXPECT_LT(shown().size(), 20);
+    scrollTo(*core, top() - 153 * 50);
+    const QList<int> middle = shown();
+    // From 240 above the viewport to its bottom.
+    EXPECT_EQ(middle.first(), 49);
+    EXPECT_EQ(middle.last(), static_cast<int>(std::ceil((153 * 50 + H()) / 153)) - 1);
+
+    // A list exactly as tall as the viewport does not scroll.
+    scrollRemove(*core);
+    listRemove(*core, list());
+    scrollBuild(*core);
+    makeRectangle(list(), {0, 0, 1080, H()}, Qt::transparent);
+    list()->setHeight(H());
+    scrollCheck(*core, ScrollKind::None);
+    EXPECT_FALSE(core->lists.scrollEnabled);
+    EXPECT_EQ(core->lists.scrollBar, nullptr);
+}
+
+TEST_F(SearchableListTest, ARememberedOffsetIsRestoredAndClampedToTheList)
+{
+    core->lists.rememberedScrollY = scrollTop(*core) - 4000;
+    scrollBuild(*core);
+    core->lists.rememberedScrollY = scrollTop(*core) - 4000;
+    searchableListBuild(*core, numbers(1000));
+    EXPECT_DOUBLE_EQ(list()->y(), top() - 4000);
+    ASSERT_NE(searchableListRowItem(*core, 4000 / 188), nullptr);
+
+    scrollRemove(*core);
+    core->lists.rememberedScrollY = -1e9; // the list has become shorter since
+    searchableListBuild(*core, numbers(30));
+    EXPECT_DOUBLE_EQ(list()->y(), bottom());
+}
+
+TEST_F(SearchableListTest, OnAWideStageDragsAndTapsWorkInDesignPixelsAlike)
+{
+    delete stage;
+    open(1440, 2560);
+    searchableListBuild(*core, numbers(1000));
+    EXPECT_EQ(searchableListBuiltRows(*core), static_cast<int>(std::ceil(H() / 188)) + 1);
+    const double start = list()->y();
+    drag(at(500, 1500), at(500, 1000), 10, 16, 400);
+    settle();
+    EXPECT_NEAR(list()->y(), start - 500, 5);
+    tap(at(500, 150 + 100));
+    EXPECT_EQ(tapped, QList<int>{(500 + 100) / 188});
+}

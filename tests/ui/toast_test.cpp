@@ -1,3 +1,4 @@
+#include "ui/dialogs.h"
 #include "ui/navigation.h"
 #include "ui/toast.h"
 #include "ui_fixture.h"
@@ -80,4 +81,15 @@ TEST_F(Toast, ShortTextsStayOnOneLineAndLongOnesWrapAt780)
     // Its bottom sits on the stage's bottom edge.
     const QPointF bottom = toast()->mapToScene(QPointF(0, toast()->height()));
     EXPECT_NEAR(bottom.y(), 960, 1);
+}
+
+TEST_F(Toast, AToastAfterADialogClosedMidZoomIsFullyShown)
+{
+    alertScreenBuild(*core, "Notice");
+    advance(100);
+    alertScreenRemove(*core);
+    toastShow(*core, Markup::plain("Hint"));
+    advance(600);
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->opacity(), 1);
+    EXPECT_DOUBLE_EQ(core->layers.messagesContainer->scale(), 1);
 }

@@ -1,6 +1,7 @@
 #include "drive/app_target.h"
 
 #include "app/application.h"
+#include "ui/lists/searchable_list.h"
 
 DriveTarget driveTarget(Application& application)
 {
@@ -13,5 +14,7 @@ DriveTarget driveTarget(Application& application)
     target.browser = application.recordingBrowser();
     target.position = application.manualPosition();
     target.screenLabel = [&application] { return application.screenLabel(); };
+    target.bringIntoView
+        = [&application](const QString& text) { return searchableListBringIntoView(application.core(), text); };
     return target;
 }

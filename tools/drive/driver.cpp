@@ -206,6 +206,11 @@ bool Driver::tapText(const QString& text)
     QQuickItem* item = findText(text, false);
     if (!item)
         item = findText(text, true);
+    // A long list builds only the rows that fit: one further down is brought into view first.
+    if (!item && m_target.bringIntoView && m_target.bringIntoView(text)) {
+        settle();
+        item = findText(text, false);
+    }
     if (!item) {
         m_error = QStringLiteral("no element shows \"%1\"").arg(text);
         return false;

@@ -25,6 +25,8 @@ struct DriveTarget {
     RecordingBrowser* browser = nullptr;
     ManualPositionSource* position = nullptr;
     std::function<QString()> screenLabel;
+    // Brings a row of a recycled list that shows the text into view, so that it is built; false when none does.
+    std::function<bool(const QString& text)> bringIntoView;
 };
 
 class Driver {

@@ -13,8 +13,6 @@ struct UiHooks {
     // Removing the loading screen cancels whatever the running operation still has pending: the server request,
     // the account configuration request, the cache statement and the position watch.
     std::function<void()> cancelPendingOperation;
-    // A failed or cancelled operation whose answer would have led to a screen change.
-    std::function<void()> operationEndedUnsuccessfully;
 
     // A button leads to a screen: may send an operation first (pricing the open document's lines) and return
     // true, in which case that answer changes the screen.
@@ -41,8 +39,6 @@ struct UiHooks {
     std::function<void()> demoLoginFailed;
     // Logout: empties the open order and offer (writing the store unless exiting) and hides the statistics.
     std::function<void()> logoutClearDocuments;
-    // The Enter key on the shown screen (the login form, a search); every screen change forgets it.
-    std::function<void()> enterKey;
     // Ends the application.
     std::function<void()> quit;
 };

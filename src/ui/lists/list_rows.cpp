@@ -48,7 +48,9 @@ RowLayout layoutOf(RowType type)
 constexpr double lineWidth = 1080;
 constexpr double fadeWidth = 50;
 constexpr double labelHeightTwoLines = 150;
-constexpr double textRightOverlap = 24;
+constexpr double twoLinesLineHeight = 0.9;
+// Texts end where the right icons begin; the end fade covers their last 50 pixels.
+constexpr double textRightOverlap = 0;
 constexpr double groupSpacing = 75;
 constexpr char tappableProperty[] = "corvaneTappable";
 constexpr char typeProperty[] = "corvaneRowType";
@@ -323,7 +325,9 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     if (layout.subLabelY >= 0)
         subLabel->setY(layout.subLabelY);
     if (layout.twoLabels) {
-        label->setProperty("wrapMode", 3); // Text.Wrap: at word boundaries, else anywhere
+        label->setProperty("wrapMode", 4); // Text.Wrap: at word boundaries, else anywhere
+        // Two lines fit above the sub label.
+        label->setProperty("lineHeight", twoLinesLineHeight);
         label->setHeight(labelHeightTwoLines);
     }
     double height = layout.height;
@@ -336,7 +340,8 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     line->setWidth(lineWidth);
 
     background->setSize({lineWidth, height});
-    activeArea->setSize({lineWidth, height});
+    // The touch area covers the separator too, so no strip between rows is dead to a tap.
+    activeArea->setSize({lineWidth, height + line->height()});
     leftHolder->setY((height - leftHolder->height()) / 2);
     rightHolder->setY((height - rightHolder->height()) / 2);
     strip->setY(-rightHolder->y());
@@ -410,7 +415,11 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
     setText(subLabel, row.subLabel);
 
     if (row.showFullLabel) {
-        const bool labelCut = label->isVisible() && label->property("implicitWidth").toDouble() > label->width() + 0.5;
+        // A wrapping label is cut when its lines run past its field; a single line when it is wider.
+        const bool wraps = label->property("wrapMode").toInt() != 0;
+        const bool labelCut = label->isVisible()
+            && (wraps ? label->property("contentHeight").toDouble() > label->height() + 0.5
+                      : label->property("implicitWidth").toDouble() > label->width() + 0.5);
         const bool subLabelCut = subLabel->isVisible()
             && (subLabel->property("implicitWidth").toDouble() > subLabel->width() + 0.5
                 || subLabel->property("implicitHeight").toDouble() > subLabel->height() + 0.5);

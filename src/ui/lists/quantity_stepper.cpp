@@ -33,6 +33,7 @@ struct StepperPress {
     double interval = stepperFirstRepeatMs;
     double nextDue = 0; // clock milliseconds of the next repeat, kept fractional so the pace does not drift
     bool repeating = false;
+    QPointer<QQuickItem> row; // the pressed row
     TimerHandle timer;
 };
 
@@ -73,6 +74,11 @@ void scheduleRepeat(Core& core);
 void stepOnce(Core& core)
 {
     StepperPress& press = *core.lists.stepperPress;
+    // The row went with its screen while held: the press ends there, writing nothing.
+    if (press.repeating && !press.row) {
+        core.lists.stepperPress.reset();
+        return;
+    }
     press.steps += press.sign;
     showTotal(core, press);
     if (!press.repeating) {
@@ -106,6 +112,7 @@ void pressStart(Core& core, const StepperTarget& target, int sign)
     auto press = std::make_shared<StepperPress>();
     press->target = target;
     press->sign = sign;
+    press->row = searchableListRowItem(core, target.index);
     press->startTotal
         = target.productLines ? stepperStartingTotal(ProductLineIndex(target.productLines()), target.productId) : 0;
     core.lists.stepperPress = std::move(press);

@@ -82,6 +82,7 @@ void RecycledList::buildPool(double viewportHeight)
     for (auto& header : m_headerItems)
         removeItem(header);
     m_headerItems.clear();
+    m_headerShown.clear();
     if (!m_container || m_shown.empty())
         return;
     const int wanted = static_cast<int>(std::ceil(viewportHeight / m_pitch)) + 1;
@@ -107,7 +108,30 @@ void RecycledList::fill(Built& built, int position)
         = m_rowY.empty() ? static_cast<double>(position) * m_pitch : m_rowY[static_cast<std::size_t>(position)];
     built.item->setY(y);
     built.item->setVisible(true);
-    listSet(m_core, built.item, m_description.row(m_shown[static_cast<std::size_t>(position)]));
+    const int index = m_shown[static_cast<std::size_t>(position)];
+    listSet(m_core, built.item, m_description.row(index));
+    if (m_description.onRowsShown && std::find(m_filled.begin(), m_filled.end(), index) == m_filled.end())
+        m_filled.push_back(index);
+}
+
+void RecycledList::reportFilled()
+{
+    std::vector<int> filled = std::move(m_filled);
+    m_filled.clear();
+    if (m_description.onRowsShown && !filled.empty())
+        m_description.onRowsShown(filled);
+}
+
+void RecycledList::reportBuilt()
+{
+    m_filled.clear();
+    std::vector<int> built;
+    for (const Built& row : m_rows)
+        if (row.position >= 0)
+            built.push_back(m_shown[static_cast<std::size_t>(row.position)]);
+    std::sort(built.begin(), built.end());
+    if (m_description.onRowsShown && !built.empty())
+        m_description.onRowsShown(built);
 }
 
 void RecycledList::layout(double offset)
@@ -159,20 +183,24 @@ void RecycledList::placeHeaders(double offset)
         [](double y, const Header& header) { return y < header.y; });
     std::size_t used = 0;
     for (; it != m_headers.end() && it->y < end; ++it, ++used) {
-        if (used == m_headerItems.size())
+        if (used == m_headerItems.size()) {
             m_headerItems.push_back(groupItemMake(m_core, m_container));
-        QQuickItem* item = m_headerItems[used];
-        if (!item)
-            continue;
-        if (item->y() != it->y || !item->isVisible()) {
-            item->setY(it->y);
-            item->setVisible(true);
-            groupSet(item, it->label);
+            m_headerShown.push_back(-1);
         }
+        QQuickItem* item = m_headerItems[used];
+        const int header = static_cast<int>(it - m_headers.begin());
+        if (!item || m_headerShown[used] == header)
+            continue;
+        m_headerShown[used] = header;
+        item->setY(it->y);
+        item->setVisible(true);
+        groupSet(item, it->label);
     }
-    for (; used < m_headerItems.size(); ++used)
+    for (; used < m_headerItems.size(); ++used) {
+        m_headerShown[used] = -1;
         if (m_headerItems[used])
             m_headerItems[used]->setVisible(false);
+    }
 }
 
 void RecycledList::refresh(int index)

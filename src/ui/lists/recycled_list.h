@@ -20,6 +20,10 @@ public:
     // Refills the pool for a scroll offset (how far the list is scrolled up, in design pixels).
     void layout(double offset);
     void refresh(int index);
+    // The rows filled since the last report: forgotten at the start of a fresh gesture, reported when one ends.
+    void forgetFilled() { m_filled.clear(); }
+    void reportFilled();
+    void reportBuilt();
     void refreshAll();
 
     const ListDescription& description() const { return m_description; }
@@ -54,10 +58,12 @@ private:
     std::vector<Header> m_headers;
     std::vector<Built> m_rows;
     std::vector<QPointer<QQuickItem>> m_headerItems;
+    std::vector<int> m_headerShown; // which header each header item shows, -1 for none
     double m_contentHeight = 0;
     double m_viewport = 0;
     double m_offset = 0;
     bool m_tooLarge = false;
+    std::vector<int> m_filled;
 };
 
 // After a row's checkbox or radio button changed: a recycled list shows every row's state from its data again.

@@ -134,8 +134,11 @@ void dragBegin(Core& core, QPointF stagePos)
         return;
     log(core, QStringLiteral("Scroll: mouse down"));
     core.platform.tweens->kill(list);
-    if (!core.lists.scrollActivated)
+    if (!core.lists.scrollActivated) {
         core.lists.currentVisibleScrollItems.clear();
+        if (core.lists.recycledList)
+            core.lists.recycledList->forgetFilled();
+    }
     const qint64 now = core.platform.clock->elapsedMs();
     core.lists.scrollY1 = core.lists.scrollY2 = list->y();
     core.lists.scrollYOffset = fingerY(core, stagePos) - list->y();
@@ -362,12 +365,16 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
         list->setY(y > top ? top : (top - y > core.lists.scrollYOverlap ? top - core.lists.scrollYOverlap : y));
     }
 
-    // Rows scroll under the tabs and the action bar.
+    // Rows scroll under the tabs and the action bar, which take the touches that land on them.
     list->setZ(1);
-    if (QQuickItem* tabs = directChild(parent, QStringLiteral("tabs")))
+    if (QQuickItem* tabs = directChild(parent, QStringLiteral("tabs"))) {
         tabs->setZ(2);
-    if (core.navigation.currentActionBar)
+        core.platform.stage->setBlocking(tabs, true);
+    }
+    if (core.navigation.currentActionBar) {
         core.navigation.currentActionBar->setZ(3);
+        core.platform.stage->setBlocking(core.navigation.currentActionBar, true);
+    }
 
     removeItem(directChild(parent, barName));
     QQuickItem* bar = core.platform.symbols->create(QStringLiteral("ScrollBar"), core.user.uiTheme, parent);
@@ -402,6 +409,8 @@ void scrollComplete(Core& core)
     auto& visible = core.lists.currentVisibleScrollItems;
     visible.erase(
         std::remove_if(visible.begin(), visible.end(), [](const auto& entry) { return !entry.first; }), visible.end());
+    if (core.lists.recycledList)
+        core.lists.recycledList->reportFilled();
 }
 
 void scrollRemove(Core& core, bool removeBoundsAndBar)
@@ -417,6 +426,9 @@ void scrollRemove(Core& core, bool removeBoundsAndBar)
     }
     core.lists.scrollActivated = false;
     core.lists.scrollFrame.reset();
+    // A stepper held while its screen goes ends with it, writing nothing.
+    if (removeBoundsAndBar)
+        core.lists.stepperPress.reset();
     if (core.lists.scrollBounds)
         delete core.lists.scrollBounds->findChild<QObject*>(watchName, Qt::FindDirectChildrenOnly);
     if (!core.lists.scrollEnabled)

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "ui/lists/recycled_list.h"
 #include "ui/lists/scrolling.h"
+#include "ui/lists/search_bar.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ void show(Core& core)
     container->setY(scrollTop(core));
     if (list.tooLarge()) {
         listBuild(core, container, noticeRow(core, Label::TooManyData));
+        const QString line = list.description().area + QStringLiteral(": large data error");
         if (core.hooks.reportError)
-            core.hooks.reportError(list.description().area + QStringLiteral(": large data error"));
+            core.hooks.reportError(line);
+        else if (core.hooks.addToConsole)
+            core.hooks.addToConsole(line);
         scrollCheck(core, ScrollKind::None);
         return;
     }
@@ -36,21 +40,35 @@ void show(Core& core)
     }
     list.buildPool(scrollViewportHeight(core));
     scrollCheck(core, ScrollKind::Dynamic);
+    list.reportBuilt();
 }
 
 } // namespace
 
-void searchableListBuild(Core& core, ListDescription description, const QString& query)
+void searchableListBuild(Core& core, ListDescription description, std::optional<QString> query)
 {
     QQuickItem* container = core.navigation.currentScrollContainer;
     if (!container)
         return;
+    if (description.searchText) {
+        core.lists.searchFunction = [&core] { searchableListSearch(core); };
+        if (!query) {
+            if (!core.lists.searchQuery.isEmpty() && !searchIsShown(core))
+                searchShow(core, false);
+            query = searchTextInForce(core);
+        }
+    }
     scrollBuild(core);
     if (core.lists.scrollBounds)
         container->setPosition(core.lists.scrollBounds->position());
     core.lists.recycledList = std::make_shared<RecycledList>(core, container, std::move(description));
-    core.lists.recycledList->filter(query);
+    core.lists.recycledList->filter(query.value_or(QString()));
     show(core);
+}
+
+void searchableListSearch(Core& core)
+{
+    searchableListFilter(core, searchTextInForce(core));
 }
 
 void searchableListFilter(Core& core, const QString& query)
@@ -98,4 +116,20 @@ QQuickItem* searchableListRowItem(const Core& core, int index)
 double searchableListRowY(const Core& core, int index)
 {
     return core.lists.recycledList ? core.lists.recycledList->rowY(index) : -1;
+}
+
+bool searchableListBringIntoView(Core& core, const QString& text)
+{
+    const auto& list = core.lists.recycledList;
+    if (!list)
+        return false;
+    for (int position = 0; position < list->shownCount(); ++position) {
+        const int index = list->indexAt(position);
+        const RowDescription row = list->description().row(index);
+        if (row.label.plainText().contains(text) || row.subLabel.plainText().contains(text)) {
+            scrollIntoView(core, list->rowY(index), rowHeight(list->description().type));
+            return true;
+        }
+    }
+    return false;
 }

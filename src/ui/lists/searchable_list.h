@@ -24,13 +24,20 @@ struct ListDescription {
     std::function<QString(int index)> groupHeader;
     // The name that opens the ": large data error" report, such as "Store screen".
     QString area;
+    // The data indexes of the rows that came into view: the built rows once the list is shown, then, each time a
+    // scroll comes to rest, the rows filled since the gesture began (the availability request of product lists).
+    std::function<void(const std::vector<int>& indexes)> onRowsShown;
     // Row shown when the (filtered) list is empty; Label::NoResults by default.
     std::optional<RowDescription> emptyRow;
 };
 
 // Builds the list in the current list container (emptying it first), with its viewport and scrolling, filtered by
 // `query` when it is not empty. A list whose height would pass the design limit shows the "too many" row instead.
-void searchableListBuild(Core& core, ListDescription description, const QString& query = {});
+// A searchable list (one with `searchText`) becomes the screen's search: Enter in the search field filters it by
+// the field's text; built with no query while a search text is kept, it reopens the field and filters by that text.
+void searchableListBuild(Core& core, ListDescription description, std::optional<QString> query = std::nullopt);
+// Filters the shown list by the search text in force (the open field's, else the kept one).
+void searchableListSearch(Core& core);
 // Filters the shown list again, keeping its description; an empty query shows every row.
 void searchableListFilter(Core& core, const QString& query);
 // Makes the rows of these data indexes again from the description, if they are shown.
@@ -45,6 +52,10 @@ int searchableListBuiltRows(const Core& core);
 QQuickItem* searchableListRowItem(const Core& core, int index);
 // The content y of a data index's row, or -1 when the filter hides it; for bringing a row into view.
 double searchableListRowY(const Core& core, int index);
+
+// Scrolls the shown list so that the first row whose label or sub label shows `text` is inside the viewport;
+// false when no row shows it. It makes the texts of the rows it passes, so it is for the scripted user, not screens.
+bool searchableListBringIntoView(Core& core, const QString& text);
 
 // The most a list may measure in design pixels before it is refused.
 inline constexpr double listHeightLimit = 61'200'000;

@@ -3,6 +3,8 @@
 #include "platform/display.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -39,6 +41,11 @@ NativeText::NativeText(Symbols& symbols, QQuickItem* parent, bool multiline)
             onFocusOut();
     });
     setAutoCorrect(false);
+    if (QInputMethod* keyboard = QGuiApplication::inputMethod())
+        connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
+            if (onSoftKeyboard && hasInputFocus())
+                onSoftKeyboard(keyboard->isVisible());
+        });
 }
 
 NativeText::~NativeText()

@@ -61,6 +61,8 @@ public:
     std::function<void()> onFocusOut;
     std::function<void(int key)> onKeyDown; // Qt key code; Enter arrives as Qt::Key_Return
     std::function<void(int key)> onKeyUp;
+    // The soft keyboard opened (true) or closed (false) while this field had the focus.
+    std::function<void(bool shown)> onSoftKeyboard;
 
 private slots:
     void inputTextChanged();

@@ -1,0 +1,128 @@
+// The searchable recycled list over 50,000 rows: building it, one frame of scrolling, and a case-blind search.
+#include "core/core.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/tween.h"
+#include "ui/lists/scrolling.h"
+#include "ui/lists/searchable_list.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int rowCount = 50'000;
+
+// One offscreen stage with a list container under a bar, as a list screen has it.
+struct ListStage {
+    Clock clock{Clock::Mode::Virtual};
+    Tweens tweens{clock};
+    Symbols symbols;
+    QQuickWindow window;
+    Platform platform;
+    std::unique_ptr<Core> core;
+    QStringList names;
+
+    ListStage()
+    {
+        window.resize(1080, 1920);
+        auto* stage = new Stage(window.contentItem());
+        stage->setSize({1080, 1920});
+        platform.clock = &clock;
+        platform.tweens = &tweens;
+        platform.stage = stage;
+        platform.symbols = &symbols;
+        core = std::make_unique<Core>(platform, nullptr);
+        stageCalculateUiRatio(*core);
+        QQuickItem* content = makeContainer(stage, "content");
+        content->setSize({1080, 1920});
+        core->navigation.currentScreenSubContainer = content;
+        QQuickItem* list = makeContainer(content, "list");
+        list->setY(150);
+        core->navigation.currentScrollContainer = list;
+        names.reserve(rowCount);
+        for (int i = 0; i < rowCount; ++i)
+            names << QStringLiteral("Продукт %1 Ябълков сок").arg(i);
+    }
+
+    ListDescription description()
+    {
+        return {.type = RowType::LabelSubLabel,
+            .count = rowCount,
+            .row =
+                [this](int i) {
+                    return RowDescription{.type = RowType::LabelSubLabel,
+                        .label = Markup::plain(names[i]),
+                        .subLabel = Markup::plain(QStringLiteral("Код: %1").arg(i)),
+                        .onTap = [] {},
+                        .rightIcons = {RowIcon{QStringLiteral("next"), [] {}}}};
+                },
+            .searchText = [this](int i) { return names[i]; }};
+    }
+};
+
+ListStage& listStage()
+{
+    static int argc = 1;
+    static char name[] = "corvane_bench";
+    static char* argv[] = {name, nullptr};
+    static const bool environment = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        return true;
+    }();
+    (void)environment;
+    static QGuiApplication app(argc, argv);
+    static ListStage stage;
+    return stage;
+}
+
+void BM_List50kBuild(benchmark::State& state)
+{
+    ListStage& stage = listStage();
+    for (auto _ : state) {
+        searchableListBuild(*stage.core, stage.description());
+        benchmark::DoNotOptimize(searchableListBuiltRows(*stage.core));
+        state.PauseTiming();
+        scrollRemove(*stage.core, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_List50kBuild)->Unit(benchmark::kMillisecond);
+
+// One frame of a fast throw: the list moves 90 design pixels and the rows that came into view are refilled.
+void BM_List50kScrollFrame(benchmark::State& state)
+{
+    ListStage& stage = listStage();
+    searchableListBuild(*stage.core, stage.description());
+    double y = scrollTop(*stage.core);
+    for (auto _ : state) {
+        y -= 90;
+        if (y < scrollBottom(*stage.core))
+            y = scrollTop(*stage.core);
+        scrollTo(*stage.core, y);
+    }
+    scrollRemove(*stage.core, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_List50kScrollFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_List50kSearch(benchmark::State& state)
+{
+    ListStage& stage = listStage();
+    searchableListBuild(*stage.core, stage.description());
+    for (auto _ : state) {
+        searchableListFilter(*stage.core, QStringLiteral("ЯБЪЛКОВ СОК 4"));
+        benchmark::DoNotOptimize(searchableListShownCount(*stage.core));
+    }
+    scrollRemove(*stage.core, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_List50kSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
