@@ -67,7 +67,9 @@ void Stage::setBlocking(QQuickItem* item, bool blocking)
 
 void Stage::forget(QObject* object)
 {
-    auto* item = static_cast<QQuickItem*>(object);
+    // The item is being destroyed and is a QQuickItem no more, so it must not be cast down; QObject is its first
+    // base, so the address is the key it was registered under.
+    auto* item = reinterpret_cast<QQuickItem*>(object);
     m_touch.remove(item);
     m_drag.remove(item);
     m_blocking.remove(item);
