@@ -74,11 +74,17 @@ std::optional<QString> SystemKeychain::read(const QString& key)
 {
     if (m_unavailable)
         return m_fallback.read(key);
+    if (const auto known = m_known.constFind(key); known != m_known.constEnd())
+        return *known;
     auto* job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     const JobOutcome outcome = runJob(job);
-    if (outcome.finished && outcome.error == QKeychain::NoError)
+    if (outcome.finished && outcome.error == QKeychain::NoError) {
+        m_known.insert(key, outcome.text);
         return outcome.text;
+    }
+    if (outcome.finished && outcome.error == QKeychain::EntryNotFound)
+        m_known.insert(key, std::nullopt);
     if (unreachable(outcome)) {
         m_unavailable = true;
         return m_fallback.read(key);
@@ -90,12 +96,16 @@ bool SystemKeychain::write(const QString& key, const QString& value)
 {
     if (m_unavailable)
         return m_fallback.write(key, value);
+    if (m_known.value(key) == value)
+        return true;
     auto* job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
     const JobOutcome outcome = runJob(job);
-    if (outcome.finished && outcome.error == QKeychain::NoError)
+    if (outcome.finished && outcome.error == QKeychain::NoError) {
+        m_known.insert(key, value);
         return true;
+    }
     if (unreachable(outcome)) {
         m_unavailable = true;
         return m_fallback.write(key, value);
@@ -107,11 +117,15 @@ bool SystemKeychain::remove(const QString& key)
 {
     if (m_unavailable)
         return m_fallback.remove(key);
+    if (const auto known = m_known.constFind(key); known != m_known.constEnd() && !*known)
+        return true;
     auto* job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
     const JobOutcome outcome = runJob(job);
-    if (outcome.finished && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound))
+    if (outcome.finished && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound)) {
+        m_known.insert(key, std::nullopt);
         return true;
+    }
     if (unreachable(outcome)) {
         m_unavailable = true;
         return m_fallback.remove(key);

@@ -27,6 +27,7 @@ private:
 };
 
 // The operating system's keychain under one service name; when it cannot be reached, it falls back to memory.
+// What it has read or written is remembered, so saving the same secret again costs no round trip.
 class SystemKeychain : public Keychain {
 public:
     explicit SystemKeychain(QString service);
@@ -38,4 +39,5 @@ private:
     QString m_service;
     bool m_unavailable = false;
     MemoryKeychain m_fallback;
+    QHash<QString, std::optional<QString>> m_known; // no value: known to be absent
 };

@@ -11,6 +11,7 @@
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
 #include "server/settings_store.h"
+#include "server/stats_monitor.h"
 
 void serverLinkWire(Core& core)
 {
@@ -49,6 +50,7 @@ void serverLinkWire(Core& core)
         if (before)
             before();
         serverLinkLogout(core);
+        statsScreenSet(core);
         if (!core.login.exit)
             sharedObjectSet(core);
     };
@@ -64,6 +66,7 @@ void serverLinkScreenChecks(Core& core)
 {
     if (core.navigation.currentScreen == Screen::Login)
         return;
+    statsScreenSet(core);
     if (!sharedObjectNewUser(core))
         sharedObjectPermissionsChanged(core);
     if (!core.notifications.checkingNotificationsStarted) {

@@ -7,6 +7,11 @@
 #include "server_fixture.h"
 #include "standin/standin_server.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 class StandinRoad : public ServerTest {
@@ -16,6 +21,9 @@ protected:
         ServerTest::SetUp();
         standin::Options options;
         options.switches = {{27, QStringLiteral("1")}, {2, QStringLiteral("0")}};
+        options.logFile = m_dir.filePath(QStringLiteral("standin.jsonl"));
+        options.answersDir = m_dir.filePath(QStringLiteral("answers"));
+        QDir().mkpath(options.answersDir);
         m_standin = std::make_unique<standin::StandinServer>(standin::SettingsFile::bundled(), options);
         QString error;
         ASSERT_TRUE(m_standin->start(&error)) << qPrintable(error);
@@ -84,6 +92,33 @@ TEST_F(StandinRoad, FailModesGiveTheirDialogsAndReportsCarryNoPassword)
     EXPECT_GT(m_standin->state().ledger.errorReports.size(), 0u)
         << qPrintable(m_core->errorReporting.errorReportingConsole.join(u'\n'));
     EXPECT_TRUE(m_standin->state().passwordLeaks.isEmpty()) << qPrintable(m_standin->state().passwordLeaks.join(u','));
+}
+
+TEST_F(StandinRoad, LogsEveryRequestWithoutThePasswordAndSendsAnAnswerFileInstead)
+{
+    QFile answer(m_dir.filePath(QStringLiteral("answers/get_product_details.xml")));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write("<data><p i=\"99\" n=\"От файла\"/></data>");
+    answer.close();
+    m_core->dataControls[Operation::GetProductDetails].requestCase
+        = [](Core& core, OperationRequest& request) { requestAddCredentials(core, request.fields); };
+    send(Operation::Login);
+    send(Operation::GetProductDetails);
+    EXPECT_STREQ(
+        m_core->dataControls[Operation::GetProductDetails].result.child("data").child("p").attribute("i").value(),
+        "99");
+
+    QFile log(m_dir.filePath(QStringLiteral("standin.jsonl")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QStringList labels;
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.isEmpty())
+            labels << QJsonDocument::fromJson(line).object().value(QStringLiteral("label")).toString();
+    }
+    EXPECT_EQ(labels, (QStringList{"account_config", "login", "account_config", "get_product_details"}));
+    EXPECT_TRUE(text.contains("\"u\""));
+    EXPECT_FALSE(text.contains(m_settings->demo.password.toUtf8()));
 }
 
 } // namespace

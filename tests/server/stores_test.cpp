@@ -219,3 +219,36 @@ TEST_F(Stores, AnOlderVersionsCacheIsEmptiedAtStart)
 }
 
 } // namespace
+
+namespace {
+
+class SettingsChecks : public Stores { };
+
+TEST_F(SettingsChecks, AFirstLoginIsToldOnceAndLostRightsAreReset)
+{
+    signIn();
+    EXPECT_TRUE(sharedObjectNewUser(*m_core));
+    EXPECT_EQ(m_shown.alerts.size(), 1u);
+    EXPECT_EQ(m_core->user.company.value_or(QStringLiteral("none")), QString());
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_FALSE(sharedObjectNewUser(*m_core)) << "the empty choices were stored";
+
+    xmlParseInto(m_core->dataControls[Operation::Login].result,
+        QStringLiteral("<data><cos><c i=\"1\">Вантор Трейд &amp; Ко</c></cos><ss><s i=\"201\" ci=\"1\"/></ss>"
+                       "<afs><af i=\"301\" ci=\"\"/></afs></data>"));
+    m_core->user.company = QStringLiteral("1");
+    m_core->user.store = QStringLiteral("202");
+    m_core->user.affiliate = QStringLiteral("301");
+    m_core->session.checkPermissions = true;
+    m_shown = Shown{};
+    EXPECT_TRUE(sharedObjectPermissionsChanged(*m_core));
+    EXPECT_EQ(m_core->user.store.value_or(QStringLiteral("none")), QString());
+    EXPECT_EQ(m_core->user.company.value_or(QString()), QStringLiteral("1"));
+    EXPECT_EQ(m_core->user.affiliate.value_or(QString()), QStringLiteral("301"));
+    EXPECT_FALSE(m_core->session.checkPermissions);
+    EXPECT_EQ(m_shown.alerts.size(), 1u);
+    EXPECT_FALSE(sharedObjectPermissionsChanged(*m_core));
+}
+
+} // namespace

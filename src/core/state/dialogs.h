@@ -1,6 +1,8 @@
 // The dialogs and pop-ups over the screens, each empty while not shown, and the operations of their buttons.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <functional>
@@ -17,5 +19,6 @@ struct DialogState {
     std::function<void()> alertScreenCallBack;
     QPointer<QQuickItem> optionsMenu;
     QPointer<QQuickItem> statsScreen;
+    TimerHandle statsScreenFrames; // the monitor's frame count while it is shown
     QPointer<QQuickItem> pleaseWait;
 };

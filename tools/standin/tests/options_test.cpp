@@ -1,0 +1,69 @@
+// The stand-in's command line: every option read, and mistakes explained instead of guessed at.
+#include "standin/options.h"
+#include "standin/settings_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using standin::FailMode;
+
+std::optional<standin::Options> parse(QStringList arguments, QString* error)
+{
+    arguments.prepend(QStringLiteral("corvane-standin"));
+    return standin::parseOptions(arguments, error);
+}
+
+TEST(StandinOptions, ReadsEveryOption)
+{
+    QString error;
+    const auto options = parse({"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products",
+                                   "500", "--clients", "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers",
+                                   "--fail", "login=drop", "--fail", "create_payment=http500"},
+        &error);
+    ASSERT_TRUE(options) << qPrintable(error);
+    EXPECT_EQ(options->port, 0);
+    EXPECT_EQ(options->writeConfig, QStringLiteral("/tmp/s.json"));
+    EXPECT_EQ(options->switches.at(27), QStringLiteral("1"));
+    EXPECT_EQ(options->switches.at(2), QStringLiteral("0"));
+    EXPECT_EQ(options->size.products, 500);
+    EXPECT_EQ(options->size.clients, 40);
+    EXPECT_EQ(options->logFile, QStringLiteral("/tmp/log.jsonl"));
+    EXPECT_EQ(options->answersDir, QStringLiteral("/tmp/answers"));
+    EXPECT_EQ(options->failures.at(QStringLiteral("login")), FailMode::Drop);
+    EXPECT_EQ(options->failures.at(QStringLiteral("create_payment")), FailMode::Http500);
+}
+
+TEST(StandinOptions, RefusesMistakes)
+{
+    const QStringList mistakes[] = {
+        {"--port", "70000"},
+        {"--switches", "27=2"},
+        {"--switches", "x=1"},
+        {"--products", "-1"},
+        {"--fail", "login=slow"},
+        {"--fail", "=drop"},
+        {"extra"},
+    };
+    for (const QStringList& arguments : mistakes) {
+        QString error;
+        EXPECT_FALSE(parse(arguments, &error)) << qPrintable(arguments.join(u' '));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(StandinSettings, EveryRequestBesideTheOperationsHasItsCode)
+{
+    const standin::SettingsFile settings = standin::SettingsFile::bundled();
+    for (const char* label : {"error_report", "edited_client_notice", "edited_object_notice", "notifications_check",
+             "notifications_set_received"})
+        EXPECT_FALSE(settings.actionCode(QLatin1String(label)).isEmpty()) << label;
+    const QString alternative = settings.json()
+                                    .value(QLatin1String("serviceActionCodes"))
+                                    .toObject()
+                                    .value(QLatin1String("allProductsAlternative"))
+                                    .toString();
+    EXPECT_TRUE(settings.labelsOf(alternative).contains(QStringLiteral("get_all_products")));
+}
+
+} // namespace
