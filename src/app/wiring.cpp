@@ -4,6 +4,9 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "screens/login/login_area.h"
+#include "screens/login/login_screen.h"
+#include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
 #include "ui/dialogs.h"
@@ -58,6 +61,9 @@ void wireApplication(Core& core)
 {
     wireScreenFramework(core);
     serverLinkWire(core);
+    requestFieldsWire(core);
+    loginAreaRegister(core.navigation.screensList);
+    loginAreaWire(core);
 }
 
 void startApplication(Core& core)

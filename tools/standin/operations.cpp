@@ -1,12 +1,14 @@
 #include "standin/operations.h"
 
+#include "standin/business_operations.h"
+
 namespace standin {
 
 std::vector<Operation> operationTable()
 {
     using enum ServerKind;
     using enum Credentials;
-    return {
+    std::vector<Operation> table{
         {QStringLiteral("account_config"), Configuration, None, accountConfigAnswer},
         {QStringLiteral("login"), Business, BusinessBlock, loginAnswer},
         {QStringLiteral("get_available_quantities"), Business, BusinessBlock, availableQuantitiesAnswer},
@@ -16,6 +18,11 @@ std::vector<Operation> operationTable()
         {QStringLiteral("notifications_check"), Configuration, None, notificationsCheckAnswer},
         {QStringLiteral("notifications_set_received"), Configuration, None, notificationsSetReceivedAnswer},
     };
+    for (auto area : {catalogueOperations, clientOperations, orderOperations, paymentAndReportOperations,
+             warehouseOperations, visitOperations, printOperations})
+        for (Operation& operation : area())
+            table.push_back(std::move(operation));
+    return table;
 }
 
 } // namespace standin

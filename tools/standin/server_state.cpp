@@ -62,6 +62,7 @@ ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size)
           {43, QStringLiteral("1")}, {62, QStringLiteral("1")}}
 {
     seedInvoices(*this);
+    seedBooks(books, company, ledger, QDate::currentDate());
     // The second user has news waiting, so the notifications poll can be seen; the demo user has none.
     ledger.notifications[QStringLiteral("maria")] = {1, 2, 1};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/answer.h"
+#include "standin/books.h"
 #include "standin/demo_company.h"
 #include "standin/form_fields.h"
 #include "standin/ledger.h"
@@ -28,6 +29,7 @@ struct ServerState {
     SettingsFile settings;
     DemoCompany company;
     Ledger ledger;
+    Books books; // the documents the business operations create, list, open, edit and delete
     Sessions sessions;
     std::map<int, QString> switches; // settings switch number -> "1" or "0", as the account configuration lists them
     QString businessServerUrl; // without "/request.ashx"; known once the server listens

@@ -1,10 +1,42 @@
 // The client administration forms: chosen client and object, the edit kind and the VAT registry search.
 #pragma once
 
+#include "core/tables/vat_parameters.h"
+
 #include <QString>
 
 // No country chosen for the VAT registry search.
 inline constexpr int vatCountryNone = -1;
+
+// A client's or object's values before and after an edit, told to the configuration server once the edit is in.
+// Every field starts empty; a fill leaves the fields it does not touch as they were.
+struct EditNotice {
+    QString clientId;
+    QString clientName;
+    QString objectId;
+    QString objectName;
+    QString objectFromAddress;
+    QString objectToAddress;
+    QString objectFromTelephone;
+    QString objectToTelephone;
+    QString objectFromEmail;
+    QString objectToEmail;
+    QString objectFromContactPerson;
+    QString objectToContactPerson;
+    QString objectFromGpsLatitude;
+    QString objectToGpsLatitude;
+    QString objectFromGpsLongitude;
+    QString objectToGpsLongitude;
+    QString objectLocationBranchCodeType;
+    QString objectFromLocationBranchCode;
+    QString objectFromLocationBranchCodeValue;
+    QString objectFromLocationBranchCodeDesc;
+    QString objectFromLocationBranchCodeId;
+    QString objectToLocationBranchCode;
+    QString objectToLocationBranchCodeValue;
+    QString objectToLocationBranchCodeDesc;
+    QString objectToLocationBranchCodeId;
+};
 
 struct ClientAdminState {
     QString editClient;
@@ -18,4 +50,6 @@ struct ClientAdminState {
     int currentVatParameter = 0;
     QString customPropertyType;
     int currentCustomProperty = 0;
+    VatParametersList vatParametersList = makeVatParametersList();
+    EditNotice editedObjectData;
 };

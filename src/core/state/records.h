@@ -46,6 +46,9 @@ struct UnpaidInvoice {
     QString documentDate;
     bool credit = false;
     QString relatedInvoice;
+    QString relatedInvoiceType; // rit
+    QString relatedInvoiceNumber; // rin
+    QString relatedInvoiceDate; // rid
     QString paymentType;
     double amount = unset;
     double paid = unset;
@@ -64,6 +67,7 @@ struct ViewedRecords {
     std::optional<QString> closedTransferViewType;
     std::optional<QString> offerPrintDetailsOption;
     std::optional<QString> invoicePrintDetailsOptionOriginal;
+    QString printedInvoiceId; // the id of the invoice last sent for printing, marked printed after it
     std::optional<QString> visit;
     std::optional<QString> transfer;
     std::optional<QString> warehouseReceipt;

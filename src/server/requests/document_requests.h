@@ -1,0 +1,14 @@
+// Request fields that create documents on the business server: sales orders, offers, transfers and warehouse
+// receipts, with their lines as comma-joined lists.
+#pragma once
+
+struct Core;
+class FormFields;
+
+void createOrderWithEditRequestFields(Core& core, FormFields& fields);
+void createOrderWithDeleteRequestFields(Core& core, FormFields& fields);
+void createOfferRequestFields(Core& core, FormFields& fields);
+void createTransferRequestFields(Core& core, FormFields& fields);
+// From the open warehouse receipt, or from the picking of a warehouse order when that screen is pending; with
+// switch 32 on it also chooses the salesperson-type custom value.
+void createWarehouseReceiptRequestFields(Core& core, FormFields& fields);

@@ -1,0 +1,42 @@
+// A stand-in started on a free loopback port and a client that posts to it as the application does.
+#pragma once
+
+#include "standin/standin_server.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+namespace standin::testing {
+
+using Fields = QList<QPair<QString, QString>>;
+
+class StandinClient {
+public:
+    explicit StandinClient(const DemoSize& size = {});
+
+    StandinServer& server() { return *standin; }
+    ServerState& state() { return standin->state(); }
+    // Posts an operation to the business server with the demo user's credential block first.
+    pugi::xml_document business(const QString& label, const Fields& fields);
+    // Posts an operation to the configuration server with only the fields given.
+    pugi::xml_document configuration(const QString& label, const Fields& fields);
+    // The same with the credential block, as the look-ups and provisions of the configuration server want it.
+    pugi::xml_document configurationWithCredentials(const QString& label, const Fields& fields);
+    QString scrambled(const QString& text) const;
+
+private:
+    pugi::xml_document post(const QString& url, const QString& label, const Fields& fields);
+    Fields credentials() const;
+
+    std::unique_ptr<StandinServer> standin;
+};
+
+// The error of an answer, empty when it has none.
+QString errorCode(const pugi::xml_document& answer);
+QString text(pugi::xml_node node, const char* name);
+QString attributeOf(pugi::xml_node node, const char* name);
+
+} // namespace standin::testing
