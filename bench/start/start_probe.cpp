@@ -15,9 +15,8 @@
 
 int main(int argc, char* argv[])
 {
-    const qint64 startNs = qEnvironmentVariableIsSet("CORVANE_T0")
-        ? qEnvironmentVariable("CORVANE_T0").toLongLong()
-        : QDateTime::currentMSecsSinceEpoch() * 1000000;
+    const qint64 startNs = qEnvironmentVariableIsSet("CORVANE_T0") ? qEnvironmentVariable("CORVANE_T0").toLongLong()
+                                                                   : QDateTime::currentMSecsSinceEpoch() * 1000000;
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("corvane"));
     QTemporaryDir dataDir;

@@ -129,7 +129,7 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     platform.permissions = m_permissions.get();
     platform.sound = m_sound.get();
     platform.device = m_device.get();
-    platform.keychain = m_keychain.get();
+    platform.keychain = options.keychain ? options.keychain : m_keychain.get();
     platform.dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
     QDir().mkpath(platform.dataDir);
 

@@ -21,6 +21,7 @@ class Permissions;
 class SoundPlayer;
 class DeviceDescription;
 class Keychain;
+class Keychain;
 struct Platform;
 struct Core;
 struct DeploymentSettings;
@@ -33,6 +34,9 @@ struct ApplicationOptions {
     // Worked by a script rather than a person: a virtual clock, a browser that only records, a position set by hand.
     bool scripted = false;
     QSize windowSize{540, 960};
+    // A keychain lent by the caller in place of the machine's, outliving the application (as the system's does
+    // across restarts); tests use it.
+    Keychain* keychain = nullptr;
 };
 
 // Reads --config FILE, --data-dir DIR, --position FILE and --build-properties FILE; other arguments are refused.

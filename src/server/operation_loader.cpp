@@ -150,7 +150,7 @@ QString dataControlGetUrl(Core& core, OperationType type)
     return requestAddress(core, type);
 }
 
-void loadingScreenBuild(Core& core, bool cancellable)
+void dataControlShowLoading(Core& core, bool cancellable)
 {
     if (core.hooks.showLoading)
         core.hooks.showLoading(cancellable);
@@ -161,7 +161,7 @@ void loadingScreenBuild(Core& core, bool cancellable)
 void dataControlSend(Core& core, Operation operation, bool cancellable)
 {
     dataControlSetRequest(core, operation);
-    loadingScreenBuild(core, cancellable);
+    dataControlShowLoading(core, cancellable);
 }
 
 void dataControlLoading(Core& core)
@@ -215,7 +215,7 @@ void dataControlRefresh(Core& core, Operation operation)
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
     core.navigation.changeScreenType = ChangeType::None;
-    loadingScreenBuild(core, true);
+    dataControlShowLoading(core, true);
 }
 
 void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
@@ -224,7 +224,7 @@ void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
     core.navigation.changeScreenType = ChangeType::None;
-    loadingScreenBuild(core, canBeCancel);
+    dataControlShowLoading(core, canBeCancel);
 }
 
 void dataControlCallHandler(Core& core)

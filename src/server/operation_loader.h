@@ -9,7 +9,7 @@
 struct Core;
 
 // Shows the loading screen; once it has appeared the account configuration step starts the road.
-void loadingScreenBuild(Core& core, bool cancellable = true);
+void dataControlShowLoading(Core& core, bool cancellable = true);
 // Builds the operation's request and shows the loading screen: what every feature calls to send one.
 void dataControlSend(Core& core, Operation operation, bool cancellable = true);
 // Sends the current operation to its server.

@@ -69,13 +69,13 @@ qint64 todayMidnightMs(const Core& core)
 
 } // namespace
 
-ResultCache::ResultCache(const QString& path)
+ResultCacheFile::ResultCacheFile(const QString& path)
     : m_path(path)
     , m_connection(QStringLiteral("result-cache-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
-ResultCache::~ResultCache()
+ResultCacheFile::~ResultCacheFile()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -85,7 +85,7 @@ ResultCache::~ResultCache()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool ResultCache::open()
+bool ResultCacheFile::open()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -93,7 +93,7 @@ bool ResultCache::open()
     return db.open();
 }
 
-bool ResultCache::createTable()
+bool ResultCacheFile::createTable()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     return query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS controls (id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -103,7 +103,7 @@ bool ResultCache::createTable()
                                      "request)"));
 }
 
-std::optional<QString> ResultCache::select(
+std::optional<QString> ResultCacheFile::select(
     const QString& username, const QString& password, const QString& request, int appVersion, bool* failed)
 {
     *failed = false;
@@ -123,7 +123,7 @@ std::optional<QString> ResultCache::select(
     return query.value(1).toString();
 }
 
-bool ResultCache::remove(const QString& username, const QString& password, const QString& request)
+bool ResultCacheFile::remove(const QString& username, const QString& password, const QString& request)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
@@ -134,7 +134,7 @@ bool ResultCache::remove(const QString& username, const QString& password, const
     return query.exec();
 }
 
-bool ResultCache::insert(const QString& username, const QString& password, const QString& request,
+bool ResultCacheFile::insert(const QString& username, const QString& password, const QString& request,
     const QString& result, qint64 time, int appVersion)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -149,16 +149,55 @@ bool ResultCache::insert(const QString& username, const QString& password, const
     return query.exec();
 }
 
-bool ResultCache::clear()
+bool ResultCacheFile::clear()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     return query.exec(QStringLiteral("DELETE FROM controls"));
 }
 
-bool ResultCache::compact()
+bool ResultCacheFile::compact()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     return query.exec(QStringLiteral("VACUUM"));
+}
+
+ResultCache::ResultCache(const QString& path)
+    : m_path(path)
+{
+    m_worker = new QObject;
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+ResultCache::~ResultCache()
+{
+    // The connection closes on the thread that opened it; outcomes still on their way are dropped with us.
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_file.reset(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_worker;
+}
+
+void ResultCache::run(Step step, Done done)
+{
+    ++m_pending;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, step = std::move(step), done = std::move(done)]() mutable {
+            if (!m_file)
+                m_file = std::make_unique<ResultCacheFile>(m_path);
+            const QVariant outcome = step(*m_file);
+            QMetaObject::invokeMethod(
+                this,
+                [this, done = std::move(done), outcome] {
+                    --m_pending;
+                    if (done)
+                        done(outcome);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 qint64 ResultCache::fileSize() const
@@ -189,58 +228,92 @@ qint64 cacheFileSize(const Core& core)
     return core.stores.dbConnection ? core.stores.dbConnection->fileSize() : 0;
 }
 
+bool cacheBusy(const Core& core)
+{
+    return core.stores.dbConnection && core.stores.dbConnection->busy();
+}
+
 void sqlOpenConnetion(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("SQL: open connection"));
-    auto cache = std::make_shared<ResultCache>(QDir(core.platform.dataDir).filePath(cacheFileName));
+    enum Opened { Ready, OpenFailed, TableFailed };
     core.stores.dbReady = false;
-    // Without the cache the application still works: every operation then goes to its server.
-    if (!cache->open()) {
-        showAndReport(core, Message::LocalDatabaseConnectError, QStringLiteral("SQL: open connection error"));
-    } else {
-        errorReportingAddToConsole(core, QStringLiteral("SQL: create table"));
-        if (!cache->createTable()) {
-            showAndReport(core, Message::LocalDatabaseCreateTableError, QStringLiteral("SQL: create table error"));
-        } else {
-            errorReportingAddToConsole(core, QStringLiteral("SQL: create table success"));
-            core.stores.dbConnection = cache;
-            core.stores.dbReady = true;
-        }
-    }
-    if (core.navigation.currentScreen != Screen::Login)
-        return;
-    if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
-        sqlClearTable(core);
-    if (core.hooks.loginScreenBuild)
-        core.hooks.loginScreenBuild();
+    core.stores.dbConnection = std::make_shared<ResultCache>(QDir(core.platform.dataDir).filePath(cacheFileName));
+    core.stores.dbConnection->run(
+        [](ResultCacheFile& file) {
+            if (!file.open())
+                return QVariant(OpenFailed);
+            return QVariant(file.createTable() ? Ready : TableFailed);
+        },
+        [&core](const QVariant& outcome) {
+            // Without the cache the application still works: every operation then goes to its server.
+            switch (outcome.toInt()) {
+            case OpenFailed:
+                showAndReport(core, Message::LocalDatabaseConnectError, QStringLiteral("SQL: open connection error"));
+                break;
+            case TableFailed:
+                errorReportingAddToConsole(core, QStringLiteral("SQL: create table"));
+                showAndReport(core, Message::LocalDatabaseCreateTableError, QStringLiteral("SQL: create table error"));
+                break;
+            default:
+                errorReportingAddToConsole(core, QStringLiteral("SQL: create table"));
+                errorReportingAddToConsole(core, QStringLiteral("SQL: create table success"));
+                core.stores.dbReady = true;
+                break;
+            }
+            if (core.navigation.currentScreen != Screen::Login)
+                return;
+            if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
+                sqlClearTable(core);
+            if (core.hooks.loginScreenBuild)
+                core.hooks.loginScreenBuild();
+        });
 }
 
 void sqlSelectRow(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("SQL: select row"));
-    const Operation operation = currentOperation(core);
-    if (core.stores.dbReady) {
-        bool failed = false;
-        const auto found = core.stores.dbConnection->select(cacheUsername(core), cachePassword(core),
-            cacheRequestText(core, core.link.currentDataControl), AppConstants::appVersionNumber, &failed);
-        if (failed) {
-            // A failed look-up is a miss: the server answers instead.
-            reportFailure(core, QStringLiteral("SQL: select row error"));
-        } else {
-            errorReportingAddToConsole(core, QStringLiteral("SQL: select row success"));
-            pugi::xml_document stored;
-            if (found && stored.load_string(found->toUtf8().constData())) {
-                errorReportingAddToConsole(core, QStringLiteral("SQL: select row success - select row found"));
-                core.dataControls[operation].result.reset(stored);
-                dataControlCallHandler(core);
-                return;
-            }
-            errorReportingAddToConsole(core, QStringLiteral("SQL: select row success - select row not found"));
-        }
+    const auto miss = [](Core& core) {
+        if (currentOperation(core) == Operation::Login)
+            dataControlSetRequest(core, Operation::Login);
+        dataControlLoading(core);
+    };
+    if (!core.stores.dbReady) {
+        miss(core);
+        return;
     }
-    if (operation == Operation::Login)
-        dataControlSetRequest(core, Operation::Login);
-    dataControlLoading(core);
+    const QString username = cacheUsername(core);
+    const QString password = cachePassword(core);
+    const QString request = cacheRequestText(core, core.link.currentDataControl);
+    const unsigned long long statement = ++core.stores.dbStatement;
+    core.stores.dbConnection->run(
+        [username, password, request](ResultCacheFile& file) {
+            bool failed = false;
+            const std::optional<QString> found
+                = file.select(username, password, request, AppConstants::appVersionNumber, &failed);
+            return QVariant(QVariantList{failed, found.has_value(), found.value_or(QString())});
+        },
+        [&core, statement, miss](const QVariant& outcome) {
+            // A cancelled operation is neither answered from the cache nor sent.
+            if (statement != core.stores.dbStatement)
+                return;
+            const QVariantList row = outcome.toList();
+            if (row.value(0).toBool()) {
+                // A failed look-up is a miss: the server answers instead.
+                reportFailure(core, QStringLiteral("SQL: select row error"));
+            } else {
+                errorReportingAddToConsole(core, QStringLiteral("SQL: select row success"));
+                pugi::xml_document stored;
+                if (row.value(1).toBool() && stored.load_string(row.value(2).toString().toUtf8().constData())) {
+                    errorReportingAddToConsole(core, QStringLiteral("SQL: select row success - select row found"));
+                    core.dataControls[currentOperation(core)].result.reset(stored);
+                    dataControlCallHandler(core);
+                    return;
+                }
+                errorReportingAddToConsole(core, QStringLiteral("SQL: select row success - select row not found"));
+            }
+            miss(core);
+        });
 }
 
 void sqlDeleteRow(Core& core)
@@ -248,33 +321,45 @@ void sqlDeleteRow(Core& core)
     errorReportingAddToConsole(core, QStringLiteral("SQL: delete row"));
     if (core.stores.dbReady) {
         const Operation operation = currentOperation(core);
+        const DataControl& control = core.dataControls[operation];
+        QString result;
+        if (operationRow(operation).type == OperationType::FiscalData) {
+            result = QString::fromUtf8(control.jsonResult.isArray()
+                    ? QJsonDocument(control.jsonResult.toArray()).toJson(QJsonDocument::Compact)
+                    : QJsonDocument(control.jsonResult.toObject()).toJson(QJsonDocument::Compact));
+        } else {
+            result = xmlText(control.result);
+        }
         const QString username = cacheUsername(core);
         const QString password = cachePassword(core);
         const QString request = cacheRequestText(core, core.link.currentDataControl);
-        ResultCache& cache = *core.stores.dbConnection;
-        // A failed write is reported; the answer the server gave still reaches its handler, so a booked order is
-        // never shown as failed and sent again.
-        if (!cache.remove(username, password, request)) {
-            reportFailure(core, QStringLiteral("SQL: delete row error"));
-        } else {
-            errorReportingAddToConsole(core, QStringLiteral("SQL: delete row success"));
-            errorReportingAddToConsole(core, QStringLiteral("SQL: insert row"));
-            const DataControl& control = core.dataControls[operation];
-            QString result;
-            if (operationRow(operation).type == OperationType::FiscalData) {
-                result = QString::fromUtf8(control.jsonResult.isArray()
-                        ? QJsonDocument(control.jsonResult.toArray()).toJson(QJsonDocument::Compact)
-                        : QJsonDocument(control.jsonResult.toObject()).toJson(QJsonDocument::Compact));
-            } else {
-                result = xmlText(control.result);
-            }
-            if (!cache.insert(
-                    username, password, request, result, todayMidnightMs(core), AppConstants::appVersionNumber))
-                reportFailure(core, QStringLiteral("SQL: insert row error"));
-            else
-                errorReportingAddToConsole(core, QStringLiteral("SQL: insert row success"));
-        }
+        const qint64 time = todayMidnightMs(core);
+        enum Written { Done, DeleteFailed, InsertFailed };
+        core.stores.dbConnection->run(
+            [username, password, request, result, time](ResultCacheFile& file) {
+                if (!file.remove(username, password, request))
+                    return QVariant(DeleteFailed);
+                return QVariant(file.insert(username, password, request, result, time, AppConstants::appVersionNumber)
+                        ? Done
+                        : InsertFailed);
+            },
+            [&core](const QVariant& outcome) {
+                switch (outcome.toInt()) {
+                case DeleteFailed:
+                    reportFailure(core, QStringLiteral("SQL: delete row error"));
+                    break;
+                case InsertFailed:
+                    errorReportingAddToConsole(core, QStringLiteral("SQL: delete row success"));
+                    reportFailure(core, QStringLiteral("SQL: insert row error"));
+                    break;
+                default:
+                    errorReportingAddToConsole(core, QStringLiteral("SQL: insert row success"));
+                    break;
+                }
+            });
     }
+    // The server has answered: its answer reaches the handler whatever becomes of the write, so a booked order
+    // is never shown as failed and sent again. A later look-up runs after this write, in order.
     dataControlCallHandler(core);
 }
 
@@ -283,25 +368,34 @@ void sqlClearTable(Core& core)
     errorReportingAddToConsole(core, QStringLiteral("SQL: clear table"));
     if (!core.stores.dbReady)
         return;
-    if (!core.stores.dbConnection->clear()) {
-        showAndReport(core, Message::LocalDatabaseDeleteError, QStringLiteral("SQL: clear table error"));
-        return;
-    }
-    errorReportingAddToConsole(core, QStringLiteral("SQL: clear table success"));
-    if (!core.stores.dbConnection->compact()) {
-        showAndReport(core, Message::LocalDatabaseConnectError, QStringLiteral("SQL: open connection error"));
-        return;
-    }
-    errorReportingAddToConsole(core, QStringLiteral("SQL: compact success"));
-    if (core.navigation.currentScreen == Screen::User && core.hooks.changeScreen) {
-        core.navigation.nextScreen = Screen::User;
-        core.navigation.changeScreenType = ChangeType::None;
-        core.hooks.changeScreen();
-    }
+    enum Cleared { Done, ClearFailed, CompactFailed };
+    core.stores.dbConnection->run(
+        [](ResultCacheFile& file) {
+            if (!file.clear())
+                return QVariant(ClearFailed);
+            return QVariant(file.compact() ? Done : CompactFailed);
+        },
+        [&core](const QVariant& outcome) {
+            if (outcome.toInt() == ClearFailed) {
+                showAndReport(core, Message::LocalDatabaseDeleteError, QStringLiteral("SQL: clear table error"));
+                return;
+            }
+            errorReportingAddToConsole(core, QStringLiteral("SQL: clear table success"));
+            if (outcome.toInt() == CompactFailed) {
+                showAndReport(core, Message::LocalDatabaseConnectError, QStringLiteral("SQL: open connection error"));
+                return;
+            }
+            errorReportingAddToConsole(core, QStringLiteral("SQL: compact success"));
+            if (core.navigation.currentScreen == Screen::User && core.hooks.changeScreen) {
+                core.navigation.nextScreen = Screen::User;
+                core.navigation.changeScreenType = ChangeType::None;
+                core.hooks.changeScreen();
+            }
+        });
 }
 
 void sqlExecutionCancel(Core& core)
 {
-    // Statements run to completion inside the step that starts them, so none is ever left running.
     errorReportingAddToConsole(core, QStringLiteral("SQL: execution cancel"));
+    ++core.stores.dbStatement;
 }

@@ -1,18 +1,23 @@
 // The local result cache: per user, the last good answer to every distinct request, in "corvane.db".
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QThread>
+#include <QVariant>
+#include <functional>
+#include <memory>
 #include <optional>
 
 struct Core;
 
-// The SQLite file and its one table `controls`, with an index on the key columns.
-class ResultCache {
+// The SQLite file and its one table `controls`, with an index on the key columns. Used on the cache's own thread.
+class ResultCacheFile {
 public:
-    explicit ResultCache(const QString& path);
-    ~ResultCache();
-    ResultCache(const ResultCache&) = delete;
-    ResultCache& operator=(const ResultCache&) = delete;
+    explicit ResultCacheFile(const QString& path);
+    ~ResultCacheFile();
+    ResultCacheFile(const ResultCacheFile&) = delete;
+    ResultCacheFile& operator=(const ResultCacheFile&) = delete;
 
     bool open();
     bool createTable();
@@ -24,21 +29,45 @@ public:
         qint64 time, int appVersion);
     bool clear();
     bool compact();
-    QString path() const { return m_path; }
-    qint64 fileSize() const;
 
 private:
     QString m_path;
     QString m_connection;
 };
 
+// The cache's work runs beside the application's thread, one step after another in the order asked; each step's
+// outcome comes back to the application's thread. A step whose cache has gone reports nothing.
+class ResultCache : public QObject {
+public:
+    using Step = std::function<QVariant(ResultCacheFile& file)>;
+    using Done = std::function<void(const QVariant& outcome)>;
+
+    explicit ResultCache(const QString& path);
+    ~ResultCache() override;
+
+    void run(Step step, Done done);
+    bool busy() const { return m_pending > 0; }
+    QString path() const { return m_path; }
+    qint64 fileSize() const;
+
+private:
+    QString m_path;
+    QThread m_thread;
+    QObject* m_worker = nullptr; // lives on m_thread
+    std::unique_ptr<ResultCacheFile> m_file; // made and used on m_thread only
+    int m_pending = 0;
+};
+
 void sqlOpenConnetion(Core& core);
 // Looks the current operation up; a hit goes to its handler, a miss (or a failed look-up) to the server.
 void sqlSelectRow(Core& core);
-// Writes the current operation's good answer, then runs its handler even when the write failed.
+// Hands the current operation's good answer to its handler and writes it to the cache beside it; a failed write
+// is reported, and never keeps the answer from its handler.
 void sqlDeleteRow(Core& core);
 void sqlClearTable(Core& core);
 void sqlExecutionCancel(Core& core);
 // The request text that keys a cache row: the fields sorted by name, every secret replaced by its digest.
 QString cacheRequestText(const Core& core, int operation);
 qint64 cacheFileSize(const Core& core);
+// True while cache work is queued or running.
+bool cacheBusy(const Core& core);

@@ -58,6 +58,7 @@ void FlowTest::startApplication()
     options.configFile = m_settingsFile;
     options.dataDir = m_dataDir;
     options.scripted = true;
+    options.keychain = &m_keychain;
     m_app = std::make_unique<Application>(options, loadApplicationSettings(options));
     m_app->show();
     m_app->start();

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "drive/driver.h"
+#include "platform/keychain.h"
 
 #include <QJsonObject>
 #include <QProcess>
@@ -41,6 +42,8 @@ protected:
     QString m_dataDir;
     QString m_settingsFile;
     QString m_logFile;
+    // The device's keychain, which outlives each run of the application.
+    MemoryKeychain m_keychain;
     std::unique_ptr<QProcess> m_standin;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<Driver> m_driver;

@@ -1,6 +1,7 @@
 #include "server_fixture.h"
 
 #include "server/operation_loader.h"
+#include "server/result_cache.h"
 #include "server/server_link.h"
 
 #include <QDir>
@@ -149,6 +150,7 @@ void ServerTest::restart()
     for (DataControl& row : core.dataControls.rows)
         row.successFunction = [this](Core&) { ++m_handled; };
     serverLinkStart(core);
+    waitUntil([&core] { return !cacheBusy(core); });
 }
 
 bool ServerTest::waitUntil(const std::function<bool()>& condition)
@@ -158,7 +160,7 @@ bool ServerTest::waitUntil(const std::function<bool()>& condition)
 
 void ServerTest::settle()
 {
-    waitUntil([this] { return m_http->inFlight() == 0; });
+    waitUntil([this] { return m_http->inFlight() == 0 && !cacheBusy(*m_core); });
     QCoreApplication::processEvents();
 }
 

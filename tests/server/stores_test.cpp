@@ -204,18 +204,18 @@ TEST_F(Stores, AnOlderVersionsCacheIsEmptiedAtStart)
 {
     signIn();
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
+    send(Operation::GetProductDetails); // stores the configuration, so the next two requests are alike
     send(Operation::GetAllProducts);
-    outside(QStringLiteral("corvane.db"), QStringLiteral("UPDATE controls SET app_version = 1003000"));
+    send(Operation::GetAllProducts);
+    ASSERT_EQ(m_servers->count("business"), 2) << "the repeat came from the cache";
     sharedObjectSet(*m_core);
-    outside(QStringLiteral("corvane.settings"), QStringLiteral("DELETE FROM entries WHERE key = 'app_version'"));
+    outside(QStringLiteral("corvane.settings"),
+        QStringLiteral("UPDATE entries SET value = NULL WHERE key = 'app_version'"));
     restart();
     EXPECT_EQ(m_core->app.sharedObjectAppVersionNumber, 0);
-    EXPECT_EQ(cacheFileSize(*m_core) > 0, true);
-    bool failed = false;
-    EXPECT_FALSE(m_core->stores.dbConnection
-                     ->select(scrambleText(QStringLiteral("ivan"), m_settings->encryptKey), secretDigest(password),
-                         cacheRequestText(*m_core, 2), 1003000, &failed)
-                     .has_value());
+    signIn();
+    send(Operation::GetAllProducts);
+    EXPECT_EQ(m_servers->count("business"), 3) << "the older version's rows are gone";
 }
 
 } // namespace

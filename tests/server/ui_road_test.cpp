@@ -2,6 +2,7 @@
 // operation, and its end is the handler's screen change or the dialog of the failure.
 #include "app/wiring.h"
 #include "server/operation_loader.h"
+#include "server/result_cache.h"
 #include "server/server_link.h"
 #include "server_fixture.h"
 #include "ui/loading_screen.h"
@@ -35,6 +36,7 @@ struct UiRoad : uitest::UiFixture {
         };
         wireApplication(*core);
         serverLinkStart(*core);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !cacheBusy(*core); }, 5000));
         core->dataControls[Operation::GetProductDetails].successFunction = [this](Core&) { ++handled; };
         walk({Screen::Menu});
     }
@@ -43,7 +45,7 @@ struct UiRoad : uitest::UiFixture {
     {
         dataControlSend(*core, operation);
         advance(400);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return http.inFlight() == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return http.inFlight() == 0 && !cacheBusy(*core); }, 5000));
         QCoreApplication::processEvents();
         settle();
     }
@@ -79,7 +81,7 @@ TEST_F(UiRoad, CancelDuringTheConfigurationEndsTheRoad)
     advance(400);
     ASSERT_TRUE(core->dialogs.loadingScreen);
     loadingScreenCancel(*core);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return http.inFlight() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return http.inFlight() == 0 && !cacheBusy(*core); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(servers.count("business"), 0);
     EXPECT_EQ(handled, 0);

@@ -44,6 +44,16 @@ void collect(QQuickItem* item, QList<QQuickItem*>& out)
         collect(c, out);
 }
 
+// Where a person would aim at an element: the middle of what it draws, which for a drawn element is the bounds of
+// its children (an icon draws to the left of its origin), and for a text its own box.
+QPointF visualCentre(QQuickItem* item)
+{
+    QRectF area = item->childrenRect();
+    if (area.isEmpty())
+        area = QRectF(0, 0, item->width(), item->height());
+    return item->mapToScene(area.center());
+}
+
 } // namespace
 
 QString shownText(const QQuickItem* item)
@@ -95,7 +105,7 @@ void Driver::settle()
 bool Driver::onStage(QQuickItem* item) const
 {
     const QRectF stageRect(QPointF(0, 0), m_target.window->size());
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF centre = visualCentre(item);
     return stageRect.contains(centre);
 }
 
@@ -164,7 +174,7 @@ bool Driver::scrollIntoView(QQuickItem* item)
 {
     const QSizeF size = m_target.window->size();
     for (int attempt = 0; attempt < 200 && !onStage(item); ++attempt) {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF centre = visualCentre(item);
         // Drag the list by at most half a screen towards the item, from the middle of the stage.
         const double distance = std::clamp(size.height() / 2 - centre.y(), -size.height() / 2, size.height() / 2);
         const QPointF from(size.width() / 2, size.height() / 2);
@@ -173,7 +183,7 @@ bool Driver::scrollIntoView(QQuickItem* item)
         settle();
         if (!item)
             return false;
-        const double after = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).y();
+        const double after = visualCentre(item).y();
         if (std::abs(after - before) < 1)
             return false;
     }
@@ -189,7 +199,7 @@ bool Driver::tapItem(QQuickItem* item)
         return false;
     if (!guard)
         return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF centre = visualCentre(item);
     if (!m_target.stage->touchTargetAt(centre)) {
         m_error = QStringLiteral("nothing takes a touch there");
         return false;
@@ -215,7 +225,34 @@ bool Driver::tapText(const QString& text)
         m_error = QStringLiteral("no element shows \"%1\"").arg(text);
         return false;
     }
+    if (!onStage(item) && !scrollIntoView(item))
+        return false;
+    const QPointF centre = visualCentre(item);
+    if (!m_target.stage->touchTargetAt(centre)) {
+        // A row whose text takes no touch is worked by its control (a radio button, a checkbox), as a person would.
+        if (QQuickItem* control = touchableInRow(item))
+            return tapItem(control);
+    }
     return tapItem(item);
+}
+
+QQuickItem* Driver::touchableInRow(QQuickItem* text) const
+{
+    for (QQuickItem* row = text->parentItem(); row && row != m_target.stage; row = row->parentItem()) {
+        QList<QQuickItem*> inside;
+        collect(row, inside);
+        for (QQuickItem* candidate : inside) {
+            if (candidate != text && m_target.stage->hasTouch(candidate) && effectivelyVisible(candidate)) {
+                const QPointF centre = visualCentre(candidate);
+                if (m_target.stage->touchTargetAt(centre))
+                    return candidate;
+            }
+        }
+        // Stop at the first enclosing element wider than the text's row would be: the list itself.
+        if (row->childItems().size() > 1 && row->height() > text->height() * 6)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 bool Driver::tapNamed(const QString& name, const QString& withinText)
@@ -239,10 +276,18 @@ bool Driver::tapNamed(const QString& name, const QString& withinText)
             return false;
         }
     }
+    // One on the stage first: the screen that slid away may still hold an element of the same name.
+    QQuickItem* offStage = nullptr;
     for (QQuickItem* item : findNamed(name, within)) {
-        if (effectivelyVisible(item))
+        if (!effectivelyVisible(item))
+            continue;
+        if (onStage(item))
             return tapItem(item);
+        if (!offStage)
+            offStage = item;
     }
+    if (offStage)
+        return tapItem(offStage);
     m_error = QStringLiteral("no element named %1").arg(name);
     return false;
 }

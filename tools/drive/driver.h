@@ -46,6 +46,7 @@ private:
     bool tapText(const QString& text);
     bool tapNamed(const QString& name, const QString& withinText);
     bool tapItem(QQuickItem* item);
+    QQuickItem* touchableInRow(QQuickItem* text) const;
     bool scrollIntoView(QQuickItem* item);
     void press(QPointF pos);
     void moveTo(QPointF pos);

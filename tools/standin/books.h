@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -209,21 +210,25 @@ struct PromoPackage {
     double discount = 0.1; // off the products' list prices
 };
 
+// Ids start at six digits so that the tables' text order is the order things were made in.
 struct Books {
     Table<SalesDocument> documents{900001};
-    Table<Draft> drafts{1};
+    Table<Draft> drafts{300001};
     Table<Transfer> transfers{700001};
     Table<WarehouseOrder> warehouseOrders{810001};
     Table<WarehouseReceipt> receipts{820001};
     Table<Transaction> transactions; // keyed by the ledger's payment ids
-    Table<Visit> visits{1};
-    Table<PrintedDocument> prints{1};
+    Table<Visit> visits{400001};
+    Table<PrintedDocument> prints{500001};
     std::shared_ptr<QTemporaryDir> printFolder; // the printable pages, removed with the server
-    Table<Inventory> inventories{1};
+    Table<Inventory> inventories{600001};
     std::vector<PromoPackage> promoPackages;
     std::map<QString, QString> invoiceOfDocument; // document id -> ledger invoice id
     std::map<QString, QString> originalPrinted; // invoice id -> "true" once its original was printed
     int serial = 1;
+    // Every time the documents are stamped with; the system's clock unless the server is told another.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    QDateTime now() const { return clock(); }
     int nextObjectId = 990001; // objects and parties the application creates
     int nextPartyId = 960001;
 

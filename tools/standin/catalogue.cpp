@@ -82,9 +82,11 @@ bool likeMatches(const QStringList& pieces, const QString& text)
 
 Answer productsBySearch(ServerState& state, const Call& call)
 {
-    const QStringList pieces = field(call, "s").split(QLatin1Char('%'));
-    return productList(state, field(call, "co"), [&pieces](const Product& product) {
-        return likeMatches(pieces, product.name) || likeMatches(pieces, product.code);
+    // An empty pattern, like the server's LIKE '', matches no product: nothing was searched for.
+    const QString pattern = field(call, "s");
+    const QStringList pieces = pattern.split(QLatin1Char('%'));
+    return productList(state, field(call, "co"), [&](const Product& product) {
+        return !pattern.isEmpty() && (likeMatches(pieces, product.name) || likeMatches(pieces, product.code));
     });
 }
 

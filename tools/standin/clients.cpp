@@ -217,8 +217,12 @@ Answer addressByPosition(ServerState&, const Call& call)
     bool longitudeOk = false;
     const double latitude = field(call, "lat").toDouble(&latitudeOk);
     const double longitude = field(call, "lng").toDouble(&longitudeOk);
-    if (!latitudeOk || !longitudeOk)
-        return refusal(call, QStringLiteral("Няма зададена позиция."));
+    // Without a position there is no address to give, which is no error: the form simply keeps its own.
+    if (!latitudeOk || !longitudeOk) {
+        pugi::xml_document document;
+        child(document.append_child("data"), "a");
+        return xmlAnswer(document);
+    }
     const Town* nearest = &kTowns[0];
     for (const Town& town : kTowns)
         if (std::hypot(town.latitude - latitude, town.longitude - longitude)

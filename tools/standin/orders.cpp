@@ -131,7 +131,7 @@ SalesDocument headerOf(const ServerState& state, const Call& call, SalesKind kin
     SalesDocument header;
     header.kind = kind;
     header.user = call.user->name;
-    header.created = QDateTime::currentDateTime();
+    header.created = state.books.now();
     header.companyId = field(call, "co");
     header.clientId = field(call, "cl");
     header.objectId = field(call, "o");
@@ -194,8 +194,11 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
         return booked ? documentAnswer(state, *booked) : emptyAnswer();
     }
     SalesDocument document = headerOf(state, call, kind);
-    if (!state.company.clientOfObject(document.objectId))
+    const Client* owner = state.company.clientOfObject(document.objectId);
+    if (!owner)
         return refusal(call, QStringLiteral("Не е избран обект на клиент."));
+    if (owner->id != document.clientId)
+        return refusal(call, QStringLiteral("Обектът \"%1\" не е на избрания клиент.").arg(document.objectId));
     const SalesDocument* edited = nullptr;
     if (!field(call, "de").isEmpty()) {
         edited = state.books.documents.find(field(call, "de"));
@@ -349,8 +352,8 @@ Answer keepOrderInDrafts(ServerState& state, const Call& call)
     const QByteArray bytes = text.toUtf8();
     if (!draft.load_buffer(bytes.constData(), std::size_t(bytes.size())) || !draft.child("data"))
         return refusal(call, QStringLiteral("Черновата не може да бъде прочетена."));
-    state.books.drafts.create({QString(), user->name, user->accountCode, field(call, "ci"), field(call, "oi"),
-        QDateTime::currentDateTime(), text});
+    state.books.drafts.create(
+        {QString(), user->name, user->accountCode, field(call, "ci"), field(call, "oi"), state.books.now(), text});
     return emptyAnswer();
 }
 

@@ -189,7 +189,7 @@ Answer createPayment(ServerState& state, const Call& call)
         Transaction transaction;
         transaction.documentAmount = invoice->amount;
         transaction.paidBefore = invoice->paid;
-        transaction.id = state.ledger.pay(invoice->id, amount, call.user->name, QDateTime::currentDateTime());
+        transaction.id = state.ledger.pay(invoice->id, amount, call.user->name, state.books.now());
         transaction.number = state.books.nextNumber(Series::Transaction);
         transaction.companyId = field(call, "co");
         transaction.affiliateId = field(call, "af");
@@ -228,7 +228,7 @@ Answer reversePayment(ServerState& state, const Call& call)
         if (invoice)
             invoice->paid = std::max(0.0, toCents(invoice->paid - original->amount));
         reversal.id = state.ledger.payments.create(
-            {QString(), original->invoiceId, call.user->name, QDateTime::currentDateTime(), -original->amount, false});
+            {QString(), original->invoiceId, call.user->name, state.books.now(), -original->amount, false});
         reversal.number = state.books.nextNumber(Series::Transaction);
         reversal.income = false;
         reversal.reverses = original->number;
@@ -362,7 +362,7 @@ Answer readyOrders(ServerState& state, const Call& call)
     pugi::xml_node list = child(document.append_child("data"), "os");
     for (const SalesDocument* order : state.books.documents.list()) {
         if (order->kind != SalesKind::Order || order->user != user->name || order->status < kReleased
-            || order->created.daysTo(QDateTime::currentDateTime()) > kReadyWithinDays)
+            || order->created.daysTo(state.books.now()) > kReadyWithinDays)
             continue;
         const Client* client = nullptr;
         const ClientObject* object = parties.object(order->objectId, &client);

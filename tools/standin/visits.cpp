@@ -24,7 +24,7 @@ Answer createVisit(ServerState& state, const Call& call)
         return notFound(call, QStringLiteral("обект %1").arg(field(call, "ob")));
     Visit visit;
     visit.user = user->name;
-    visit.created = QDateTime::currentDateTime();
+    visit.created = state.books.now();
     visit.clientId = field(call, "cl");
     visit.objectId = field(call, "ob");
     visit.start = field(call, "sdt");

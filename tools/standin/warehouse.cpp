@@ -123,7 +123,7 @@ Answer createTransfer(ServerState& state, const Call& call)
     }
     Transfer transfer;
     transfer.user = call.user->name;
-    transfer.created = QDateTime::currentDateTime();
+    transfer.created = state.books.now();
     transfer.companyId = field(call, "co");
     transfer.fromStoreId = field(call, "fs");
     transfer.toStoreId = field(call, "ts");
@@ -281,7 +281,7 @@ Answer createWarehouseReceipt(ServerState& state, const Call& call)
         return emptyAnswer();
     WarehouseReceipt receipt;
     receipt.user = call.user->name;
-    receipt.created = QDateTime::currentDateTime();
+    receipt.created = state.books.now();
     receipt.companyId = field(call, "co");
     receipt.affiliateId = field(call, "af");
     receipt.storeId = field(call, "st");
@@ -418,7 +418,7 @@ Answer sendPhysicalInventory(ServerState& state, const Call& call)
         if (product && !store.isEmpty())
             product->stock[store] = std::max(0.0, line.attribute("dq").as_double());
     }
-    state.books.inventories.create({QString(), user->name, QDateTime::currentDateTime(), text});
+    state.books.inventories.create({QString(), user->name, state.books.now(), text});
     return emptyAnswer();
 }
 

@@ -45,9 +45,8 @@ struct UnpaidInvoice {
     QString documentNumber;
     QString documentDate;
     bool credit = false;
-    QString relatedInvoice;
-    QString relatedInvoiceType; // rit
-    QString relatedInvoiceNumber; // rin
+    QString relatedInvoice; // rin, the related invoice's number
+    QString relatedInvoiceType; // rit, its document type id
     QString relatedInvoiceDate; // rid
     QString paymentType;
     double amount = unset;

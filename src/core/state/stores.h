@@ -11,4 +11,6 @@ struct StoresState {
     std::shared_ptr<ResultCache> dbConnection;
     // False when the result database could not be opened or its table made: the application then runs without it.
     bool dbReady = false;
+    // The cache step whose outcome is awaited; cancelling moves it on, so a late outcome is dropped.
+    unsigned long long dbStatement = 0;
 };

@@ -11,6 +11,8 @@
 #include "server/requests/request_sources.h"
 #include "utilities/numbers/number_format.h"
 
+#include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace {
@@ -68,22 +70,33 @@ QString discountFraction(const pugi::xml_node& line)
     return wireNumber(attributeText(line, "sd").toDouble() / 100.0);
 }
 
-// The server line id that an order line keeps: "new" for a product whose server line was removed, else the
-// regular product line of the server copy with that product, else "new".
-QString serverLineId(const pugi::xml_document& editState, const QString& productId)
-{
-    const EditStateView edit(editState);
-    const QByteArray product = productId.toUtf8();
-    for (pugi::xml_node removed : edit.deletedLines().children("l"))
-        if (product == removed.attribute("pi").value())
-            return newLine;
-    for (pugi::xml_node line : edit.serverCopy().child("o").child("ls").children("l")) {
-        if (product == line.attribute("pi").value() && std::string_view(line.attribute("b").value()) != "P"
-            && std::string_view(line.attribute("p").value()) == "0")
-            return attributeText(line, "li");
+// The server line ids that an order's lines keep, read once from the edit state: a product whose server line was
+// removed goes as "new" (its line id travels in the removed list), else it keeps the id of the server copy's
+// regular product line of that product (the first, if several), else it is "new".
+class ServerLineIds {
+public:
+    explicit ServerLineIds(const pugi::xml_document& editState)
+    {
+        const EditStateView edit(editState);
+        for (pugi::xml_node removed : edit.deletedLines().children("l"))
+            removed_.insert(attributeText(removed, "pi"));
+        for (pugi::xml_node line : edit.serverCopy().child("o").child("ls").children("l")) {
+            const bool regularProductLine = std::string_view(line.attribute("b").value()) != "P"
+                && std::string_view(line.attribute("p").value()) == "0";
+            const QString product = attributeText(line, "pi");
+            if (regularProductLine && !kept_.contains(product))
+                kept_.insert(product, attributeText(line, "li"));
+        }
     }
-    return newLine;
-}
+    QString of(const QString& productId) const
+    {
+        return removed_.contains(productId) ? newLine : kept_.value(productId, newLine);
+    }
+
+private:
+    QSet<QString> removed_;
+    QHash<QString, QString> kept_;
+};
 
 QString deletedLineIds(const pugi::xml_document& editState)
 {
@@ -143,6 +156,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     fields.add(QStringLiteral("cn"), order.numberOfCustom);
 
     const bool sendNetPrice = switchOn(core, Switch::DiscountGroupLimit);
+    const ServerLineIds serverLineIds(order.editOrder);
     LineLists lists;
     lists.declare({"pr", "prp", "prq", "prmu", "prl", "cdp", "prs", "prsb"});
     if (withEdit)
@@ -159,7 +173,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
         lists.add("prs", attributeText(line, "s"));
         lists.add("prsb", orDefault(attributeText(line, "sl"), withoutValue));
         if (withEdit)
-            lists.add("li", serverLineId(order.editOrder, product));
+            lists.add("li", serverLineIds.of(product));
     }
     lists.addTo(fields);
     addPackageLines(fields, order.items);
@@ -236,14 +250,13 @@ void addOpenReceiptFields(Core& core, FormFields& fields)
     lists.addTo(fields);
 }
 
-bool isPicked(const Core& core, const QByteArray& orderId, const QByteArray& lineId, const QByteArray& productId)
+// The picked lines of warehouse orders, keyed by order, order line and product, read once.
+QSet<QString> pickKeys(const Core& core)
 {
-    for (pugi::xml_node pick : DocumentItemsView(core.documents.closedWarehouseOrder).productLines().children()) {
-        if (orderId == pick.attribute("woi").value() && lineId == pick.attribute("li").value()
-            && productId == pick.attribute("i").value())
-            return true;
-    }
-    return false;
+    QSet<QString> keys;
+    for (pugi::xml_node pick : DocumentItemsView(core.documents.closedWarehouseOrder).productLines().children())
+        keys.insert(attributeText(pick, "woi") + u'\n' + attributeText(pick, "li") + u'\n' + attributeText(pick, "i"));
+    return keys;
 }
 
 void addPickedOrderFields(Core& core, FormFields& fields)
@@ -262,11 +275,14 @@ void addPickedOrderFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("pi"), attributeText(order.child("par"), "i"));
     if (isNorvastAccount(core))
         fields.add(QStringLiteral("clientType"), QStringLiteral("norvast"));
+    const QSet<QString> picked = pickKeys(core);
     LineLists lists;
     lists.declare({"pr", "prq", "prmu", "prl", "stbin", "prsn", "psol"});
     for (pugi::xml_node line : order.child("lines").children("l")) {
         const pugi::xml_node product = line.child("p");
-        if (!isPicked(core, orderId, line.attribute("i").value(), product.attribute("i").value()))
+        const QString key
+            = QString::fromUtf8(orderId) + u'\n' + attributeText(line, "i") + u'\n' + attributeText(product, "i");
+        if (!picked.contains(key))
             continue;
         // The ordered quantity goes whatever was picked: the server books the order line.
         lists.add("pr", attributeText(product, "i"));

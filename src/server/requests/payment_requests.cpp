@@ -24,7 +24,7 @@ const UnpaidInvoice& debt(const Core& core)
 
 QString transactionId(const Core& core)
 {
-    return core.records.transaction ? attributeText(core.records.transaction->document_element(), "i") : QString();
+    return attributeText(viewedTransaction(core), "i");
 }
 
 void addCredentialsAndCompany(Core& core, FormFields& fields)
@@ -132,7 +132,7 @@ void createPaymentRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("dt"), invoice.documentType);
     fields.add(QStringLiteral("dn"), invoice.documentNumber);
     fields.add(QStringLiteral("rit"), invoice.relatedInvoiceType);
-    fields.add(QStringLiteral("rin"), invoice.relatedInvoiceNumber);
+    fields.add(QStringLiteral("rin"), invoice.relatedInvoice);
     fields.add(QStringLiteral("rid"), invoice.relatedInvoiceDate);
     fields.add(QStringLiteral("pt"), paymentType(core));
     fields.add(QStringLiteral("n"), payment.note);

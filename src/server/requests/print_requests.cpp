@@ -323,8 +323,7 @@ QString offerPrintDocument(Core& core)
 
 QString transactionPrintDocument(Core& core)
 {
-    const pugi::xml_node transaction
-        = core.records.transaction ? core.records.transaction->document_element() : pugi::xml_node();
+    const pugi::xml_node transaction = viewedTransaction(core);
     const QByteArray party = transaction.attribute("pi").value();
     pugi::xml_node payerClient;
     pugi::xml_node payerObject;

@@ -74,6 +74,14 @@ LoginObject loginObject(const Core& core, const QString& objectId)
     return {object.parent().parent(), object};
 }
 
+pugi::xml_node viewedTransaction(const Core& core)
+{
+    if (!core.records.transaction)
+        return {};
+    const pugi::xml_node root = core.records.transaction->document_element();
+    return std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
+}
+
 QString openDocumentClient(Core& core)
 {
     const OpenDocumentFields open = openDocument(core.documents, core.documents.orderType);

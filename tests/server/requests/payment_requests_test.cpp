@@ -16,7 +16,7 @@ void setDebt(Core& core)
         .paymentType = QStringLiteral("PM-BT"),
     };
     core.records.unpaidInvoice->relatedInvoiceType = QStringLiteral("RIT");
-    core.records.unpaidInvoice->relatedInvoiceNumber = QStringLiteral("RIN");
+    core.records.unpaidInvoice->relatedInvoice = QStringLiteral("RIN");
     core.records.unpaidInvoice->relatedInvoiceDate = QStringLiteral("2026-05-01");
 }
 
@@ -174,6 +174,10 @@ TEST(PaymentRequests, PointOfSaleLookUpReversalAndFiscalNotice)
     EXPECT_EQ(f.fields(Operation::PaymentFiscalPrinted).at(4), "s=30");
     f.core().fiscal.fiscalReversalReceiptCount = -1;
     EXPECT_EQ(f.fields(Operation::PaymentFiscalPrinted).at(4), "s=40");
+
+    // A transaction kept as the first one under its answer's root is read the same.
+    f.core().records.transaction->load_string(R"(<data><t i="TR9"/><t i="TR8"/></data>)");
+    EXPECT_EQ(f.fields(Operation::PaymentFiscalPrinted).at(5), "i=TR9");
 }
 
 } // namespace

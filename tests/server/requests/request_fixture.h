@@ -1,4 +1,4 @@
-// A fresh Core on a virtual clock, signed in to a test account, with helpers to store answers, turn switches on
+// A fresh Core on a virtual clock, signed in to a test account, with calls that store answers, turn switches on
 // and read back the fields an operation's request adds.
 #pragma once
 

@@ -240,6 +240,10 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
     };
     const Case cases[] = {
         {"get_order_by_id", {{"or", "1"}}, "31"},
+        {"create_order_with_edit",
+            Fields{{"cl", client.state().company.clients.list().back()->id}, {"o", site.id}, {"pr", products[0]->id},
+                {"prq", "1"}},
+            "31"},
         {"create_order_with_edit", orderHeader("token-inf") + Fields{{"pr", products[0]->id}, {"prq", "inf"}}, "31"},
         {"create_order_with_edit",
             orderHeader("token-price") + Fields{{"pr", products[0]->id}, {"prq", "1"}, {"prp", "1.2.3"}}, "31"},
@@ -259,11 +263,14 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
 
 TEST_F(BusinessOperations, DraftsAreKeptListedOpenedAndDeleted)
 {
-    const QByteArray draft
-        = QStringLiteral("<data><basket_client>%1</basket_client><basket_note>Чай &amp; кафе</basket_note>"
-                         "<basket_items><data><ps/><bps/><pps/></data></basket_items></data>")
-              .arg(buyer.id)
-              .toUtf8();
+    pugi::xml_document snapshot;
+    pugi::xml_node root = snapshot.append_child("data");
+    child(root, "basket_client", buyer.id);
+    child(root, "basket_note", QStringLiteral("Чай & кафе"));
+    pugi::xml_node items = child(child(root, "basket_items"), "data");
+    for (const char* list : {"ps", "bps", "pps"})
+        child(items, list);
+    const QByteArray draft = xmlAnswer(snapshot).body;
     const Fields identity{{"u", "demo"}, {"l", "DEMO"}};
     EXPECT_EQ(errorCode(client.configuration("keep_order_in_drafts",
                   identity + Fields{{"d", draft.toBase64()}, {"ci", buyer.id}, {"oi", site.id}})),
@@ -322,6 +329,15 @@ TEST_F(BusinessOperations, ACreatedClientIsInTheLoginDataAndItsObjectCanBeEdited
                       {"edit_location_address", "гр. Русе, бул. \"България\" 8"}})),
         QString());
     EXPECT_EQ(find(QStringLiteral("Вега & Син ООД")).second, QStringLiteral("гр. Русе, бул. \"България\" 8"));
+
+    // Positions and addresses are placed in the town they are nearest to.
+    pugi::xml_document placed = client.configurationWithCredentials(
+        "get_address_by_gps_coordinates", {{"lang", "bg"}, {"lat", "42.14"}, {"lng", "24.75"}});
+    EXPECT_TRUE(text(placed.child("data"), "a").startsWith(QStringLiteral("гр. Пловдив")));
+    pugi::xml_document position = client.configurationWithCredentials(
+        "get_gps_coordinates_by_address", {{"lang", "bg"}, {"adr", "гр. Варна, ул. \"Шипка\" 3"}});
+    EXPECT_NEAR(attributeOf(position.child("data").child("gl"), "lat").toDouble(), 43.21, 0.02);
+    EXPECT_NEAR(attributeOf(position.child("data").child("gl"), "lng").toDouble(), 27.91, 0.02);
 }
 
 TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
@@ -455,12 +471,12 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     EXPECT_EQ(text(debt, "b"), attributeOf(order, "ap"));
 
     // The printable page shows Base64 values decoded and every value escaped.
-    const QByteArray printed = QStringLiteral("<data><number>%1</number><customer_name>%2</customer_name><lines><line>"
-                                              "<item_code>P01001</item_code></line></lines></data>")
-                                   .arg(QString::fromLatin1(QStringLiteral("Магазин <Зора> & Ко").toUtf8().toBase64()),
-                                       QStringLiteral("\"Зора\" &lt;Юг&gt;"))
-                                   .toUtf8()
-                                   .toBase64();
+    pugi::xml_document document;
+    pugi::xml_node data = document.append_child("data");
+    child(data, "number", QString::fromLatin1(QStringLiteral("Магазин <Зора> & Ко").toUtf8().toBase64()));
+    child(data, "customer_name", QStringLiteral("\"Зора\" <Юг>"));
+    child(child(child(data, "lines"), "line"), "item_code", QStringLiteral("P01001"));
+    const QByteArray printed = xmlAnswer(document).body.toBase64();
     pugi::xml_document page = client.configuration(
         "create_invoice_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"invoice", printed}});
     QFile shown(QUrl(attributeOf(page.child("data").child("i"), "u")).toLocalFile());
@@ -484,6 +500,21 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
             {"document_token", "pay-released"}});
     EXPECT_EQ(errorCode(client.business("delete_order", {{"or", id}})), QStringLiteral("31"));
     EXPECT_TRUE(lists(ordersToday(), id));
+}
+
+TEST_F(BusinessOperations, DocumentsAreStampedByTheServersOneClock)
+{
+    const QDateTime stamp(QDate(2027, 3, 1), QTime(10, 30));
+    client.state().books.clock = [stamp] { return stamp; };
+    Fields create = orderHeader(QStringLiteral("token-clock"));
+    create += Fields{{"pr", products[0]->id}, {"prq", "1"}, {"prmu", products[0]->measureUnit}};
+    pugi::xml_document created = client.business("create_order_with_edit", create);
+    const QString id = attributeOf(created.child("data").child("o"), "i");
+    EXPECT_EQ(attributeOf(created.child("data").child("o"), "ct"), QStringLiteral("2027-03-01 10:30:00"));
+    EXPECT_TRUE(lists(
+        client.business("get_orders_by_period", {{"co", kTrade}, {"df", "2027-03-01"}, {"dt", "2027-03-01"}}), id));
+    EXPECT_FALSE(lists(
+        client.business("get_orders_by_period", {{"co", kTrade}, {"df", "2027-02-28"}, {"dt", "2027-02-28"}}), id));
 }
 
 // A row whose label is misspelt would never be reached: its requests would be answered as unknown.
