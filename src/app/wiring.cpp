@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
+#include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -69,6 +70,7 @@ void wireApplication(Core& core)
     requestFieldsWire(core);
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
+    fiscalJobWire(core);
 }
 
 void startApplication(Core& core)

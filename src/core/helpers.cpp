@@ -25,6 +25,11 @@ QString descountOrOverchargeSymbol(Core& core, double percentage)
 QString firstLetterUppercase(Core& core, const QString& text)
 {
     log(core, "String: first letter uppercase");
+    return firstLetterUppercase(text);
+}
+
+QString firstLetterUppercase(const QString& text)
+{
     if (text.isEmpty())
         return {};
     // A letter outside the basic plane is two code units and must change case as one.

@@ -11,6 +11,7 @@ QString descountOrOverchargeSymbol(Core& core, double percentage);
 
 // The first character in upper case and the rest in lower case, Cyrillic included.
 QString firstLetterUppercase(Core& core, const QString& text);
+QString firstLetterUppercase(const QString& text);
 
 // The map search address with the query escaped, so that no character of it can change the address.
 QUrl mapSearchUrl(const QString& mapSearchAddress, const QString& query);

@@ -141,7 +141,7 @@ HttpClient::HttpClient(QObject* parent)
 HttpLoader HttpClient::send(const HttpRequest& request, DoneCallback done, HeadersCallback headers)
 {
     QNetworkRequest networkRequest(request.url);
-    networkRequest.setTransferTimeout(m_idleTimeoutMs);
+    networkRequest.setTransferTimeout(request.transferTimeoutMs > 0 ? request.transferTimeoutMs : m_idleTimeoutMs);
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
         request.allowCache ? QNetworkRequest::PreferCache : QNetworkRequest::AlwaysNetwork);
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, request.allowCache);

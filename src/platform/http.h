@@ -41,6 +41,7 @@ struct HttpRequest {
     QByteArray body;
     QByteArray contentType = "application/x-www-form-urlencoded";
     bool allowCache = false; // the HTTP client may answer from its own cache
+    int transferTimeoutMs = 0; // a request silent this long fails; 0 takes the client's idle timeout
 };
 
 struct HttpResponse {

@@ -26,6 +26,7 @@ void accountConfigLoadingError(Core& core, const HttpResponse& response)
     accountConfigLoadingCancel(core);
     showMessage(core, Message::OnlineDatabaseLoadError);
     errorReportingSendError(core, failureDescription(response));
+    dataControlFailed(core);
 }
 
 void accountConfigLoadingSuccess(Core& core, const HttpResponse& response)
@@ -43,6 +44,7 @@ void accountConfigLoadingSuccess(Core& core, const HttpResponse& response)
         errorReportingAddToConsole(core, QStringLiteral("Account config: loading success - result error"));
         notificationActions(core, answer);
         errorReportingSendError(core, answerText);
+        dataControlFailed(core);
         return;
     }
     // Anything but a configuration (a proxy's page, an empty answer) would blank the address and every switch.
@@ -54,6 +56,7 @@ void accountConfigLoadingSuccess(Core& core, const HttpResponse& response)
         if (!parsed.parsed)
             report += QStringLiteral("; ") + parsed.parseError;
         errorReportingSendError(core, report);
+        dataControlFailed(core);
         return;
     }
     errorReportingAddToConsole(core, QStringLiteral("Account config: loading success - result ok"));

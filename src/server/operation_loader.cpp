@@ -10,6 +10,7 @@
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
 #include "server/request_builder.h"
+#include "server/requests/fiscal_service_requests.h"
 #include "server/result_cache.h"
 #include "server/server_errors.h"
 #include "server/settings_store.h"
@@ -51,6 +52,7 @@ void dataControlError(Core& core, const QString& description)
     dataControlLoadingCancel(core);
     showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
     errorReportingSendError(core, description);
+    dataControlFailed(core);
 }
 
 // An answer that is no envelope: on the note screen the address look-up just found nothing.
@@ -68,6 +70,7 @@ void dataControlIncorrect(Core& core, Message message, const QString& report)
         showMessage(core, message);
     }
     errorReportingSendError(core, report);
+    dataControlFailed(core);
 }
 
 void dataControlLoadingSuccess(Core& core, const HttpResponse& response)
@@ -117,6 +120,7 @@ void dataControlLoadingSuccess(Core& core, const HttpResponse& response)
         errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result error"));
         notificationActions(core, answer);
         errorReportingSendError(core, answerText);
+        dataControlFailed(core);
         return;
     }
     errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result ok"));
@@ -134,12 +138,9 @@ QString requestAddress(const Core& core, OperationType type)
     case OperationType::PhpData:
         return (core.settings ? core.settings->configurationServerUrl : QString()) + u'/'
             + QString::number(AppConstants::serverVersionNumber) + QStringLiteral("/request.php");
-    case OperationType::FiscalData: {
-        const OperationRow& row = operationRow(currentOperation(core));
-        QString path = QString::fromLatin1(row.fiscalPath ? row.fiscalPath : "");
-        path.replace(QStringLiteral("{PRINTER_ID}"), core.documents.fiscalPrinter.id.toLower());
-        return (core.settings ? core.settings->fiscalServiceUrl : QString()) + u'/' + path;
-    }
+    case OperationType::FiscalData:
+        return (core.settings ? core.settings->fiscalServiceUrl : QString()) + u'/'
+            + fiscalServicePath(currentOperation(core), core.documents.fiscalPrinter.id);
     }
     return {};
 }
@@ -180,6 +181,7 @@ void dataControlLoading(Core& core)
     if (row.type == OperationType::FiscalData) {
         request.body = built.json.toUtf8();
         request.contentType = "application/json";
+        request.transferTimeoutMs = core.link.fiscalTransferTimeoutMs;
     } else {
         request.body = built.fields.encode();
     }
@@ -193,6 +195,13 @@ void dataControlLoading(Core& core)
                 dataControlError(core, failureDescription(response));
         },
         [&core](int, const QHash<QByteArray, QByteArray>& headers) { dataControlHttpStatus(core, headers); });
+}
+
+void dataControlFailed(Core& core)
+{
+    const DataControl& control = core.dataControls[currentOperation(core)];
+    if (control.failureFunction)
+        control.failureFunction(core);
 }
 
 void dataControlLoadingCancel(Core& core)

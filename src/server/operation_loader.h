@@ -23,6 +23,8 @@ void dataControlLoadingCancel(Core& core);
 // Reloads an operation past both caches; the handler's screen change then rebuilds the current screen in place.
 void dataControlRefresh(Core& core, Operation operation);
 void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel = true);
+// Tells the current operation's failure function, if it has one, that the operation did not get through.
+void dataControlFailed(Core& core);
 // Calls the current operation's result handler, if it has one.
 void dataControlCallHandler(Core& core);
 // The loading screen is going: nothing of the operation may run afterwards.

@@ -83,7 +83,8 @@ void Driver::settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool network = m_target.http && m_target.http->inFlight() > 0;
-        const bool background = QThreadPool::globalInstance()->activeThreadCount() > 0;
+        const bool background = QThreadPool::globalInstance()->activeThreadCount() > 0
+            || (m_target.backgroundBusy && m_target.backgroundBusy());
         if (network || background) {
             if (realTime.elapsed() > networkWaitCapMs)
                 return;

@@ -25,6 +25,8 @@ struct DriveTarget {
     RecordingBrowser* browser = nullptr;
     ManualPositionSource* position = nullptr;
     std::function<QString()> screenLabel;
+    // Work of the application's own threads (the result cache) that an answer waits for.
+    std::function<bool()> backgroundBusy;
     // Brings a row of a recycled list that shows the text into view, so that it is built; false when none does.
     std::function<bool(const QString& text)> bringIntoView;
 };

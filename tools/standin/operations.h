@@ -27,6 +27,8 @@ struct Operation {
 
 // Adding an operation: write its handler and add one row here (in operations.cpp).
 std::vector<Operation> operationTable();
+// The fiscal-printer service's paths (fiscal_printer.cpp).
+void addFiscalPrinterOperations(std::vector<Operation>& operations);
 
 // Handlers, by area.
 Answer accountConfigAnswer(ServerState& state, const Call& call);

@@ -32,6 +32,21 @@ std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text)
     return std::nullopt;
 }
 
+std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('='));
+    if (parts.size() != 2 || parts[0].isEmpty())
+        return std::nullopt;
+    const std::pair<const char*, FiscalFault> faults[]
+        = {{"not-done", FiscalFault::NotDone}, {"ok-unreadable", FiscalFault::OkUnreadable},
+            {"no-messages", FiscalFault::NoMessages}, {"wrong-amount", FiscalFault::WrongAmount},
+            {"no-fiscal-memory", FiscalFault::NoFiscalMemory}, {"unknown-printer", FiscalFault::UnknownPrinter}};
+    for (const auto& [name, fault] : faults)
+        if (parts[1] == QLatin1String(name))
+            return std::pair{parts[0], fault};
+    return std::nullopt;
+}
+
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error)
 {
     QCommandLineParser parser;
@@ -57,7 +72,16 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
     const QCommandLineOption fail(QStringLiteral("fail"),
         QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500 (repeatable)."),
         QStringLiteral("RULE"));
-    parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail});
+    const QCommandLineOption fiscalFault(QStringLiteral("fiscal-fault"),
+        QStringLiteral("Make a fiscal-printer request answer badly: LABEL=not-done|ok-unreadable|no-messages|"
+                       "wrong-amount|no-fiscal-memory|unknown-printer (repeatable)."),
+        QStringLiteral("RULE"));
+    const QCommandLineOption fiscalCash(
+        QStringLiteral("fiscal-cash"), QStringLiteral("The fiscal printer's cash at start."), QStringLiteral("AMOUNT"));
+    const QCommandLineOption fiscalClock(QStringLiteral("fiscal-clock-offset"),
+        QStringLiteral("Seconds the fiscal printer's clock is ahead (negative: behind)."), QStringLiteral("S"));
+    parser.addOptions(
+        {port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash, fiscalClock});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -104,6 +128,32 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             return std::nullopt;
         }
         options.failures[parsed->first] = parsed->second;
+    }
+    for (const QString& rule : parser.values(fiscalFault)) {
+        const auto parsed = parseFiscalFault(rule);
+        if (!parsed) {
+            *error = QStringLiteral("--fiscal-fault needs LABEL=not-done|ok-unreadable|no-messages|wrong-amount|"
+                                    "no-fiscal-memory|unknown-printer, not \"%1\"")
+                         .arg(rule);
+            return std::nullopt;
+        }
+        options.fiscalFaults[parsed->first] = parsed->second;
+    }
+    if (parser.isSet(fiscalCash)) {
+        const double cash = parser.value(fiscalCash).toDouble(&ok);
+        if (!ok || cash < 0) {
+            *error = QStringLiteral("--fiscal-cash needs an amount of 0 or more");
+            return std::nullopt;
+        }
+        options.fiscalCash = cash;
+    }
+    if (parser.isSet(fiscalClock)) {
+        const qint64 seconds = parser.value(fiscalClock).toLongLong(&ok);
+        if (!ok) {
+            *error = QStringLiteral("--fiscal-clock-offset needs a whole number of seconds");
+            return std::nullopt;
+        }
+        options.fiscalClockOffsetMs = seconds * 1000;
     }
     options.writeConfig = parser.value(writeConfig);
     options.logFile = parser.value(log);

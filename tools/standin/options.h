@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/demo_company.h"
+#include "standin/fiscal_printer.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,11 +27,16 @@ struct Options {
     QString logFile;
     QString answersDir;
     std::map<QString, FailMode> failures; // by operation label
+    std::map<QString, FiscalFault> fiscalFaults; // by operation label of the fiscal-printer service
+    std::optional<double> fiscalCash; // the printer's cash at start
+    qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
 };
 
 // Parses "27=1,2=0" into switch values; empty on a malformed entry.
 std::optional<std::map<int, QString>> parseSwitches(const QString& text);
 std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text);
+// "fiscal_receipt=wrong-amount" and the like.
+std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text);
 // Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`.
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error);
 

@@ -4,6 +4,7 @@
 #include "standin/answer.h"
 #include "standin/books.h"
 #include "standin/demo_company.h"
+#include "standin/fiscal_printer.h"
 #include "standin/form_fields.h"
 #include "standin/ledger.h"
 #include "standin/settings_file.h"
@@ -31,6 +32,7 @@ struct ServerState {
     Ledger ledger;
     Books books; // the documents the business operations create, list, open, edit and delete
     Sessions sessions;
+    FiscalService fiscal;
     std::map<int, QString> switches; // settings switch number -> "1" or "0", as the account configuration lists them
     QString businessServerUrl; // without "/request.ashx"; known once the server listens
     // Fields in which the application sent a password it should not have (error reports above all).
@@ -42,6 +44,7 @@ struct Call {
     ServerKind server = ServerKind::Configuration;
     FormFields fields;
     QByteArray body; // the raw body; the fiscal service's JSON
+    QByteArray contentType;
     QString path;
     const User* user = nullptr; // set when the operation carries the credential block and it was right
 };

@@ -93,6 +93,8 @@ StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObjec
     , operations(operationTable())
     , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
 {
+    addFiscalPrinterOperations(operations);
+    serverState.fiscal.configure(options);
     for (const auto& [number, value] : options.switches)
         serverState.switches[number] = value;
 }
@@ -251,6 +253,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     Call call;
     call.path = request.url().path();
     call.body = request.body();
+    call.contentType = request.value("Content-Type");
     if (call.path == kConfigurationPath)
         call.server = ServerKind::Configuration;
     else if (call.path == kBusinessPath)

@@ -31,6 +31,9 @@ struct DataControl {
     QJsonValue jsonResult; // the fiscal-printer service's answer
     RequestCase requestCase;
     ResultHandler successFunction;
+    // Called once the loader has shown why the operation failed (no connection, an unreadable answer, a server
+    // error, its account configuration failing), for a chain of operations that must say where it stopped.
+    ResultHandler failureFunction;
 };
 
 struct DataControlsState {

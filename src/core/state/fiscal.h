@@ -1,10 +1,43 @@
 // The fiscal-printing chain of point-of-sale mode.
 #pragma once
 
+#include "core/tables/operations.h"
+#include "core/tables/switches.h"
+
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+
+// A dialog a fiscal job shows: one button, or "No" and "Yes" when `onYes` is set. `onClose` runs when the one
+// button closes it.
+struct FiscalDialog {
+    QString title;
+    QString text;
+    std::function<void()> onYes;
+    std::function<void()> onClose;
+};
+
+// The server time of the latest account configuration: `t` in milliseconds and the `d` text.
+struct FiscalServerTime {
+    qint64 ms = 0;
+    QString text;
+};
+
+// How a fiscal job reaches the operation loader, the dialog layer and the account configuration; app/ wires it.
+struct FiscalJobLink {
+    // Builds the operation's request and sends it behind the loading screen, with Cancel or without.
+    std::function<void(Operation operation, bool cancellable)> send;
+    std::function<void(const FiscalDialog& dialog)> show;
+    std::function<void(const QString& text)> report; // an error report with the diagnostic log
+    std::function<bool(Switch which)> switchOn; // a settings switch of the account configuration
+    std::function<std::optional<FiscalServerTime>()> serverTime;
+    std::function<void()> choosePrinter; // the service's printer search and the printer choice
+    std::function<void()> back; // one screen back, reloading a list whose payment changed
+};
+
+struct FiscalJobRun; // the job in progress, defined with the job
 
 struct FiscalState {
     std::optional<QString> fiscalPrinterRequestType;
@@ -13,7 +46,12 @@ struct FiscalState {
     std::optional<QString> fiscalPrintJson;
     std::optional<QString> fiscalPrintOriginalReceiptNumber;
     int fiscalReversalReceiptCount = 0;
+    // Set only by a receipt printed and verified while the transaction view is shown: the payments report then
+    // announces "Printing successful!". A reverse payment booked without its receipt only reloads the report.
     bool fiscalPrintFromTransaction = false;
     QString fiscalPrintReversalReceiptErrorNote;
     std::unique_ptr<pugi::xml_document> fiscalPrintReversalReceiptErrorToTransaction;
+    QString paymentUsn;
+    FiscalJobLink link;
+    std::shared_ptr<FiscalJobRun> job; // empty while no job runs
 };

@@ -14,4 +14,7 @@ struct LinkState {
     HttpLoader editedDataLoader;
     // The confirmation a result handler shows once the screen it opened has slid in.
     TimerHandle handlerDelay;
+    // The local fiscal-printer service answers within seconds; one that stays silent longer must not keep the
+    // loading screen up, which has no Cancel while a receipt prints.
+    int fiscalTransferTimeoutMs = 60000;
 };

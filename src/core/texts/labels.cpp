@@ -419,6 +419,15 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
     {Label::PayInCash, "Pay in cash", "Плащане в брой"},
     {Label::NoCashPaymentSystemType, "There is no set system type for cash payment!",
         "Няма зададен системен вид за плащане в брой!"},
+    {Label::PaymentRecordedWithoutReceipt, "The payment is recorded, but its fiscal receipt was not printed.",
+        "Плащането е записано, но фискалният бон не е отпечатан."},
+    {Label::ReceiptPrintedNotRecorded, "The fiscal receipt is printed, but it is not recorded with the payment.",
+        "Фискалният бон е отпечатан, но не е отбелязан към плащането."},
+    {Label::ReceiptOutcomeUnknown,
+        "The payment is recorded, but whether its fiscal receipt was printed is not known. Check the printer before "
+        "printing it again.",
+        "Плащането е записано, но не е известно дали фискалният бон е отпечатан. Проверете принтера, преди да го "
+        "отпечатате отново."},
 }};
 
 constexpr bool rowsInNumberOrder()

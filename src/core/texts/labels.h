@@ -381,10 +381,14 @@ enum class Label : int {
     NameOrUic = 373,
     PayInCash = 374,
     NoCashPaymentSystemType = 375,
+    // Said after a fiscal job that stopped half-way, so the agent knows what the server and the printer hold.
+    PaymentRecordedWithoutReceipt = 376,
+    ReceiptPrintedNotRecorded = 377,
+    ReceiptOutcomeUnknown = 378,
 };
 
 // How many rows the caption table has.
-inline constexpr int labelCount = static_cast<int>(Label::NoCashPaymentSystemType) + 1;
+inline constexpr int labelCount = static_cast<int>(Label::ReceiptOutcomeUnknown) + 1;
 
 // One row of the caption table: its number and its text in each language (UTF-8).
 struct LabelRow {

@@ -32,7 +32,7 @@ TEST(Labels, EveryRowHasTextInBothLanguagesAndEnglishHasNoCyrillic)
             EXPECT_TRUE(hasCyrillic(labelText(label, bulgarian))) << n;
         }
     }
-    EXPECT_EQ(labelCount, 376);
+    EXPECT_EQ(labelCount, 379);
 }
 
 TEST(Labels, GivenTextsInBothLanguages)

@@ -1,0 +1,67 @@
+// A fiscal job run against the stand-in's fiscal printer over loopback HTTP; the business server's answers are
+// scripted per operation, so each step of the chain can be broken on its own.
+#pragma once
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "screens/payments/fiscal/fiscal_job.h"
+#include "standin/standin_server.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class FiscalChain {
+public:
+    explicit FiscalChain(bool pos = true);
+
+    // Runs the event loop until the job has ended and nothing is in flight.
+    void settle();
+
+    // The business server's answer to an operation: XML text, or none for a failed request.
+    void answer(Operation operation, std::optional<QString> xml) { business[operation] = std::move(xml); }
+
+    // The operations sent, in order, by number.
+    std::vector<int> sentNumbers() const;
+
+    standin::StandinServer server;
+    standin::FiscalDevice& printer() { return server.state().fiscal.printers.front(); }
+    Clock clock{Clock::Mode::Virtual};
+    HttpClient http;
+    Platform platform;
+    std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
+    std::unique_ptr<Core> core;
+
+    struct Sent {
+        Operation operation;
+        bool cancellable;
+        QByteArray body;
+    };
+    std::vector<Sent> sent;
+    std::vector<FiscalDialog> dialogs;
+    std::vector<QString> reports;
+    int backs = 0;
+    std::map<Switch, bool> switches;
+    qint64 serverClockOffsetMs = 0; // the server time's distance from the true time
+
+private:
+    void dispatch(Operation operation);
+    void watchLoader();
+
+    std::map<Operation, std::optional<QString>> business;
+    int pending = 0;
+};
+
+// Fixture texts of the business server.
+QString orderAnswer(const QStringList& salePrintNumbers = {});
+QString transactionAnswer(const char* totalAmount, const char* credit, const QString& prints = {});

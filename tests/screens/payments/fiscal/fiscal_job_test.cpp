@@ -1,0 +1,419 @@
+#include "core/tables/screens.h"
+#include "documents/fiscal/fiscal_print_record.h"
+#include "screens/payments/fiscal/fiscal_chain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = FiscalJobKind;
+using standin::FiscalFault;
+const QString receiptNotPrinted = QStringLiteral("The payment is recorded, but its fiscal receipt was not printed.");
+const QString outcomeUnknown = QStringLiteral("The payment is recorded, but whether its fiscal receipt was printed is "
+                                              "not known. Check the printer before printing it again.");
+const QString printedNotRecorded
+    = QStringLiteral("The fiscal receipt is printed, but it is not recorded with the payment.");
+
+void payDebt(FiscalChain& chain, double pay, bool credit)
+{
+    UnpaidInvoice debt;
+    debt.credit = credit;
+    debt.amount = pay;
+    debt.paid = 0;
+    debt.balance = pay;
+    chain.core->records.unpaidInvoice = debt;
+    chain.core->documents.payment.pay = pay;
+    chain.core->navigation.currentScreen = Screen::UnpaidInvoice;
+    fiscalJobPayDebt(*chain.core);
+    chain.settle();
+}
+
+void viewTransaction(FiscalChain& chain, const QString& xml)
+{
+    auto document = std::make_unique<pugi::xml_document>();
+    pugi::xml_document answer;
+    answer.load_string(xml.toUtf8().constData());
+    document->append_copy(answer.child("data").child("t"));
+    chain.core->records.transaction = std::move(document);
+    chain.core->navigation.currentScreen = Screen::Transaction;
+}
+
+QJsonObject printed(FiscalChain& chain, std::size_t k)
+{
+    return chain.printer().printed.at(k);
+}
+
+QString paymentOf(const QJsonObject& body)
+{
+    return QString::fromUtf8(QJsonDocument(body.value("payments").toArray()).toJson(QJsonDocument::Compact));
+}
+
+TEST(FiscalJob, SaleReceiptForADebtIsPrintedVerifiedAndRecorded)
+{
+    // 12.345 goes out as 12.35 and the printer's 12.35 is the amount sent.
+    for (const double pay : {100.0, 12.345}) {
+        FiscalChain chain;
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+        chain.answer(Operation::CreatePayment, transactionAnswer("100", "false"));
+        chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("100", "false"));
+        payDebt(chain, pay, false);
+
+        EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 80, 92}));
+        std::vector<bool> cancellable;
+        for (const auto& sent : chain.sent)
+            cancellable.push_back(sent.cancellable);
+        EXPECT_EQ(cancellable, (std::vector<bool>{true, true, true, false, false, false}));
+        EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
+        EXPECT_EQ(chain.backs, 1);
+        ASSERT_EQ(chain.printer().printed.size(), 1u);
+        const auto record = FiscalPrintRecord::fromJson(chain.core->fiscal.fiscalPrintJson.value_or(QString()));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->receiptNumber, QStringLiteral("0000001"));
+        EXPECT_EQ(record->fiscalMemorySerialNumber, QStringLiteral("02000001"));
+        EXPECT_EQ(record->uniqueSaleNumber, QStringLiteral("USN-7"));
+        EXPECT_TRUE(record->isSaleReceipt());
+        EXPECT_TRUE(chain.core->fiscal.fiscalPrinterDuplicatePrinted);
+        EXPECT_FALSE(chain.core->fiscal.fiscalPrintFromTransaction);
+    }
+}
+
+TEST(FiscalJob, InvoicePrintedOnTheReceiptOnlyWhenTheLookUpFindsIt)
+{
+    QString paid = transactionAnswer("100", "false");
+    paid.replace(
+        QStringLiteral("</d></l>"), QStringLiteral("</d><i i=\"7\" n=\"123\" d=\"2026-03-05\">Фактура</i></l>"));
+    struct Case {
+        const char* name;
+        QString invoiceAnswer;
+        QString firstItemText;
+    };
+    const Case cases[] = {
+        {"found",
+            QStringLiteral("<data><invoices><invoice><type>Фактура</type><original>true</original>"
+                           "<number>123</number><tax_base>83.33</tax_base><total>100</total>"
+                           "<items><item><amount>83.33</amount></item></items></invoice></invoices></data>"),
+            QStringLiteral("ФАКТУРА")},
+        // Nothing found: printed as for an invoice that is not printed, one item for the whole document.
+        {"not found", QStringLiteral("<data><invoices/></data>"), QStringLiteral("АРТИКУЛИ")},
+    };
+    for (const Case& c : cases) {
+        FiscalChain chain;
+        chain.core->documents.payment.printDocument = true;
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+        chain.answer(Operation::GetInvoiceByDocumentNumber, c.invoiceAnswer);
+        chain.answer(Operation::CreatePayment, paid);
+        chain.answer(Operation::PaymentFiscalPrinted, paid);
+        payDebt(chain, 100, false);
+        EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 29, 80, 92})) << c.name;
+        ASSERT_EQ(chain.printer().printed.size(), 1u) << c.name;
+        const QJsonArray items = printed(chain, 0).value("items").toArray();
+        EXPECT_EQ(items.first().toObject().value("text").toString(), c.firstItemText) << c.name;
+        if (QLatin1String(c.name) == QLatin1String("not found")) {
+            EXPECT_EQ(items.last().toObject().value("text").toString(), QStringLiteral("ФАКТУРА 123 / 05-03-2026"));
+        }
+    }
+}
+
+TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
+{
+    FiscalChain chain;
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber,
+        orderAnswer({QStringLiteral("0000005"), QStringLiteral("0000006"), QStringLiteral("0000007")}));
+    chain.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
+    chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true"));
+    payDebt(chain, -100, true);
+
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 29, 81, 92, 81, 92, 81, 92}));
+    EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
+    for (const QString& report : chain.reports)
+        ADD_FAILURE() << report.toStdString();
+    ASSERT_EQ(chain.printer().printed.size(), 3u);
+    const char* names[] = {"0000005", "0000006", "0000007"};
+    const char* shares[] = {R"([{"amount":33.33,"paymentType":"cash"}])", R"([{"amount":33.33,"paymentType":"cash"}])",
+        R"([{"amount":33.34,"paymentType":"cash"}])"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(printed(chain, k).value("receiptNumber").toString(), QString::fromLatin1(names[k]));
+        EXPECT_EQ(printed(chain, k).value("reason").toString(), QStringLiteral("refund"));
+        EXPECT_EQ(paymentOf(printed(chain, k)), QString::fromLatin1(shares[k]));
+    }
+    EXPECT_DOUBLE_EQ(chain.printer().cash, 100);
+    EXPECT_EQ(chain.backs, 1);
+
+    // With switch 65 one reversal carries the whole refund.
+    FiscalChain single;
+    single.switches[Switch::SingleReversalReceipt] = true;
+    single.answer(Operation::GetOrderByDocumentTypeAndNumber,
+        orderAnswer({QStringLiteral("0000005"), QStringLiteral("0000006")}));
+    single.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
+    single.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true"));
+    payDebt(single, -100, true);
+    EXPECT_EQ(single.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 29, 81, 92}));
+    EXPECT_EQ(paymentOf(printed(single, 0)), QStringLiteral(R"([{"amount":100,"paymentType":"cash"}])"));
+}
+
+TEST(FiscalJob, PaymentWhoseDocumentTurnsOutACreditIsPrintedAsARefund)
+{
+    FiscalChain chain;
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber,
+        orderAnswer({QStringLiteral("0000005"), QStringLiteral("0000006")}));
+    chain.answer(Operation::CreatePayment, transactionAnswer("-60", "true"));
+    chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-60", "true"));
+    payDebt(chain, -60, false);
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 81, 92, 81, 92}));
+    EXPECT_EQ(chain.core->fiscal.fiscalPrinterRequestType, QStringLiteral("fiscal_reversal_receipt_refund"));
+    EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
+}
+
+TEST(FiscalJob, RefundWithoutSaleReceiptNamesThePlaceholderAndIsRecordedAsAReversal)
+{
+    FiscalChain chain;
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+    chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-30", "true"));
+    viewTransaction(chain, transactionAnswer("-30", "true"));
+    fiscalJobPrintTransaction(*chain.core, Kind::RefundReversal);
+    chain.settle();
+
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 81, 92}));
+    EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
+    EXPECT_EQ(printed(chain, 0).value("receiptNumber").toString(), QStringLiteral("0000001"));
+    EXPECT_EQ(printed(chain, 0).value("receiptDateTime").toString(), QStringLiteral("2026-03-05T00:00:00"));
+    const auto record = FiscalPrintRecord::fromJson(chain.core->fiscal.fiscalPrintJson.value_or(QString()));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->originalReceiptNumber, QStringLiteral("0000001"));
+    EXPECT_EQ(record->receiptAmount, QStringLiteral("30"));
+    EXPECT_TRUE(chain.core->fiscal.fiscalPrintFromTransaction);
+}
+
+TEST(FiscalJob, OperatorErrorReversalBooksTheReversePaymentAndNeverAsksForTheInvoice)
+{
+    FiscalChain chain;
+    chain.core->documents.payment.printDocument = true;
+    const FiscalPrintRecord sale{QStringLiteral("0000011"), QStringLiteral("2026-03-04T12:00:00"), QStringLiteral("40"),
+        QStringLiteral("02000001"), QStringLiteral("USN-7"), {}};
+    viewTransaction(chain,
+        transactionAnswer(
+            "40", "false", QStringLiteral("<print>%1</print>").arg(QString::fromUtf8(sale.toJson()).toHtmlEscaped())));
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer({QStringLiteral("0000011")}));
+    chain.answer(Operation::CreateReversePayment, transactionAnswer("-40", "false"));
+    chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-40", "false"));
+    chain.core->fiscal.fiscalPrintReversalReceiptErrorNote = QStringLiteral("wrong client");
+    fiscalJobPrintTransaction(*chain.core, Kind::OperatorErrorReversal);
+    chain.settle();
+
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 94, 82, 92}));
+    EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
+    EXPECT_EQ(printed(chain, 0).value("reason").toString(), QStringLiteral("operator-error"));
+    EXPECT_EQ(printed(chain, 0).value("receiptNumber").toString(), QStringLiteral("0000011"));
+    EXPECT_TRUE(chain.core->fiscal.fiscalPrintReversalReceiptErrorNote.isEmpty());
+    EXPECT_TRUE(chain.core->documents.payment.createdPayment);
+}
+
+TEST(FiscalJob, PrinterFunctionsReportsClockAndCash)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        qint64 printerClockOffsetMs;
+        double cash;
+        std::vector<int> sent;
+        QString text;
+    };
+    const Case cases[] = {
+        {"X report", Kind::XReport, 0, 200, {96, 90, 84}, QStringLiteral("Printing successful!")},
+        {"Z report, printer clock 151 s ahead", Kind::ZReport, 151000, 200, {96, 90, 91, 85},
+            QStringLiteral("Printing successful!")},
+        {"Z report, printer clock 149 s behind", Kind::ZReport, -149000, 200, {96, 90, 85},
+            QStringLiteral("Printing successful!")},
+        {"restart", Kind::Reset, 0, 200, {96, 87}, QStringLiteral("The printer has restarted successfully!")},
+        {"current cash", Kind::CurrentCash, 0, 1234.5, {96, 83}, QStringLiteral("Current cash: 1\u00A0234.50BGN")},
+    };
+    for (const Case& c : cases) {
+        FiscalChain chain;
+        chain.printer().clockOffsetMs = c.printerClockOffsetMs;
+        chain.printer().cash = c.cash;
+        fiscalJobFromPrinterScreen(*chain.core, c.kind);
+        chain.settle();
+        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.name;
+        ASSERT_EQ(chain.dialogs.size(), 1u) << c.name;
+        EXPECT_EQ(chain.dialogs.front().text, c.text) << c.name;
+        EXPECT_LT(std::abs(chain.printer().clockOffsetMs), 150000) << c.name;
+    }
+}
+
+TEST(FiscalJob, DuplicateOnlyAfterAVerifiedPrint)
+{
+    FiscalChain chain;
+    fiscalJobFromPrinterScreen(*chain.core, Kind::Duplicate);
+    EXPECT_TRUE(chain.sent.empty());
+    ASSERT_EQ(chain.dialogs.size(), 1u);
+    EXPECT_EQ(
+        chain.dialogs.back().text, QStringLiteral("There is no last print for which duplicate printing is allowed!"));
+
+    chain.core->fiscal.fiscalPrinterDuplicatePrinted = true;
+    chain.printer().duplicateAllowed = true;
+    fiscalJobFromPrinterScreen(*chain.core, Kind::Duplicate);
+    chain.settle();
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 86}));
+    EXPECT_EQ(chain.dialogs.back().text, QStringLiteral("Printing successful!"));
+    EXPECT_FALSE(chain.core->fiscal.fiscalPrinterDuplicatePrinted);
+}
+
+TEST(FiscalJob, CashMustCoverTheRefund)
+{
+    struct Case {
+        double refund;
+        std::vector<int> sent;
+    };
+    for (const Case& c : {Case{-200.01, {96, 83}}, Case{-200, {96, 83, 90, 93}}}) {
+        FiscalChain chain;
+        payDebt(chain, c.refund, true);
+        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.refund;
+        // Enough cash goes on to the status and the order look-up, which the server refuses here.
+        ASSERT_EQ(chain.dialogs.size(), 1u) << c.refund;
+        EXPECT_EQ(chain.dialogs.front().text,
+            c.sent.size() == 2 ? QStringLiteral("Printing error!\n\nInsufficient cash.\n\nCurrent cash: 200.00BGN")
+                               : QStringLiteral("server error"));
+        EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
+    }
+}
+
+// The sale chain broken at each of its steps: what the agent is told, and whether the dialog's close goes back to
+// reload the list because the payment exists.
+TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
+{
+    const QString refusedByPrinter = QStringLiteral("Printing error!\n\nMessages:\n- Принтерът не изпълни заявката.");
+    const QString noConnection = QStringLiteral("No connection to the fiscal device!");
+    const QString serverError = QStringLiteral("server error");
+    struct Case {
+        const char* name;
+        std::function<void(FiscalChain&)> breakIt;
+        std::vector<int> sent;
+        std::vector<QString> texts; // the loader's dialog, if any, then the job's
+        bool booked;
+    };
+    const std::vector<Case> cases{
+        {"printer list, status 500",
+            [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_printers"), standin::FailMode::Http500); },
+            {96}, {noConnection}, false},
+        {"chosen printer gone", [](FiscalChain& c) { c.core->documents.fiscalPrinter.id = QStringLiteral("XX9"); },
+            {96},
+            {QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?")},
+            false},
+        {"status refused",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NotDone; },
+            {96, 90}, {refusedByPrinter}, false},
+        {"status without messages",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NoMessages; },
+            {96, 90}, {QStringLiteral("Printing error!")}, false},
+        {"status for an unknown printer, 404 with the service's JSON",
+            [](FiscalChain& c) {
+                c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::UnknownPrinter;
+            },
+            {96, 90}, {QStringLiteral("Printing error!\n\nMessages:\n- Няма принтер st000001.")}, false},
+        {"order look-up fails",
+            [](FiscalChain& c) { c.answer(Operation::GetOrderByDocumentTypeAndNumber, std::nullopt); }, {96, 90, 93},
+            {serverError}, false},
+        {"order's print record unreadable",
+            [](FiscalChain& c) {
+                c.answer(Operation::GetOrderByDocumentTypeAndNumber,
+                    QStringLiteral("<data><o><fsn/><return_fiscal_prints><order lines=\"1\"><print>{\"receipt</print>"
+                                   "</order></return_fiscal_prints></o></data>"));
+            },
+            {96, 90, 93}, {QStringLiteral("Printing error!")}, false},
+        {"payment fails", [](FiscalChain& c) { c.answer(Operation::CreatePayment, std::nullopt); }, {96, 90, 93, 29},
+            {serverError}, false},
+        {"paid document's credit flag unknown",
+            [](FiscalChain& c) { c.answer(Operation::CreatePayment, transactionAnswer("100", "")); }, {96, 90, 93, 29},
+            {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
+        {"receipt refused",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NotDone; },
+            {96, 90, 93, 29, 80}, {refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted}, true},
+        {"receipt's Ok neither true nor false",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::OkUnreadable; },
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+        {"receipt amount a cent off",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::WrongAmount; },
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+        {"receipt without fiscal memory",
+            [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NoFiscalMemory; },
+            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+        {"receipt answer not JSON",
+            [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Garbage); },
+            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
+        {"receipt answer never comes",
+            [](FiscalChain& c) {
+                c.core->link.fiscalTransferTimeoutMs = 300;
+                c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Hang);
+            },
+            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
+        {"record fails", [](FiscalChain& c) { c.answer(Operation::PaymentFiscalPrinted, std::nullopt); },
+            {96, 90, 93, 29, 80, 92}, {serverError, printedNotRecorded}, true},
+    };
+    for (const Case& c : cases) {
+        FiscalChain chain;
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+        chain.answer(Operation::CreatePayment, transactionAnswer("100", "false"));
+        chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("100", "false"));
+        c.breakIt(chain);
+        payDebt(chain, 100, false);
+
+        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.name;
+        EXPECT_EQ(chain.core->documents.payment.createdPayment, c.booked) << c.name;
+        EXPECT_EQ(chain.backs, 0) << c.name;
+        std::vector<QString> texts;
+        for (const FiscalDialog& dialog : chain.dialogs)
+            texts.push_back(dialog.text);
+        ASSERT_EQ(texts, c.texts) << c.name;
+        // Closing the last goes back, and the list is reloaded, only when the payment was booked.
+        ASSERT_EQ(bool(chain.dialogs.back().onClose), c.booked) << c.name;
+        if (c.booked) {
+            chain.dialogs.back().onClose();
+            EXPECT_EQ(chain.backs, 1) << c.name;
+            EXPECT_FALSE(chain.core->fiscal.fiscalPrintFromTransaction) << c.name;
+        }
+    }
+}
+
+TEST(FiscalJob, NothingFiscalWithoutPointOfSaleModeOrAPrinter)
+{
+    FiscalChain off(false);
+    payDebt(off, 100, false);
+    viewTransaction(off, transactionAnswer("40", "false"));
+    for (const Kind kind : {Kind::Receipt, Kind::RefundReversal, Kind::OperatorErrorReversal})
+        fiscalJobPrintTransaction(*off.core, kind);
+    for (const Kind kind : {Kind::Duplicate, Kind::CurrentCash, Kind::XReport, Kind::ZReport, Kind::Reset})
+        fiscalJobFromPrinterScreen(*off.core, kind);
+    fiscalJobGenerateUsn(*off.core);
+    off.settle();
+    EXPECT_TRUE(off.sent.empty());
+    EXPECT_TRUE(off.dialogs.empty());
+    EXPECT_TRUE(off.printer().printed.empty());
+
+    FiscalChain unchosen;
+    unchosen.core->documents.fiscalPrinter = {};
+    bool searched = false;
+    unchosen.core->fiscal.link.choosePrinter = [&searched]() { searched = true; };
+    fiscalJobFromPrinterScreen(*unchosen.core, Kind::XReport);
+    EXPECT_TRUE(unchosen.sent.empty());
+    ASSERT_EQ(unchosen.dialogs.size(), 1u);
+    EXPECT_EQ(unchosen.dialogs.front().text, QStringLiteral("You have no printer selected!\n\nDo you want to choose?"));
+    ASSERT_TRUE(unchosen.dialogs.front().onYes);
+    unchosen.dialogs.front().onYes();
+    EXPECT_TRUE(searched);
+}
+
+TEST(FiscalJob, UniqueSaleNumberStepChecksTheClockThenCreatesTheOrder)
+{
+    FiscalChain chain;
+    chain.answer(Operation::CreateOrderWithEdit, QStringLiteral("<data><o i=\"1\"/></data>"));
+    fiscalJobGenerateUsn(*chain.core);
+    chain.settle();
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 24}));
+    EXPECT_EQ(chain.core->navigation.nextScreen, Screen::OpenOrder);
+    EXPECT_TRUE(chain.dialogs.empty());
+}
+
+} // namespace
