@@ -98,6 +98,16 @@ TEST_F(ListRowsTest, TheInfoIconShowsOnlyWhenATextIsCutAndToastsTheWholeTexts)
         removeItem(row);
         list()->setHeight(0);
     }
+    // Screens fill their rows while their content is still hidden: a cut caption gets its icon all the same.
+    content->setVisible(false);
+    QQuickItem* built = listBuild(*core, list(),
+        {.type = RowType::LabelSubLabel,
+            .label = Markup::plain(QStringLiteral("Показване на наличност при избор на продукт")),
+            .subLabel = Markup::plain(QStringLiteral("не")),
+            .showFullLabel = true});
+    content->setVisible(true);
+    EXPECT_TRUE(rowIcon(built, true, 0)->isVisible());
+    EXPECT_TRUE(child(built, u"end")->isVisible());
 }
 
 TEST_F(ListRowsTest, IconsKeepTheirNumbersAndActOnTheirOwnNotTheRow)
