@@ -185,4 +185,10 @@ TEST_F(ListRowsTest, ARadioButtonChosenCannotBeTappedAgainAndCheckboxesFlip)
     release(at(100, 1500)); // released outside: unchanged
     EXPECT_EQ(states, (QList<bool>{true, false}));
     EXPECT_FALSE(rowControlSelected(box));
+
+    // The controls are drawn around their origin: a tap on the middle or the upper left of what is drawn works.
+    QQuickItem* control = rowControl(box);
+    tap(control->mapToScene(QPointF(0, 0)).toPoint());
+    tap(control->mapToScene(QPointF(-30, -30)).toPoint());
+    EXPECT_EQ(states, (QList<bool>{true, false, true, false}));
 }
