@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
+#include "screens/order/order_area.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
@@ -65,6 +66,8 @@ void wireApplication(Core& core)
     requestFieldsWire(core);
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
+    orderAreaRegister(core.navigation.screensList);
+    orderAreaWire(core);
     fiscalJobWire(core);
 }
 
