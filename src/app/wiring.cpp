@@ -17,6 +17,8 @@
 #include "ui/navigation.h"
 #include "ui/toast.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString captionOf(const Core& core, int label)
@@ -51,6 +53,9 @@ void wireScreenFramework(Core& core)
     core.hooks.changeScreen = [c] { changeScreen(*c); };
     core.hooks.actionBarBack = [c] { actionBarBack(*c); };
     core.hooks.overlayVisible = [c] { return uiOverlayVisible(*c); };
+    core.hooks.hideWarning = [c] { warningScreenHide(*c); };
+    // The confirmed Exit ends the application once the login screen has slid in.
+    core.uiHooks.quit = [] { QCoreApplication::quit(); };
     core.hooks.openInBrowser = [c](const QUrl& address) {
         if (c->platform.browser)
             c->platform.browser->open(address);
