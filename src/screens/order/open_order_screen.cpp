@@ -69,7 +69,12 @@ pugi::xml_node loginRecord(const Core& core, LoginList list, const QString& id)
 
 QString loginName(const Core& core, LoginList list, const QString& id)
 {
-    return id.isEmpty() ? QString() : recordName(loginRecord(core, list, id));
+    if (id.isEmpty())
+        return {};
+    // Clients and objects name themselves in `n`; the reference lists in their own text.
+    const pugi::xml_node record = loginRecord(core, list, id);
+    const QString name = recordName(record);
+    return name.isEmpty() ? QString::fromUtf8(record.child_value()) : name;
 }
 
 QString orNotSelected(const Core& core, const QString& name, Label notSelected = Label::NotSelectedMasculine)
