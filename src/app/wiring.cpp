@@ -8,6 +8,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/order/order_area.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "screens/products/products_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -71,6 +72,7 @@ void wireApplication(Core& core)
     requestFieldsWire(core);
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
+    productsAreaRegister(core);
     orderAreaRegister(core.navigation.screensList);
     orderAreaWire(core);
     fiscalJobWire(core);
