@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "screens/order/client_pickers.h"
+#include "screens/order/header_pickers.h"
 #include "screens/order/open_order_screen.h"
 
 void orderAreaRegister(ScreensList& screens)
@@ -14,6 +15,10 @@ void orderAreaRegister(ScreensList& screens)
     set(Screen::Clients, clientsScreenBuild, clientsScreenRemove);
     set(Screen::ClientsObjects, clientsObjectsScreenBuild, clientsObjectsScreenRemove);
     set(Screen::OpenOrder, openOrderScreenBuild, openOrderScreenRemove);
+    set(Screen::DocumentType, documentTypeScreenBuild, headerPickerScreenRemove);
+    set(Screen::PickFromLots, pickFromLotsScreenBuild, headerPickerScreenRemove);
+    set(Screen::Status, statusScreenBuild, headerPickerScreenRemove);
+    set(Screen::PaymentMethod, paymentMethodScreenBuild, headerPickerScreenRemove);
 }
 
 void orderAreaWire(Core& core)
