@@ -65,6 +65,15 @@ TEST_F(OrderFlow, ClientFromThePickerAndAnEmptyOrderRefused)
     step(QStringLiteral("tap @order"));
     EXPECT_TRUE(showsText(bg(Label::PleaseAddItems))) << texts().join(u'|').toStdString();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_order_with_edit")).isEmpty());
+
+    // The offer beside it starts without the order's client, and the order keeps it.
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::Offer));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    EXPECT_FALSE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
 }
 
 } // namespace
