@@ -74,6 +74,15 @@ TEST_F(OrderFlow, ClientFromThePickerAndAnEmptyOrderRefused)
     step(QStringLiteral("key back"));
     step(QStringLiteral("tap ") + bg(Label::Order));
     EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
+
+    // A restart keeps the open order as it was.
+    stopApplication();
+    startApplication();
+    signIn();
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("софия - централен"))) << texts().join(u'|').toStdString();
 }
 
 } // namespace
