@@ -11,7 +11,8 @@ inline constexpr const char* orderLoginData = R"(<data>
   <ss><s i="10" ci="1">Склад Център</s></ss>
   <mus><mu i="m1">бр</mu></mus>
   <pms><pm i="pm1" ci="1">В брой</pm><pm i="pm2" ci="1">Банков път</pm></pms>
-  <dts><dt i="dt1" ci="1">Фактура</dt></dts>
+  <dts><dt i="dt1" ci="1" e="Crm_Sales_Orders">Фактура</dt><dt i="dt2" ci="" e="Crm_Offers">Оферта</dt>
+    <dt i="dt3" ci="2" e="Crm_Offers">Чужда оферта</dt></dts>
   <cls>
     <c i="c1" ci="1" rn="111"><n>Яница ООД</n><os>
       <o i="o1" ci="1" wd="0" ew="true" ow="true" pm="pm2" dd="2" pd="14"><n>Магазин Ямбол</n><a>ул. Роза 1</a></o>
