@@ -7,6 +7,7 @@
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "screens/reports/reports_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -66,6 +67,8 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     fiscalJobWire(core);
+    reportsAreaRegister(core.navigation.screensList);
+    reportsAreaWire(core);
 }
 
 void startApplication(Core& core)
