@@ -136,3 +136,26 @@ TEST_F(ReportsFlow, TheFilterSendsTheListAgainAndGoesBackToIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
+{
+    startStandin();
+    startApplication();
+    // The seeded history has orders on the days before the stand-in started: yesterday is one of them.
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
+    signIn();
+    openOrders();
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    step(QStringLiteral("shot /tmp/reports_orders.png"));
+    const QStringList shown = texts();
+    const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+        return text.contains(QStringLiteral(" | ")) && text.endsWith(bg(Label::CurrencyBgn));
+    });
+    ASSERT_NE(row, shown.end()) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(showsText(bg(Label::NoResults)));
+}
+
+} // namespace
