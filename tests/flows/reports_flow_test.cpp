@@ -156,6 +156,16 @@ TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
     });
     ASSERT_NE(row, shown.end()) << shown.join(u'|').toStdString();
     EXPECT_FALSE(showsText(bg(Label::NoResults)));
+
+    // The row opens the order itself, fetched by its id.
+    const QString number = row->section(QStringLiteral(" | "), 0, 0);
+    step(QStringLiteral("tap ") + *row);
+    ASSERT_EQ(screen(), QStringLiteral("closed_order"));
+    step(QStringLiteral("shot /tmp/reports_closed_order.png"));
+    EXPECT_FALSE(receivedOperation(QStringLiteral("get_order_by_id")).isEmpty());
+    EXPECT_TRUE(texts().join(u'|').contains(number));
+    step(QStringLiteral("key back"));
+    EXPECT_EQ(screen(), QStringLiteral("orders"));
 }
 
 } // namespace

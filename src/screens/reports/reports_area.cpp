@@ -1,6 +1,7 @@
 #include "screens/reports/reports_area.h"
 
 #include "core/core.h"
+#include "screens/reports/closed_order_screen.h"
 #include "screens/reports/orders_screen.h"
 #include "screens/reports/report_handlers.h"
 #include "screens/reports/reports_menu.h"
@@ -16,6 +17,7 @@ void reportsAreaRegister(ScreensList& screens)
     set(Screen::Reports, reportsScreenBuild, reportsScreenRemove);
     set(Screen::Orders, ordersScreenBuild, ordersScreenRemove);
     set(Screen::OrdersFilters, ordersScreenFiltersBuild, ordersScreenFiltersRemove);
+    set(Screen::ClosedOrder, closedOrderScreenBuild, closedOrderScreenRemove);
     set(Screen::Total, totalScreenBuild, totalScreenRemove);
 }
 
