@@ -80,6 +80,7 @@ TEST_F(ReportsFlow, AnEmptyDayListsNoResultsAndItsTotalsAreZero)
 
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
+    step(QStringLiteral("shot /tmp/reports_total.png"));
     const QString shown = texts().join(u'|');
     EXPECT_TRUE(shown.contains(bg(Label::NumberOfDocuments) + QStringLiteral(": 0"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("2031-03-06 - 2031-03-06"))) << shown.toStdString();

@@ -94,13 +94,15 @@ Markup summaryText(const Core& core, const std::vector<SummaryLine>& lines)
         first = false;
         switch (line.kind) {
         case SummaryLine::Kind::Caption:
-            text += (Markup::plain(line.caption).underlined() + QStringLiteral(":")).coloured(colour)
-                + (QStringLiteral(" ") + line.value);
+            text += Markup::plain(line.caption).underlined().coloured(colour)
+                + Markup::plain(QStringLiteral(":")).coloured(colour) + (QStringLiteral(" ") + line.value);
             break;
         case SummaryLine::Kind::Heading:
             text += Markup::plain(line.caption);
             break;
         case SummaryLine::Kind::Empty:
+            // A line with nothing on it would take the underline of the caption before it.
+            text += Markup::raw(QStringLiteral("&#160;"));
             break;
         }
     }
