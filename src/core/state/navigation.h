@@ -38,6 +38,8 @@ struct NavigationState {
     Screen clientsObjectsScreenSource = Screen::Login;
     // The screen that last opened the client picker forward; an edit of a client and its return keep it.
     Screen clientsScreenSource = Screen::Login;
+    // The list whose figures the totals screen sums: the list it was opened from, kept while it is shown.
+    Screen totalScreenSource = Screen::Login;
     bool talmuthLoadedObjectsToVisit = false;
     bool bannerShow = false;
     QPointer<QQuickItem> bannerScreen;
