@@ -8,6 +8,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/products/products_area.h"
+#include "screens/warehouse/warehouse_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -72,6 +73,8 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     productsAreaRegister(core);
+    warehouseAreaRegister(core.navigation.screensList);
+    warehouseAreaWire(core);
     fiscalJobWire(core);
 }
 
