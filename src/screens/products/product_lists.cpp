@@ -294,10 +294,10 @@ void searchProductsScreenBuild(Core& core)
 
 void productListScreenRemove(Core& core)
 {
-    log(core,
-        area(memberOf(core.navigation.oldScreen == core.navigation.currentScreen ? core.navigation.currentScreen
-                                                                                 : core.navigation.oldScreen))
-            + QStringLiteral(": remove"));
+    // A rebuild in place removes the shown screen's old copy; any other change the screen left.
+    const NavigationState& nav = core.navigation;
+    const Screen removed = nav.changeScreenType == ChangeType::None ? nav.currentScreen : nav.oldScreen;
+    log(core, area(memberOf(removed)) + QStringLiteral(": remove"));
     screenRemoveOld(core);
 }
 

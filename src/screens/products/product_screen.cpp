@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/helpers.h"
+#include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "documents/decimal_text.h"
 #include "documents/line_index.h"
@@ -27,6 +28,8 @@
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "utilities/numbers/number_format.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +163,15 @@ Markup detailsText(Core& core)
     const auto [lot, free] = lotAndFree(core);
     add(Label::Lot, lot);
     add(Label::FreeStock, free);
+    if (const DeploymentSettings* settings = core.settings.get(); settings && !settings->accounts.talmuth.code.isEmpty()
+        && core.login.accountCode.compare(settings->accounts.talmuth.code, Qt::CaseInsensitive) == 0
+        && !std::ranges::count(settings->accounts.talmuth.storeIds, editing.basketProductStore)) {
+        const pugi::xml_node quantities = root.child("aq");
+        rows.push_back(captionRow(core,
+            labelOf(core, Label::FreeStock) + QStringLiteral(" (") + labelOf(core, Label::Unpacked) + QLatin1Char(')'),
+            number(quantities.attribute("atp2").as_double()) + QLatin1Char(' ')
+                + measureUnitName(core, lineText(quantities, "mu"))));
+    }
     if (context(core) == ProductContext::Picking && editing.product)
         add(Label::Requested,
             number(editing.product->requestedQuantity) + QLatin1Char(' ') + editing.product->unitName);
@@ -264,12 +276,13 @@ void goForward(Core& core, Screen screen)
     changeScreenButtonClick(core, ScreenTarget{.nextScreen = screen, .type = ChangeType::Forward});
 }
 
-RowDescription optionRow(Core& core, Label caption, const QString& value, std::function<void()> tap)
+RowDescription optionRow(
+    Core& core, Label caption, const QString& value, std::function<void()> tap, bool lowerCase = false)
 {
     RowDescription row;
     row.type = value.isNull() ? RowType::Label : RowType::LabelSubLabel;
     row.label = Markup::plain(labelOf(core, caption));
-    row.subLabel = Markup::plain(value.toLower());
+    row.subLabel = Markup::plain(lowerCase ? value.toLower() : value);
     row.showFullLabel = true;
     row.onTap = std::move(tap);
     return row;
@@ -289,10 +302,11 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
         && (where == ProductContext::OpenOrder || where == ProductContext::Reports
             || where == ProductContext::Picking)) {
         const QString store = core.editing.basketProductStore;
-        RowDescription row = optionRow(core, Label::Warehouse,
+        RowDescription row = optionRow(
+            core, Label::Warehouse,
             storeName(core, store) + QStringLiteral(" | ")
                 + storageLocationName(core, store, core.editing.basketProductStorageLocation),
-            [corePtr] { goForward(*corePtr, Screen::Store); });
+            [corePtr] { goForward(*corePtr, Screen::Store); }, true);
         row.label = Markup::plain(
             labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation));
         listBuild(core, list, row);
@@ -305,9 +319,10 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
                 if (const pugi::xml_node found = store.find_child_by_attribute("sb", "i", id.constData()))
                     location = QString::fromUtf8(found.child_value());
         }
-        listBuild(core, list, optionRow(core, Label::StorageLocation, location, [corePtr] {
-            goForward(*corePtr, Screen::StorageLocations);
-        }));
+        listBuild(core, list,
+            optionRow(
+                core, Label::StorageLocation, location, [corePtr] { goForward(*corePtr, Screen::StorageLocations); },
+                true));
     }
     if (where != ProductContext::OpenTransfer && where != ProductContext::Inventory) {
         const QString lot = core.editing.basketProductLotName.isEmpty() ? labelOf(core, Label::WithoutLot)
@@ -349,13 +364,14 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
                     },
                     {}, {}}};
             };
-            RowDescription sell = optionRow(core, Label::SellPrice, money(core, prices.sellPrice), open("price"));
+            RowDescription sell
+                = optionRow(core, Label::SellPrice, money(core, prices.sellPrice), open("price"), locked);
             sell.rightIcons = clearIcon(Message::DeleteSellPrice);
             listBuild(core, list, sell);
             RowDescription percent = optionRow(core, Label::SpecificDiscountOvercharge,
                 descountOrOverchargeSymbol(core, prices.specificDiscount) + number(std::abs(prices.specificDiscount))
                     + QLatin1Char('%'),
-                open("percent"));
+                open("percent"), locked);
             percent.rightIcons = clearIcon(Message::ProductDeleteSpecificDiscount);
             listBuild(core, list, percent);
             listBuild(core, list,
@@ -520,8 +536,8 @@ void productScreenBuild(Core& core)
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);
-    if (where != ProductContext::Reports && core.navigation.changeScreenType != ChangeType::None
-        && !returnedFromOwnPicker(core) && core.platform.clock)
+    // A rebuild in place counts as no change: what decides is where the last real change came from.
+    if (where != ProductContext::Reports && !returnedFromOwnPicker(core) && core.platform.clock)
         core.navigation.delayedCalls.push_back(
             core.platform.clock->after(quantityInputDelayMs, [corePtr] { quantityBuild(*corePtr); }));
 }

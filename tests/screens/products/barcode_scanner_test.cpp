@@ -139,3 +139,21 @@ TEST_F(BarcodeScannerTest, CodesDuringADialogAreIgnoredAndAChangedCompanyAsksAga
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BarcodeScannerTest, TwoProductsForACodeAreListedAndNoneIsAdded)
+{
+    core->dataControls[Operation::GetProductsByBarcode].result.load_string(
+        "<data><ps><p i='P1' mu='PCS' bcc='1' bcmu='PCS' bc='55'>Tea</p>"
+        "<p i='P2' mu='PCS' bcc='1' bcmu='PCS' bc='55'>Coffee</p></ps></data>");
+    core->inputs.barcodeAnswerCompany = core->user.company;
+    walk({Screen::Menu, Screen::BarcodeProducts});
+    advance(150);
+    scan(QStringLiteral("55"));
+    settle();
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    EXPECT_TRUE(DocumentItemsView(core->documents.basket.items).productLines().children("p").empty());
+}
+
+} // namespace

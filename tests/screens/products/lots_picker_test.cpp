@@ -38,6 +38,8 @@ TEST_F(LotsPicker, ModesThenNamedLotsAndSetGoesBack)
     tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::Product);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(core->inputs.quantityNativeText) << "back from a picker the quantity input stays closed";
     EXPECT_EQ(core->editing.basketProductLot, "one");
     EXPECT_EQ(core->editing.basketProductLotName, "One lot");
 }
