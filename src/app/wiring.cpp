@@ -8,6 +8,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/products/products_area.h"
+#include "screens/reports/reports_area.h"
 #include "screens/warehouse/warehouse_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
@@ -76,6 +77,8 @@ void wireApplication(Core& core)
     warehouseAreaRegister(core.navigation.screensList);
     warehouseAreaWire(core);
     fiscalJobWire(core);
+    reportsAreaRegister(core.navigation.screensList);
+    reportsAreaWire(core);
 }
 
 void startApplication(Core& core)

@@ -36,6 +36,8 @@ struct NavigationState {
     QPointer<QQuickItem> datePickerContainer1;
     QPointer<QQuickItem> datePickerContainer2;
     Screen clientsObjectsScreenSource = Screen::Login;
+    // The list whose figures the totals screen sums: the list it was opened from, kept while it is shown.
+    Screen totalScreenSource = Screen::Login;
     bool talmuthLoadedObjectsToVisit = false;
     bool bannerShow = false;
     QPointer<QQuickItem> bannerScreen;

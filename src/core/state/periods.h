@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <optional>
+#include <utility>
 
 struct PeriodFilter {
     std::optional<QDateTime> dateFrom;
@@ -29,6 +30,8 @@ struct PeriodFilters {
     PeriodFilter analysisOfTheMarginByPeriodFilter;
     // Shared by every report but the margin, so only the first report asked on a new day moves.
     QDateTime todayDate;
+    // The period a filter screen replaced while its request is on the way, put back if the request fails.
+    std::optional<std::pair<PeriodReport, PeriodFilter>> replacedByFilter;
 };
 
 PeriodFilter& periodFilter(PeriodFilters& filters, PeriodReport report);

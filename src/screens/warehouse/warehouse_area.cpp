@@ -14,13 +14,13 @@ void warehouseAreaRegister(ScreensList& screens)
     };
     set(Screen::Warehouse, warehouseScreenBuild, warehouseScreenRemove);
     set(Screen::WarehouseOrders, warehouseOrdersScreenBuild, warehouseOrdersScreenRemove);
+    set(Screen::WarehouseOrdersFilters, warehouseOrdersScreenFiltersBuild, warehouseOrdersScreenFiltersRemove);
     set(Screen::ClosedWarehouseOrder, closedWarehouseOrderScreenBuild, closedWarehouseOrderScreenRemove);
 }
 
 void warehouseAreaWire(Core& core)
 {
     Core* c = &core;
-    core.dataControls[Operation::GetWarehouseOrdersByPeriod].successFunction = requestGetWarehouseOrdersByPeriodLoaded;
     // The receipt answer serves the open receipt too; this area takes only the one made from a picked order.
     ResultHandler openReceipt = core.dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction;
     core.dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction = [c, openReceipt](Core& handled) {

@@ -5,7 +5,8 @@
 
 struct Core;
 
-// Fills the build and remove operations of the warehouse menu, the warehouse orders list and the picking screen.
+// Fills the build and remove operations of the warehouse menu, the warehouse orders list with its filter and the
+// picking screen.
 void warehouseAreaRegister(ScreensList& screens);
-// Fills the answer handlers of the warehouse orders and the picked receipt, and the picking screen's scan hook.
+// Fills the answer handler of the receipt made from a picked order, and the picking screen's scan hook.
 void warehouseAreaWire(Core& core);

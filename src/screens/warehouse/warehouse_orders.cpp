@@ -8,6 +8,7 @@
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
+#include "ui/kinds/period_list_screen.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
@@ -141,6 +142,8 @@ void warehouseOrdersScreenBuild(Core& core)
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseOrders)),
         {IconEntry{QStringLiteral("search"), [c] { searchShow(*c, true); }},
+            IconEntry{QStringLiteral("filter"),
+                [c] { changeScreenTo(*c, Screen::WarehouseOrdersFilters, ChangeType::Forward); }},
             IconEntry{
                 QStringLiteral("refresh"), [c] { dataControlRefresh(*c, Operation::GetWarehouseOrdersByPeriod); }}});
     screenListContainer(core, content)->setVisible(false);
@@ -155,19 +158,20 @@ void warehouseOrdersScreenRemove(Core& core)
     screenRemoveOld(core);
 }
 
-void requestGetWarehouseOrdersByPeriodLoaded(Core& core)
+void warehouseOrdersScreenFiltersBuild(Core& core)
 {
-    errorReportingAddToConsole(core, QStringLiteral("Request: get warehouse orders by period loaded"));
-    const Screen shown = core.navigation.currentScreen;
-    if (shown == Screen::WarehouseOrdersFilters) {
-        actionBarBack(core);
-        return;
-    }
-    core.navigation.nextScreen = shown == Screen::Warehouse ? Screen::WarehouseOrders
-        : shown == Screen::WarehouseOrders                  ? Screen::WarehouseOrders
-                                                            : core.navigation.nextScreen;
-    core.navigation.changeScreenType = shown == Screen::Warehouse ? ChangeType::Forward
-        : shown == Screen::WarehouseOrders                        ? ChangeType::None
-                                                                  : ChangeType::Backward;
-    changeScreen(core);
+    periodFilterScreenBuild(core,
+        {
+            .area = QStringLiteral("Warehouse orders screen filters"),
+            .title = Markup::plain(
+                labelOf(core, Label::WarehouseOrders) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
+            .report = PeriodReport::WarehouseOrders,
+            .send = [&core] { dataControlSend(core, Operation::GetWarehouseOrdersByPeriod); },
+            .limit = [](const QDateTime&, const QDateTime&) -> std::optional<Message> { return std::nullopt; },
+        });
+}
+
+void warehouseOrdersScreenFiltersRemove(Core& core)
+{
+    periodFilterScreenRemove(core, QStringLiteral("Warehouse orders screen filters"));
 }

@@ -7,8 +7,9 @@ struct Core;
 
 void warehouseOrdersScreenBuild(Core& core);
 void warehouseOrdersScreenRemove(Core& core);
-// The answer of the warehouse orders by period, by the screen shown when it arrives.
-void requestGetWarehouseOrdersByPeriodLoaded(Core& core);
+// The period of the list: two dates, then the orders asked again.
+void warehouseOrdersScreenFiltersBuild(Core& core);
+void warehouseOrdersScreenFiltersRemove(Core& core);
 
 // The fourth sub-label line of an order: its lines, and the sums of their pieces, kilograms and volume.
 struct WarehouseOrderSums {

@@ -1,0 +1,27 @@
+#include "screens/reports/reports_area.h"
+
+#include "core/core.h"
+#include "screens/reports/closed_order_screen.h"
+#include "screens/reports/orders_screen.h"
+#include "screens/reports/report_handlers.h"
+#include "screens/reports/reports_menu.h"
+#include "screens/reports/total_screen.h"
+
+void reportsAreaRegister(ScreensList& screens)
+{
+    const auto set = [&screens](Screen screen, void (*build)(Core&), void (*remove)(Core&)) {
+        ScreenEntry& entry = screenEntry(screens, screen);
+        entry.build = build;
+        entry.remove = remove;
+    };
+    set(Screen::Reports, reportsScreenBuild, reportsScreenRemove);
+    set(Screen::Orders, ordersScreenBuild, ordersScreenRemove);
+    set(Screen::OrdersFilters, ordersScreenFiltersBuild, ordersScreenFiltersRemove);
+    set(Screen::ClosedOrder, closedOrderScreenBuild, closedOrderScreenRemove);
+    set(Screen::Total, totalScreenBuild, totalScreenRemove);
+}
+
+void reportsAreaWire(Core& core)
+{
+    reportHandlersRegister(core);
+}

@@ -1,0 +1,143 @@
+#include "screens/reports/total_screen.h"
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/theme_tables.h"
+#include "platform/display.h"
+#include "screens/reports/report_totals.h"
+#include "server/login_data.h"
+#include "server/operation_loader.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/lists/scrolling.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+
+namespace {
+
+struct TotalSource {
+    Screen screen;
+    Label title;
+};
+
+constexpr TotalSource totalSources[] = {
+    {Screen::AnalysisOfTheMargin, Label::MarginAnalysis},
+    {Screen::UnpaidInvoicesByClient, Label::UnpaidBills},
+    {Screen::Orders, Label::Orders},
+    {Screen::Payments, Label::PaymentAccount},
+    {Screen::Visits, Label::Visits},
+};
+
+const TotalSource* sourceOf(Screen screen)
+{
+    for (const TotalSource& source : totalSources)
+        if (source.screen == screen)
+            return &source;
+    return nullptr;
+}
+
+Operation sourceOperation(const Core& core, Screen source)
+{
+    switch (source) {
+    case Screen::AnalysisOfTheMargin:
+        return Operation::GetAnalysisOfTheMargin;
+    case Screen::UnpaidInvoicesByClient:
+        return static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    case Screen::Payments:
+        return Operation::GetPaymentsByPeriod;
+    case Screen::Visits:
+        return Operation::GetVisitsByPeriod;
+    default:
+        return Operation::GetOrdersByPeriod;
+    }
+}
+
+SummaryPeriod periodOf(const Core& core, PeriodReport report)
+{
+    const PeriodFilter& filter = periodFilter(const_cast<PeriodFilters&>(core.periods), report);
+    const QDate today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    return {filter.dateFrom ? filter.dateFrom->date() : today, filter.dateTo ? filter.dateTo->date() : today};
+}
+
+std::vector<SummaryLine> summaryOf(Core& core, Screen source)
+{
+    const pugi::xml_node data = core.dataControls[sourceOperation(core, source)].result.child("data");
+    SummaryTexts texts{core.user.language, [&core](const QString& id) {
+                           return QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, id).text().get());
+                       }};
+    switch (source) {
+    case Screen::AnalysisOfTheMargin:
+        return marginSummary(data, periodOf(core, PeriodReport::AnalysisOfTheMargin), texts);
+    case Screen::UnpaidInvoicesByClient:
+        return debtsSummary(
+            data, core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime(), texts);
+    case Screen::Payments:
+        return paymentsSummary(data, periodOf(core, PeriodReport::Payments), texts);
+    case Screen::Visits:
+        return visitsSummary(data, periodOf(core, PeriodReport::Visits), texts);
+    default: {
+        const QString configured = core.settings ? core.settings->uniqueObjectsUser : QString();
+        const bool unique = !configured.isEmpty() && configured.toLower() == core.login.username.toLower();
+        return ordersSummary(data, periodOf(core, PeriodReport::Orders), unique, texts);
+    }
+    }
+}
+
+Markup summaryText(const Core& core, const std::vector<SummaryLine>& lines)
+{
+    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
+    Markup text;
+    bool first = true;
+    for (const SummaryLine& line : lines) {
+        if (!first)
+            text += Markup::raw(QStringLiteral("<br>"));
+        first = false;
+        switch (line.kind) {
+        case SummaryLine::Kind::Caption:
+            text += (Markup::plain(line.caption).underlined() + QStringLiteral(":")).coloured(colour)
+                + (QStringLiteral(" ") + line.value);
+            break;
+        case SummaryLine::Kind::Heading:
+            text += Markup::plain(line.caption);
+            break;
+        case SummaryLine::Kind::Empty:
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void totalScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Total screen: build"));
+    // Opened from a list, the list is remembered; rebuilt or come back to, it sums the same list again.
+    if (sourceOf(core.navigation.oldScreen) && core.navigation.oldScreen != Screen::Total)
+        core.navigation.totalScreenSource = core.navigation.oldScreen;
+    const Screen source
+        = sourceOf(core.navigation.totalScreenSource) ? core.navigation.totalScreenSource : Screen::Orders;
+    QQuickItem* content = screenContentCreate(core);
+    const Operation operation = sourceOperation(core, source);
+    actionBarBuild(core, content,
+        Markup::plain(labelOf(core, sourceOf(source)->title) + QStringLiteral(" | ") + labelOf(core, Label::Total)),
+        {IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }}});
+    QQuickItem* list = screenListContainer(core, content);
+    QQuickItem* card = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
+    if (card) {
+        for (const char16_t* hidden : {u"quantity", u"pay"})
+            if (QQuickItem* part = child(card, hidden))
+                part->setVisible(false);
+        showText(child(card, u"label_1"), summaryText(core, summaryOf(core, source)));
+        list->setHeight(card->height());
+    }
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::None);
+}
+
+void totalScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Total screen: remove"));
+    screenRemoveOld(core);
+}

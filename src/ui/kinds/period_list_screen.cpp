@@ -1,0 +1,154 @@
+#include "ui/kinds/period_list_screen.h"
+
+#include "core/core.h"
+#include "platform/display.h"
+#include "ui/console.h"
+#include "ui/date_picker/date_picker.h"
+#include "ui/dialogs.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr double pickerGap = 30;
+constexpr double designWidth = 1080;
+
+void showList(Core& core, bool shown)
+{
+    if (QQuickItem* list = core.navigation.currentScrollContainer)
+        list->setVisible(shown);
+}
+
+// The search runs behind the waiting note: first the note and the list hidden, the rows filtered a moment later.
+void searchPart1(Core& core, const QString& area)
+{
+    consoleLine(core, area + QStringLiteral(": search function part 1"));
+    QQuickItem* content = core.navigation.currentScreenSubContainer;
+    if (!content)
+        return;
+    pleaseWaitShow(core, content);
+    scrollRemove(core, false);
+    showList(core, false);
+    delayedCall(core, periodListSearchDelayMs, [&core, area] {
+        consoleLine(core, area + QStringLiteral(": search function part 2"));
+        searchableListSearch(core);
+        pleaseWaitRemove(core);
+        showList(core, true);
+    });
+}
+
+} // namespace
+
+void periodListScreenBuild(Core& core, PeriodListScreen screen)
+{
+    const QString area = screen.list.area;
+    consoleLine(core, area + QStringLiteral(": build"));
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, screen.title, screen.icons);
+    screenListContainer(core, content);
+    showList(core, false);
+    pleaseWaitShow(core, content);
+    screenAssemble(core, content);
+    auto list = std::make_shared<ListDescription>(std::move(screen.list));
+    delayedCall(core, periodListBuildDelayMs, [&core, list, area] {
+        consoleLine(core, area + QStringLiteral(": list build"));
+        searchableListBuild(core, *list);
+        pleaseWaitRemove(core);
+        showList(core, true);
+        if (list->searchText)
+            core.lists.searchFunction = [&core, area] { searchPart1(core, area); };
+    });
+}
+
+void periodListScreenRemove(Core& core, const QString& area)
+{
+    consoleLine(core, area + QStringLiteral(": remove"));
+    screenRemoveOld(core);
+}
+
+void periodFilterScreenBuild(Core& core, PeriodFilterScreen screen)
+{
+    consoleLine(core, screen.area + QStringLiteral(": build"));
+    QQuickItem* content = screenContentCreate(core);
+    auto from = std::make_shared<QPointer<DatePicker>>();
+    auto to = std::make_shared<QPointer<DatePicker>>();
+    auto description = std::make_shared<PeriodFilterScreen>(std::move(screen));
+    auto onSet = [&core, from, to, description] {
+        // A slider still moving has not settled on its value yet.
+        if (!*from || !*to || (*from)->busy() || (*to)->busy())
+            return;
+        periodFilterScreenSet(core, *description, (*from)->getDate(), (*to)->getDate());
+    };
+    actionBarBuild(core, content, description->title, {IconEntry{QStringLiteral("set"), onSet}});
+    QQuickItem* area = makeContainer(content, QStringLiteral("period"));
+    area->setY(actionBarHeight + listGapBelowBar);
+    const QDate today = core.platform.clock->today();
+    const PeriodFilter& period = periodFilter(core.periods, description->report);
+    // A header and its picker under it, each pair below the one before.
+    const auto addPicker = [&core, area](Label caption, QDate date, const QString& name) {
+        groupBuild(core, area, labelOf(core, caption));
+        QQuickItem* box = makeContainer(area, name);
+        box->setY(area->height() + pickerGap);
+        auto* picker = new DatePicker(core, box, date);
+        box->setSize(picker->size());
+        area->setWidth(std::max(area->width(), picker->width()));
+        area->setHeight(box->y() + box->height() + pickerGap);
+        return picker;
+    };
+    *from = addPicker(Label::DateFrom, period.dateFrom ? period.dateFrom->date() : today, QStringLiteral("date_from"));
+    *to = addPicker(Label::DateTo, period.dateTo ? period.dateTo->date() : today, QStringLiteral("date_to"));
+    area->setX((designWidth - area->width()) / 2);
+    screenAssemble(core, content);
+}
+
+void periodFilterScreenSet(Core& core, const PeriodFilterScreen& screen, const QDateTime& from, const QDateTime& to)
+{
+    consoleLine(core, screen.area + QStringLiteral(": set"));
+    if (from > to) {
+        errorScreenBuild(core, Message::FilterDatesIncorrect);
+        return;
+    }
+    if (screen.limit) {
+        if (const std::optional<Message> refused = screen.limit(from, to)) {
+            errorScreenBuild(core, *refused);
+            return;
+        }
+    }
+    // A request cancelled earlier on this screen left its period in place: the one before it is what comes back.
+    PeriodFilter& period = periodFilter(core.periods, screen.report);
+    if (!core.periods.replacedByFilter)
+        core.periods.replacedByFilter = std::make_pair(screen.report, period);
+    period.dateFrom = from;
+    period.dateTo = to;
+    if (screen.send)
+        screen.send();
+}
+
+void periodFilterScreenRemove(Core& core, const QString& area)
+{
+    consoleLine(core, area + QStringLiteral(": remove"));
+    // Left with its request cancelled: the list keeps the period it was built for.
+    periodFilterRestore(core);
+    screenRemoveOld(core);
+}
+
+void periodFilterAccepted(Core& core)
+{
+    core.periods.replacedByFilter.reset();
+}
+
+void periodFilterRestore(Core& core)
+{
+    if (!core.periods.replacedByFilter)
+        return;
+    const auto [report, earlier] = *core.periods.replacedByFilter;
+    periodFilter(core.periods, report) = earlier;
+    core.periods.replacedByFilter.reset();
+}

@@ -1,0 +1,50 @@
+// The list of a report by period: rows built after the slide, a search run behind a waiting note, and its filter
+// screen of two dates that resends the report's operation.
+#pragma once
+
+#include "core/state/periods.h"
+#include "core/texts/messages.h"
+#include "platform/markup.h"
+#include "ui/action_bar.h"
+#include "ui/lists/searchable_list.h"
+
+#include <QDateTime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct Core;
+
+struct PeriodListScreen {
+    Markup title;
+    std::vector<std::optional<IconEntry>> icons;
+    // The rows; its `area` ("Orders screen") names the steps in the log.
+    ListDescription list;
+};
+
+// Rows wait this long after the build, and a search this long after its note, so the slide and the note draw first.
+inline constexpr qint64 periodListBuildDelayMs = 800;
+inline constexpr qint64 periodListSearchDelayMs = 700;
+
+void periodListScreenBuild(Core& core, PeriodListScreen screen);
+void periodListScreenRemove(Core& core, const QString& area);
+
+struct PeriodFilterScreen {
+    QString area; // "Orders screen filters"
+    Markup title;
+    PeriodReport report = PeriodReport::Orders;
+    std::function<void()> send; // sends the report's operation with the loading screen
+    // The report's own rule on a period already in order; a message refuses it.
+    std::function<std::optional<Message>(const QDateTime& from, const QDateTime& to)> limit;
+};
+
+void periodFilterScreenBuild(Core& core, PeriodFilterScreen screen);
+// Checks the period and, when it passes, stores it and sends the report's operation. The earlier period comes back
+// if the operation fails or is cancelled (see periodFilterRestore).
+void periodFilterScreenSet(Core& core, const PeriodFilterScreen& screen, const QDateTime& from, const QDateTime& to);
+void periodFilterScreenRemove(Core& core, const QString& area);
+
+// The operation sent by the filter has answered: its period stays.
+void periodFilterAccepted(Core& core);
+// The operation sent by the filter did not get through: the period it replaced is put back.
+void periodFilterRestore(Core& core);
