@@ -4,12 +4,14 @@
 #include "documents/picking/warehouse_picking.h"
 #include "platform/http.h"
 #include "platform/sound.h"
+#include "screens/products/barcode_scanner.h"
 #include "screens/warehouse/warehouse_area.h"
 #include "screens/warehouse/warehouse_order_picking.h"
 #include "screens/warehouse/warehouse_orders.h"
 #include "server/requests/document_requests.h"
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
+#include "ui/lists/searchable_list.h"
 #include "ui/ui_fixture.h"
 
 #include <QTemporaryDir>
@@ -146,6 +148,20 @@ TEST_F(WarehousePickingScreen, TheReceiptSendsOrderedQuantitiesAndItsAnswerRetur
     settle();
     EXPECT_FALSE(core->dialogs.warningScreen);
     EXPECT_EQ(core->navigation.currentScreen, Screen::WarehouseOrders);
+}
+
+TEST_F(WarehousePickingScreen, AScanOnTheListSearchesForTheCodeWithoutHashes)
+{
+    screenEntry(core->navigation.screensList, Screen::WarehouseOrders).build = warehouseOrdersScreenBuild;
+    screenEntry(core->navigation.screensList, Screen::WarehouseOrders).remove = warehouseOrdersScreenRemove;
+    changeScreenTo(*core, Screen::WarehouseOrders, ChangeType::Backward);
+    settle();
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    core->inputs.barcode = QStringLiteral("#wo-2#");
+    barcodeScannerBluetoothScanned(*core);
+    settle();
+    EXPECT_EQ(core->lists.searchQuery, QStringLiteral("wo-2"));
+    EXPECT_EQ(searchableListShownCount(*core), 1);
 }
 
 TEST(WarehouseOrders, SumsTheLinesAndCountsEmptyValuesAsNothing)
