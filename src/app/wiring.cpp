@@ -10,6 +10,7 @@
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/products/products_area.h"
 #include "screens/reports/reports_area.h"
+#include "screens/warehouse/warehouse_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -76,6 +77,8 @@ void wireApplication(Core& core)
     productsAreaRegister(core);
     orderAreaRegister(core.navigation.screensList);
     orderAreaWire(core);
+    warehouseAreaRegister(core.navigation.screensList);
+    warehouseAreaWire(core);
     fiscalJobWire(core);
     reportsAreaRegister(core.navigation.screensList);
     reportsAreaWire(core);

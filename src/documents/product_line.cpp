@@ -94,6 +94,9 @@ std::optional<Label> productLineRefusal(const ProductLineInput& input)
     if (unit.size() < shortestUnitId)
         return Label::ErrorTryAgain;
     if (input.context == ProductContext::Picking) {
+        // A pick not above 0 would send the line with its whole ordered quantity.
+        if (quantity.value() <= 0)
+            return Label::PleaseEnterQuantity;
         if (quantity.value() > WarehouseOrderLineView(input.warehouseOrderLine).requested())
             return Label::QuantityExceedsRequested;
         return std::nullopt;

@@ -120,6 +120,8 @@ TEST_F(ProductLineTest, Refusals)
     EXPECT_EQ(productLineRefusal(pick), Label::QuantityExceedsRequested);
     pick.quantity = QuantityEntry::number(2);
     EXPECT_EQ(productLineRefusal(pick), std::nullopt);
+    pick.quantity = QuantityEntry::number(-1); // a negative pick would travel as the whole ordered line
+    EXPECT_EQ(productLineRefusal(pick), Label::PleaseEnterQuantity);
 }
 
 TEST_F(ProductLineTest, AddReplacesTheProductsLineInPlace)

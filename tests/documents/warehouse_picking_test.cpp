@@ -10,7 +10,7 @@ const char* const orderXml = R"(<lines>
     <lot i="7">A</lot><sb i=""/><sn i="s1"/><q>10</q><neq>2</neq><mu i="u1">pcs</mu></l>
   <l i="L2"><p i="P1" c="C1" n="Water &amp; ice"><bc><c ratioBase="1">4800001</c></bc></p>
     <lot i="8">B</lot><sb i="b2"/><sn i="s2"/><q>12</q><neq>3</neq><mu i="u1">pcs</mu></l>
-  <l i="L3"><p i="P2" c="C2" n="Juice"><bc><c ratioBase="2">ABC9</c><c ratioBase="2">abc9x</c></bc></p>
+  <l i="L3"><p i="P2" c="C2" n="Juice"><bc><c ratioBase="2">ABC9</c><c ratioBase="2">abc9x</c><c ratioBase="0">Z1</c><c>Z2</c></bc></p>
     <lot i=""/><sb i=""/><sn i=""/><q>5</q><neq>5</neq><mu i="u2">box</mu></l>
 </lines>)";
 
@@ -49,11 +49,29 @@ TEST(WarehousePicking, RefusedScansChangeNothing)
 {
     Fixture f;
     EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "0000000"), ScanOutcome::UnknownBarcode);
-    // Scanned codes arrive in lower case, so a stored code with capitals never matches.
-    EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "abc9"), ScanOutcome::UnknownBarcode);
+    // A code without a step above 0 would write an empty pick: it is no match.
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "z1"), ScanOutcome::UnknownBarcode);
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "z2"), ScanOutcome::UnknownBarcode);
+    EXPECT_FALSE(f.picks.hasPick("W1", f.line(2)));
     f.picks.setPick("W1", f.line(2), "4");
     EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "abc9x"), ScanOutcome::ExceedsRequested);
     EXPECT_EQ(f.picks.picked("W1", f.line(2)), 4);
+}
+
+TEST(WarehousePicking, ScannedCodesMatchStoredCapitalsAndSumsAreRounded)
+{
+    Fixture f;
+    // Scanned codes arrive in lower case; the stored "ABC9" still matches.
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", f.lines, "abc9"), ScanOutcome::Added);
+    EXPECT_EQ(f.picks.picked("W1", f.line(2)), 2);
+
+    pugi::xml_document tenths;
+    tenths.load_string(R"(<lines><l i="T"><p i="P9" c="C9" n="Nails"><bc><c ratioBase="0.1">n1</c></bc></p>
+        <lot i=""/><sb i=""/><sn i=""/><q>1</q><neq>0.3</neq><mu i="u3">kg</mu></l></lines>)");
+    // 0.1 + 0.1 + 0.1 in doubles is above 0.3; rounded to the quantity format it completes the line.
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", tenths.child("lines"), "n1"), ScanOutcome::Added);
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", tenths.child("lines"), "n1"), ScanOutcome::Added);
+    EXPECT_EQ(scanIntoOrder(f.picks, "W1", tenths.child("lines"), "n1"), ScanOutcome::Completed);
 }
 
 TEST(WarehousePicking, PicksAreKeyedByOrderLineAndProduct)

@@ -48,10 +48,14 @@ double WarehouseOrderLineView::requested() const
 
 std::optional<double> WarehouseOrderLineView::stepFor(const QString& code) const
 {
-    const QByteArray wanted = utf8(code);
+    // Scanners type codes in lower case while stored codes may carry capitals, so the case is ignored. A code
+    // whose step is missing or not above 0 would write a pick of nothing, so it counts as no match.
     for (pugi::xml_node barcode : m_line.child("p").child("bc").children("c")) {
-        if (wanted == barcode.text().get())
-            return barcode.attribute("ratioBase").as_double();
+        if (code.compare(text(barcode.text().get()), Qt::CaseInsensitive) != 0)
+            continue;
+        const double step = barcode.attribute("ratioBase").as_double();
+        if (step > 0)
+            return step;
     }
     return std::nullopt;
 }

@@ -21,7 +21,7 @@ public:
     QString productName() const;
     // The quantity still to pick, read back through the quantity format.
     double requested() const;
-    // How much one scan of `code` adds, when the product carries that barcode exactly.
+    // How much one scan of `code` adds, when the product carries that barcode (ignoring case) with a step above 0.
     std::optional<double> stepFor(const QString& code) const;
     pugi::xml_node node() const { return m_line; }
 

@@ -1,0 +1,177 @@
+#include "screens/warehouse/warehouse_orders.h"
+
+#include "core/core.h"
+#include "documents/decimal_text.h"
+#include "screens/products/barcode_scanner.h"
+#include "screens/warehouse/warehouse_order_picking.h"
+#include "server/diagnostic_log.h"
+#include "server/operation_loader.h"
+#include "server/requests/request_sources.h"
+#include "ui/action_bar.h"
+#include "ui/kinds/period_list_screen.h"
+#include "ui/lists/search_bar.h"
+#include "ui/lists/searchable_list.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "utilities/numbers/number_format.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The list's rows follow the screen by this much, so the slide runs before the rows are made.
+constexpr qint64 rowsDelayMs = 800;
+constexpr qint64 searchDelayMs = 700;
+
+void log(Core& core, const char* step)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Warehouse orders screen: ") + QLatin1String(step));
+}
+
+QString text(const char* value)
+{
+    return QString::fromUtf8(value);
+}
+
+double number(pugi::xml_node node)
+{
+    return text(node.child_value()).toDouble();
+}
+
+QString directionName(const Core& core, pugi::xml_node order)
+{
+    return labelOf(core, text(order.child_value("dir")) == QLatin1String("R") ? Label::Import : Label::Export);
+}
+
+QString orEmptyLabel(const Core& core, const char* value, Label otherwise)
+{
+    const QString shown = text(value);
+    return shown.isEmpty() ? labelOf(core, otherwise) : shown;
+}
+
+RowDescription orderRow(Core& core, pugi::xml_node order)
+{
+    const WarehouseOrderSums sums = warehouseOrderSums(order);
+    const QString counts = QString::number(sums.lines) + u' ' + labelOf(core, Label::Lines) + QStringLiteral(" | ")
+        + numberFormatter1.format(sums.pieces) + u' ' + labelOf(core, Label::QuantityShort) + QStringLiteral(" | ")
+        + numberFormatter2.format(sums.kilograms) + u' ' + labelOf(core, Label::Kilograms) + QStringLiteral(" | ")
+        + numberFormatter2.format(sums.volume) + u' ' + labelOf(core, Label::Volume) + u'\n';
+    const QString subLabel = orEmptyLabel(core, order.child_value("par"), Label::NoSubject) + u'\n'
+        + orEmptyLabel(core, order.child_value("distrib"), Label::NoDistributor) + u'\n' + counts;
+    Core* c = &core;
+    const QString id = text(order.attribute("i").value());
+    return RowDescription{
+        .type = RowType::LabelThreeSubLabels,
+        .label = Markup::plain(text(order.attribute("n").value()) + QStringLiteral(" | ") + directionName(core, order)),
+        .subLabel = Markup::plain(subLabel.toLower()),
+        .showFullLabel = true,
+        .onTap = [c, id] { closedWarehouseOrderScreenViewWarehouseReceipt(*c, id); },
+    };
+}
+
+QString searchTextOf(pugi::xml_node order)
+{
+    // Joined by line breaks, which a search text never holds, so no match runs across two fields.
+    return text(order.attribute("n").value()) + u'\n' + text(order.child_value("par")) + u'\n'
+        + text(order.child_value("distrib"));
+}
+
+ListDescription ordersDescription(Core& core)
+{
+    auto orders = std::make_shared<std::vector<pugi::xml_node>>();
+    for (pugi::xml_node order : storedAnswer(core, Operation::GetWarehouseOrdersByPeriod).child("os").children("o"))
+        orders->push_back(order);
+    Core* c = &core;
+    return ListDescription{
+        .type = RowType::LabelThreeSubLabels,
+        .count = static_cast<int>(orders->size()),
+        .row = [c, orders](int index) { return orderRow(*c, orders->at(static_cast<std::size_t>(index))); },
+        .searchText = [orders](int index) { return searchTextOf(orders->at(static_cast<std::size_t>(index))); },
+        .area = QStringLiteral("Warehouse orders screen"),
+    };
+}
+
+void showList(Core& core)
+{
+    pleaseWaitRemove(core);
+    if (QQuickItem* list = core.navigation.currentScrollContainer)
+        list->setVisible(true);
+    barcodeScannerBluetoothSet(core);
+}
+
+void warehouseOrdersScreenListBuild(Core& core)
+{
+    log(core, "list build");
+    if (!core.lists.searchQuery.isEmpty())
+        searchShow(core, false);
+    log(core, "list build 1");
+    searchableListBuild(core, ordersDescription(core), searchTextInForce(core));
+    showList(core);
+    Core* c = &core;
+    core.lists.searchFunction = [c] {
+        log(*c, "search function part 1");
+        pleaseWaitShow(*c, c->navigation.currentScreenSubContainer);
+        delayedCall(*c, searchDelayMs, [c] {
+            log(*c, "search function part 2");
+            searchableListFilter(*c, searchTextInForce(*c));
+            showList(*c);
+        });
+    };
+}
+
+} // namespace
+
+WarehouseOrderSums warehouseOrderSums(pugi::xml_node order)
+{
+    WarehouseOrderSums sums;
+    for (pugi::xml_node line : order.child("lines").children("l")) {
+        ++sums.lines;
+        sums.pieces = decimalSum(sums.pieces, number(line.child("pcs")));
+        sums.kilograms = decimalSum(sums.kilograms, number(line.child("kg")));
+        sums.volume = decimalSum(sums.volume, number(line.child("vol")));
+    }
+    return sums;
+}
+
+void warehouseOrdersScreenBuild(Core& core)
+{
+    log(core, "build");
+    Core* c = &core;
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseOrders)),
+        {IconEntry{QStringLiteral("search"), [c] { searchShow(*c, true); }},
+            IconEntry{QStringLiteral("filter"),
+                [c] { changeScreenTo(*c, Screen::WarehouseOrdersFilters, ChangeType::Forward); }},
+            IconEntry{
+                QStringLiteral("refresh"), [c] { dataControlRefresh(*c, Operation::GetWarehouseOrdersByPeriod); }}});
+    screenListContainer(core, content)->setVisible(false);
+    pleaseWaitShow(core, content);
+    screenAssemble(core, content);
+    delayedCall(core, rowsDelayMs, [c] { warehouseOrdersScreenListBuild(*c); });
+}
+
+void warehouseOrdersScreenRemove(Core& core)
+{
+    log(core, "remove");
+    screenRemoveOld(core);
+}
+
+void warehouseOrdersScreenFiltersBuild(Core& core)
+{
+    periodFilterScreenBuild(core,
+        {
+            .area = QStringLiteral("Warehouse orders screen filters"),
+            .title = Markup::plain(
+                labelOf(core, Label::WarehouseOrders) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
+            .report = PeriodReport::WarehouseOrders,
+            .send = [&core] { dataControlSend(core, Operation::GetWarehouseOrdersByPeriod); },
+            .limit = [](const QDateTime&, const QDateTime&) -> std::optional<Message> { return std::nullopt; },
+        });
+}
+
+void warehouseOrdersScreenFiltersRemove(Core& core)
+{
+    periodFilterScreenRemove(core, QStringLiteral("Warehouse orders screen filters"));
+}
