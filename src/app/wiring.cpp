@@ -7,6 +7,7 @@
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "screens/payments/payments_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -65,6 +66,8 @@ void wireApplication(Core& core)
     requestFieldsWire(core);
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
+    paymentsAreaRegister(core.navigation.screensList);
+    paymentsAreaWire(core);
     fiscalJobWire(core);
 }
 
