@@ -1,0 +1,108 @@
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
+#include "flows/flow_fixture.h"
+#include "languages/languages.h"
+
+#include <QJsonArray>
+
+namespace {
+
+int bulgarian()
+{
+    return languageIndex(Language::Bulgarian);
+}
+
+QString text(Label label)
+{
+    return labelText(label, bulgarian());
+}
+
+// Signs in as the demo agent, with the payment document type fixed by the account, and opens the debt views.
+class PaymentsFlow : public FlowTest {
+protected:
+    void signInToDebtViews()
+    {
+        startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
+        startApplication();
+        step(QStringLiteral("tap @username"));
+        step(QStringLiteral("type demo"));
+        step(QStringLiteral("tap @password"));
+        step(QStringLiteral("type kavir47"));
+        step(QStringLiteral("tap @account_code"));
+        step(QStringLiteral("type DEMO"));
+        step(QStringLiteral("tap Вход"));
+        if (showsText(text(Label::FirstLoginConfigureProfile)))
+            step(QStringLiteral("tap ") + text(Label::Ok));
+        // Payments need the profile: company, store and affiliate.
+        step(QStringLiteral("tap Настройки"));
+        step(QStringLiteral("tap @company"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap Вантор Трейд & Ко ООД"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap @store"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap Склад София - Илиянци"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap Стелаж А1"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("wait 900"));
+        if (screen() == QStringLiteral("store")) {
+            step(QStringLiteral("key back"));
+            step(QStringLiteral("wait 900"));
+        }
+        step(QStringLiteral("tap @affiliate"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap Клон София"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("tap @payment"));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << texts().join(u'|').toStdString();
+    }
+
+    void openMyClientsDebts()
+    {
+        step(QStringLiteral("tap @trader"));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+    }
+};
+
+TEST_F(PaymentsFlow, MyClientsDebtsAreListed)
+{
+    signInToDebtViews();
+    openMyClientsDebts();
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), 1);
+    EXPECT_TRUE(showsText(text(Label::ObligationsOfClients))) << texts().join(u'|').toStdString();
+    EXPECT_FALSE(showsText(text(Label::NoResults))) << texts().join(u'|').toStdString();
+}
+
+TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
+{
+    signInToDebtViews();
+    openMyClientsDebts();
+    step(QStringLiteral("tap @debt_0"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << texts().join(u'|').toStdString();
+    step(QStringLiteral("type 1,5"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("tap ") + text(Label::Yes));
+    step(QStringLiteral("wait 900"));
+    const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
+    ASSERT_EQ(payments.size(), 1);
+    const QJsonObject sent = payments.front().value(QStringLiteral("fields")).toObject();
+    EXPECT_EQ(sent.value(QStringLiteral("pay")).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(sent.value(QStringLiteral("pdt")).toString(), QStringLiteral("44789a89-8eff-4f93-85bc-1d65247d0b64"));
+    EXPECT_FALSE(sent.value(QStringLiteral("pt")).toString().isEmpty());
+    EXPECT_FALSE(sent.value(QStringLiteral("dn")).toString().isEmpty());
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), 2);
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
+    EXPECT_TRUE(showsText(messageText(Message::PaymentSuccessful, bulgarian()).info))
+        << texts().join(u'|').toStdString();
+}
+
+} // namespace
