@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_views.h"
+#include "screens/payments/print_answers.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/result_handlers.h"
 #include "ui/console.h"
@@ -106,6 +107,7 @@ void paymentsAreaWire(Core& core)
         };
     }
     core.dataControls[Operation::CreatePayment].successFunction = requestCreatePaymentLoaded;
+    printAnswersWire(core);
     core.uiHooks.backReload = [&core, previous = core.uiHooks.backReload](Screen current, Screen before) {
         if (paymentsBackReload(core, current, before))
             return true;

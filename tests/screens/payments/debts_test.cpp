@@ -2,6 +2,7 @@
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/payments_area.h"
+#include "screens/payments/print_answers.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/requests/request_fixture.h"
 
@@ -188,6 +189,29 @@ TEST(DebtDetail, AFailedReloadAfterAPaymentClearsThePendingConfirmation)
     EXPECT_EQ(core.navigation.screensHistoryList, (ScreensHistoryList{Screen::Menu, Screen::UnpaidInvoicesByClient}));
     // Back from the detail is then a plain back: nothing asks for the list again.
     EXPECT_FALSE(paymentsBackReload(core, Screen::UnpaidInvoice, Screen::UnpaidInvoicesByClient));
+}
+
+} // namespace
+
+namespace {
+
+// Only a web address reaches the browser; anything else is the error dialog, so nothing seems printed.
+TEST(PrintAnswers, OnlyWebAddressesAreOpened)
+{
+    RequestFixture f;
+    Core& core = f.core();
+    std::vector<QUrl> opened;
+    int errors = 0;
+    core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
+    core.hooks.showErrorText = [&errors](const Markup&, const Markup&, int, std::function<void()>) { ++errors; };
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "http://", "doc.pdf"})
+        printAddressOpen(core, QString::fromLatin1(refused));
+    EXPECT_EQ(errors, 6);
+    EXPECT_TRUE(opened.empty());
+    printAddressOpen(core, QStringLiteral("https://print.example/d/1.html"));
+    printAddressOpen(core, QStringLiteral("HTTP://127.0.0.1:8080/p"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(errors, 6);
 }
 
 } // namespace
