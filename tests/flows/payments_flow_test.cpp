@@ -64,6 +64,22 @@ protected:
         ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << texts().join(u'|').toStdString();
     }
 
+    // The balance line of the debt detail's card.
+    QString balanceShown()
+    {
+        for (const QString& shown : texts())
+            if (shown.contains(text(Label::Balance)))
+                return shown.mid(shown.lastIndexOf(text(Label::Balance)));
+        return {};
+    }
+
+    static double amountOf(const QString& balanceLine)
+    {
+        QString digits = balanceLine.section(u':', 1).trimmed().section(u' ', 0, -2);
+        digits.remove(QChar(0x00a0)).remove(u' ');
+        return digits.replace(u',', u'.').toDouble();
+    }
+
     void openMyClientsDebts()
     {
         step(QStringLiteral("tap @trader"));
@@ -88,6 +104,7 @@ TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
     step(QStringLiteral("tap @debt_0"));
     step(QStringLiteral("wait 900"));
     ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << texts().join(u'|').toStdString();
+    const QString before = balanceShown();
     step(QStringLiteral("type 1,5"));
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("tap ") + text(Label::Yes));
@@ -103,6 +120,30 @@ TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
     EXPECT_TRUE(showsText(messageText(Message::PaymentSuccessful, bulgarian()).info))
         << texts().join(u'|').toStdString();
+    // The reloaded list holds the same debt, lowered by what was paid.
+    step(QStringLiteral("tap ") + text(Label::Ok));
+    step(QStringLiteral("tap @debt_0"));
+    step(QStringLiteral("wait 900"));
+    EXPECT_NEAR(amountOf(balanceShown()), amountOf(before) - 1.5, 1e-9)
+        << before.toStdString() << " / " << balanceShown().toStdString();
+}
+
+TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalance)
+{
+    signInToDebtViews();
+    openMyClientsDebts();
+    step(QStringLiteral("tap @debt_0"));
+    step(QStringLiteral("wait 900"));
+    const QString before = balanceShown();
+    step(QStringLiteral("tap @payments"));
+    step(QStringLiteral("tap ") + text(Label::Yes));
+    step(QStringLiteral("wait 900"));
+    const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
+    ASSERT_EQ(payments.size(), 1);
+    const QString pay
+        = payments.front().value(QStringLiteral("fields")).toObject().value(QStringLiteral("pay")).toString();
+    EXPECT_DOUBLE_EQ(pay.toDouble(), amountOf(before)) << before.toStdString();
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
 }
 
 } // namespace
