@@ -144,6 +144,13 @@ TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalance)
         = payments.front().value(QStringLiteral("fields")).toObject().value(QStringLiteral("pay")).toString();
     EXPECT_DOUBLE_EQ(pay.toDouble(), amountOf(before)) << before.toStdString();
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
+    // "View" opens the payment just made, and its printable copy is asked for.
+    step(QStringLiteral("tap ") + text(Label::View));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(text(Label::PaymentDocuments).toUpper())) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap @print"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("create_transaction_for_print")).size(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_views.h"
 #include "screens/payments/print_answers.h"
+#include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/result_handlers.h"
 #include "ui/console.h"
@@ -45,6 +46,7 @@ void paymentsAreaRegister(ScreensList& screens)
     set(Screen::UnpaidInvoicesByClientSearch, unpaidInvoicesByClientSearchScreenBuild, debtViewsScreenRemove);
     set(Screen::UnpaidInvoicesByClient, unpaidInvoicesByClientScreenBuild, unpaidInvoicesByClientScreenRemove);
     set(Screen::UnpaidInvoice, unpaidInvoiceScreenBuild, unpaidInvoiceScreenRemove);
+    set(Screen::Transaction, transactionScreenBuild, transactionScreenRemove);
 }
 
 bool paymentsBackReload(Core& core, Screen current, Screen previous)
@@ -108,6 +110,7 @@ void paymentsAreaWire(Core& core)
     }
     core.dataControls[Operation::CreatePayment].successFunction = requestCreatePaymentLoaded;
     printAnswersWire(core);
+    core.hooks.transactionScreenGoToTransaction = [&core] { transactionScreenGoToTransaction(core); };
     core.uiHooks.backReload = [&core, previous = core.uiHooks.backReload](Screen current, Screen before) {
         if (paymentsBackReload(core, current, before))
             return true;

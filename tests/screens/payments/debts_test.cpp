@@ -3,6 +3,7 @@
 #include "screens/payments/debt_record.h"
 #include "screens/payments/payments_area.h"
 #include "screens/payments/print_answers.h"
+#include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/requests/request_fixture.h"
 
@@ -212,6 +213,40 @@ TEST(PrintAnswers, OnlyWebAddressesAreOpened)
     printAddressOpen(core, QStringLiteral("HTTP://127.0.0.1:8080/p"));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(errors, 6);
+}
+
+} // namespace
+
+namespace {
+
+// The fiscal action a viewed transaction still offers; a reversal is never offered a sale voucher.
+TEST(TransactionView, FiscalActionFollowsPrintCreditAndReversal)
+{
+    struct Case {
+        const char* xml;
+        TransactionFiscalAction expected;
+    };
+    const Case cases[] = {
+        {R"(<t><ls><l><d cr="false"/></l></ls></t>)", TransactionFiscalAction::Voucher},
+        {R"(<t><PAYMENT_TRANSACTION_ORIGINAL>T-7</PAYMENT_TRANSACTION_ORIGINAL><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><PAYMENT_TRANSACTION_REVERSAL_REASON>typo</PAYMENT_TRANSACTION_REVERSAL_REASON><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::OperatorErrorReversal},
+        {R"(<t state="50"><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><ls><l><d cr="true"/></l></ls></t>)", TransactionFiscalAction::RefundReversal},
+        {R"(<t><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="true"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><ls><l><d/></l></ls></t>)", TransactionFiscalAction::None},
+        {R"(<t/>)", TransactionFiscalAction::None},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(c.xml));
+        EXPECT_EQ(transactionFiscalAction(document.first_child()), c.expected) << c.xml;
+    }
 }
 
 } // namespace
