@@ -70,8 +70,10 @@ void paymentsDebtListLoaded(Core& core, Operation operation)
     if (!core.documents.payment.createdPayment && core.navigation.currentScreen == Screen::UnpaidInvoice
         && core.navigation.nextScreen == Screen::UnpaidInvoice && !unpaidInvoiceSelectedRecord(core)) {
         consoleLine(core, QString::fromLatin1(loadedLine(operation)));
-        if (std::optional<Screen> list = screensHistoryPop(core)) {
-            core.navigation.nextScreen = *list;
+        ScreensHistoryList& history = core.navigation.screensHistoryList;
+        if (!history.empty()) {
+            core.navigation.nextScreen = history.back();
+            history.pop_back();
             core.navigation.changeScreenType = ChangeType::Backward;
         }
         if (core.hooks.changeScreen)
