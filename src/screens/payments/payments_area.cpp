@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_views.h"
+#include "screens/payments/payments_report.h"
 #include "screens/payments/print_answers.h"
 #include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
@@ -47,10 +48,17 @@ void paymentsAreaRegister(ScreensList& screens)
     set(Screen::UnpaidInvoicesByClient, unpaidInvoicesByClientScreenBuild, unpaidInvoicesByClientScreenRemove);
     set(Screen::UnpaidInvoice, unpaidInvoiceScreenBuild, unpaidInvoiceScreenRemove);
     set(Screen::Transaction, transactionScreenBuild, transactionScreenRemove);
+    set(Screen::Payments, paymentsScreenBuild, paymentsScreenRemove);
 }
 
 bool paymentsBackReload(Core& core, Screen current, Screen previous)
 {
+    // Back to the payments report after a payment or print from the transaction view: the report is asked again.
+    if (current == Screen::Transaction && previous == Screen::Payments
+        && (core.documents.payment.createdPayment || core.fiscal.fiscalPrintFromTransaction)) {
+        reportsScreenGetPayments(core, Screen::Payments);
+        return true;
+    }
     if (previous != Screen::UnpaidInvoicesByClient || current != Screen::UnpaidInvoice
         || !core.documents.payment.createdPayment)
         return false;
@@ -112,6 +120,9 @@ void paymentsAreaWire(Core& core)
     }
     core.dataControls[Operation::CreatePayment].successFunction = requestCreatePaymentLoaded;
     printAnswersWire(core);
+    DataControl& payments = core.dataControls[Operation::GetPaymentsByPeriod];
+    if (!payments.successFunction)
+        payments.successFunction = requestGetPaymentsByPeriodLoaded;
     core.hooks.transactionScreenGoToTransaction = [&core] { transactionScreenGoToTransaction(core); };
     core.uiHooks.backReload = [&core, previous = core.uiHooks.backReload](Screen current, Screen before) {
         if (paymentsBackReload(core, current, before))

@@ -1,7 +1,9 @@
 #include "core/settings/deployment_settings.h"
+#include "core/texts/messages.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/payments_area.h"
+#include "screens/payments/payments_report.h"
 #include "screens/payments/print_answers.h"
 #include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
@@ -246,6 +248,36 @@ TEST(TransactionView, FiscalActionFollowsPrintCreditAndReversal)
         pugi::xml_document document;
         ASSERT_TRUE(document.load_string(c.xml));
         EXPECT_EQ(transactionFiscalAction(document.first_child()), c.expected) << c.xml;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The report reloaded after a booked reverse payment says "Printing successful!" only after a verified print.
+TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
+{
+    for (const bool verified : {false, true}) {
+        RequestFixture f;
+        Core& core = f.core();
+        std::vector<int> messages;
+        int changes = 0;
+        core.hooks.changeScreen = [&changes] { ++changes; };
+        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.documents.payment.createdPayment = true;
+        core.fiscal.fiscalPrintFromTransaction = verified;
+        core.navigation.changeScreenType = ChangeType::Forward;
+        requestGetPaymentsByPeriodLoaded(core);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(core.navigation.changeScreenType, ChangeType::Backward);
+        EXPECT_FALSE(core.documents.payment.createdPayment);
+        EXPECT_FALSE(core.fiscal.fiscalPrintFromTransaction);
+        f.clock().advance(700);
+        EXPECT_EQ(messages.size(), verified ? 1u : 0u) << verified;
+        if (verified) {
+            EXPECT_EQ(messages.front(), static_cast<int>(Message::PrintingSuccessful));
+        }
     }
 }
 
