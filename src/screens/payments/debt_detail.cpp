@@ -214,6 +214,19 @@ void showPay(const Core& core)
         setText(child(field, u"label"), Markup::plain(wireNumber(core.documents.payment.pay)));
 }
 
+// The card's wrapped text settles its height only once laid out; the rows beneath follow it.
+void followCardHeight(QQuickItem* card, QQuickItem* rows, QQuickItem* list)
+{
+    if (!card)
+        return;
+    const auto place = [card, rows, list] {
+        rows->setY(card->height());
+        list->setHeight(rows->y() + rows->height());
+    };
+    QObject::connect(card, &QQuickItem::heightChanged, rows, place);
+    place();
+}
+
 } // namespace
 
 std::optional<DebtRecord> unpaidInvoiceSelectedRecord(const Core& core)
@@ -303,6 +316,7 @@ void unpaidInvoiceScreenBuild(Core& core)
         for (const RowDescription& row : moreOptions(core, debt))
             listBuild(core, rows, row);
         list->setHeight(rows->y() + rows->height());
+        followCardHeight(card, rows, list);
     }
     list->setX((content->width() - list->width()) / 2);
     screenAssemble(core, content);

@@ -251,6 +251,15 @@ void transactionScreenBuild(Core& core)
                     QStringLiteral("document_") + QString::number(index++)));
         }
         list->setHeight(rows->y() + rows->height());
+        if (details) {
+            // The card's wrapped text settles its height only once laid out; the rows beneath follow it.
+            const auto place = [details, rows, list] {
+                rows->setY(details->height());
+                list->setHeight(rows->y() + rows->height());
+            };
+            QObject::connect(details, &QQuickItem::heightChanged, rows, place);
+            place();
+        }
     }
     list->setX((content->width() - list->width()) / 2);
     screenAssemble(core, content);
