@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
+#include "screens/order/order_area.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/payments/payments_area.h"
 #include "screens/products/products_area.h"
@@ -73,6 +74,8 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     productsAreaRegister(core);
+    orderAreaRegister(core.navigation.screensList);
+    orderAreaWire(core);
     paymentsAreaRegister(core.navigation.screensList);
     paymentsAreaWire(core);
     fiscalJobWire(core);
