@@ -8,6 +8,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/order/order_area.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "screens/payments/payments_area.h"
 #include "screens/products/products_area.h"
 #include "screens/reports/reports_area.h"
 #include "screens/warehouse/warehouse_area.h"
@@ -79,6 +80,8 @@ void wireApplication(Core& core)
     orderAreaWire(core);
     warehouseAreaRegister(core.navigation.screensList);
     warehouseAreaWire(core);
+    paymentsAreaRegister(core.navigation.screensList);
+    paymentsAreaWire(core);
     fiscalJobWire(core);
     reportsAreaRegister(core.navigation.screensList);
     reportsAreaWire(core);

@@ -147,6 +147,8 @@ void requestDeleteTransferLoaded(Core& core)
     showMessage(core, Message::TransferOrderDeleted, [&core] { goBack(core); });
 }
 
+} // namespace
+
 void debtListLoaded(Core& core, const char* line)
 {
     log(core, line);
@@ -170,6 +172,8 @@ void debtListLoaded(Core& core, const char* line)
                 });
     });
 }
+
+namespace {
 
 void notificationsListLoaded(Core& core, const char* line, Screen list)
 {

@@ -81,4 +81,7 @@ struct ViewedRecords {
     int unpaidInvoicesSourceControl = 0;
     std::optional<QString> unpaidInvoicesType;
     QString unpaidInvoicesClientSearch;
+    // The client and object chosen on the debt filter: an id, "all", or empty for none.
+    QString paymentClient;
+    QString paymentClientObject;
 };

@@ -1,0 +1,280 @@
+#include "screens/payments/transaction_view.h"
+
+#include "core/core.h"
+#include "core/settings/deployment_settings.h"
+#include "documents/payment_methods.h"
+#include "platform/display.h"
+#include "screens/payments/debt_detail.h"
+#include "screens/payments/debt_record.h"
+#include "screens/payments/fiscal/fiscal_job.h"
+#include "server/operation_loader.h"
+#include "server/requests/request_sources.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/dialogs.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "utilities/numbers/number_format.h"
+
+namespace {
+
+constexpr int reversalPrintedState = 50;
+
+QString childText(const pugi::xml_node& node, const char* name)
+{
+    return nodeText(node.child(name));
+}
+
+bool printed(const pugi::xml_node& transaction)
+{
+    return static_cast<bool>(transaction.child("fiscal_print_json").child("print"));
+}
+
+// A reversal transaction names the one it takes back or its reason; either makes it no sale of its own.
+bool reversal(const pugi::xml_node& transaction)
+{
+    return !childText(transaction, "PAYMENT_TRANSACTION_ORIGINAL").isEmpty()
+        || !childText(transaction, "PAYMENT_TRANSACTION_REVERSAL_REASON").isEmpty();
+}
+
+int state(const pugi::xml_node& transaction)
+{
+    return attributeText(transaction, "state").toInt();
+}
+
+QString firstCredit(const pugi::xml_node& transaction)
+{
+    const pugi::xml_node first = transaction.child("ls").child("l").child("d");
+    return first.attribute("cr") ? attributeText(first, "cr") : QString();
+}
+
+QString partyName(const Core& core, const QString& party, bool object)
+{
+    const QByteArray wanted = party.toUtf8();
+    for (pugi::xml_node c = storedAnswer(core, Operation::Login).child("cls").child("c"); c; c = c.next_sibling("c")) {
+        if (!object && wanted == c.attribute("pi").value())
+            return childText(c, "n");
+        if (object)
+            for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
+                if (wanted == o.attribute("pi").value())
+                    return childText(o, "n");
+    }
+    return {};
+}
+
+Markup captionRow(const Core& core, Label caption, const QString& value)
+{
+    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
+    return (Markup::plain(labelOf(core, caption)).underlined() + QStringLiteral(":")).coloured(colour) + (u' ' + value)
+        + Markup::raw(QStringLiteral("<br>"));
+}
+
+Markup card(const Core& core, const pugi::xml_node& t)
+{
+    const QString yes = labelOf(core, Label::Yes);
+    const QString no = labelOf(core, Label::No);
+    const QString party = attributeText(t, "pi");
+    Markup text;
+    if (const QString client = partyName(core, party, false); !client.isEmpty())
+        text += captionRow(core, Label::Client, client);
+    if (const QString object = partyName(core, party, true); !object.isEmpty())
+        text += captionRow(core, Label::Object, object);
+    text += captionRow(core, Label::Date, debtDateText(attributeText(t, "d"), core.user.language));
+    text += captionRow(core, Label::PaymentDirection,
+        labelOf(core, attributeText(t, "di") == QLatin1String("R") ? Label::Income : Label::Expense));
+    if (const QString type = childText(t, "pt"); !type.isEmpty())
+        text += captionRow(core, Label::PaymentType, type);
+    const bool isPrinted = printed(t);
+    text += captionRow(core, Label::RealizedFiscalPrint, isPrinted ? yes : no);
+    const bool lines = static_cast<bool>(t.child("ls").child("l"));
+    const QString credit = firstCredit(t);
+    if (isPrinted && lines && credit == QLatin1String("false") && !reversal(t)) {
+        text += captionRow(core, Label::FiscalPrintType, labelOf(core, Label::Receipt));
+        text += captionRow(core, Label::RealizedReversalPrinting, state(t) < reversalPrintedState ? no : yes);
+    } else if (isPrinted && lines && credit == QLatin1String("false")) {
+        text += captionRow(core, Label::FiscalPrintType, labelOf(core, Label::ReversalReceiptOperatorError));
+        text += captionRow(core, Label::OperatorErrorToTransaction, childText(t, "PAYMENT_TRANSACTION_ORIGINAL"));
+    } else if (isPrinted && lines && credit == QLatin1String("true")) {
+        text += captionRow(core, Label::FiscalPrintType, labelOf(core, Label::ReversalReceiptReturn));
+    }
+    text += captionRow(core, Label::Note, childText(t, "notes").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text += captionRow(core, Label::PaidSingular,
+        currencyForPayFormatter.format(debtAmount(attributeText(t, "ta"))) + u' ' + labelOf(core, Label::CurrencyBgn));
+    return text;
+}
+
+RowDescription infoRow(const QString& label, const QString& subLabel, const QString& name)
+{
+    RowDescription row;
+    row.type = subLabel.isNull() ? RowType::Label : RowType::LabelSubLabel;
+    row.label = Markup::plain(label);
+    row.subLabel = Markup::plain(subLabel.toLower());
+    row.showFullLabel = true;
+    row.name = name;
+    return row;
+}
+
+void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>& rows, std::vector<QString>& headers)
+{
+    const TransactionFiscalAction action = transactionFiscalAction(t);
+    if (action == TransactionFiscalAction::None)
+        return;
+    headers.push_back(labelOf(core, Label::FiscalPrint));
+    const auto ask = [&core](Message message, FiscalJobKind kind) {
+        return warningScreenFromButton(core, message, [&core, kind] { fiscalJobPrintTransaction(core, kind); });
+    };
+    if (action == TransactionFiscalAction::Voucher) {
+        RowDescription row = infoRow(labelOf(core, Label::FiscalVoucher), {}, QStringLiteral("fiscal_voucher"));
+        row.rightIcons.push_back(RowIcon{
+            .name = QStringLiteral("print"), .onTap = ask(Message::ConfirmPrintFiscalVoucher, FiscalJobKind::Receipt)});
+        rows.push_back(row);
+    } else if (action == TransactionFiscalAction::RefundReversal) {
+        RowDescription row
+            = infoRow(labelOf(core, Label::ReversalReceiptReturn), {}, QStringLiteral("reversal_refund"));
+        row.rightIcons.push_back(RowIcon{.name = QStringLiteral("print"),
+            .onTap = ask(Message::ConfirmPrintReversal, FiscalJobKind::RefundReversal)});
+        rows.push_back(row);
+    } else {
+        const QString& reason = core.fiscal.fiscalPrintReversalReceiptErrorNote;
+        RowDescription row = infoRow(
+            labelOf(core, Label::ReversalReceiptOperatorError), {}, QStringLiteral("reversal_operator_error"));
+        row.rightIcons.push_back(RowIcon{.name = QStringLiteral("print"),
+            .onTap = reason.isEmpty()
+                ? toastFromButton(core, Markup::plain(labelOf(core, Label::PleaseEnterReason)))
+                : ask(Message::ConfirmPrintReversalOperatorError, FiscalJobKind::OperatorErrorReversal)});
+        rows.push_back(row);
+        RowDescription reasonRow = infoRow(labelOf(core, Label::Reason) + QStringLiteral(" *"),
+            reason.isEmpty() ? labelOf(core, Label::NotAdded) : reason, QStringLiteral("reason"));
+        reasonRow.onTap = changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward});
+        rows.push_back(reasonRow);
+    }
+}
+
+} // namespace
+
+TransactionFiscalAction transactionFiscalAction(const pugi::xml_node& t)
+{
+    if (!t.child("ls").child("l"))
+        return TransactionFiscalAction::None;
+    const QString credit = firstCredit(t);
+    const bool isPrinted = printed(t);
+    // A reversal, printed or not, is never offered a sale voucher: that would book the sale a second time.
+    if (credit == QLatin1String("false") && !isPrinted)
+        return reversal(t) ? TransactionFiscalAction::None : TransactionFiscalAction::Voucher;
+    if (credit == QLatin1String("false") && !reversal(t) && state(t) < reversalPrintedState)
+        return TransactionFiscalAction::OperatorErrorReversal;
+    if (credit == QLatin1String("true") && !isPrinted)
+        return TransactionFiscalAction::RefundReversal;
+    return TransactionFiscalAction::None;
+}
+
+void transactionScreenSetViewTransaction(Core& core, const pugi::xml_node& transaction)
+{
+    consoleLine(core, QStringLiteral("Transaction screen: set view transaction"));
+    auto kept = std::make_unique<pugi::xml_document>();
+    kept->append_copy(transaction);
+    core.records.transaction = std::move(kept);
+    transactionScreenGoToTransaction(core);
+}
+
+void transactionScreenGoToTransaction(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transaction screen: go to transaction"));
+    core.documents.payment.printDocument = false;
+    core.documents.payment.payInCash = false;
+    changeScreenTo(core, Screen::Transaction, ChangeType::Forward);
+}
+
+void transactionScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transaction screen: build"));
+    const pugi::xml_node t = viewedTransaction(core);
+    const bool pos = deployment(core).pos;
+    QQuickItem* content = screenContentCreate(core);
+    std::vector<std::optional<IconEntry>> icons;
+    if (!pos)
+        icons.push_back(IconEntry{QStringLiteral("print"), [&core] { transactionGenerateTransactionForPrint(core); }});
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Transaction)), icons);
+    QQuickItem* list = screenListContainer(core, content);
+    QQuickItem* details = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
+    if (details) {
+        showText(child(details, u"label_1"),
+            Markup::plain(attributeText(t, "n") + QStringLiteral(" | ") + childText(t, "dt")));
+        showText(child(details, u"label_2"), card(core, t));
+        for (const char* hidden : {"label_3", "quantity", "pay"})
+            if (QQuickItem* part = child(details, QString::fromLatin1(hidden)))
+                part->setVisible(false);
+        list->setHeight(details->height());
+    }
+    if (t.child("ls").child("l")) {
+        QQuickItem* rows = makeContainer(list, QStringLiteral("rows"));
+        rows->setY(list->height());
+        const QString paymentType = attributeText(t.child("pt"), "i");
+        const pugi::xml_node login = storedAnswer(core, Operation::Login);
+        if (pos && paymentMethodIsAllowedForFiscalPrint(login, chosen(core.user.company), paymentType, false)) {
+            std::vector<RowDescription> fiscal;
+            std::vector<QString> headers;
+            fiscalRows(core, t, fiscal, headers);
+            for (const QString& header : headers)
+                groupBuild(core, rows, header);
+            for (const RowDescription& row : fiscal)
+                listBuild(core, rows, row);
+            const pugi::xml_node invoice = t.child("ls").child("l").child("i");
+            bool number = true;
+            const QString invoiceNumber = attributeText(invoice, "n");
+            if (!invoiceNumber.isEmpty())
+                invoiceNumber.toLongLong(&number);
+            if (!printed(t) && !attributeText(invoice, "i").isEmpty() && !nodeText(invoice).isEmpty() && number) {
+                PaymentDocument& payment = core.documents.payment;
+                payment.printDocument = payment.withDocumentPrint;
+                RowDescription print = infoRow(labelOf(core, Label::PrintOf) + u' ' + nodeText(invoice).toLower(), {},
+                    QStringLiteral("print_with_payment"));
+                print.control = RowControl::Checkbox;
+                print.selected = payment.withDocumentPrint;
+                print.onSelect = [&core](bool on) { unpaidInvoicePaymentWithDocumentPrint(core, on); };
+                listBuild(core, rows, print);
+            }
+        }
+        groupBuild(core, rows, labelOf(core, Label::PaymentDocuments));
+        int index = 0;
+        for (pugi::xml_node line = t.child("ls").child("l"); line; line = line.next_sibling("l")) {
+            const pugi::xml_node document = line.child("d");
+            listBuild(core, rows,
+                infoRow(attributeText(document, "n") + QStringLiteral(" | ") + nodeText(document),
+                    debtDateText(attributeText(document, "d"), core.user.language) + QStringLiteral(" | ")
+                        + currencyForPayFormatter.format(debtAmount(attributeText(line, "a"))) + u' '
+                        + labelOf(core, Label::CurrencyBgn),
+                    QStringLiteral("document_") + QString::number(index++)));
+        }
+        list->setHeight(rows->y() + rows->height());
+        if (details) {
+            // The card's wrapped text settles its height only once laid out; the rows beneath follow it.
+            const auto place = [details, rows, list] {
+                rows->setY(details->height());
+                list->setHeight(rows->y() + rows->height());
+            };
+            QObject::connect(details, &QQuickItem::heightChanged, rows, place);
+            place();
+        }
+    }
+    list->setX((content->width() - list->width()) / 2);
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::None);
+}
+
+void transactionScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transaction screen: remove"));
+    screenRemoveOld(core);
+}
+
+void transactionGenerateTransactionForPrint(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transaction screen: generate transaction for print"));
+    dataControlSend(core, Operation::CreateTransactionForPrint, true);
+}

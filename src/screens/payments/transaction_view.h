@@ -1,0 +1,19 @@
+// The transaction view (screen 52): one payment transaction's card, its paid documents, its printable copy and,
+// in point-of-sale mode, the fiscal print it may still need.
+#pragma once
+
+#include <pugixml.hpp>
+
+struct Core;
+
+// Makes a transaction (a payments report row) the viewed one and opens the view.
+void transactionScreenSetViewTransaction(Core& core, const pugi::xml_node& transaction);
+// Opens the view on the transaction already kept (a payment's answer).
+void transactionScreenGoToTransaction(Core& core);
+void transactionScreenBuild(Core& core);
+void transactionScreenRemove(Core& core);
+void transactionGenerateTransactionForPrint(Core& core);
+
+// Which fiscal action a viewed transaction may still take, in point-of-sale mode.
+enum class TransactionFiscalAction { None, Voucher, OperatorErrorReversal, RefundReversal };
+TransactionFiscalAction transactionFiscalAction(const pugi::xml_node& transaction);

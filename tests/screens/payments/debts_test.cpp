@@ -1,0 +1,284 @@
+#include "core/settings/deployment_settings.h"
+#include "core/texts/messages.h"
+#include "screens/payments/debt_detail.h"
+#include "screens/payments/debt_record.h"
+#include "screens/payments/payments_area.h"
+#include "screens/payments/payments_report.h"
+#include "screens/payments/print_answers.h"
+#include "screens/payments/transaction_view.h"
+#include "screens/payments/unpaid_invoices_list.h"
+#include "server/requests/request_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two debts of one client: an invoiced one due in June, a credit note without invoice due in May.
+const char* twoDebts = R"(<data><invoices>
+  <i><pi>P1</pi><rt i="RT1" cr="false">Фактура</rt><rn>0000123</rn><rd>2026-05-02</rd>
+     <rit i="IT1">Фактура</rit><rin>4400000123</rin><rid>2026-05-03</rid><pt i="PM-BT">Банка</pt>
+     <p>100.00</p><pa>0</pa><b>100.00</b><pd>2026-06-12</pd><c>Клиент</c><o>Обект</o></i>
+  <i><pi>P1</pi><rt i="RT2" cr="true">Кредитно</rt><rn>A-12</rn><rd>2026-04-20</rd>
+     <rit i=""></rit><rin></rin><rid></rid><pt i="PM-CH">Каса</pt>
+     <p>-40</p><pa>0</pa><b>-40</b><pd>2026-05-01</pd><c>Клиент</c><o>Обект</o></i>
+</invoices></data>)";
+
+const char* methods = R"(<data><pms>
+  <pm i="PM-BT" ci="" st="BT">Банка</pm>
+  <pm i="PM-CH" ci="" st="CH">Каса</pm>
+</pms></data>)";
+
+TEST(DebtPayment, AmountsArePaidOnlyUpToTheBalanceAndWithItsSign)
+{
+    struct Case {
+        double amount;
+        double balance;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {100, 100, true},
+        {100.01, 100, false},
+        {-5, 100, false},
+        {0, 100, false},
+        {-0.0, 100, false},
+        {-40, -40, true},
+        {-10, -40, true},
+        {-40.5, -40, false},
+        {10, -40, false},
+        {7, 0, true},
+        {-7, 0, true},
+        {0, 0, false},
+        // The typed amount travels as typed; it is compared on its 15-digit value, never on binary noise.
+        {12.345, 12.35, true},
+        {0.1 + 0.2, 0.3, true},
+        {100.000000000001, 100, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unpaidInvoiceAmountAcceptable(c.amount, c.balance), c.accepted)
+            << c.amount << " against " << c.balance;
+}
+
+TEST(DebtPayment, ThePayFieldReadsCommaAsPointAndAnythingUnreadableAsZero)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {{"12,5", 12.5}, {"", 0}, {"-", 7}, {"1.2.3", 0}, {".", 0}, {"5-", 0}, {"1,000.50", 0},
+        {"-20", -20}, {"12.345", 12.345}};
+    for (const Case& c : cases)
+        EXPECT_EQ(unpaidInvoicePayFromText(QString::fromLatin1(c.text), 7), c.expected) << c.text;
+}
+
+TEST(DebtList, OverdueDebtsAndTheFiveDaysAhead)
+{
+    const QDateTime now(QDate(2026, 6, 10), QTime(9, 30));
+    EXPECT_FALSE(debtOverdue(QStringLiteral("2026-06-13"), now, false));
+    EXPECT_TRUE(debtOverdue(QStringLiteral("2026-06-13"), now, true));
+    // Due today is past once midnight has gone, with or without the five days.
+    EXPECT_TRUE(debtOverdue(QStringLiteral("2026-06-10"), now, false));
+    EXPECT_TRUE(debtOverdue(QStringLiteral("garbage"), now, false));
+    EXPECT_EQ(debtDateText(QStringLiteral("2026-06-13T00:00:00"), 0), QStringLiteral("13 Jun 2026"));
+    EXPECT_EQ(debtDateText(QString(), 0), QStringLiteral("  "));
+}
+
+TEST(DebtList, RowsShowTheInvoiceOrItsAbsenceAndTheSearchReadsTheDebtsOwnTexts)
+{
+    RequestFixture f;
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
+    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    const std::vector<DebtRecord> debts = unpaidInvoicesListed(f.core());
+    ASSERT_EQ(debts.size(), 2u);
+    const QString invoiced = unpaidInvoiceRowSubLabel(f.core(), debts[0], false).plainText();
+    EXPECT_TRUE(invoiced.contains(QStringLiteral("фактура: 4400000123 | банка"))) << invoiced.toStdString();
+    EXPECT_FALSE(invoiced.contains(QStringLiteral("обект")));
+    const QString credit = unpaidInvoiceRowSubLabel(f.core(), debts[1], true).plainText();
+    EXPECT_TRUE(credit.startsWith(QStringLiteral("обект"))) << credit.toStdString();
+    EXPECT_TRUE(credit.contains(QStringLiteral("20 "))) << credit.toStdString();
+    const auto finds = [&](int index, const char* query) {
+        return unpaidInvoiceSearchText(debts[static_cast<std::size_t>(index)])
+            .contains(QString::fromUtf8(query), Qt::CaseInsensitive);
+    };
+    EXPECT_TRUE(finds(0, "00123"));
+    EXPECT_TRUE(finds(0, "2026-06"));
+    EXPECT_TRUE(finds(1, "кредит"));
+    EXPECT_FALSE(finds(0, "jun"));
+}
+
+TEST(DebtList, TheTalmuthAccountDoesNotListSettledDebts)
+{
+    RequestFixture f;
+    f.setAnswer(Operation::GetUnpaidInvoicesByTrader,
+        R"(<data><invoices><i><rn>1</rn><b>0</b></i><i><rn>2</rn><b></b></i><i><rn>3</rn><b>5</b></i></invoices></data>)");
+    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByTrader);
+    EXPECT_EQ(unpaidInvoicesListed(f.core()).size(), 3u);
+    f.settings().accounts.talmuth.code = QStringLiteral("TALM");
+    f.signInAs(QStringLiteral("talm"));
+    ASSERT_EQ(unpaidInvoicesListed(f.core()).size(), 1u);
+    EXPECT_EQ(unpaidInvoicesListed(f.core()).front().documentNumber(), QStringLiteral("3"));
+}
+
+// The refusals that both pay icons and the return key run before any amount check.
+TEST(DebtPayment, RefusalsComeBeforeTheAmount)
+{
+    RequestFixture f;
+    f.setAnswer(Operation::Login, methods);
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
+    Core& core = f.core();
+    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
+    core.records.unpaidInvoice = debtSelectionOf(debts[1]);
+    core.documents.payment.documentType.clear();
+    EXPECT_EQ(unpaidInvoicePayRefusal(core), Label::PleaseSelectDocumentType);
+    f.setSwitchesOn({36});
+    EXPECT_EQ(unpaidInvoicePayRefusal(core), std::nullopt);
+    EXPECT_EQ(core.documents.payment.documentType, QStringLiteral("44789a89-8eff-4f93-85bc-1d65247d0b64"));
+    // Point of sale: a cash debt whose number is no order number cannot be printed, so it is not paid.
+    f.settings().pos = true;
+    EXPECT_EQ(unpaidInvoicePayRefusal(core), Label::DebtCannotBePaid);
+    // A bank transfer taken in cash needs a cash method to book it on.
+    core.records.unpaidInvoice = debtSelectionOf(debts[0]);
+    core.documents.payment.payInCash = true;
+    EXPECT_EQ(unpaidInvoicePayRefusal(core), std::nullopt);
+    f.setAnswer(Operation::Login, R"(<data><pms><pm i="PM-BT" ci="" st="BT">Банка</pm></pms></data>)");
+    EXPECT_EQ(unpaidInvoicePayRefusal(core), Label::NoCashPaymentSystemType);
+}
+
+// A refresh on the detail reads the debt again from the new answer; one that no longer holds it goes back.
+TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
+{
+    RequestFixture f;
+    Core& core = f.core();
+    int changes = 0;
+    core.hooks.changeScreen = [&changes] { ++changes; };
+    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
+    core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, core.records.unpaidInvoicesSourceControl)[0]);
+    core.navigation.currentScreen = Screen::UnpaidInvoice;
+    core.navigation.nextScreen = Screen::UnpaidInvoice;
+    core.navigation.changeScreenType = ChangeType::None;
+    core.navigation.screensHistoryList = {Screen::Menu, Screen::UnpaidInvoicesByClient};
+
+    std::string lowered = twoDebts;
+    lowered.replace(lowered.find("<b>100.00</b>"), 13, "<b>30.5</b>");
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, lowered.c_str());
+    paymentsDebtListLoaded(core, Operation::GetUnpaidInvoicesByClient);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(core.navigation.changeScreenType, ChangeType::None);
+    const std::optional<DebtRecord> again = unpaidInvoiceSelectedRecord(core);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(debtSelectionOf(*again).balance, 30.5);
+
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, "<data><invoices/></data>");
+    paymentsDebtListLoaded(core, Operation::GetUnpaidInvoicesByClient);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(core.navigation.nextScreen, Screen::UnpaidInvoicesByClient);
+    EXPECT_EQ(core.navigation.changeScreenType, ChangeType::Backward);
+    EXPECT_EQ(core.navigation.screensHistoryList, (ScreensHistoryList{Screen::Menu}));
+}
+
+// A reload after a payment that fails leaves no payment pending for a later, unrelated answer.
+TEST(DebtDetail, AFailedReloadAfterAPaymentClearsThePendingConfirmation)
+{
+    RequestFixture f;
+    Core& core = f.core();
+    core.documents.payment.createdPayment = true;
+    core.fiscal.fiscalPrintFromTransaction = true;
+    core.navigation.currentScreen = Screen::UnpaidInvoice;
+    core.navigation.screensHistoryList = {Screen::Menu};
+    paymentsDebtListFailed(core);
+    EXPECT_FALSE(core.documents.payment.createdPayment);
+    EXPECT_FALSE(core.fiscal.fiscalPrintFromTransaction);
+    EXPECT_EQ(core.navigation.screensHistoryList, (ScreensHistoryList{Screen::Menu, Screen::UnpaidInvoicesByClient}));
+    // Back from the detail is then a plain back: nothing asks for the list again.
+    EXPECT_FALSE(paymentsBackReload(core, Screen::UnpaidInvoice, Screen::UnpaidInvoicesByClient));
+}
+
+} // namespace
+
+namespace {
+
+// Only a web address reaches the browser; anything else is the error dialog, so nothing seems printed.
+TEST(PrintAnswers, OnlyWebAddressesAreOpened)
+{
+    RequestFixture f;
+    Core& core = f.core();
+    std::vector<QUrl> opened;
+    int errors = 0;
+    core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
+    core.hooks.showErrorText = [&errors](const Markup&, const Markup&, int, std::function<void()>) { ++errors; };
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "http://", "doc.pdf"})
+        printAddressOpen(core, QString::fromLatin1(refused));
+    EXPECT_EQ(errors, 6);
+    EXPECT_TRUE(opened.empty());
+    printAddressOpen(core, QStringLiteral("https://print.example/d/1.html"));
+    printAddressOpen(core, QStringLiteral("HTTP://127.0.0.1:8080/p"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(errors, 6);
+}
+
+} // namespace
+
+namespace {
+
+// The fiscal action a viewed transaction still offers; a reversal is never offered a sale voucher.
+TEST(TransactionView, FiscalActionFollowsPrintCreditAndReversal)
+{
+    struct Case {
+        const char* xml;
+        TransactionFiscalAction expected;
+    };
+    const Case cases[] = {
+        {R"(<t><ls><l><d cr="false"/></l></ls></t>)", TransactionFiscalAction::Voucher},
+        {R"(<t><PAYMENT_TRANSACTION_ORIGINAL>T-7</PAYMENT_TRANSACTION_ORIGINAL><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><PAYMENT_TRANSACTION_REVERSAL_REASON>typo</PAYMENT_TRANSACTION_REVERSAL_REASON><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::OperatorErrorReversal},
+        {R"(<t state="50"><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="false"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><ls><l><d cr="true"/></l></ls></t>)", TransactionFiscalAction::RefundReversal},
+        {R"(<t><fiscal_print_json><print/></fiscal_print_json><ls><l><d cr="true"/></l></ls></t>)",
+            TransactionFiscalAction::None},
+        {R"(<t><ls><l><d/></l></ls></t>)", TransactionFiscalAction::None},
+        {R"(<t/>)", TransactionFiscalAction::None},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(c.xml));
+        EXPECT_EQ(transactionFiscalAction(document.first_child()), c.expected) << c.xml;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The report reloaded after a booked reverse payment says "Printing successful!" only after a verified print.
+TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
+{
+    for (const bool verified : {false, true}) {
+        RequestFixture f;
+        Core& core = f.core();
+        std::vector<int> messages;
+        int changes = 0;
+        core.hooks.changeScreen = [&changes] { ++changes; };
+        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.documents.payment.createdPayment = true;
+        core.fiscal.fiscalPrintFromTransaction = verified;
+        core.navigation.changeScreenType = ChangeType::Forward;
+        requestGetPaymentsByPeriodLoaded(core);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(core.navigation.changeScreenType, ChangeType::Backward);
+        EXPECT_FALSE(core.documents.payment.createdPayment);
+        EXPECT_FALSE(core.fiscal.fiscalPrintFromTransaction);
+        f.clock().advance(700);
+        EXPECT_EQ(messages.size(), verified ? 1u : 0u) << verified;
+        if (verified) {
+            EXPECT_EQ(messages.front(), static_cast<int>(Message::PrintingSuccessful));
+        }
+    }
+}
+
+} // namespace
