@@ -4,6 +4,7 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "screens/clients/clients_area.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
@@ -66,6 +67,8 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     fiscalJobWire(core);
+    clientsAreaRegister(core.navigation.screensList);
+    clientsAreaWire(core);
 }
 
 void startApplication(Core& core)
