@@ -292,7 +292,7 @@ void addObjectScreenBuild(Core& core)
 
     const QString& clientId = core.clientAdmin.addClientSelectedClient;
     const QString name = clientId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
-                                            : attributeText(loginEntry(core, LoginList::Clients, clientId), "n");
+                                            : nodeText(loginEntry(core, LoginList::Clients, clientId).child("n"));
     RowDescription client;
     client.type = RowType::LabelSubLabel;
     client.label = Markup::plain(labelOf(core, Label::Client));
@@ -394,10 +394,10 @@ void editObjectScreenLoad(Core& core, const QString& objectId)
     core.clientAdmin.editObject = objectId;
     core.clientAdmin.customPropertyType = QStringLiteral("edit_object");
     VatParametersList& fields = core.clientAdmin.vatParametersList;
-    vatParameter(fields, VatField::EditLocationName).value = attributeText(object, "n");
-    vatParameter(fields, VatField::EditLocationTelephone).value = attributeText(object, "tel");
-    vatParameter(fields, VatField::EditLocationEmail).value = attributeText(object, "email");
-    vatParameter(fields, VatField::EditLocationAddress).value = attributeText(object, "a");
+    vatParameter(fields, VatField::EditLocationName).value = nodeText(object.child("n"));
+    vatParameter(fields, VatField::EditLocationTelephone).value = nodeText(object.child("tel"));
+    vatParameter(fields, VatField::EditLocationEmail).value = nodeText(object.child("email"));
+    vatParameter(fields, VatField::EditLocationAddress).value = nodeText(object.child("a"));
     vatParameter(fields, VatField::EditLocationContactPerson).value
         = nodeText(object.child("ccs").child("CONTACT_PERSON"));
     vatParameter(fields, VatField::EditLocationGpsLatitude).value = attributeText(object, "gla");

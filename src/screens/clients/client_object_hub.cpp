@@ -66,7 +66,7 @@ void addClientAndObjectTypesScreenBuild(Core& core)
     const QString& clientId = core.clientAdmin.editClient;
     const QString name = clientId.isEmpty()
         ? labelOf(core, Label::NotSelectedMasculine)
-        : QString::fromUtf8(loginEntry(core, LoginList::Clients, clientId).attribute("n").value());
+        : QString::fromUtf8(loginEntry(core, LoginList::Clients, clientId).child("n").text().get());
     RowDescription client = hubRow(core, Label::Client, QStringLiteral("client"), forwardTo(core, Screen::Clients));
     client.type = RowType::LabelSubLabel;
     client.subLabel = Markup::plain(name.toLower());

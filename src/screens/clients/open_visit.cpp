@@ -29,7 +29,7 @@ std::string languageId(const Core& core)
 
 QString nameOf(const Core& core, LoginList list, const QString& id)
 {
-    return QString::fromUtf8(loginEntry(core, list, id).attribute("n").value());
+    return QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
 }
 
 // The names of the chosen results in table order of the stored ids; ids not in the table are skipped.
