@@ -5,11 +5,13 @@ import QtQuick
 Item {
     id: root
     property int theme: 0
+    // The product and package cards put the quantity between the captions and the price block.
+    property bool quantityFirst: false
     readonly property bool dark: theme === 0
     readonly property color inkColor: dark ? "#f2f2f2" : "#1f1f1f"
     readonly property color captionColor: dark ? "#bebebe" : "#777777"
     width: 1080
-    height: pay.visible ? pay.y + pay.height + 40 : quantity.visible ? quantity.y + quantity.height + 40 : label3.y + (label3.visible ? label3.height : 0) + 40
+    height: pay.visible ? pay.y + pay.height + 40 : quantityFirst ? Math.max(below(label3, 40), below(quantity, 40)) : quantity.visible ? quantity.y + quantity.height + 40 : label3.y + (label3.visible ? label3.height : 0) + 40
 
     function below(item, gap) {
         return item.visible ? item.y + item.height + gap : item.y
@@ -103,7 +105,7 @@ Item {
         id: label3
         objectName: "label_3"
         x: 40
-        y: root.below(label2, 30)
+        y: root.quantityFirst ? root.below(quantity, 30) : root.below(label2, 30)
         width: 1000
         wrapMode: Text.Wrap
         font.family: "Roboto"
@@ -117,7 +119,7 @@ Item {
         id: quantity
         objectName: "quantity"
         x: 40
-        y: root.below(label3, 50)
+        y: root.quantityFirst ? root.below(label2, 30) : root.below(label3, 50)
     }
     Entry {
         id: pay

@@ -8,6 +8,7 @@
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
+#include "screens/products/products_area.h"
 #include "server/requests/request_fields.h"
 #include "server/server_link.h"
 #include "ui/action_bar.h"
@@ -16,6 +17,8 @@
 #include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/toast.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -51,6 +54,9 @@ void wireScreenFramework(Core& core)
     core.hooks.changeScreen = [c] { changeScreen(*c); };
     core.hooks.actionBarBack = [c] { actionBarBack(*c); };
     core.hooks.overlayVisible = [c] { return uiOverlayVisible(*c); };
+    core.hooks.hideWarning = [c] { warningScreenHide(*c); };
+    // The confirmed Exit ends the application once the login screen has slid in.
+    core.uiHooks.quit = [] { QCoreApplication::quit(); };
     core.hooks.openInBrowser = [c](const QUrl& address) {
         if (c->platform.browser)
             c->platform.browser->open(address);
@@ -66,6 +72,7 @@ void wireApplication(Core& core)
     requestFieldsWire(core);
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
+    productsAreaRegister(core);
     fiscalJobWire(core);
     clientsAreaRegister(core.navigation.screensList);
     clientsAreaWire(core);

@@ -15,9 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QUuid>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace {
@@ -90,7 +93,8 @@ bool ResultCacheFile::open()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
-    return db.open();
+    m_open = db.open();
+    return m_open;
 }
 
 bool ResultCacheFile::createTable()
@@ -164,40 +168,52 @@ bool ResultCacheFile::compact()
 ResultCache::ResultCache(const QString& path)
     : m_path(path)
 {
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
-    m_thread.start();
 }
 
 ResultCache::~ResultCache()
 {
-    // The connection closes on the thread that opened it; outcomes still on their way are dropped with us.
-    QMetaObject::invokeMethod(
-        m_worker, [this] { m_file.reset(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker;
+    // A step under way ends first; its outcome, and the steps still queued, are dropped with us.
+    m_step.waitForFinished();
 }
 
 void ResultCache::run(Step step, Done done)
 {
-    ++m_pending;
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, step = std::move(step), done = std::move(done)]() mutable {
-            if (!m_file)
-                m_file = std::make_unique<ResultCacheFile>(m_path);
-            const QVariant outcome = step(*m_file);
+    m_queue.emplace_back(std::move(step), std::move(done));
+    if (!m_running)
+        startNext();
+}
+
+void ResultCache::startNext()
+{
+    if (m_queue.empty())
+        return;
+    auto [step, done] = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_running = true;
+    QPointer<ResultCache> self(this);
+    m_step = QtConcurrent::run(
+        QThreadPool::globalInstance(), [self, path = m_path, step = std::move(step), done = std::move(done)] {
+            QVariant outcome;
+            {
+                ResultCacheFile file(path);
+                file.open();
+                outcome = step(file);
+            }
+            if (!self)
+                return;
             QMetaObject::invokeMethod(
-                this,
-                [this, done = std::move(done), outcome] {
-                    --m_pending;
+                self.data(),
+                [self, done, outcome] {
+                    if (!self)
+                        return;
+                    self->m_running = false;
                     if (done)
                         done(outcome);
+                    if (self)
+                        self->startNext();
                 },
                 Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        });
 }
 
 qint64 ResultCache::fileSize() const
@@ -241,7 +257,7 @@ void sqlOpenConnetion(Core& core)
     core.stores.dbConnection = std::make_shared<ResultCache>(QDir(core.platform.dataDir).filePath(cacheFileName));
     core.stores.dbConnection->run(
         [](ResultCacheFile& file) {
-            if (!file.open())
+            if (!file.isOpen())
                 return QVariant(OpenFailed);
             return QVariant(file.createTable() ? Ready : TableFailed);
         },

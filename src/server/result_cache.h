@@ -1,10 +1,11 @@
 // The local result cache: per user, the last good answer to every distinct request, in "corvane.db".
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QVariant>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     ResultCacheFile& operator=(const ResultCacheFile&) = delete;
 
     bool open();
+    bool isOpen() const { return m_open; }
     bool createTable();
     // A hit gives the stored answer; a failed look-up gives no value and sets `failed`.
     std::optional<QString> select(
@@ -33,10 +35,12 @@ public:
 private:
     QString m_path;
     QString m_connection;
+    bool m_open = false;
 };
 
-// The cache's work runs beside the application's thread, one step after another in the order asked; each step's
-// outcome comes back to the application's thread. A step whose cache has gone reports nothing.
+// The cache's work runs on the shared worker threads, one step after another in the order asked, each with a
+// connection of its own; each step's outcome comes back to the application's thread. A step whose cache has gone
+// reports nothing.
 class ResultCache : public QObject {
 public:
     using Step = std::function<QVariant(ResultCacheFile& file)>;
@@ -46,16 +50,17 @@ public:
     ~ResultCache() override;
 
     void run(Step step, Done done);
-    bool busy() const { return m_pending > 0; }
+    bool busy() const { return m_running || !m_queue.empty(); }
     QString path() const { return m_path; }
     qint64 fileSize() const;
 
 private:
+    void startNext();
+
     QString m_path;
-    QThread m_thread;
-    QObject* m_worker = nullptr; // lives on m_thread
-    std::unique_ptr<ResultCacheFile> m_file; // made and used on m_thread only
-    int m_pending = 0;
+    std::deque<std::pair<Step, Done>> m_queue;
+    bool m_running = false;
+    QFuture<void> m_step;
 };
 
 void sqlOpenConnetion(Core& core);

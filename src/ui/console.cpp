@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 
-void consoleLine(Core& core, const QString& line)
+void consoleLine(const Core& core, const QString& line)
 {
     if (core.hooks.addToConsole)
         core.hooks.addToConsole(line);

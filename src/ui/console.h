@@ -5,4 +5,4 @@
 
 struct Core;
 
-void consoleLine(Core& core, const QString& line);
+void consoleLine(const Core& core, const QString& line);

@@ -21,8 +21,8 @@ void screenContainersSetPosition(Core& core, ContainerAlign align);
 void scaleToStageWidth(Core& core, QQuickItem* content, double designWidth, double designHeight);
 void scaleInsideStage(Core& core, QQuickItem* element, double designWidth, double designHeight);
 
-// A text field of a drawn screen got the focus (login fields, quantity and pay inputs): placeholder, underline,
-// masking, and the timer that keeps it above the soft keyboard. `underline` is the field's `line`.
+// A text field of a drawn screen got or lost the focus (login fields, quantity and pay inputs): its underline
+// and the timer that keeps it above the soft keyboard. `field` is the drawn input field with its `line`.
 void textFieldFocusIn(Core& core, QQuickItem* field);
 void textFieldFocusOut(Core& core, QQuickItem* field);
 // One tick of that timer with the top of the area the soft keyboard covers (stage pixels, 0 for none).

@@ -134,16 +134,6 @@ void delayedCall(Core& core, qint64 ms, std::function<void()> step)
     calls.push_back(core.platform.clock->after(ms, std::move(step)));
 }
 
-std::optional<Screen> screensHistoryPop(Core& core)
-{
-    auto& history = core.navigation.screensHistoryList;
-    if (history.empty())
-        return std::nullopt;
-    const Screen last = history.back();
-    history.pop_back();
-    return last;
-}
-
 void changeScreenTo(Core& core, Screen next, ChangeType type)
 {
     if (core.navigation.screenChanging)

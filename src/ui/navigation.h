@@ -42,10 +42,6 @@ void stageResized(Core& core);
 // Runs a resize rebuild that was put off, once nothing is loading or sliding.
 void stageResizeIfPending(Core& core);
 
-// Takes the last screen off the back history; none when it is empty. For reloads that must go back after their
-// answer: they pop first and then change backward to it.
-std::optional<Screen> screensHistoryPop(Core& core);
-
 // A delayed step of the shown screen, cancelled by the next screen change.
 void delayedCall(Core& core, qint64 ms, std::function<void()> step);
 

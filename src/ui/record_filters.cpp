@@ -5,7 +5,7 @@
 
 std::vector<pugi::xml_node> xmlFilterByCompany(const Core& core, const std::vector<pugi::xml_node>& rows)
 {
-    consoleLine(const_cast<Core&>(core), QStringLiteral("XML: filter by company"));
+    consoleLine(core, QStringLiteral("XML: filter by company"));
     const QString company = core.user.company.value_or(QString());
     std::vector<pugi::xml_node> kept;
     kept.reserve(rows.size());

@@ -29,8 +29,8 @@ void stateBoxSet(QQuickItem* box, bool selected);
 
 // A check box flips on release over it and then reports its new state; releasing elsewhere keeps it.
 void checkboxSet(Core& core, QQuickItem* box, std::function<void(bool selected)> onChange = {});
-// A radio button becomes chosen on release over it and reports it; a chosen one takes no touch until another
-// of its group is chosen (`radioButtonRelease` with the newly chosen one).
+// A radio button becomes chosen on release over it and reports it; a chosen one ignores touches, so it cannot be
+// un-chosen by a second tap, until `radioButtonsChoose` picks another of its group.
 void radioButtonSet(Core& core, QQuickItem* box, std::function<void()> onChosen = {});
 // Shows only `chosen` selected among `boxes`, and lets every other take touches again.
 void radioButtonsChoose(Core& core, const QList<QQuickItem*>& boxes, QQuickItem* chosen);

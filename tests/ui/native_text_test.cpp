@@ -82,3 +82,13 @@ TEST_F(NativeTextTest, RestrictionsKeysAndSize)
     quantity->setVisible(false);
     EXPECT_FALSE(quantity->input()->isVisible());
 }
+
+TEST_F(NativeTextTest, AFocusedFieldRemovedCallsNothingOnItsWayOut)
+{
+    NativeText* text = field();
+    int outs = 0;
+    text->onFocusOut = [&] { ++outs; };
+    text->assignFocus();
+    delete text;
+    EXPECT_EQ(outs, 0);
+}

@@ -81,4 +81,6 @@ struct Hooks {
     std::function<void()> transactionScreenGoToTransaction;
     // Appends a line to the diagnostic log and sends it as an error report.
     std::function<void(const QString& line)> reportError;
+    // A code scanned on the picking of a warehouse order (core.inputs.barcode).
+    std::function<void()> closedWarehouseOrderScreenBarcodeScanned;
 };

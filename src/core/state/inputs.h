@@ -24,4 +24,9 @@ struct InputState {
     std::function<void()> payKeyDownFunction;
     QPointer<QQuickItem> barcodeTextField;
     std::optional<QString> barcode;
+    // The code whose answer the barcode list is still to add to the open document: set by each scan, cleared by
+    // the one list build that adds it, so a rebuild for any other reason adds nothing.
+    std::optional<QString> barcodeQuickAddPending;
+    // The company the kept barcode answer was asked for: after a change of company a code is asked again.
+    std::optional<QString> barcodeAnswerCompany;
 };

@@ -62,6 +62,8 @@ struct ListState {
     std::shared_ptr<StepperPress> stepperPress;
     // The delayed focus and rerun of the search field; a screen change drops them.
     std::shared_ptr<void> searchDelayed;
+    // Counts the delayed steps of the product lists: a step runs only while it is the latest one asked for.
+    int productListStep = 0;
     // Samples the finger's speed on every frame of a drag.
     TimerHandle scrollFrame;
 };

@@ -93,6 +93,7 @@ protected:
             textFieldFocusOut(m_core, host);
             break;
         case QEvent::KeyPress: {
+            consoleLine(m_core, QStringLiteral("Login screen: key down"));
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Return && key != Qt::Key_Enter)
                 break;
@@ -108,7 +109,6 @@ protected:
 private:
     void enterPressed(QObject* watched)
     {
-        consoleLine(m_core, QStringLiteral("Login screen: key down"));
         static const std::array<const char*, 3> lines{"Login screen: key down - username enter",
             "Login screen: key down - password enter", "Login screen: key down - account code enter"};
         consoleLine(m_core, QString::fromLatin1(lines[static_cast<std::size_t>(m_index)]));

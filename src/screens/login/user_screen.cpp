@@ -10,6 +10,7 @@
 #include "server/diagnostic_log.h"
 #include "server/result_cache.h"
 #include "server/settings_store.h"
+#include "server/stats_monitor.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
@@ -220,4 +221,5 @@ void userScreenSetStats(Core& core, bool on)
     consoleLine(core, QStringLiteral("User screen: set stats"));
     core.user.stats = on;
     sharedObjectSet(core);
+    statsScreenSet(core);
 }

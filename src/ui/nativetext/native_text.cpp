@@ -50,8 +50,11 @@ NativeText::NativeText(Symbols& symbols, QQuickItem* parent, bool multiline)
 
 NativeText::~NativeText()
 {
-    if (m_input)
+    // The input goes after this object's members: its last focus change must not reach the callbacks.
+    if (m_input) {
         m_input->removeEventFilter(this);
+        disconnect(m_input, nullptr, this, nullptr);
+    }
 }
 
 QString NativeText::text() const

@@ -255,4 +255,29 @@ TEST_F(SettingsScreens, FixedTablePickersSetTheirSettingOrLeaveItOnBack)
         QStringLiteral("available"));
 }
 
+TEST_F(SettingsScreens, CheckboxesSwitchCacheErrorReportingAndTheMonitor)
+{
+    go(Screen::Menu);
+    go(Screen::User);
+    const auto toggle = [this](const char* name) {
+        QQuickItem* item = rowNamed(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr);
+        scrollIntoView(*core, item->y(), item->height());
+        settle();
+        tap(rowControl(item));
+    };
+    toggle("cache");
+    EXPECT_FALSE(core->session.cache);
+    toggle("error_reporting");
+    EXPECT_FALSE(core->user.errorReporting);
+    toggle("error_reporting");
+    EXPECT_TRUE(core->user.errorReporting);
+    toggle("stats");
+    EXPECT_TRUE(core->user.stats);
+    ASSERT_TRUE(core->dialogs.statsScreen);
+    EXPECT_TRUE(core->dialogs.statsScreen->isVisible());
+    toggle("stats");
+    EXPECT_FALSE(core->dialogs.statsScreen->isVisible());
+}
+
 } // namespace

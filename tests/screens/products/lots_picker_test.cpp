@@ -1,0 +1,67 @@
+// The lots picker: lot modes then the product's named lots, none of the modes in a warehouse receipt, and the
+// product screen's fallback when its lot is gone.
+#include "products_fixture.h"
+#include "ui/lists/list_rows.h"
+
+namespace {
+
+constexpr const char* details
+    = "<data><mus><mu i='PCS' p='2' stdp='0' d='2' c='1'/></mus><aq mu='PCS'>9</aq>"
+      "<ls><l i=''><n/><aq mu='PCS'>4</aq></l><l i='L77'><n>Lot 77</n><aq mu='PCS'>5.5</aq></l>"
+      "</ls></data>";
+
+struct LotsPicker : ProductsFixture {
+    void SetUp() override
+    {
+        ProductsFixture::SetUp();
+        answer(Operation::GetProductDetails, details);
+        core->editing.product = ProductRecord{.id = QStringLiteral("P1"), .name = QStringLiteral("Tea")};
+        core->editing.measureUnit = QStringLiteral("PCS");
+    }
+    QString rowText(int index)
+    {
+        QQuickItem* row = searchableListRowItem(*core, index);
+        return row ? shownPlain(child(row, u"label")) : QString();
+    }
+};
+
+TEST_F(LotsPicker, ModesThenNamedLotsAndSetGoesBack)
+{
+    core->editing.basketProductLot = QStringLiteral("L77");
+    walk({Screen::Menu, Screen::Product, Screen::Lots});
+    ASSERT_EQ(searchableListShownCount(*core), 5);
+    EXPECT_TRUE(rowText(3).contains(QStringLiteral("free: 4 pcs."))) << rowText(3).toStdString();
+    EXPECT_TRUE(rowText(4).startsWith(QStringLiteral("Lot 77")));
+    EXPECT_TRUE(rowControlSelected(searchableListRowItem(*core, 4))) << "the product's lot is chosen";
+
+    tap(rowControl(searchableListRowItem(*core, 1)));
+    tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Product);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(core->inputs.quantityNativeText) << "back from a picker the quantity input stays closed";
+    EXPECT_EQ(core->editing.basketProductLot, "one");
+    EXPECT_EQ(core->editing.basketProductLotName, "One lot");
+}
+
+TEST_F(LotsPicker, ReceiptListsOnlyNamedLots)
+{
+    core->editing.choiseAddProductType = QStringLiteral("open_warehouse_receipt");
+    walk({Screen::Menu, Screen::Lots});
+    EXPECT_EQ(searchableListShownCount(*core), 1);
+}
+
+TEST_F(LotsPicker, ALotNoLongerThereFallsBackToTheOrdersMode)
+{
+    core->editing.basketProductLot = QStringLiteral("GONE");
+    core->documents.basket.lot = 2;
+    walk({Screen::Menu});
+    core->navigation.nextScreen = Screen::Product;
+    core->navigation.changeScreenType = ChangeType::Forward;
+    changeScreen(*core);
+    EXPECT_EQ(core->editing.basketProductLot, "old");
+    EXPECT_TRUE(core->dialogs.toast) << "the agent is told the lot is gone";
+    settle();
+}
+
+} // namespace
