@@ -7,6 +7,7 @@
 #include "screens/clients/device_position.h"
 #include "screens/clients/open_visit.h"
 #include "screens/clients/vat_search.h"
+#include "server/edit_notices.h"
 
 void clientsAreaRegister(ScreensList& screens)
 {
@@ -32,6 +33,8 @@ void clientsAreaRegister(ScreensList& screens)
 void clientsAreaWire(Core& core)
 {
     clientResultHandlersRegister(core);
+    core.hooks.editedClientDataSend = [&core] { editedClientDataSend(core); };
+    core.hooks.editedClientObjectDataSend = [&core] { editedClientObjectDataSend(core); };
     core.hooks.addClientScreenEditClient = [&core] { addClientScreenEditClient(core); };
     core.hooks.gpsLocationGetByAddress = [&core] { gpsLocationGetByAddress(core); };
     core.hooks.editObjectScreenLoad = [&core](const QString& objectId) { editObjectScreenLoad(core, objectId); };

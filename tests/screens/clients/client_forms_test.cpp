@@ -1,6 +1,7 @@
 #include "clients_fixture.h"
 #include "screens/clients/client_object_form.h"
 #include "screens/clients/client_result_handlers.h"
+#include "server/edit_notices.h"
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST_F(ClientForms, NewObjectNeedsAClientAndEditObjectFallsBackToTheClientsBranc
     EXPECT_EQ(sent(Operation::EditClientObject, "edit_location_name"), QStringLiteral("Рила склад"));
     EXPECT_EQ(core->clientAdmin.editedObjectData.objectFromTelephone, QStringLiteral("0888"));
     EXPECT_EQ(core->clientAdmin.editedObjectData.objectToTelephone, QStringLiteral("0999"));
+    // The notice names the picked code and carries every value as Base64 of its UTF-8 bytes.
+    const FormFields notice = editedClientObjectNoticeFields(*core);
+    const auto decoded = [&notice](const char* name) {
+        return QString::fromUtf8(QByteArray::fromBase64(notice.value(QString::fromLatin1(name)).toLatin1()));
+    };
+    EXPECT_EQ(notice.value(QStringLiteral("u")), QStringLiteral("ivan"));
+    EXPECT_EQ(decoded("client_name"), QStringLiteral("Рила ООД"));
+    EXPECT_EQ(decoded("object_location_branch_code_type"), QStringLiteral("value"));
+    EXPECT_EQ(decoded("object_to_location_branch_code_id"), QStringLiteral("v9"));
+    EXPECT_EQ(decoded("object_from_location_branch_code"), QString());
 }
 
 TEST_F(ClientForms, ClearingAnAddressTakesItsPositionAndTheFormClearKeepsFixedRows)
