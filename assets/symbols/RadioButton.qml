@@ -8,6 +8,14 @@ Item {
     readonly property color haloColor: Qt.rgba(0, 0.6, 0.8, 0.28)
     width: 84
     height: 84
+    // Drawn around its origin, it takes touches there too, and still in its own box below and to the right.
+    containmentMask: Item {
+        parent: root
+        x: -42
+        y: -42
+        width: 126
+        height: 126
+    }
 
     component Dot: Item {
         id: dot

@@ -7,6 +7,7 @@
 #include "screens/clients/clients_area.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
+#include "screens/order/order_area.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/products/products_area.h"
 #include "server/requests/request_fields.h"
@@ -73,6 +74,8 @@ void wireApplication(Core& core)
     loginAreaRegister(core.navigation.screensList);
     loginAreaWire(core);
     productsAreaRegister(core);
+    orderAreaRegister(core.navigation.screensList);
+    orderAreaWire(core);
     fiscalJobWire(core);
     clientsAreaRegister(core.navigation.screensList);
     clientsAreaWire(core);

@@ -45,13 +45,20 @@ int count(const pugi::xml_node& ns, const char* attribute)
     return ns.attribute(attribute).as_int(0);
 }
 
+void checkingNotificationsLoadingError(Core& core, const HttpResponse& response);
+
 void checkingNotificationsLoadingSuccess(Core& core, const HttpResponse& response)
 {
     errorReportingAddToConsole(core, QStringLiteral("Checking notifications: loading success"));
-    core.notifications.checkingNotificationsLoader.close();
     auto answer = std::make_unique<pugi::xml_document>();
     const ParsedAnswer parsed = parseAnswer(response.body, *answer);
-    if (!parsed.parsed || statusFailed(response, parsed)) {
+    // An error status without an envelope is a failed transfer, reported like one.
+    if (statusFailed(response, parsed)) {
+        checkingNotificationsLoadingError(core, response);
+        return;
+    }
+    core.notifications.checkingNotificationsLoader.close();
+    if (!parsed.parsed) {
         if (settingReceived(core))
             resumeAfterFailedMark(core);
         return;

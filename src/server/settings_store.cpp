@@ -513,8 +513,14 @@ void sharedObjectGetData(Core& core)
     errorReportingAddToConsole(core, QStringLiteral("Shared object: get"));
     if (const auto config = store(core)->value(accountConfigPrefix + core.login.username)) {
         pugi::xml_document& result = core.dataControls[Operation::AccountConfig].result;
-        if (!xmlParseInto(result, config->toString()))
+        const QString text = config->toString();
+        if (text.isEmpty()) {
             result.reset();
+        } else if (!xmlParseInto(result, text)) {
+            result.reset();
+            errorReportingAddToConsole(core, QStringLiteral("Shared object: stored document cannot be read"));
+            errorReportingSendError(core, QStringLiteral("Shared object: stored document cannot be read"));
+        }
     }
     readKeys(core, ReadAt::LeavingLogin);
 }

@@ -207,6 +207,8 @@ void changeScreen(Core& core)
         core.uiHooks.leavingLogin();
     if (nav.nextScreen == Screen::ClientsObjects && type == ChangeType::Forward)
         nav.clientsObjectsScreenSource = nav.currentScreen;
+    if (nav.nextScreen == Screen::Clients && type == ChangeType::Forward)
+        nav.clientsScreenSource = nav.currentScreen;
     core.lists.dataXMLList1.clear();
     core.lists.dataXMLList2.clear();
     toastRemove(core);

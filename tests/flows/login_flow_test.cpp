@@ -86,6 +86,20 @@ TEST_F(LoginFlow, LogoutAndASecondUserSeesNothingOfTheFirst)
     ASSERT_GE(logins.size(), 2);
 }
 
+TEST_F(LoginFlow, OnAWideStageRowsBelowTheFoldAreScrolledTo)
+{
+    startStandin();
+    startApplication();
+    // At 1440 wide the rows grow with the stage, so the menu and the settings show only their first rows.
+    step(QStringLiteral("resize 1440 900"));
+    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
+    step(QStringLiteral("tap Настройки"));
+    ASSERT_EQ(screen(), QStringLiteral("user"));
+    step(QStringLiteral("tap Език"));
+    EXPECT_EQ(screen(), QStringLiteral("language"));
+}
+
 TEST_F(LoginFlow, LanguageAndThemeChange)
 {
     startStandin();

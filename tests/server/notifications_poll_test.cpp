@@ -22,8 +22,12 @@ protected:
                 ++marks;
                 return markReply;
             }
+            if (a == m_settings->serviceActionCodes.errorReport) {
+                ++reports;
+                return ScriptedReply::xml("<data/>");
+            }
             ++checks;
-            return ScriptedReply::xml(counts);
+            return checkStatus == 200 ? ScriptedReply::xml(counts) : ScriptedReply::xml(counts, checkStatus);
         };
     }
     void firstScreen()
@@ -40,6 +44,8 @@ protected:
     void markGoesWrong(bool cancelled);
     int checks = 0;
     int marks = 0;
+    int reports = 0;
+    int checkStatus = 200;
     QByteArray counts = "<data><ns rt=\"0\" ro=\"0\" p=\"0\"/></data>";
     ScriptedReply markReply = ScriptedReply::xml("<data/>");
 };
@@ -95,6 +101,22 @@ TEST_F(NotificationsPoll, AFailedMarkDoesNotEndThePoll)
 TEST_F(NotificationsPoll, ACancelledMarkDoesNotEndThePoll)
 {
     markGoesWrong(true);
+}
+
+// An error status with a page that is no envelope is a failed transfer: reported, and the next tick tries again.
+TEST_F(NotificationsPoll, AnErrorPageIsReportedAndPollingGoesOn)
+{
+    counts = "<html><body>Service Unavailable</body></html>";
+    checkStatus = 503;
+    firstScreen();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(m_shown.warnings.empty());
+    counts = "<data><ns p=\"1\"/></data>";
+    checkStatus = 200;
+    minutes(3);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(m_shown.warnings.size(), 1u);
 }
 
 TEST_F(NotificationsPoll, AWarningWaitsWhileADialogIsUpAndComesOnceTheOverlayHasFaded)

@@ -1,5 +1,6 @@
 // The road of one operation over real HTTP: account configuration first, then the cache or the server, the checks
 // of the answer, the cache write and the handler; and every kind of failure on the way.
+#include "core/tables/screens.h"
 #include "core/texts/messages.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
@@ -170,6 +171,31 @@ TEST_F(OperationLoader, EveryFailureGivesItsDialogAndLosesNothing)
         EXPECT_EQ(errorReports(), 1);
         EXPECT_FALSE(m_core->link.dataControlLoader.active());
     }
+}
+
+// On the note screen an unreadable answer to the address look-up means "not found": back with a toast, no dialog.
+TEST_F(OperationLoader, OnTheNoteScreenAnUnreadableAnswerGoesBackWithAToast)
+{
+    signIn();
+    const QString lookUp = m_settings->actionCode(Operation::GetGpsCoordinatesByAddress);
+    m_servers->config = [&](const ReceivedRequest& request) {
+        if (request.fields.value(QStringLiteral("a")) == lookUp)
+            return ScriptedReply::xml("<html><body>Not found</body></html>");
+        return ScriptedReply::xml(configAnswer());
+    };
+    m_core->navigation.currentScreen = Screen::Note;
+    send(Operation::GetGpsCoordinatesByAddress);
+    EXPECT_TRUE(m_shown.errors.empty());
+    EXPECT_EQ(m_shown.backs, 1);
+    EXPECT_EQ(m_shown.toasts.size(), 1u);
+    EXPECT_EQ(m_handled, 0);
+    EXPECT_EQ(errorReports(), 1);
+
+    m_shown = Shown{};
+    m_core->navigation.currentScreen = Screen::Menu;
+    send(Operation::GetGpsCoordinatesByAddress);
+    EXPECT_EQ(m_shown.errors, std::vector<int>{static_cast<int>(Message::OnlineDatabaseWrongFormat)});
+    EXPECT_EQ(m_shown.backs, 0);
 }
 
 TEST_F(OperationLoader, FiscalAnswersAreJsonAndTheirFailuresNameTheDevice)

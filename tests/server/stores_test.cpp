@@ -149,6 +149,16 @@ TEST_F(Stores, AStoredDocumentThatDoesNotParseBecomesEmptyAndIsReported)
     settle();
     EXPECT_TRUE(DocumentItemsView(m_core->documents.basket.items).productLines());
     EXPECT_EQ(errorReports(), 1);
+
+    // The stored account configuration is a document too.
+    xmlParseInto(m_core->dataControls[Operation::AccountConfig].result, QStringLiteral("<data><c/></data>"));
+    store().setValue(QStringLiteral("basket_items_ivan"), xmlText(m_core->documents.basket.items));
+    store().setValue(QStringLiteral("dataControlsList_9_result_ivan"), QStringLiteral("<data><c><ss>"));
+    ASSERT_TRUE(store().flush());
+    sharedObjectGetData(*m_core);
+    settle();
+    EXPECT_FALSE(m_core->dataControls[Operation::AccountConfig].result.first_child());
+    EXPECT_EQ(errorReports(), 2);
 }
 
 TEST_F(Stores, AFailedCacheWriteStillHandsTheAnswerOn)
@@ -160,6 +170,17 @@ TEST_F(Stores, AFailedCacheWriteStillHandsTheAnswerOn)
     EXPECT_EQ(m_handled, 1) << "a booked order must not look failed";
     EXPECT_TRUE(m_shown.errors.empty());
     EXPECT_EQ(errorReports(), 1);
+}
+
+TEST_F(Stores, AFailedLookUpIsAMissThatTheServerAnswers)
+{
+    signIn();
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><ps/></data>"); };
+    outside(QStringLiteral("corvane.db"), QStringLiteral("DROP TABLE controls"));
+    send(Operation::GetAllProducts);
+    EXPECT_EQ(m_handled, 1);
+    EXPECT_EQ(m_servers->count("business"), 1);
+    EXPECT_TRUE(m_shown.errors.empty());
 }
 
 TEST_F(Stores, WithoutACacheTheLoginScreenStillComesAndOperationsGoToTheServer)

@@ -98,6 +98,16 @@ TEST_F(ListRowsTest, TheInfoIconShowsOnlyWhenATextIsCutAndToastsTheWholeTexts)
         removeItem(row);
         list()->setHeight(0);
     }
+    // Screens fill their rows while their content is still hidden: a cut caption gets its icon all the same.
+    content->setVisible(false);
+    QQuickItem* built = listBuild(*core, list(),
+        {.type = RowType::LabelSubLabel,
+            .label = Markup::plain(QStringLiteral("Показване на наличност при избор на продукт")),
+            .subLabel = Markup::plain(QStringLiteral("не")),
+            .showFullLabel = true});
+    content->setVisible(true);
+    EXPECT_TRUE(rowIcon(built, true, 0)->isVisible());
+    EXPECT_TRUE(child(built, u"end")->isVisible());
 }
 
 TEST_F(ListRowsTest, IconsKeepTheirNumbersAndActOnTheirOwnNotTheRow)
@@ -175,4 +185,10 @@ TEST_F(ListRowsTest, ARadioButtonChosenCannotBeTappedAgainAndCheckboxesFlip)
     release(at(100, 1500)); // released outside: unchanged
     EXPECT_EQ(states, (QList<bool>{true, false}));
     EXPECT_FALSE(rowControlSelected(box));
+
+    // The controls are drawn around their origin: a tap on the middle or the upper left of what is drawn works.
+    QQuickItem* control = rowControl(box);
+    tap(control->mapToScene(QPointF(0, 0)).toPoint());
+    tap(control->mapToScene(QPointF(-30, -30)).toPoint());
+    EXPECT_EQ(states, (QList<bool>{true, false, true, false}));
 }

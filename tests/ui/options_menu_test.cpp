@@ -37,7 +37,7 @@ TEST_F(OptionsMenu, EntriesDependOnTheScreenShown)
 {
     registerScreens<Screen::Reports>();
     struct Case {
-        std::initializer_list<Screen> path;
+        std::vector<Screen> path;
         QStringList entries;
     };
     const std::vector<Case> cases = {

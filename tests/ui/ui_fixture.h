@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace uitest {
 
@@ -96,7 +97,7 @@ struct UiFixture : ::testing::Test {
     void settle() { clock.advance(5000); }
 
     // Goes to `screen` with history entries for `history`, the way taps would, and lets the slides end.
-    void walk(std::initializer_list<Screen> path)
+    void walk(const std::vector<Screen>& path)
     {
         for (Screen s : path) {
             core->navigation.nextScreen = s;

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/core.h"
+#include "platform/markup.h"
 #include "server/result_cache.h"
 #include "ui/lists/searchable_list.h"
 
@@ -20,7 +21,24 @@ DriveTarget driveTarget(Application& application)
         const auto& cache = application.core().stores.dbConnection;
         return cache && cache->busy();
     };
-    target.bringIntoView
-        = [&application](const QString& text) { return searchableListBringIntoView(application.core(), text); };
+    target.bringIntoView = [&application](const QString& text) {
+        Core& core = application.core();
+        if (searchableListBringIntoView(core, text))
+            return true;
+        // A short list hides the rows that lie outside the viewport; the one showing the text is shown again so
+        // that it can be scrolled to, and the list hides whatever is still out of view as it moves.
+        for (const QPointer<QQuickItem>& row : core.lists.scrollContainerChildList) {
+            if (!row || row->isVisible())
+                continue;
+            for (const char* name : {"label", "sub_label"}) {
+                QQuickItem* field = row->findChild<QQuickItem*>(QString::fromLatin1(name));
+                if (field && Markup::raw(field->property("text").toString()).plainText().contains(text)) {
+                    row->setVisible(true);
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     return target;
 }

@@ -23,6 +23,8 @@ constexpr qint64 settleHorizonMs = 1500;
 constexpr qint64 settleVirtualCapMs = 60000;
 constexpr qint64 networkWaitCapMs = 20000;
 constexpr int dragSteps = 8;
+// Frames the finger rests at the end of a drag that must not throw the list.
+constexpr int holdSteps = 20;
 
 bool effectivelyVisible(const QQuickItem* item)
 {
@@ -160,13 +162,20 @@ void Driver::release(QPointF pos)
     QTest::mouseRelease(m_target.window, Qt::LeftButton, {}, pos.toPoint());
 }
 
-void Driver::drag(QPointF from, QPointF to)
+void Driver::drag(QPointF from, QPointF to, bool hold)
 {
     press(from);
     for (int i = 1; i <= dragSteps; ++i) {
         moveTo(from + (to - from) * (double(i) / dragSteps));
         m_target.clock->advance(16);
         QCoreApplication::processEvents();
+    }
+    if (hold) {
+        for (int i = 0; i < holdSteps; ++i) {
+            moveTo(to);
+            m_target.clock->advance(16);
+            QCoreApplication::processEvents();
+        }
     }
     release(to);
 }
@@ -176,11 +185,13 @@ bool Driver::scrollIntoView(QQuickItem* item)
     const QSizeF size = m_target.window->size();
     for (int attempt = 0; attempt < 200 && !onStage(item); ++attempt) {
         const QPointF centre = visualCentre(item);
-        // Drag the list by at most half a screen towards the item, from the middle of the stage.
-        const double distance = std::clamp(size.height() / 2 - centre.y(), -size.height() / 2, size.height() / 2);
+        // Drag the list by at most 0.4 of a screen towards the item, from the middle of the stage, so that the
+        // finger never leaves the window.
+        const double reach = size.height() * 0.4;
+        const double distance = std::clamp(size.height() / 2 - centre.y(), -reach, reach);
         const QPointF from(size.width() / 2, size.height() / 2);
         const double before = centre.y();
-        drag(from, from + QPointF(0, distance));
+        drag(from, from + QPointF(0, distance), true);
         settle();
         if (!item)
             return false;
@@ -221,6 +232,8 @@ bool Driver::tapText(const QString& text)
     if (!item && m_target.bringIntoView && m_target.bringIntoView(text)) {
         settle();
         item = findText(text, false);
+        if (!item)
+            item = findText(text, true);
     }
     if (!item) {
         m_error = QStringLiteral("no element shows \"%1\"").arg(text);

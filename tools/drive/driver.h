@@ -53,7 +53,8 @@ private:
     void press(QPointF pos);
     void moveTo(QPointF pos);
     void release(QPointF pos);
-    void drag(QPointF from, QPointF to);
+    // With `hold`, the finger rests at the end before it lifts, so the list stops there instead of being thrown.
+    void drag(QPointF from, QPointF to, bool hold = false);
     bool typeText(const QString& text);
     bool key(const QString& name);
     QQuickItem* findText(const QString& text, bool allowOffStage) const;

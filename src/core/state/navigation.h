@@ -36,6 +36,8 @@ struct NavigationState {
     QPointer<QQuickItem> datePickerContainer1;
     QPointer<QQuickItem> datePickerContainer2;
     Screen clientsObjectsScreenSource = Screen::Login;
+    // The screen that last opened the client picker forward; an edit of a client and its return keep it.
+    Screen clientsScreenSource = Screen::Login;
     bool talmuthLoadedObjectsToVisit = false;
     bool bannerShow = false;
     QPointer<QQuickItem> bannerScreen;

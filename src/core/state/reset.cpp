@@ -36,5 +36,7 @@ void resetPerUserState(Core& core)
     core.editing = ProductEditState{};
     core.records = ViewedRecords{};
     core.clientAdmin = ClientAdminState{};
+    // The chosen custom values (the order's delivery method among them) and the value lists loaded for them.
+    core.customProperties = CustomPropertiesState{};
     core.fiscal = FiscalState{};
 }

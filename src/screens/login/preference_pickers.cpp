@@ -41,6 +41,8 @@ void fixedTablePicker(Core& core, Label title, std::vector<Choice> choices, int 
             .choices = std::move(choices),
             .selected = QString::number(selected),
             .onSet = [&core, set](const Choice& chosen) { set(core, chosen.id.toInt()); },
+            // A stored value that no row shows stays as it is; the setting is still written and the picker left.
+            .onNone = [&core, set, selected] { set(core, selected); },
         });
 }
 

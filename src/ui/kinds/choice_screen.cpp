@@ -87,7 +87,7 @@ void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen)
     state->choices = std::move(screen.choices);
     for (const Choice& choice : state->choices)
         state->selected.push_back(!screen.selected.isEmpty() && choice.id == screen.selected);
-    auto onSet = [&core, state, set = std::move(screen.onSet)] {
+    auto onSet = [&core, state, set = std::move(screen.onSet), none = std::move(screen.onNone)] {
         consoleLine(core, QStringLiteral("Choice screen: set"));
         for (std::size_t i = 0; i < state->choices.size(); ++i) {
             if (state->selected[i]) {
@@ -95,6 +95,10 @@ void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen)
                     set(state->choices[i]);
                 return;
             }
+        }
+        if (none) {
+            none();
+            return;
         }
         toastShow(core, Label::PleaseSelectOption);
     };

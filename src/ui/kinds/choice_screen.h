@@ -24,6 +24,8 @@ struct SingleChoiceScreen {
     std::vector<Choice> choices;
     QString selected; // the id of the chosen entry, empty for none
     std::function<void(const Choice& chosen)> onSet; // "set" with an entry chosen
+    // "set" with nothing chosen; without it the picker asks for a choice with a toast and stays.
+    Action onNone;
     Action onRefresh; // shows the "refresh" icon when given
     QString area; // names the screen in the report of a list too long to show, such as "Company screen"
 };

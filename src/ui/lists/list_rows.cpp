@@ -415,12 +415,15 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
     setText(subLabel, row.subLabel);
 
     if (row.showFullLabel) {
-        // A wrapping label is cut when its lines run past its field; a single line when it is wider.
+        // A wrapping label is cut when its lines run past its field; a single line when it is wider. Whether a
+        // text is part of the row comes from its type: screens build their rows while their content is still
+        // hidden, so the items' own visibility would say "not shown" and no cut text would get its icon.
+        const RowLayout shown = layoutOf(static_cast<RowType>(item->property(typeProperty).toInt()));
         const bool wraps = label->property("wrapMode").toInt() != 0;
-        const bool labelCut = label->isVisible()
+        const bool labelCut = shown.labelY >= 0
             && (wraps ? label->property("contentHeight").toDouble() > label->height() + 0.5
                       : label->property("implicitWidth").toDouble() > label->width() + 0.5);
-        const bool subLabelCut = subLabel->isVisible()
+        const bool subLabelCut = shown.subLabelY >= 0
             && (subLabel->property("implicitWidth").toDouble() > subLabel->width() + 0.5
                 || subLabel->property("implicitHeight").toDouble() > subLabel->height() + 0.5);
         if (static_cast<RowType>(item->property(typeProperty).toInt()) == RowType::TwoLabelsSubLabel)

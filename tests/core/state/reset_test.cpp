@@ -139,6 +139,18 @@ std::vector<Field> perUserFields()
             [](const Core& c) { return c.clientAdmin.addClientSelectedClient.isEmpty(); }},
         {"clientAdmin.vatCountryCode", [](Core& c) { c.clientAdmin.vatCountryCode = 4; },
             [](const Core& c) { return c.clientAdmin.vatCountryCode == -1; }},
+        {"customProperties",
+            [](Core& c) {
+                CustomPropertyState& delivery = c.customProperties.rows.at(3);
+                delivery.valueId = QStringLiteral("DM-2");
+                delivery.language = 1;
+                delivery.dataControlResult.append_child("data");
+            },
+            [](const Core& c) {
+                const CustomPropertyState& delivery = c.customProperties.rows.at(3);
+                return delivery.valueId.isEmpty() && delivery.language == customPropertyNotLoaded
+                    && !delivery.dataControlResult.first_child();
+            }},
         {"fiscal.fiscalPrintJson", [](Core& c) { c.fiscal.fiscalPrintJson = QStringLiteral("{}"); },
             [](const Core& c) { return !c.fiscal.fiscalPrintJson; }},
     };

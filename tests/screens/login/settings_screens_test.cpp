@@ -253,6 +253,32 @@ TEST_F(SettingsScreens, FixedTablePickersSetTheirSettingOrLeaveItOnBack)
     ASSERT_NE(availability, nullptr);
     EXPECT_EQ(Markup::raw(child(availability, u"sub_label")->property("text").toString()).plainText(),
         QStringLiteral("available"));
+
+    // A stored value that no row of the table shows: "set" keeps it and leaves, with no toast.
+    core->user.getAvailableQuantities = 7;
+    go(Screen::GetAvailableQuantities);
+    tapBarIcon("set");
+    EXPECT_TRUE(toastText().isEmpty());
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::User);
+    EXPECT_EQ(core->user.getAvailableQuantities, 7);
+}
+
+TEST_F(SettingsScreens, CutCaptionsOfTheSettingsRowsOfferTheirInfoIcon)
+{
+    core->user.language = 1;
+    go(Screen::Menu);
+    go(Screen::User);
+    QQuickItem* availability = rowNamed(QStringLiteral("get_available_quantities"));
+    ASSERT_NE(availability, nullptr);
+    QQuickItem* info = rowIcon(availability, true, 0);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    tapIcon(info);
+    EXPECT_EQ(toastText(), text(Label::ShowAvailabilityOnSelect));
+    QQuickItem* version = rowNamed(QStringLiteral("version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_FALSE(rowIcon(version, true, 0)->isVisible());
 }
 
 TEST_F(SettingsScreens, CheckboxesSwitchCacheErrorReportingAndTheMonitor)

@@ -1,0 +1,402 @@
+#include "screens/order/client_pickers.h"
+
+#include "core/core.h"
+#include "core/helpers.h"
+#include "core/settings/deployment_settings.h"
+#include "core/tables/reference_tables.h"
+#include "documents/line_bulk_changes.h"
+#include "documents/payment_methods.h"
+#include "platform/display.h"
+#include "screens/login/login_data_choices.h"
+#include "screens/order/visit_today.h"
+#include "server/account_config.h"
+#include "server/error_reports.h"
+#include "server/operation_loader.h"
+#include "server/settings_store.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/lists/search_bar.h"
+#include "ui/lists/searchable_list.h"
+#include "ui/navigation.h"
+#include "ui/record_filters.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "ui/touch_controls.h"
+
+#include <memory>
+
+namespace {
+
+const QString allId = QStringLiteral("all");
+
+// What one picker shows: the records of each tab and which tab is shown.
+struct PickerState {
+    std::vector<pugi::xml_node> tabs[2];
+    int shown = 0;
+    bool objects = false;
+    bool selectAll = false;
+    QPointer<QQuickItem> tabsItem;
+};
+
+QString company(const Core& core)
+{
+    return core.user.company.value_or(QString());
+}
+
+bool distributor(const Core& core)
+{
+    return QString::fromUtf8(loginData(core).child("s").attribute("t").value()) == QStringLiteral("distributor");
+}
+
+QDate today(const Core& core)
+{
+    return core.platform.clock ? core.platform.clock->now().date() : QDate::currentDate();
+}
+
+std::vector<pugi::xml_node> companyClients(const Core& core)
+{
+    return xmlFilterByCompany(core, loginData(core).child("cls"), "c");
+}
+
+pugi::xml_node findObject(const Core& core, const QString& id)
+{
+    return core.dataControls.loginIndex.byId[static_cast<int>(LoginList::Objects)].value(id);
+}
+
+pugi::xml_node findClient(const Core& core, const QString& id)
+{
+    return core.dataControls.loginIndex.byId[static_cast<int>(LoginList::Clients)].value(id);
+}
+
+// The tab order: switch 26 puts "all" first.
+int allTab(const Core& core)
+{
+    return switchOn(core, Switch::AllTabFirst) ? 0 : 1;
+}
+
+Label tabLabel(const Core& core, int tab)
+{
+    return tab == allTab(core) ? Label::AllClients : Label::ClientsToVisitToday;
+}
+
+void showTab(Core& core, std::shared_ptr<PickerState> state, int tab);
+
+void tabsBuild(Core& core, QQuickItem* content, std::shared_ptr<PickerState> state)
+{
+    QQuickItem* tabs = symbolCreate(core, QStringLiteral("Tabs"), content, QStringLiteral("tabs"));
+    if (!tabs)
+        return;
+    tabs->setY(actionBarHeight - 10);
+    tabs->setZ(-1);
+    state->tabsItem = tabs;
+    for (int tab = 0; tab < 2; ++tab) {
+        QQuickItem* button = child(tabs, tab == 0 ? u"button_1" : u"button_2");
+        if (!button)
+            continue;
+        showText(child(button, u"label"), Markup::plain(labelOf(core, tabLabel(core, tab)).toUpper()));
+        buttonSet(core, button, [&core, state, tab] {
+            if (state->shown != tab)
+                showTab(core, state, tab);
+        });
+    }
+}
+
+QString clientsArea(const PickerState& state)
+{
+    return state.objects ? QStringLiteral("Clients objects screen") : QStringLiteral("Clients screen");
+}
+
+ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab)
+{
+    const std::vector<pugi::xml_node>& records = state->tabs[tab];
+    const int head = state->selectAll ? 1 : 0;
+    ListDescription list;
+    list.type = state->objects ? RowType::LabelSubLabel : RowType::Label;
+    list.count = static_cast<int>(records.size()) + head;
+    list.area = clientsArea(*state);
+    if (records.empty())
+        list.count = 0;
+    list.searchText = [state, tab, head](int index) {
+        if (index < head)
+            return QString();
+        pugi::xml_node record = state->tabs[tab][static_cast<std::size_t>(index - head)];
+        // Clients are found by name or registration number, objects by name only.
+        if (state->objects)
+            return recordName(record);
+        return recordName(record) + QChar(0) + recordField(record, "rn");
+    };
+    list.row = [&core, state, tab, head](int index) {
+        RowDescription row;
+        row.type = state->objects ? RowType::LabelSubLabel : RowType::Label;
+        row.showFullLabel = true;
+        QString id = allId;
+        QString latitude, longitude, address;
+        if (index < head) {
+            row.label = Markup::plain(labelOf(core, Label::SelectAll));
+        } else {
+            pugi::xml_node record = state->tabs[tab][static_cast<std::size_t>(index - head)];
+            id = recordField(record, "i");
+            row.label = Markup::plain(recordName(record));
+            if (state->objects) {
+                address = recordField(record, "a");
+                latitude = recordField(record, "gla");
+                longitude = recordField(record, "glo");
+                row.subLabel = Markup::plain(
+                    address.isEmpty() ? labelOf(core, Label::NoAddressEntered).toLower() : address.toLower());
+            }
+        }
+        if (state->objects) {
+            row.onTap = [&core, id] { clientsObjectsScreenSet(core, id); };
+            RowIcon map{.name = QStringLiteral("map")};
+            if (!latitude.isEmpty() && !longitude.isEmpty())
+                map.onTap = [&core, latitude, longitude] {
+                    mapOpen(core, core.settings->mapSearchUrl, latitude + QStringLiteral(", ") + longitude);
+                };
+            else if (!address.isEmpty())
+                map.onTap = [&core, address] { mapOpen(core, core.settings->mapSearchUrl, address); };
+            else
+                map.onTap = [&core] { toastShow(core, Label::NoContactDetails); };
+            row.rightIcons.push_back(map);
+        } else {
+            row.onTap = [&core, id] { clientsScreenSet(core, id); };
+        }
+        return row;
+    };
+    return list;
+}
+
+void showTab(Core& core, std::shared_ptr<PickerState> state, int tab)
+{
+    state->shown = tab;
+    core.lists.searchQueryTab = tab == 0 ? QStringLiteral("button_1") : QStringLiteral("button_2");
+    if (state->tabsItem)
+        for (int each = 0; each < 2; ++each)
+            if (QQuickItem* line = child(state->tabsItem, each == 0 ? u"button_1/line" : u"button_2/line"))
+                line->setVisible(each == tab);
+    searchableListBuild(core, describe(core, state, tab));
+}
+
+void pickerBuild(Core& core, std::shared_ptr<PickerState> state, Label title)
+{
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, title)),
+        {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
+            IconEntry{QStringLiteral("refresh"), [&core] { dataControlRefresh(core, Operation::Login); }}});
+    tabsBuild(core, content, state);
+    QQuickItem* list = screenListContainer(core, content);
+    list->setY(list->y() + 130 + 20);
+    screenAssemble(core, content);
+    const std::size_t all = state->tabs[allTab(core)].size();
+    const int startTab = core.lists.searchQueryTab == QStringLiteral("button_2") ? 1 : 0;
+    auto listStep = [&core, state, startTab] {
+        pleaseWaitRemove(core);
+        showTab(core, state, startTab);
+    };
+    if (all > 15) {
+        pleaseWaitShow(core, content);
+        delayedCall(core, 700, listStep);
+    } else {
+        listStep();
+    }
+}
+
+void keepAndGoBack(Core& core, bool store)
+{
+    if (store)
+        sharedObjectSet(core);
+    actionBarBack(core);
+}
+
+// The object's own payment method, delivery and payment days go to the open document with it.
+void openDocumentTakeObject(Core& core, OrderDocument& document, pugi::xml_node object, const QString& client)
+{
+    document.client = client;
+    document.clientObject = recordField(object, "i");
+    document.paymentMethod = paymentMethodCheck(loginData(core), company(core), recordField(object, "pm"));
+    document.deliveryDate = recordField(object, "dd");
+    document.endDateForPayment = recordField(object, "pd");
+}
+
+OrderDocument* openOrder(Core& core)
+{
+    switch (core.documents.orderType) {
+    case OrderType::Basket:
+        return &core.documents.basket;
+    case OrderType::Offer:
+        return &core.documents.offer;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void openOrderScreenClientClear(Core& core)
+{
+    consoleLine(core, QStringLiteral("Open order screen: client clear"));
+    OrderDocument* document = openOrder(core);
+    if (!document)
+        return;
+    document->client.clear();
+    document->clientObject.clear();
+    document->deliveryDate.clear();
+    document->endDateForPayment.clear();
+    clearNetPricesOfLines(DocumentItemsView(document->items).productLines());
+    // The delivery method belongs to the sales order alone; the offer's client leaves it be.
+    if (core.documents.orderType == OrderType::Basket)
+        core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)].valueId.clear();
+}
+
+void clientsScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Clients screen: build"));
+    auto state = std::make_shared<PickerState>();
+    const std::vector<pugi::xml_node> clients = companyClients(core);
+    state->tabs[allTab(core)] = clients;
+    state->tabs[1 - allTab(core)] = clientsDueToday(clients, company(core), today(core), distributor(core));
+    state->selectAll = core.navigation.clientsScreenSource == Screen::UnpaidInvoicesByClientFilter
+        && switchOn(core, Switch::SelectAllClients);
+    core.lists.searchQueryTab.clear();
+    pickerBuild(core, state, Label::Clients);
+}
+
+void clientsScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Clients screen: remove"));
+    screenRemoveOld(core);
+}
+
+void clientsScreenSet(Core& core, const QString& clientId)
+{
+    consoleLine(core, QStringLiteral("Clients screen: set"));
+    const pugi::xml_node client = findClient(core, clientId);
+    const std::vector<pugi::xml_node> objects = companyObjectsOf(client, company(core));
+    const pugi::xml_node only = objects.size() == 1 ? objects.front() : pugi::xml_node();
+    const QString onlyId = only ? recordField(only, "i") : QString();
+    bool store = true;
+    switch (core.navigation.clientsScreenSource) {
+    case Screen::OpenOrder:
+        if (OrderDocument* document = openOrder(core)) {
+            openOrderScreenClientClear(core);
+            document->client = clientId;
+            if (only)
+                openDocumentTakeObject(core, *document, only, clientId);
+        }
+        break;
+    case Screen::UnpaidInvoicesByClientFilter:
+        store = false;
+        core.records.unpaidInvoicesClient = clientId;
+        core.records.unpaidInvoicesClientObject = clientId == allId ? allId : onlyId;
+        break;
+    case Screen::OpenWarehouseReceipt:
+        core.documents.warehouseReceipt.client = clientId;
+        core.documents.warehouseReceipt.clientObject = onlyId;
+        break;
+    case Screen::AddClientAndObjectTypes:
+        core.clientAdmin.editClient = clientId;
+        break;
+    case Screen::AddObject:
+        core.clientAdmin.addClientSelectedClient = clientId;
+        break;
+    case Screen::OpenVisit:
+        core.documents.openVisit.client = clientId;
+        core.documents.openVisit.clientObject = onlyId;
+        break;
+    default:
+        break;
+    }
+    keepAndGoBack(core, store);
+}
+
+void clientsObjectsScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Clients objects screen: build"));
+    auto state = std::make_shared<PickerState>();
+    state->objects = true;
+    QString client;
+    const Screen source = core.navigation.clientsObjectsScreenSource;
+    switch (source) {
+    case Screen::OpenOrder:
+        if (OrderDocument* document = openOrder(core))
+            client = document->client;
+        break;
+    case Screen::UnpaidInvoicesByClientFilter:
+        client = core.records.unpaidInvoicesClient == allId ? QString() : core.records.unpaidInvoicesClient;
+        break;
+    case Screen::OpenWarehouseReceipt:
+        client = core.documents.warehouseReceipt.client;
+        break;
+    case Screen::AddClientAndObjectTypes:
+        client = core.clientAdmin.editClient;
+        break;
+    case Screen::OpenVisit:
+        client = core.documents.openVisit.client;
+        break;
+    default:
+        break;
+    }
+    std::vector<pugi::xml_node> objects;
+    if (!client.isEmpty()) {
+        objects = companyObjectsOf(findClient(core, client), company(core));
+    } else {
+        for (pugi::xml_node each : companyClients(core)) {
+            const std::vector<pugi::xml_node> own = companyObjectsOf(each, company(core));
+            objects.insert(objects.end(), own.begin(), own.end());
+        }
+    }
+    sortByName(objects);
+    std::vector<pugi::xml_node> due;
+    const QDate day = today(core);
+    const bool isDistributor = distributor(core);
+    for (pugi::xml_node object : objects)
+        if (objectDueToday(object, day, isDistributor))
+            due.push_back(object);
+    state->tabs[allTab(core)] = std::move(objects);
+    state->tabs[1 - allTab(core)] = std::move(due);
+    state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
+    pickerBuild(core, state, Label::Objects);
+}
+
+void clientsObjectsScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Clients objects screen: remove"));
+    screenRemoveOld(core);
+}
+
+void clientsObjectsScreenSet(Core& core, const QString& objectId)
+{
+    consoleLine(core, QStringLiteral("Clients objects screen: set"));
+    const pugi::xml_node object = findObject(core, objectId);
+    // The object's client is the record that holds it: cls/c/os/o.
+    const QString client = object ? recordField(object.parent().parent(), "i") : QString();
+    bool store = true;
+    switch (core.navigation.clientsObjectsScreenSource) {
+    case Screen::OpenOrder:
+        if (OrderDocument* document = openOrder(core)) {
+            openOrderScreenClientClear(core);
+            openDocumentTakeObject(core, *document, object, client);
+        }
+        break;
+    case Screen::UnpaidInvoicesByClientFilter:
+        store = false;
+        core.records.unpaidInvoicesClientObject = objectId;
+        core.records.unpaidInvoicesClient = objectId == allId ? allId : client;
+        break;
+    case Screen::OpenWarehouseReceipt:
+        core.documents.warehouseReceipt.clientObject = objectId;
+        core.documents.warehouseReceipt.client = client;
+        break;
+    case Screen::AddClientAndObjectTypes:
+        core.clientAdmin.editObject = objectId;
+        core.clientAdmin.editClient = client;
+        break;
+    case Screen::OpenVisit:
+        core.documents.openVisit.clientObject = objectId;
+        core.documents.openVisit.client = client;
+        break;
+    default:
+        break;
+    }
+    keepAndGoBack(core, store);
+}

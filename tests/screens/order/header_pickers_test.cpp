@@ -1,0 +1,53 @@
+// The header pickers of the open document: what they list for the document shown and what "set" writes.
+#include "documents/order_line.h"
+#include "order_fixture.h"
+
+namespace {
+
+using HeaderPickersTest = OrderFixture;
+
+TEST_F(HeaderPickersTest, DocumentTypesOfTheOffersEntityAndCompanyGoToTheOffer)
+{
+    startOrder();
+    core->documents.basket.documentType = QStringLiteral("dt1");
+    openOrder(OrderType::Offer);
+    tapRow(rowNamed(QStringLiteral("documentType")));
+    settle();
+    ASSERT_EQ(core->navigation.currentScreen, Screen::DocumentType);
+    EXPECT_EQ(rowTexts(), QStringList{QStringLiteral("Оферта")});
+    tapControl(row(0));
+    tapBarIcon("set");
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+    EXPECT_EQ(core->documents.offer.documentType, QStringLiteral("dt2"));
+    EXPECT_EQ(core->documents.basket.documentType, QStringLiteral("dt1"));
+}
+
+TEST_F(HeaderPickersTest, LotMethodYesRewritesEveryLineAndNoKeepsThem)
+{
+    startOrder();
+    OrderDocument& order = core->documents.basket;
+    pugi::xml_node lines = DocumentItemsView(order.items).productLines();
+    for (const char* lot : {"auto", "L-77"}) {
+        pugi::xml_node line = lines.append_child("p");
+        line.append_attribute("i") = "1";
+        line.append_attribute("l") = lot;
+        line.append_attribute("ln") = lot;
+    }
+    for (const bool yes : {false, true}) {
+        openOrder(OrderType::Basket);
+        tapRow(rowNamed(QStringLiteral("lot")));
+        settle();
+        ASSERT_EQ(core->navigation.currentScreen, Screen::PickFromLots);
+        tapControl(row(yes ? 2 : 1));
+        tapBarIcon("set");
+        settle();
+        tap(child(core->dialogs.warningScreen, yes ? u"ok" : u"cancel"));
+        settle();
+        EXPECT_EQ(order.lot, yes ? 2 : 1);
+        EXPECT_STREQ(lines.first_child().attribute("l").value(), yes ? "old" : "auto");
+        EXPECT_STREQ(lines.last_child().attribute("l").value(), yes ? "old" : "L-77");
+    }
+}
+
+} // namespace
