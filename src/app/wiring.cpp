@@ -4,6 +4,7 @@
 #include "device/device_identity.h"
 #include "platform/browser.h"
 #include "platform/http.h"
+#include "screens/clients/clients_area.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/order/order_area.h"
@@ -85,6 +86,8 @@ void wireApplication(Core& core)
     fiscalJobWire(core);
     reportsAreaRegister(core.navigation.screensList);
     reportsAreaWire(core);
+    clientsAreaRegister(core.navigation.screensList);
+    clientsAreaWire(core);
 }
 
 void startApplication(Core& core)

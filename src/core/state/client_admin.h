@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tables/vat_parameters.h"
+#include "platform/http.h"
 
 #include <QString>
 
@@ -52,4 +53,6 @@ struct ClientAdminState {
     int currentCustomProperty = 0;
     VatParametersList vatParametersList = makeVatParametersList();
     EditNotice editedObjectData;
+    // The last edit notice posted; its answer is never read.
+    HttpLoader editedDataLoader;
 };

@@ -69,6 +69,10 @@ struct Hooks {
     // The notices of an accepted client or object edit.
     std::function<void()> editedClientDataSend;
     std::function<void()> editedClientObjectDataSend;
+    // The note screen's Set on an address field: its position is looked up before going back to the form.
+    std::function<void()> gpsLocationGetByAddress;
+    // The object picker's "edit": the edit-object form takes the object's values.
+    std::function<void(const QString& objectId)> editObjectScreenLoad;
     // "View" of the new-notifications warning: opens the notifications screen and marks them received.
     std::function<void()> notificationsScreenGotoNotificationsScreen;
     // Answers of this area's operations that redraw another area's screen in place.

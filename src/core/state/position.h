@@ -1,6 +1,8 @@
 // The permission check in progress and the device position watch.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <functional>
 #include <memory>
 
@@ -12,4 +14,6 @@ struct PermissionCheck {
 struct PositionState {
     std::shared_ptr<void> gpsLocation;
     bool gpsLocationUpdated = false;
+    // The settle after the first fix; resetting it cancels the pending step.
+    TimerHandle gpsLocationSettle;
 };
