@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/activation.h"
 #include "core/core.h"
 #include "device/device_identity.h"
 #include "platform/browser.h"
@@ -97,5 +98,6 @@ void startApplication(Core& core)
     deviceInfoGetData(core.device, core.platform.device, core.hooks.addToConsole);
     core.platform.http->setIdleTimeout(1800000);
     displayLayersBuild(core);
+    appActivationRegister(core);
     serverLinkStart(core);
 }

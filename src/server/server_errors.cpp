@@ -8,6 +8,9 @@
 #include "core/texts/messages.h"
 #include "server/diagnostic_log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Codes are read within their server's type; any other code gets the generic dialog with the server's text.
@@ -42,6 +45,17 @@ void askQuestion(Core& core, const MessageText& text, std::function<void()> onYe
 }
 
 } // namespace
+
+void marketGotoApplication(Core& core)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Update: goto application"));
+    if (!core.hooks.openInBrowser || core.app.updateUrl.isEmpty())
+        return;
+    // A fresh pair on every visit keeps a cached store page from being shown; the address carries a query already.
+    constexpr int bustRange = 10;
+    const int k = std::clamp(static_cast<int>(std::ceil(bustRange * core.random->next())), 1, bustRange);
+    core.hooks.openInBrowser(QUrl(core.app.updateUrl + QStringLiteral("&%1=%1").arg(k)));
+}
 
 void notificationActions(Core& core, const pugi::xml_document& answer)
 {
@@ -93,11 +107,8 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
             core.app.updateUrl = info;
             const MessageText text = messageText(Message::NewVersionAvailable, language);
             if (core.hooks.showErrorText)
-                core.hooks.showErrorText(
-                    Markup::plain(text.name), Markup::plain(text.info), static_cast<int>(Label::Update), [&core] {
-                        if (core.hooks.openInBrowser && !core.app.updateUrl.isEmpty())
-                            core.hooks.openInBrowser(QUrl(core.app.updateUrl));
-                    });
+                core.hooks.showErrorText(Markup::plain(text.name), Markup::plain(text.info),
+                    static_cast<int>(Label::Update), [&core] { marketGotoApplication(core); });
             return;
         }
         if (code == phpGpsAddressNotFound) {

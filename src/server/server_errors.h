@@ -7,3 +7,6 @@
 struct Core;
 
 void notificationActions(Core& core, const pugi::xml_document& answer);
+
+// Opens the update address from the new-version prompt in the browser.
+void marketGotoApplication(Core& core);

@@ -13,6 +13,18 @@ namespace {
 
 class AccountConfig : public ServerTest { };
 
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(double value)
+        : m_value(value)
+    {
+    }
+    double next() override { return m_value; }
+
+private:
+    double m_value;
+};
+
 TEST_F(AccountConfig, AnswerWithoutConfigurationKeepsThePreviousOne)
 {
     m_core->login.username = QStringLiteral("ivan");
@@ -150,11 +162,17 @@ TEST_F(AccountConfig, UpdatePromptKeepsTheAddressAndOpensIt)
     };
     pugi::xml_document answer;
     xmlParseInto(answer,
-        QStringLiteral("<data><error type=\"php\" code=\"1\"><info>https://example.com/app</info></error></data>"));
+        QStringLiteral("<data><error type=\"php\" code=\"1\"><info>https://example.com/app?v=3</info></error></data>"));
     notificationActions(*m_core, answer);
     ASSERT_TRUE(button);
-    button();
-    EXPECT_EQ(opened, QUrl(QStringLiteral("https://example.com/app")));
+    // The pair joined to the address is a number from 1 to 10 on both sides, whatever the draw.
+    const std::vector<std::pair<double, QString>> draws{{0.0, QStringLiteral("1=1")}, {0.05, QStringLiteral("1=1")},
+        {0.31, QStringLiteral("4=4")}, {0.999999, QStringLiteral("10=10")}};
+    for (const auto& [draw, pair] : draws) {
+        m_core->random = std::make_unique<FixedRandom>(draw);
+        button();
+        EXPECT_EQ(opened, QUrl(QStringLiteral("https://example.com/app?v=3&") + pair)) << draw;
+    }
 }
 
 } // namespace
