@@ -67,6 +67,20 @@ private:
     pugi::xml_node lines_;
 };
 
+// The quantities of a printed line in both its units and its lot, as the order and transfer documents give them.
+PrintWriter& addLineQuantities(PrintWriter&& row, const PrintLine& line)
+{
+    constexpr Format b64 = Format::Base64;
+    return row.add("item_code", line.code, b64)
+        .add("item_description", line.label, b64)
+        .add("item_quantity", line.quantity, b64)
+        .add("item_different_measure_unit", line.differentMeasureUnit, b64)
+        .add("item_default_quantity", line.defaultQuantity, b64)
+        .add("item_default_measure_unit", line.defaultMeasureUnit, b64)
+        .add("item_measure_unit", line.measureUnit, b64)
+        .add("lot", line.lot, b64);
+}
+
 struct PrintDocumentXml {
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
@@ -243,15 +257,7 @@ QString orderPrintDocument(Core& core)
         .add("customer_object", childText(order, "o"), b64);
     w.lines();
     for (const PrintLine& line : data.lines) {
-        w.line()
-            .add("item_code", line.code, b64)
-            .add("item_description", line.label, b64)
-            .add("item_quantity", line.quantity, b64)
-            .add("item_different_measure_unit", line.differentMeasureUnit, b64)
-            .add("item_default_quantity", line.defaultQuantity, b64)
-            .add("item_default_measure_unit", line.defaultMeasureUnit, b64)
-            .add("item_measure_unit", line.measureUnit, b64)
-            .add("lot", line.lot, b64)
+        addLineQuantities(w.line(), line)
             .add("lot_expiry_date", line.lotExpiryDate, b64)
             .add("item_price", line.price, b64)
             .add("item_discount_direction", line.discountDirection, b64)
@@ -278,15 +284,7 @@ QString transferPrintDocument(Core& core)
         .add("supplier_name", companyName(core), b64);
     w.lines();
     for (const PrintLine& line : printData(core).lines) {
-        w.line()
-            .add("item_code", line.code, b64)
-            .add("item_description", line.label, b64)
-            .add("item_quantity", line.quantity, b64)
-            .add("item_different_measure_unit", line.differentMeasureUnit, b64)
-            .add("item_default_quantity", line.defaultQuantity, b64)
-            .add("item_default_measure_unit", line.defaultMeasureUnit, b64)
-            .add("item_measure_unit", line.measureUnit, b64)
-            .add("lot", line.lot, b64);
+        addLineQuantities(w.line(), line);
     }
     return print.text();
 }
