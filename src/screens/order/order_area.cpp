@@ -3,7 +3,12 @@
 #include "core/core.h"
 #include "screens/order/client_pickers.h"
 #include "screens/order/header_pickers.h"
+#include "screens/order/open_order_clear.h"
+#include "screens/order/open_order_lines_screens.h"
 #include "screens/order/open_order_screen.h"
+#include "screens/order/open_order_send.h"
+#include "screens/order/order_entry_handlers.h"
+#include "screens/order/specific_discount_screen.h"
 
 void orderAreaRegister(ScreensList& screens)
 {
@@ -19,10 +24,43 @@ void orderAreaRegister(ScreensList& screens)
     set(Screen::PickFromLots, pickFromLotsScreenBuild, headerPickerScreenRemove);
     set(Screen::Status, statusScreenBuild, headerPickerScreenRemove);
     set(Screen::PaymentMethod, paymentMethodScreenBuild, headerPickerScreenRemove);
+    set(Screen::SpecificDiscount, specificDiscountScreenBuild, specificDiscountScreenRemove);
+    set(Screen::OpenOrderProducts, openOrderProductsScreenBuild, openOrderProductsScreenRemove);
+    set(Screen::OpenOrderPromoPackages, openOrderPromoPackagesScreenBuild, openOrderPromoPackagesScreenRemove);
 }
 
 void orderAreaWire(Core& core)
 {
-    core.dataControls[Operation::CreateOrderWithEdit].successFunction = requestCreateOrderWithEditLoaded;
-    core.dataControls[Operation::CreateOfferWithDelete].successFunction = requestCreateOfferWithDeleteLoaded;
+    DataControlsState& controls = core.dataControls;
+    controls[Operation::CreateOrderWithEdit].successFunction = requestCreateOrderWithEditLoaded;
+    controls[Operation::CreateOrderWithDelete].successFunction = requestCreateOrderWithDeleteLoaded;
+    controls[Operation::CreateOfferWithDelete].successFunction = requestCreateOfferWithDeleteLoaded;
+    controls[Operation::GetProductsPrice].successFunction = requestGetProductsPriceLoaded;
+    controls[Operation::CalculateOrderProfit].successFunction = requestCalculateOrderProfitLoaded;
+    core.hooks.setProductLotToAutomatically
+        = [&core](const QString& productId) { openOrderScreenSetProductLotToAutomatically(core, productId); };
+    core.uiHooks.changeScreenBeforeChange = [&core, before = core.uiHooks.changeScreenBeforeChange] {
+        if (before && before())
+            return true;
+        return openOrderPriceLinesBeforeChange(core);
+    };
+    core.uiHooks.changeScreenCleanUp = [&core, before = core.uiHooks.changeScreenCleanUp] {
+        specificDiscountNativeTextRemove(core);
+        if (before)
+            before();
+    };
+}
+
+void orderAreaWireDebtsCheck(Core& core)
+{
+    DataControl& debts = core.dataControls[Operation::GetUnpaidInvoicesByClient];
+    debts.successFunction = [list = debts.successFunction](Core& c) {
+        if (!openOrderScreenDebtsLoaded(c) && list)
+            list(c);
+    };
+    debts.failureFunction = [previous = debts.failureFunction](Core& c) {
+        openOrderScreenDebtsFailed(c);
+        if (previous)
+            previous(c);
+    };
 }
