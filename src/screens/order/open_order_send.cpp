@@ -205,7 +205,7 @@ void openOrderScreenCreateOrderWithDelete(Core& core)
 bool anyDebtPastDue(pugi::xml_node answerRoot, const QDateTime& now)
 {
     for (pugi::xml_node debt : answerRoot.child("invoices").children("i")) {
-        const QDate due = QDate::fromString(QString::fromUtf8(debt.attribute("pd").value()).left(10), Qt::ISODate);
+        const QDate due = QDate::fromString(QString::fromUtf8(debt.child_value("pd")).left(10), Qt::ISODate);
         if (due.isValid() && QDateTime(due, QTime(0, 0)) < now)
             return true;
     }

@@ -27,5 +27,6 @@ bool openOrderScreenDebtsLoaded(Core& core);
 // The debts request of a send failed: a later debts answer is a plain list again.
 void openOrderScreenDebtsFailed(Core& core);
 
-// Whether any debt (i under invoices) was due before now: its due day's midnight has passed, so one due today is.
+// Whether any debt (i under invoices, its due date in pd) was due before now: its due day's midnight has passed, so one
+// due today is.
 bool anyDebtPastDue(pugi::xml_node answerRoot, const QDateTime& now);

@@ -9,6 +9,7 @@
 #include "server/requests/request_fields.h"
 #include "ui/dialogs.h"
 #include "ui/lists/scrolling.h"
+#include "ui/loading_screen.h"
 #include "ui/theme.h"
 
 #include <sstream>
@@ -302,10 +303,11 @@ TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
         settle();
         ASSERT_EQ(sentOperation(), Operation::GetUnpaidInvoicesByClient);
         EXPECT_EQ(core->records.unpaidInvoicesClientObject, QStringLiteral("o1"));
-        core->dataControls[Operation::GetUnpaidInvoicesByClient].result.load_string(
-            (QStringLiteral(R"(<data><invoices><i pd="%1T00:00:00"/></invoices></data>)").arg(QLatin1String(due)))
-                .toUtf8()
-                .constData());
+        core->dataControls[Operation::GetUnpaidInvoicesByClient].result.load_string((
+            QStringLiteral(R"(<data><invoices><i><pd>2026-12-31</pd></i><i><pd>%1T00:00:00</pd></i></invoices></data>)")
+                .arg(QLatin1String(due)))
+                                                                                        .toUtf8()
+                                                                                        .constData());
         core->dataControls[Operation::GetUnpaidInvoicesByClient].successFunction(*core);
         settle();
         if (QLatin1String(due) == QLatin1String("2026-12-30")) {
@@ -458,6 +460,27 @@ TEST_F(OpenOrderTest, ManyLinesBuildOnlyTheRowsInViewAndRefillThemWhileScrolling
                 && Markup::raw(name->property("text").toString()).plainText() == QStringLiteral("Кафе 499"));
     }
     EXPECT_TRUE(lastShown);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenOrderTest, ASecondYesWhileTheCreateIsOutSendsNothing)
+{
+    startOrder();
+    core->hooks.showLoading = [this](bool cancellable) {
+        ++loadingShown;
+        loadingScreenBuild(*core, true, cancellable);
+    };
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    addLine(document, "1", 2, 10, 10);
+    openOrder(OrderType::Basket);
+    openOrderScreenCreateOrderWithDelete(*core);
+    openOrderScreenCreateOrderWithDelete(*core);
+    EXPECT_EQ(loadingShown, 1);
+    EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
 }
 
 } // namespace
