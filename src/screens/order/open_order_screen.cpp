@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/client_pickers.h"
+#include "screens/order/custom_property_values.h"
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_rows.h"
@@ -415,9 +416,10 @@ void openOrderScreenListBuild(Core& core)
                 QStringLiteral("lot")});
     }
     if (switchOn(core, Switch::DeliveryMethod))
-        // Its values are chosen on the custom property picker, which the row does not reach from here.
         headerRow(core, list,
-            {Label::DeliveryMethod, deliveryMethodName(core), {}, std::nullopt, QStringLiteral("deliveryMethod")});
+            {Label::DeliveryMethod, deliveryMethodName(core),
+                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::MethodOfDelivery); }, std::nullopt,
+                QStringLiteral("deliveryMethod")});
     headerRow(core, list,
         {Label::DeliveryDate,
             hasObject ? daysFromToday(core, document->deliveryDate) : label(core, Label::NotSelectedFeminine),
