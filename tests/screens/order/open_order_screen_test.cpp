@@ -484,3 +484,47 @@ TEST_F(OpenOrderTest, ASecondYesWhileTheCreateIsOutSendsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OpenOrderTest, LockedRowsAreLeftOutOnlyWhereTheSwitchesSay)
+{
+    // Switches 1, 2, 4 and 5 lock their rows when "0"; with switch 46 those rows are left out, while the locked
+    // lot method and status rows stay.
+    struct Case {
+        const char* switches;
+        bool lockedRowsShown;
+    };
+    const Case cases[] = {
+        {"", true},
+        {R"(<s i="46" v="1"/>)", true},
+        {R"(<s i="1" v="0"/><s i="2" v="0"/><s i="4" v="0"/><s i="5" v="0"/><s i="46" v="1"/><s i="15" v="1"/>)",
+            false},
+    };
+    for (const Case& c : cases) {
+        startOrder();
+        switches(c.switches);
+        openOrder(OrderType::Basket);
+        for (const char* row : {"endDate", "dateCustom", "numberOfCustom", "specificDiscount"})
+            EXPECT_EQ(static_cast<bool>(rowNamed(QString::fromLatin1(row))), c.lockedRowsShown) << row << c.switches;
+        for (const char* row : {"lot", "status", "paymentMethod"})
+            EXPECT_TRUE(rowNamed(QString::fromLatin1(row))) << row << c.switches;
+    }
+}
+
+TEST_F(OpenOrderTest, StatusFollowsThePromoPackagesUnderSwitch15)
+{
+    startOrder();
+    switches(R"(<s i="15" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    for (const char* code : {"00 Н", "00P"})
+        DocumentItemsView(document.items).packageLines().append_child("pp").append_attribute("c") = code;
+    openOrder(OrderType::Basket);
+    EXPECT_EQ(document.status, statusReleased);
+    addLine(document, "1", 1, 2, 2);
+    openOrderRebuild(*core);
+    settle();
+    EXPECT_EQ(document.status, statusFirmPlanned);
+}
+
+} // namespace
