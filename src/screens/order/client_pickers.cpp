@@ -158,8 +158,19 @@ ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab
             else
                 map.onTap = [&core] { toastShow(core, Label::NoContactDetails); };
             row.rightIcons.push_back(map);
+            // The "select all" row keeps the edit icon's place empty, so every row has one icon set.
+            if (switchOn(core, Switch::ObjectEditIcon))
+                row.rightIcons.push_back(index < head
+                        ? std::nullopt
+                        : std::optional(RowIcon{.name = QStringLiteral("edit"),
+                            .onTap = [&core, id] { clientsObjectsScreenEditObject(core, id); }}));
         } else {
             row.onTap = [&core, id] { clientsScreenSet(core, id); };
+            if (switchOn(core, Switch::ClientEditIcon))
+                row.rightIcons.push_back(index < head
+                        ? std::nullopt
+                        : std::optional(RowIcon{.name = QStringLiteral("edit"),
+                            .onTap = [&core, id] { clientsScreenEditClient(core, id); }}));
         }
         return row;
     };
@@ -399,4 +410,20 @@ void clientsObjectsScreenSet(Core& core, const QString& objectId)
         break;
     }
     keepAndGoBack(core, store);
+}
+
+void clientsScreenEditClient(Core& core, const QString& clientId)
+{
+    consoleLine(core, QStringLiteral("Clients screen: edit client"));
+    core.clientAdmin.editClient2 = clientId;
+    changeScreenTo(core, Screen::EditClient, ChangeType::Forward);
+}
+
+void clientsObjectsScreenEditObject(Core& core, const QString& objectId)
+{
+    consoleLine(core, QStringLiteral("Clients objects screen: edit object"));
+    // The edit form belongs to the client administration, which fills its rows from the object.
+    if (core.hooks.editObjectScreenLoad)
+        core.hooks.editObjectScreenLoad(objectId);
+    changeScreenTo(core, Screen::EditObject, ChangeType::Forward);
 }

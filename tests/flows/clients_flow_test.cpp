@@ -1,0 +1,236 @@
+// Client administration and visits against the stand-in: a visit stamped by the device position and found in the
+// history, the ways a position can fail to come, and an object edited with its address from the position.
+#include "core/core.h"
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
+#include "flows/flow_fixture.h"
+#include "languages/languages.h"
+#include "platform/permissions.h"
+#include "platform/position.h"
+
+namespace {
+
+QString bg(Label label)
+{
+    return labelText(label, languageIndex(Language::Bulgarian));
+}
+
+QString bgInfo(Message message)
+{
+    return messageText(message, languageIndex(Language::Bulgarian)).info;
+}
+
+// A device whose system knows the position permission in a given state and answers a request with `answer`.
+class TestPermissions final : public Permissions {
+public:
+    bool facility = true;
+    PermissionState current = PermissionState::Granted;
+    PermissionState answer = PermissionState::Granted;
+    bool facilityAvailable(PermissionFacility) const override { return facility; }
+    PermissionState state(const QString&) const override { return current; }
+    void request(const QString&, std::function<void(PermissionState)> reply) override { reply(answer); }
+    void openSettings() override { }
+};
+
+const QString zora = QStringLiteral("Магазин \"Зора\" ЕООД");
+
+class ClientsFlow : public FlowTest {
+protected:
+    void signIn()
+    {
+        step(QStringLiteral("tap @username"));
+        step(QStringLiteral("type demo"));
+        step(QStringLiteral("tap @password"));
+        step(QStringLiteral("type kavir47"));
+        step(QStringLiteral("tap @account_code"));
+        step(QStringLiteral("type DEMO"));
+        step(QStringLiteral("tap Вход"));
+        if (showsText(bg(Label::FirstLoginConfigureProfile)))
+            step(QStringLiteral("tap ") + bg(Label::Ok));
+        ASSERT_EQ(screen(), QStringLiteral("menu"));
+        step(QStringLiteral("tap @settings"));
+        for (const auto& [row, choice] : {std::pair{"company", "Вантор Трейд & Ко ООД"},
+                 std::pair{"store", "Склад Пловдив & Тракия"}, std::pair{"affiliate", "Клон София"}}) {
+            step(QStringLiteral("tap @") + QString::fromUtf8(row));
+            step(QStringLiteral("tap ") + QString::fromUtf8(choice));
+            step(QStringLiteral("tap @set"));
+            if (screen() == QLatin1String("storage_locations")) {
+                step(QStringLiteral("tap Без складово място"));
+                step(QStringLiteral("tap @set"));
+            }
+            for (int i = 0; i < 2 && screen() != QLatin1String("user"); ++i)
+                step(QStringLiteral("key back"));
+        }
+        step(QStringLiteral("key back"));
+        ASSERT_EQ(screen(), QStringLiteral("menu"));
+    }
+
+    void yes() { step(QStringLiteral("tap ") + bg(Label::Yes)); }
+
+    // Any shown text holding `part`.
+    bool showsPart(const QString& part)
+    {
+        const QStringList shown = texts();
+        return std::any_of(shown.begin(), shown.end(), [&part](const QString& each) { return each.contains(part); });
+    }
+
+    QJsonObject lastFields(const QString& label) const
+    {
+        const QList<QJsonObject> requests = receivedOperation(label);
+        return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
+    }
+    QString sent(const QJsonObject& fields, const char* name) const
+    {
+        return fields.value(QString::fromLatin1(name)).toString();
+    }
+
+    void openVisitWithZora()
+    {
+        step(QStringLiteral("tap ") + bg(Label::Visit));
+        ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+        step(QStringLiteral("tap @client"));
+        ASSERT_EQ(screen(), QStringLiteral("clients"));
+        step(QStringLiteral("tap @button_2"));
+        step(QStringLiteral("tap ") + zora);
+        ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+    }
+
+    // The device stands at `position` at `at`; the stamp row and the position question are confirmed, and the
+    // position settles.
+    void stamp(Label row, const char* at, const char* position)
+    {
+        step(QStringLiteral("now ") + QString::fromLatin1(at));
+        step(QStringLiteral("position ") + QString::fromLatin1(position));
+        step(QStringLiteral("tap ") + bg(row));
+        yes();
+        yes();
+        step(QStringLiteral("wait 3200"));
+    }
+
+    TestPermissions m_permissions;
+};
+
+TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
+{
+    startStandin();
+    startApplication();
+    step(QStringLiteral("now 2026-12-28T08:00:00"));
+    signIn();
+    openVisitWithZora();
+    // The end is stamped first: nothing compares the two.
+    stamp(Label::End, "2026-12-28T09:00:00", "42.6977 23.3219");
+    stamp(Label::Beginning, "2026-12-28T09:20:00", "42.7 23.33");
+    ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 09:20:00"))) << texts().join(u'|').toStdString();
+    // A stamp is set once.
+    step(QStringLiteral("tap ") + bg(Label::Beginning));
+    EXPECT_TRUE(showsText(bg(Label::ParameterSetOnce)));
+    step(QStringLiteral("wait 3000"));
+
+    step(QStringLiteral("tap @result"));
+    ASSERT_EQ(screen(), QStringLiteral("result"));
+    step(QStringLiteral("tap Плащане на фактура"));
+    step(QStringLiteral("tap Поръчка"));
+    step(QStringLiteral("tap @set"));
+    ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+    step(QStringLiteral("tap @set"));
+    yes();
+    step(QStringLiteral("wait 1000"));
+    EXPECT_TRUE(showsText(bgInfo(Message::VisitSent))) << texts().join(u'|').toStdString();
+
+    const QJsonObject visit = lastFields(QStringLiteral("create_visit"));
+    EXPECT_EQ(sent(visit, "cln"), zora);
+    EXPECT_FALSE(sent(visit, "cl").isEmpty());
+    EXPECT_FALSE(sent(visit, "ob").isEmpty());
+    EXPECT_EQ(sent(visit, "sdt"), QStringLiteral("2026-12-28 09:20:00"));
+    EXPECT_EQ(sent(visit, "sgc"), QStringLiteral("42.7,23.33"));
+    EXPECT_EQ(sent(visit, "edt"), QStringLiteral("2026-12-28 09:00:00"));
+    EXPECT_EQ(sent(visit, "egc"), QStringLiteral("42.6977,23.3219"));
+    EXPECT_EQ(sent(visit, "ots"), QStringLiteral("true"));
+    // Results travel in table order, whatever order they were ticked in.
+    EXPECT_EQ(sent(visit, "r"), QStringLiteral("6,8"));
+    const QString objectName = sent(visit, "obn");
+    ASSERT_FALSE(objectName.isEmpty());
+
+    // The visit screen starts empty again.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    EXPECT_TRUE(showsPart(bg(Label::NotSelectedMasculine).toLower()));
+
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::Reports));
+    step(QStringLiteral("tap ") + bg(Label::Visits));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("visits"));
+    EXPECT_EQ(sent(lastFields(QStringLiteral("get_visits_by_period")), "df"), QStringLiteral("2026-12-28"));
+    const QString row = zora.toLower() + QStringLiteral(", ") + objectName.toLower() + u'\n'
+        + bg(Label::OnSiteAtCustomer).toLower() + QStringLiteral(": ") + bg(Label::Yes).toLower();
+    ASSERT_TRUE(showsText(row)) << texts().join(u'|').toStdString();
+
+    step(QStringLiteral("tap ") + row);
+    ASSERT_EQ(screen(), QStringLiteral("closed_visit"));
+    const QString card = texts().join(u'\n');
+    EXPECT_TRUE(card.contains(bg(Label::Beginning) + QStringLiteral(": 2026-12-28 09:20:00"))) << card.toStdString();
+    EXPECT_TRUE(card.contains(bg(Label::End) + QStringLiteral(": 2026-12-28 09:00:00"))) << card.toStdString();
+    EXPECT_TRUE(card.contains(QStringLiteral("- Поръчка\n- Плащане на фактура"))) << card.toStdString();
+    step(QStringLiteral("key back"));
+    EXPECT_EQ(screen(), QStringLiteral("visits"));
+}
+
+TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
+{
+    startStandin();
+    startApplication();
+    signIn();
+    openVisitWithZora();
+    Core& core = m_app->core();
+    Permissions* desktop = core.platform.permissions;
+    core.platform.permissions = &m_permissions;
+
+    struct Case {
+        const char* name;
+        bool facility;
+        PermissionState state;
+        bool sourceOn;
+        Message shown;
+    };
+    for (const Case& c :
+        {Case{"no position on the device", false, PermissionState::Granted, true, Message::DeviceNotSupported},
+            Case{"permission refused", true, PermissionState::Refused, true, Message::TurnOnGps},
+            Case{"position switched off", true, PermissionState::Granted, false, Message::TurnOnGps}}) {
+        SCOPED_TRACE(c.name);
+        m_permissions.facility = c.facility;
+        m_permissions.current = c.state;
+        m_permissions.answer = c.state;
+        m_app->manualPosition()->setAvailable(c.sourceOn);
+        step(QStringLiteral("tap ") + bg(Label::Beginning));
+        yes();
+        if (c.facility)
+            yes();
+        EXPECT_TRUE(showsText(bgInfo(c.shown))) << texts().join(u'|').toStdString();
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+        EXPECT_EQ(screen(), QStringLiteral("open_visit"));
+        EXPECT_TRUE(showsText(zora.toLower()));
+        EXPECT_FALSE(m_app->manualPosition()->watching());
+    }
+
+    // No fix: the loading screen waits with its Cancel, which leaves the stamp unset and closes the source.
+    m_permissions.facility = true;
+    m_permissions.current = PermissionState::Granted;
+    m_app->manualPosition()->setAvailable(true);
+    step(QStringLiteral("tap ") + bg(Label::Beginning));
+    yes();
+    yes();
+    step(QStringLiteral("wait 10000"));
+    EXPECT_TRUE(m_app->manualPosition()->watching());
+    step(QStringLiteral("tap @cancel"));
+    EXPECT_FALSE(m_app->manualPosition()->watching());
+    step(QStringLiteral("position 42.1 23.1"));
+    step(QStringLiteral("wait 3200"));
+    EXPECT_EQ(screen(), QStringLiteral("open_visit"));
+    EXPECT_TRUE(showsText(zora.toLower()));
+    EXPECT_FALSE(core.documents.openVisit.startTime.has_value());
+    EXPECT_TRUE(receivedOperation(QStringLiteral("create_visit")).isEmpty());
+    core.platform.permissions = desktop;
+}
+
+} // namespace
