@@ -107,6 +107,11 @@ protected:
         step(QStringLiteral("wait 3200"));
     }
 
+    QString decoded(const QJsonObject& fields, const char* name) const
+    {
+        return QString::fromUtf8(QByteArray::fromBase64(sent(fields, name).toLatin1()));
+    }
+
     TestPermissions m_permissions;
 };
 
@@ -231,6 +236,62 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
     EXPECT_FALSE(core.documents.openVisit.startTime.has_value());
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_visit")).isEmpty());
     core.platform.permissions = desktop;
+}
+
+TEST_F(ClientsFlow, AnObjectEditedFromThePickerTakesItsAddressFromThePositionAndSendsItsNotice)
+{
+    // The object picker shows its edit icons.
+    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1")}});
+    startApplication();
+    signIn();
+    step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
+    ASSERT_EQ(screen(), QStringLiteral("add_client_and_object_types"));
+    step(QStringLiteral("tap ") + bg(Label::Object));
+    ASSERT_EQ(screen(), QStringLiteral("clients_objects"));
+    const QString burgas = QStringLiteral("Бургас - централен");
+    const QString before = QStringLiteral("гр. бургас, ул. \"шипка\" 37");
+    step(QStringLiteral("tap @edit in ") + burgas);
+    ASSERT_EQ(screen(), QStringLiteral("edit_object"));
+    EXPECT_TRUE(showsText(before)) << texts().join(u'|').toStdString();
+
+    // Address from position: the fix settles, its address comes back into the form.
+    step(QStringLiteral("position 42.6977 23.3219"));
+    step(QStringLiteral("tap @gps_location"));
+    yes();
+    step(QStringLiteral("wait 3500"));
+    const QJsonObject lookUp = lastFields(QStringLiteral("get_address_by_gps_coordinates"));
+    EXPECT_EQ(sent(lookUp, "lat"), QStringLiteral("42.6977"));
+    EXPECT_EQ(sent(lookUp, "lng"), QStringLiteral("23.3219"));
+    EXPECT_EQ(sent(lookUp, "lang"), QStringLiteral("bg"));
+    ASSERT_EQ(screen(), QStringLiteral("edit_object"));
+    const QStringList shown = texts();
+    const auto address = std::find_if(
+        shown.begin(), shown.end(), [](const QString& each) { return each.startsWith(QStringLiteral("гр. софия")); });
+    ASSERT_NE(address, shown.end()) << shown.join(u'|').toStdString();
+
+    step(QStringLiteral("tap @set"));
+    yes();
+    step(QStringLiteral("wait 2000"));
+    EXPECT_EQ(screen(), QStringLiteral("clients_objects"));
+    EXPECT_TRUE(showsText(bgInfo(Message::ObjectEdited))) << texts().join(u'|').toStdString();
+    // The reloaded login answer already shows the new address under the object.
+    EXPECT_TRUE(showsText(*address)) << texts().join(u'|').toStdString();
+
+    const QJsonObject edit = lastFields(QStringLiteral("edit_client_object"));
+    EXPECT_FALSE(sent(edit, "o").isEmpty());
+    EXPECT_EQ(sent(edit, "edit_location_name"), burgas);
+    EXPECT_EQ(sent(edit, "edit_location_address").toLower(), *address);
+    EXPECT_EQ(sent(edit, "edit_location_gps_latitude"), QStringLiteral("42.6977"));
+    EXPECT_EQ(sent(edit, "edit_location_gps_longitude"), QStringLiteral("23.3219"));
+    EXPECT_EQ(sent(edit, "document_token").size(), 50);
+
+    const QJsonObject notice = lastFields(QStringLiteral("edited_object_notice"));
+    EXPECT_EQ(decoded(notice, "object_id"), sent(edit, "o"));
+    EXPECT_EQ(decoded(notice, "object_name"), burgas);
+    EXPECT_EQ(decoded(notice, "object_from_address").toLower(), before);
+    EXPECT_EQ(decoded(notice, "object_to_address"), sent(edit, "edit_location_address"));
+    EXPECT_EQ(decoded(notice, "object_to_gps_latitude"), QStringLiteral("42.6977"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("edited_object_notice")).size(), 1);
 }
 
 } // namespace
