@@ -238,10 +238,10 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
     core.platform.permissions = desktop;
 }
 
-TEST_F(ClientsFlow, AnObjectEditedFromThePickerTakesItsAddressFromThePositionAndSendsItsNotice)
+TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
 {
-    // The object picker shows its edit icons.
-    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1")}});
+    // The pickers show their edit icons.
+    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1,58=1")}});
     startApplication();
     signIn();
     step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
@@ -292,6 +292,27 @@ TEST_F(ClientsFlow, AnObjectEditedFromThePickerTakesItsAddressFromThePositionAnd
     EXPECT_EQ(decoded(notice, "object_to_address"), sent(edit, "edit_location_address"));
     EXPECT_EQ(decoded(notice, "object_to_gps_latitude"), QStringLiteral("42.6977"));
     EXPECT_EQ(receivedOperation(QStringLiteral("edited_object_notice")).size(), 1);
+
+    // The client picker's edit icon: the edit-client screen sends the client alone and its notice follows.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    ASSERT_EQ(screen(), QStringLiteral("add_client_and_object_types"));
+    step(QStringLiteral("tap ") + bg(Label::Client));
+    ASSERT_EQ(screen(), QStringLiteral("clients"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap @edit in ") + zora);
+    ASSERT_EQ(screen(), QStringLiteral("edit_client"));
+    step(QStringLiteral("tap @set"));
+    yes();
+    step(QStringLiteral("wait 2000"));
+    EXPECT_EQ(screen(), QStringLiteral("clients"));
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientEdited))) << texts().join(u'|').toStdString();
+    const QJsonObject clientEdit = lastFields(QStringLiteral("edit_client"));
+    EXPECT_EQ(sent(clientEdit, "edit_type"), QStringLiteral("editClient"));
+    EXPECT_FALSE(clientEdit.contains(QStringLiteral("company_name")));
+    const QJsonObject clientNotice = lastFields(QStringLiteral("edited_client_notice"));
+    EXPECT_EQ(decoded(clientNotice, "client_id"), sent(clientEdit, "customer_id"));
+    EXPECT_EQ(decoded(clientNotice, "client_name"), zora);
 }
 
 } // namespace
