@@ -12,14 +12,20 @@ void clientsScreenBuild(Core& core);
 void clientsScreenRemove(Core& core);
 // Writes the chosen client (an id, or "all" from the unpaid-invoices filter) into the calling screen and goes back.
 void clientsScreenSet(Core& core, const QString& clientId);
-// The edit icon of a client row (an account switch shows it): opens the client's edit screen.
-void clientsScreenEditClient(Core& core, const QString& clientId);
 
 void clientsObjectsScreenBuild(Core& core);
 void clientsObjectsScreenRemove(Core& core);
 void clientsObjectsScreenSet(Core& core, const QString& objectId);
-// The edit icon of an object row (an account switch shows it): loads the object into the edit form and opens it.
+
+// The rows' "edit" icons (switches 58 and 56): the edit client screen, or the edit object screen with the
+// object's values loaded into its form.
+void clientsScreenEditClient(Core& core, const QString& clientId);
 void clientsObjectsScreenEditObject(Core& core, const QString& objectId);
+
+// Before a change to either picker that is not backward, while switch 63 is on: sends the day's visit plan first
+// and returns true; its answer repeats the change, which then goes ahead.
+bool visitPlanLoadFirst(Core& core);
+void requestGetObjectsToVisitByDateLoaded(Core& core);
 
 // Empties the client of the open order or offer: client, object, delivery and payment dates, net prices of its
 // lines, and, for the sales order only, its delivery method.
