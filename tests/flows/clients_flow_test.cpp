@@ -1,5 +1,7 @@
-// Client administration and visits against the stand-in: a visit stamped by the device position and found in the
-// history, the ways a position can fail to come, and an object edited with its address from the position.
+// Client administration and visits against the stand-in: a client from the VAT registry who is then ordered for, the
+// takeover of a client the server knows, an object added with its position from its address and one edited with its
+// address from the position, a visit stamped by the device position and found in the history, and the ways a
+// position can fail to come.
 #include "core/core.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
@@ -112,6 +114,49 @@ protected:
         return QString::fromUtf8(QByteArray::fromBase64(sent(fields, name).toLatin1()));
     }
 
+    // A field row of a form: the form is scrolled up first when the row lies below the screen.
+    void typeInto(const char* row, const QString& text, bool below = false)
+    {
+        if (below) {
+            step(QStringLiteral("drag 270 850 270 100"));
+            step(QStringLiteral("wait 1500"));
+        }
+        step(QStringLiteral("tap @") + QString::fromLatin1(row));
+        ASSERT_EQ(screen(), QStringLiteral("note"));
+        step(QStringLiteral("type ") + text);
+        step(QStringLiteral("tap @set"));
+    }
+
+    // The registry search for a Bulgarian number, which fills the new-client form.
+    void registrySearch(const QString& number)
+    {
+        step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
+        step(QStringLiteral("tap @by_vat"));
+        ASSERT_EQ(screen(), QStringLiteral("vat_search"));
+        step(QStringLiteral("tap @country"));
+        step(QStringLiteral("tap BG - България"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("tap @number"));
+        step(QStringLiteral("type ") + number);
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("tap @search"));
+        step(QStringLiteral("wait 1000"));
+        ASSERT_EQ(screen(), QStringLiteral("add_client"));
+        const QJsonObject search = lastFields(QStringLiteral("vat_search"));
+        EXPECT_EQ(sent(search, "c"), QStringLiteral("BG"));
+        EXPECT_EQ(sent(search, "n"), number);
+    }
+
+    // What the registry leaves to the agent, then "add" and its confirmation.
+    void completeAndAddClient()
+    {
+        typeInto("company_city", QStringLiteral("Бургас"));
+        typeInto("location_telephone", QStringLiteral("0888123456"), true);
+        step(QStringLiteral("tap @add"));
+        yes();
+        step(QStringLiteral("wait 2000"));
+    }
+
     TestPermissions m_permissions;
 };
 
@@ -187,6 +232,8 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
     startApplication();
     signIn();
     openVisitWithZora();
+    typeInto("note", QStringLiteral("Затворено до обед"));
+    ASSERT_EQ(screen(), QStringLiteral("open_visit"));
     Core& core = m_app->core();
     Permissions* desktop = core.platform.permissions;
     core.platform.permissions = &m_permissions;
@@ -215,6 +262,7 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
         step(QStringLiteral("tap ") + bg(Label::Ok));
         EXPECT_EQ(screen(), QStringLiteral("open_visit"));
         EXPECT_TRUE(showsText(zora.toLower()));
+        EXPECT_TRUE(showsText(QStringLiteral("затворено до обед")));
         EXPECT_FALSE(m_app->manualPosition()->watching());
     }
 
@@ -233,6 +281,7 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
     step(QStringLiteral("wait 3200"));
     EXPECT_EQ(screen(), QStringLiteral("open_visit"));
     EXPECT_TRUE(showsText(zora.toLower()));
+    EXPECT_TRUE(showsText(QStringLiteral("затворено до обед")));
     EXPECT_FALSE(core.documents.openVisit.startTime.has_value());
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_visit")).isEmpty());
     core.platform.permissions = desktop;
@@ -313,6 +362,120 @@ TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
     const QJsonObject clientNotice = lastFields(QStringLiteral("edited_client_notice"));
     EXPECT_EQ(decoded(clientNotice, "client_id"), sent(clientEdit, "customer_id"));
     EXPECT_EQ(decoded(clientNotice, "client_name"), zora);
+}
+
+TEST_F(ClientsFlow, AClientFromTheRegistryIsCreatedAndCanBeOrderedFor)
+{
+    startStandin();
+    startApplication();
+    signIn();
+    registrySearch(QStringLiteral("123456789"));
+    // The registry's name is split at its last " - " into the name and its registration type.
+    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("bg123456789")));
+    completeAndAddClient();
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << texts().join(u'|').toStdString();
+
+    const QJsonObject created = lastFields(QStringLiteral("create_client"));
+    EXPECT_EQ(sent(created, "company_name"), QStringLiteral("Бистро <При Гошо> 6789"));
+    EXPECT_EQ(sent(created, "company_type"), QStringLiteral("ООД"));
+    EXPECT_EQ(sent(created, "company_number"), QStringLiteral("123456789"));
+    EXPECT_EQ(sent(created, "company_vat_number"), QStringLiteral("BG123456789"));
+    EXPECT_EQ(sent(created, "company_city"), QStringLiteral("Бургас"));
+    EXPECT_FALSE(sent(created, "company_country").isEmpty());
+    EXPECT_EQ(sent(created, "location_name"), QStringLiteral("Бистро <При Гошо> 6789"));
+    EXPECT_EQ(sent(created, "location_telephone"), QStringLiteral("0888123456"));
+    EXPECT_EQ(sent(created, "license"), QStringLiteral("DEMO"));
+    // The talmuth account's rows and the edit rows stay at home.
+    EXPECT_FALSE(created.contains(QStringLiteral("company_origin")));
+    EXPECT_FALSE(created.contains(QStringLiteral("edit_location_address")));
+    // The form starts empty again.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    EXPECT_FALSE(showsText(QStringLiteral("0888123456")));
+
+    // The reloaded login data hold the client, with its first object, for an order.
+    for (int i = 0; i < 3; ++i)
+        step(QStringLiteral("key back"));
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap Бистро <При Гошо> 6789"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << texts().join(u'|').toStdString();
+}
+
+TEST_F(ClientsFlow, AClientTheServerKnowsIsTakenOverWithTheWholeForm)
+{
+    startStandin();
+    startApplication();
+    signIn();
+    // The registration number of a client of the other company.
+    registrySearch(QStringLiteral("200015838"));
+    completeAndAddClient();
+    ASSERT_TRUE(showsText(messageText(Message::TransferClientWithSameUic, languageIndex(Language::Bulgarian)).info))
+        << texts().join(u'|').toStdString();
+    const QJsonObject refused = lastFields(QStringLiteral("create_client"));
+    yes();
+    step(QStringLiteral("wait 2000"));
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << texts().join(u'|').toStdString();
+
+    const QJsonObject takeover = lastFields(QStringLiteral("edit_client"));
+    EXPECT_FALSE(sent(takeover, "customer_id").isEmpty());
+    EXPECT_FALSE(takeover.contains(QStringLiteral("edit_type")));
+    EXPECT_EQ(sent(takeover, "company_city"), QStringLiteral("Бургас"));
+    EXPECT_EQ(sent(takeover, "company_vat_number"), sent(refused, "company_vat_number"));
+    // Every row of the field table travels, the other account's and the edit rows included.
+    for (const char* row :
+        {"company_name", "company_origin", "company_payment_period", "location_branch_code", "location_contact_person",
+            "edit_location_name", "edit_location_address", "edit_location_branch_code", "edit_location_contact_person"})
+        EXPECT_TRUE(takeover.contains(QString::fromLatin1(row))) << row;
+}
+
+TEST_F(ClientsFlow, AnObjectAddedTakesItsPositionFromItsTypedAddress)
+{
+    startStandin();
+    startApplication();
+    signIn();
+    step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
+    step(QStringLiteral("tap @add_object"));
+    ASSERT_EQ(screen(), QStringLiteral("add_object"));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap ") + zora);
+    ASSERT_EQ(screen(), QStringLiteral("add_object"));
+    EXPECT_TRUE(showsText(zora.toLower()));
+    typeInto("location_name", QStringLiteral("Зора 2"));
+
+    // An address in no known town: the look-up says so and the typed address stays.
+    typeInto("location_address", QStringLiteral("Никъде 1"));
+    EXPECT_EQ(screen(), QStringLiteral("add_object"));
+    EXPECT_TRUE(showsText(bg(Label::GpsAddressNotFound))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("никъде 1")));
+    step(QStringLiteral("wait 3000"));
+
+    // The delete icon empties the address before the right one is typed.
+    step(QStringLiteral("tap @delete in никъде 1"));
+    yes();
+    typeInto("location_address", QStringLiteral("гр. Пловдив, ул. Тракия 5"));
+    EXPECT_EQ(screen(), QStringLiteral("add_object"));
+    const QJsonObject lookUp = lastFields(QStringLiteral("get_gps_coordinates_by_address"));
+    EXPECT_EQ(sent(lookUp, "adr"), QStringLiteral("гр. Пловдив, ул. Тракия 5"));
+    typeInto("location_telephone", QStringLiteral("032 123"));
+    step(QStringLiteral("tap @add"));
+    yes();
+    step(QStringLiteral("wait 2000"));
+    EXPECT_TRUE(showsText(bgInfo(Message::ObjectCreated))) << texts().join(u'|').toStdString();
+
+    const QJsonObject created = lastFields(QStringLiteral("create_object"));
+    EXPECT_FALSE(sent(created, "cl").isEmpty());
+    EXPECT_EQ(sent(created, "location_name"), QStringLiteral("Зора 2"));
+    EXPECT_EQ(sent(created, "location_address"), QStringLiteral("гр. Пловдив, ул. Тракия 5"));
+    EXPECT_TRUE(sent(created, "location_gps_latitude").startsWith(QStringLiteral("42.")))
+        << sent(created, "location_gps_latitude").toStdString();
+    EXPECT_FALSE(sent(created, "location_gps_longitude").isEmpty());
+    EXPECT_EQ(sent(created, "location_telephone"), QStringLiteral("032 123"));
+    EXPECT_FALSE(created.contains(QStringLiteral("license")));
 }
 
 } // namespace
