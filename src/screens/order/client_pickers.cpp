@@ -90,9 +90,11 @@ int allTab(const Core& core)
     return switchOn(core, Switch::AllTabFirst) ? 0 : 1;
 }
 
-Label tabLabel(const Core& core, int tab)
+Label tabLabel(const Core& core, int tab, bool objects)
 {
-    return tab == allTab(core) ? Label::AllClients : Label::ClientsToVisitToday;
+    if (tab != allTab(core))
+        return Label::ClientsToVisitToday;
+    return objects ? Label::AllObjects : Label::AllClients;
 }
 
 void showTab(Core& core, std::shared_ptr<PickerState> state, int tab);
@@ -110,7 +112,7 @@ void tabsBuild(Core& core, QQuickItem* content, std::shared_ptr<PickerState> sta
         QQuickItem* button = child(tabs, tab == 0 ? u"button_1" : u"button_2");
         if (!button)
             continue;
-        showText(child(button, u"label"), Markup::plain(labelOf(core, tabLabel(core, tab)).toUpper()));
+        showText(child(button, u"label"), Markup::plain(labelOf(core, tabLabel(core, tab, state->objects)).toUpper()));
         buttonSet(core, button, [&core, state, tab] { tabsChange(core, state, tab, tabSlideMs); });
     }
 }

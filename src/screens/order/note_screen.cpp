@@ -182,6 +182,9 @@ void noteNativeTextBuild(Core& core)
         input->setRestrict(QStringLiteral("0-9"));
     }
     input->setText(startingText(caller));
+    // Typing goes on after what is there.
+    const int end = static_cast<int>(input->text().size());
+    input->selectRange(end, end);
     core.inputs.noteNativeText = input;
     noteNativeTextSetSize(core, fullHeight(core));
 
