@@ -10,6 +10,8 @@
 #include "platform/permissions.h"
 #include "platform/position.h"
 
+#include <algorithm>
+
 namespace {
 
 QString bg(Label label)
