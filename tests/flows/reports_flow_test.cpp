@@ -467,3 +467,48 @@ TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportsFlow, AFilteredPeriodThatFailsToLoadGivesWayToTheEarlierOne)
+{
+    // The list's answers come from the server until a file in this folder names the operation.
+    QTemporaryDir answers;
+    startStandin({{QStringLiteral("--answers"), answers.path()}});
+    startApplication();
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
+    signIn();
+    openOrders();
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    const QString day = yesterday.toString(Qt::ISODate);
+
+    QFile refusal(answers.filePath(QStringLiteral("get_orders_by_period.xml")));
+    ASSERT_TRUE(refusal.open(QIODevice::WriteOnly));
+    refusal.write(R"(<data><error type="asp" code="9999" arg0="" arg1=""><info>Грешка</info></error></data>)");
+    refusal.close();
+    step(QStringLiteral("tap @filter"));
+    step(QStringLiteral("wait 1000"));
+    // A start two days earlier.
+    step(QStringLiteral("drag 110 257 110 332"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1500"));
+    const QJsonObject refused = lastFields(QStringLiteral("get_orders_by_period"));
+    ASSERT_NE(refused.value(QStringLiteral("df")).toString(), day);
+    EXPECT_EQ(screen(), QStringLiteral("orders_filters"));
+
+    // The refusal is closed and the list reloaded: it asks for the period it showed.
+    ASSERT_TRUE(refusal.remove());
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    const QJsonObject reloaded = lastFields(QStringLiteral("get_orders_by_period"));
+    EXPECT_EQ(reloaded.value(QStringLiteral("df")).toString(), day);
+    EXPECT_EQ(reloaded.value(QStringLiteral("dt")).toString(), day);
+}
+
+} // namespace
