@@ -192,6 +192,11 @@ void closedOrderScreenViewOrder(Core& core, const QString& id)
     consoleLine(core, QStringLiteral("Closed order screen: view order"));
     core.records.order = id;
     core.records.closedOrderViewType = QStringLiteral("view");
+    // A ready order is a sales order whatever document is open; the view then marks its ready quantities.
+    if (core.navigation.currentScreen == Screen::NotificationsReadyOrders) {
+        core.documents.orderType = OrderType::Basket;
+        core.records.closedOrderViewType = QStringLiteral("mark_ready_order_products");
+    }
     core.navigation.nextScreen = Screen::ClosedOrder;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
