@@ -141,12 +141,22 @@ TEST_F(NoticesFlow, TheTotalsKeepTheirListAfterTheMessagesMenu)
     open(Label::Reports);
     open(Label::Orders);
     ASSERT_EQ(screen(), QStringLiteral("orders"));
+    const QJsonObject listed = lastFields(QStringLiteral("get_orders_by_period"));
     // The month's salary is asked for; the stand-in then has a statement to tell of.
     step(QStringLiteral("tap @profit"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1000"));
     ASSERT_EQ(receivedOperation(QStringLiteral("request_profit_calculation")).size(), 1);
     step(QStringLiteral("tap ") + bg(Label::Ok));
+    // The request names the whole month; the list keeps the period it was built for.
+    const QDate today = QDate::fromString(listed.value(QStringLiteral("dt")).toString(), Qt::ISODate);
+    const QJsonObject profit = lastFields(QStringLiteral("request_profit_calculation"));
+    EXPECT_EQ(
+        profit.value(QStringLiteral("df")).toString(), QDate(today.year(), today.month(), 1).toString(Qt::ISODate));
+    step(QStringLiteral("tap @refresh"));
+    for (const char* end : {"df", "dt"})
+        EXPECT_EQ(lastFields(QStringLiteral("get_orders_by_period")).value(QLatin1String(end)),
+            listed.value(QLatin1String(end)));
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 1000"));
     open(Label::MarginAnalysis);

@@ -45,9 +45,17 @@ void detailsTextScreenBuild(
             if (QQuickItem* part = child(card, hidden))
                 part->setVisible(false);
         showText(child(card, u"label_1"), text);
-        list->setHeight(card->height());
     }
     screenAssemble(core, content);
+    // The wrapped text settles the card's height once laid out: the list measures it then, and again on a change.
+    if (card) {
+        list->setHeight(card->height());
+        QObject::connect(card, &QQuickItem::heightChanged, list, [&core, card, list] {
+            list->setHeight(card->height());
+            if (core.navigation.currentScrollContainer == list)
+                scrollCheck(core, ScrollKind::None);
+        });
+    }
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);
 }
