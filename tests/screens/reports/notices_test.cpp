@@ -1,8 +1,10 @@
 // The messages menu's counts, the wage statement's text block and the margin rows, against texts written out by hand.
 #include "core/texts/languages_list.h"
 #include "screens/reports/margin_screen.h"
+#include "screens/reports/notices_screens.h"
 #include "screens/reports/notifications_menu.h"
 #include "screens/reports/salary_statements.h"
+#include "server/requests/request_fixture.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -43,6 +45,25 @@ TEST(NotificationsMenu, CountTextsAreAsSentBelowTenAndCappedAbove)
         EXPECT_EQ(notificationsCountText(counts, attribute), QString::fromLatin1(expected)) << attribute;
     // No check answer yet: no counts at all.
     EXPECT_EQ(notificationsCountText(pugi::xml_node(), "rt"), QString());
+}
+
+TEST(NoticeRows, TheSubLabelIsLowerCasedWholeAndNamesTheStoreFromTheLoginData)
+{
+    RequestFixture f;
+    f.core().user.language = english;
+    f.setAnswer(Operation::Login, R"(<data><ss><s i="S1">Main STORE<sb i="B1">Rack</sb></s></ss></data>)");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<os>
+        <o i="1" n="N-1" d="2026-06-10" s="S1"><co>ACME Ltd, Shop ONE</co></o>
+        <o i="2" n="N-2" d="2026-06-11" s="S9"/></os>)"));
+    const pugi::xml_node first = document.child("os").child("o");
+    const pugi::xml_node second = first.next_sibling("o");
+    EXPECT_EQ(
+        noticeSubLabel(f.core(), first, true), QStringLiteral("acme ltd, shop one\n2026-06-10 | sto: main store"));
+    // No such store and no client line: the store's place stays empty, the date stands on the second line.
+    EXPECT_EQ(noticeSubLabel(f.core(), second, true), QStringLiteral("\n2026-06-11 | sto: "));
+    // A received transfer has the one line.
+    EXPECT_EQ(noticeSubLabel(f.core(), first, false), QStringLiteral("2026-06-10 | sto: main store"));
 }
 
 TEST(SalaryStatement, TheAgentAloneLayoutShowsEveryFigureAsSentWithItsConditionalRows)
