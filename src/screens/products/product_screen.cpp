@@ -7,6 +7,7 @@
 #include "documents/decimal_text.h"
 #include "documents/line_index.h"
 #include "documents/order_line.h"
+#include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
 #include "documents/quantity_entry.h"
 #include "languages/languages.h"
@@ -18,6 +19,7 @@
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
+#include "server/requests/request_sources.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
 #include "ui/dialogs.h"
@@ -574,6 +576,10 @@ void productScreenAddProductToBasket(Core& core)
     input.switches = pricingSwitches(core);
     input.preferredLots = productScreenPreferredLots(core);
     input.warehouseOrderId = core.records.warehouseOrder.value_or(QString());
+    // A pick is checked against, and written for, the order line it was opened from.
+    if (input.context == ProductContext::Picking)
+        input.warehouseOrderLine = warehouseOrderLine(storedAnswer(core, Operation::GetWarehouseOrdersByPeriod),
+            input.warehouseOrderId, core.editing.product->lineId);
     if (const std::optional<Label> refusal = addProductLine(core.documents, input)) {
         toastShow(core, *refusal);
         return;

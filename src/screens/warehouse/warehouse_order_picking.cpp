@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/barcode_scanner.h"
+#include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -156,8 +157,8 @@ void removeProduct(Core& core, pugi::xml_node node)
 
 void openLine(Core& core, pugi::xml_node node)
 {
-    productScreenOpen(core, node);
-    changeScreenTo(core, Screen::Product, ChangeType::Forward);
+    // The details give the product's units, through which a quantity typed in another unit is converted.
+    productScreenViewProduct(core, node);
 }
 
 RowDescription lineRow(Core& core, pugi::xml_node node, double picked, bool completed)
