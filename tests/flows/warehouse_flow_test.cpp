@@ -324,6 +324,22 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown().toStdString();
 
+    // A count of 0 is a count; taken back on the product screen, the list shows the stock alone.
+    step(QStringLiteral("tap код: p01003 | 14 бр."));
+    step(QStringLiteral("wait 1000"));
+    step(QStringLiteral("tap @textfield"));
+    step(QStringLiteral("type 0"));
+    step(QStringLiteral("key enter"));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр. | 0 бр."))) << shown().toStdString();
+    step(QStringLiteral("tap код: p01003 | 14 бр. | 0 бр."));
+    step(QStringLiteral("wait 1000"));
+    step(QStringLiteral("tap @delete"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse")) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр."))) << shown().toStdString();
+
     stopApplication();
     startApplication();
     signIn();

@@ -452,8 +452,12 @@ void productScreenBuild(Core& core)
     if (where == ProductContext::Inventory)
         icons.push_back(IconEntry{
             QStringLiteral("delete"), [corePtr] {
+                // The open input would take the touches meant for the question over it.
+                quantityRemove(*corePtr);
                 warningScreenBuild(*corePtr, Message::RemoveProductInventory, [corePtr] {
-                    // The count of this product goes; the screen then starts from no count.
+                    // The count of this product goes, and the stock list shows it without one.
+                    errorReportingAddToConsole(*corePtr,
+                        QStringLiteral("Availability in the warehouse screen: remove entered inventory for product"));
                     const QString id = corePtr->editing.product ? corePtr->editing.product->id : QString();
                     const QByteArray wanted = id.toUtf8();
                     pugi::xml_node lines
@@ -462,9 +466,7 @@ void productScreenBuild(Core& core)
                         lines.remove_child(line);
                     sharedObjectSet(*corePtr);
                     corePtr->editing.quantity = QuantityEntry();
-                    corePtr->navigation.nextScreen = Screen::Product;
-                    corePtr->navigation.changeScreenType = ChangeType::None;
-                    changeScreen(*corePtr);
+                    actionBarBack(*corePtr);
                 });
             }});
     if (where == ProductContext::OpenOrder)
