@@ -1,5 +1,6 @@
 // The open transfer and warehouse receipt on their screens, their due dates, and the saved documents' views and
 // histories: what they refuse, what they show and what a search finds.
+#include "core/settings/deployment_settings.h"
 #include "core/texts/messages.h"
 #include "screens/warehouse/availability_in_the_warehouse.h"
 #include "screens/warehouse/closed_transfer.h"
@@ -66,6 +67,7 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         warehouseAreaRegister(core->navigation.screensList);
         registerScreens<Screen::Warehouse, Screen::Store, Screen::DocumentType>();
         warehouseAreaWire(*core);
+        requestFieldsWire(*core);
         core->user.language = 0; // English
         core->dataControls[Operation::Login].result.load_string(loginAnswer);
         loginDataIndex(*core);
@@ -318,6 +320,52 @@ TEST_F(WarehouseDocumentsScreen, TheClosedTransferShowsItsLinesAndTheReceivedQua
     EXPECT_EQ(lines[0].lot, QString());
     EXPECT_EQ(lines[1].differentMeasureUnit, QStringLiteral("no"));
     EXPECT_EQ(lines[1].lot, QStringLiteral("Lot five"));
+}
+
+TEST_F(WarehouseDocumentsScreen, TheTalmuthAccountPricesUnpricedLinesOnTheWayBackToTheTransfer)
+{
+    auto settings = std::make_shared<DeploymentSettings>();
+    settings->accounts.talmuth.code = QStringLiteral("TALMUTH");
+    settings->accounts.talmuth.transferClientId = QStringLiteral("CL-T");
+    settings->accounts.talmuth.transferObjectId = QStringLiteral("OB-T");
+    core->settings = settings;
+    TransferDocument& transfer = core->documents.transfer;
+    transfer.warehouseFrom = QStringLiteral("S2");
+    addLine(transfer.items, R"(<p i="P1" c="C1" q="2" mu="u1" d="null">Soap</p>)");
+    addLine(transfer.items, R"(<p i="P2" c="C2" q="1" mu="u1" d="4">Gel</p>)");
+    changeScreenTo(*core, Screen::OpenTransfer, ChangeType::Forward);
+    settle();
+    changeScreenTo(*core, Screen::DocumentType, ChangeType::Forward);
+    settle();
+
+    // Another account goes straight back.
+    core->link.currentDataControl = -1;
+    actionBarBack(*core);
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenTransfer);
+    EXPECT_EQ(core->link.currentDataControl, -1);
+
+    core->login.accountCode = QStringLiteral("talmuth");
+    changeScreenTo(*core, Screen::DocumentType, ChangeType::Forward);
+    settle();
+    actionBarBack(*core);
+    settle();
+    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetProductsPrice));
+    EXPECT_EQ(core->navigation.currentScreen, Screen::DocumentType) << "the transfer waits for the prices";
+    const FormFields& fields = core->dataControls[Operation::GetProductsPrice].request.fields;
+    EXPECT_EQ(fields.value("cl"), QStringLiteral("CL-T"));
+    EXPECT_EQ(fields.value("o"), QStringLiteral("OB-T"));
+    EXPECT_EQ(fields.value("pr"), QStringLiteral("P1"));
+    EXPECT_EQ(fields.value("st"), QStringLiteral("S2"));
+
+    core->dataControls[Operation::GetProductsPrice].result.load_string(
+        R"(<data><p i="P1" m="u1" p="3" d="2.5" atp="9" aq="9"/></data>)");
+    core->dataControls[Operation::GetProductsPrice].successFunction(*core);
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenTransfer);
+    const pugi::xml_node priced = transfer.items.child("data").child("ps").child("p");
+    EXPECT_STREQ(priced.attribute("d").value(), "2.5");
+    EXPECT_STREQ(priced.attribute("t").value(), "5");
 }
 
 TEST(WarehouseHistories, SearchesMatchTheAnsweredFieldsOnly)
