@@ -53,6 +53,8 @@ void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_doc
         row.label = Markup::plain(line.name());
         row.subLabel = Markup::plain(value.toLower());
         row.showFullLabel = true;
+        // The product screen opens on the line as it stands, to change its quantity or unit.
+        row.onTap = [&core, node] { productScreenViewProduct(core, node); };
         const QString productId = line.productId();
         const QString lot = line.lot();
         row.rightIcons.push_back(RowIcon{.name = QStringLiteral("delete"),

@@ -31,8 +31,9 @@ void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeader
 // The "delete" icon of a header row, asked with the message first.
 RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes);
 
-// The product rows under "Products": name, then code, quantity and unit; each with a "delete" icon that asks and
-// then calls `remove` with the line's product and lot. "No added products!" when there is none.
+// The product rows under "Products": name, then code, quantity and unit; a tap opens the product screen on the
+// line, and each has a "delete" icon that asks and then calls `remove` with the line's product and lot. "No added
+// products!" when there is none.
 void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_document& items,
     std::function<void(const QString& productId, const QString& lot)> remove);
 
