@@ -220,7 +220,7 @@ TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
     EXPECT_FALSE(sent.contains(QStringLiteral("cl")));
 }
 
-TEST_F(WarehouseFlow, AnExpenditureTypeIsAskedForBeforeTheReceiptIsSent)
+TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTheSalespersonType)
 {
     start({.extra = {QStringLiteral("--switches"), QStringLiteral("32=1")}});
     step(QStringLiteral("tap ") + bg(Label::WarehouseReceiptDocument));
@@ -232,6 +232,28 @@ TEST_F(WarehouseFlow, AnExpenditureTypeIsAskedForBeforeTheReceiptIsSent)
     step(QStringLiteral("tap @order"));
     EXPECT_TRUE(showsText(bg(Label::PleaseSelectCostType))) << shown().toStdString();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_warehouse_receipt_with_delete")).isEmpty());
+
+    step(QStringLiteral("tap @expenditureType"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("custom_property_values")) << shown().toStdString();
+    step(QStringLiteral("tap EXP-02"));
+    step(QStringLiteral("tap @set"));
+    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown().toStdString();
+    step(QStringLiteral("tap @order"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
+    EXPECT_EQ(sent.value(QStringLiteral("expenseTypeCode")).toString(), QStringLiteral("EXP-02"));
+    EXPECT_EQ(sent.value(QStringLiteral("expenseTypeName")).toString(), QStringLiteral("Мостри <безплатни>"));
+    EXPECT_FALSE(sent.value(QStringLiteral("expenseTypeValueId")).toString().isEmpty());
+    // The salesperson type is the value named like the signed-in salesperson.
+    EXPECT_EQ(sent.value(QStringLiteral("salesPersonTypeName")).toString(), QStringLiteral("Иван Петров"));
+    EXPECT_FALSE(sent.value(QStringLiteral("salesPersonTypeValueId")).toString().isEmpty());
+    EXPECT_FALSE(sent.contains(QStringLiteral("oi")));
+    // The expenditure type stays for the next receipt.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown().toStdString();
 }
 
 TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)

@@ -6,6 +6,7 @@
 #include "documents/line_writes.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
+#include "screens/order/custom_property_values.h"
 #include "screens/order/visit_today.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
@@ -77,14 +78,6 @@ QString expenditureCode(Core& core)
                                  .find_child_by_attribute("cp", "d_value_id", id.constData())
                                  .attribute("d_value")
                                  .value());
-}
-
-void expenditureValuesLoad(Core& core)
-{
-    core.clientAdmin.currentCustomProperty = static_cast<int>(CustomProperty::TypeOfExpenditure);
-    core.navigation.nextScreen = Screen::CustomPropertyValues;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetCustomPropertyValues, true);
 }
 
 // Which refusal the "order" icon gives: the last failing test decides, so the object outranks the expenditure
@@ -225,8 +218,9 @@ void openWarehouseReceiptScreenListBuild(Core& core)
     }
     if (switchOn(core, Switch::TypeOfExpenditure))
         warehouseHeaderRowBuild(core, list,
-            {Label::ExpenditureType, expenditureCode(core), [&core] { expenditureValuesLoad(core); }, std::nullopt,
-                QStringLiteral("expenditureType")});
+            {Label::ExpenditureType, expenditureCode(core),
+                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::TypeOfExpenditure); },
+                std::nullopt, QStringLiteral("expenditureType")});
     const bool statusFixed = switchOn(core, Switch::WarehouseReceiptFixedStatus);
     warehouseHeaderRowBuild(core, list,
         {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
