@@ -368,6 +368,41 @@ TEST_F(WarehouseDocumentsScreen, TheTalmuthAccountPricesUnpricedLinesOnTheWayBac
     EXPECT_STREQ(priced.attribute("t").value(), "5");
 }
 
+TEST_F(WarehouseDocumentsScreen, ALongTransferBuildsItsRowsAfterTheSlideAndAShortOneAtOnce)
+{
+    for (const int lines : {15, 16}) {
+        core->documents.transfer.items.reset(linesTemplate());
+        for (int i = 0; i < lines; ++i)
+            addLine(core->documents.transfer.items, R"(<p i="P" c="C" q="1" mu="u1">Soap</p>)");
+        changeScreenTo(*core, Screen::OpenTransfer, ChangeType::Forward);
+        EXPECT_EQ(core->navigation.currentScrollContainer->isVisible(), lines == 15) << lines;
+        advance(700);
+        EXPECT_TRUE(core->navigation.currentScrollContainer->isVisible()) << lines;
+        settle();
+        actionBarBack(*core);
+        settle();
+    }
+}
+
+TEST_F(WarehouseDocumentsScreen, ReceiptValuesLoadedInAnotherLanguageAreLoadedAgainFirst)
+{
+    switches(R"(<s i="32" v="1"/>)");
+    CustomPropertyState& expenditure = core->customProperties.rows[0];
+    expenditure.valueId = QStringLiteral("E1");
+    expenditure.language = 1;
+    core->link.currentDataControl = -1;
+    warehouseScreenGotoOpenWarehouseReceipt(*core, true);
+    EXPECT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetCustomPropertyValues));
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Warehouse);
+
+    expenditure.language = core->user.language;
+    core->link.currentDataControl = -1;
+    warehouseScreenGotoOpenWarehouseReceipt(*core, true);
+    settle();
+    EXPECT_EQ(core->link.currentDataControl, -1);
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenWarehouseReceipt);
+}
+
 TEST(WarehouseHistories, SearchesMatchTheAnsweredFieldsOnly)
 {
     pugi::xml_document answer;
