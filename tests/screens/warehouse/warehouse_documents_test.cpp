@@ -12,6 +12,7 @@
 #include "server/login_data.h"
 #include "server/requests/document_requests.h"
 #include "server/requests/request_fields.h"
+#include "server/result_handlers.h"
 #include "ui/date_picker/date_picker.h"
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
@@ -66,6 +67,7 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         UiFixture::SetUp();
         warehouseAreaRegister(core->navigation.screensList);
         registerScreens<Screen::Warehouse, Screen::Store, Screen::DocumentType>();
+        serverResultHandlersRegister(*core);
         warehouseAreaWire(*core);
         requestFieldsWire(*core);
         core->user.language = 0; // English
@@ -401,6 +403,24 @@ TEST_F(WarehouseDocumentsScreen, ReceiptValuesLoadedInAnotherLanguageAreLoadedAg
     settle();
     EXPECT_EQ(core->link.currentDataControl, -1);
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenWarehouseReceipt);
+}
+
+TEST_F(WarehouseDocumentsScreen, TheTransfersFilterKeepsItsPeriodOnceTheListHasAnswered)
+{
+    core->hooks.actionBarBack = [this] { actionBarBack(*core); };
+    changeScreenTo(*core, Screen::Transfers, ChangeType::Forward);
+    settle();
+    changeScreenTo(*core, Screen::TransfersFilters, ChangeType::Forward);
+    settle();
+    ASSERT_FALSE(core->periods.transfersByPeriodFilter.dateFrom);
+    tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
+    settle();
+    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetTransfersByPeriod));
+    core->dataControls[Operation::GetTransfersByPeriod].successFunction(*core);
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Transfers);
+    ASSERT_TRUE(core->periods.transfersByPeriodFilter.dateFrom);
+    EXPECT_EQ(core->periods.transfersByPeriodFilter.dateFrom->date(), clock.today());
 }
 
 TEST(WarehouseHistories, SearchesMatchTheAnsweredFieldsOnly)
