@@ -1,7 +1,10 @@
 #include "screens/reports/reports_area.h"
 
 #include "core/core.h"
+#include "screens/reports/closed_order_actions.h"
 #include "screens/reports/closed_order_screen.h"
+#include "screens/reports/draft_order_screen.h"
+#include "screens/reports/drafts_screens.h"
 #include "screens/reports/orders_screen.h"
 #include "screens/reports/report_handlers.h"
 #include "screens/reports/reports_menu.h"
@@ -19,9 +22,14 @@ void reportsAreaRegister(ScreensList& screens)
     set(Screen::OrdersFilters, ordersScreenFiltersBuild, ordersScreenFiltersRemove);
     set(Screen::ClosedOrder, closedOrderScreenBuild, closedOrderScreenRemove);
     set(Screen::Total, totalScreenBuild, totalScreenRemove);
+    set(Screen::Drafts, draftsScreenBuild, draftsScreenRemove);
+    set(Screen::DraftsOrders, draftsOrdersScreenBuild, draftsOrdersScreenRemove);
+    set(Screen::DraftsOrder, draftsOrderScreenBuild, draftsOrderScreenRemove);
 }
 
 void reportsAreaWire(Core& core)
 {
     reportHandlersRegister(core);
+    closedOrderActionsWire(core);
+    draftsScreensWire(core);
 }
