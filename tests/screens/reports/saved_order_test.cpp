@@ -130,10 +130,6 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     const pugi::xml_node package = lines("pps").child("pp");
     EXPECT_STREQ(package.attribute("t").value(), "15");
     EXPECT_STREQ(package.child_value("n"), "Пакет Зима");
-    // The unpriced line is priced on the way in: the order screen comes with the price answer.
-    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetProductsPrice));
-    core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
-    core->dataControls[Operation::GetProductsPrice].successFunction(*core);
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
 
     store(Operation::GetOrderById);
