@@ -526,9 +526,16 @@ void productScreenBuild(Core& core)
     optionRows(core, options, prices);
     if (card) {
         const QPointer<QQuickItem> guardedList(list), guardedCard(card), guardedOptions(options);
-        auto layOut = [guardedList, guardedCard, guardedOptions] {
-            if (guardedList && guardedCard && guardedOptions)
-                cardLayOut(guardedList, guardedCard, guardedOptions);
+        auto layOut = [corePtr, guardedList, guardedCard, guardedOptions] {
+            if (!guardedList || !guardedCard || !guardedOptions)
+                return;
+            cardLayOut(guardedList, guardedCard, guardedOptions);
+            // The card's wrapped texts measure themselves after the build: once the list has grown past the
+            // viewport, it scrolls, so that the options below the card can be reached.
+            Core& core = *corePtr;
+            if (core.navigation.currentScrollContainer == guardedList.data() && core.lists.scrollBounds
+                && !core.lists.scrollEnabled && guardedList->height() > scrollViewportHeight(core))
+                scrollCheck(core, ScrollKind::None);
         };
         QObject::connect(card, &QQuickItem::heightChanged, options, layOut);
         layOut();
