@@ -3,8 +3,12 @@
 #include "documents/line_index.h"
 #include "documents/order_amounts.h"
 #include "documents/quantity_stepper.h"
+#include "server/settings_store.h"
+#include "server/xml_text.h"
 
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -124,5 +128,27 @@ void StepperWriteOn500Lines(benchmark::State& state)
     }
 }
 BENCHMARK(StepperWriteOn500Lines)->Unit(benchmark::kMicrosecond);
+
+// The same release as the agent's tap ends it: the line written, then the whole document saved to the store file.
+void StepperTapSavedOn500Lines(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    KeyValueStore store(QDir(dir.path()).filePath(QStringLiteral("corvane.settings")));
+    DocumentsState documents;
+    fillOrder(documents.basket.items);
+    const SteppedProduct product{.productId = QStringLiteral("P250"),
+        .code = QStringLiteral("CP250"),
+        .name = QStringLiteral("Tea"),
+        .unit = QStringLiteral("PCS"),
+        .lot = QStringLiteral("auto")};
+    int steps = 1;
+    for (auto _ : state) {
+        stepperWriteLine(openDocument(documents, OrderType::Basket), product, steps);
+        store.setValue(QStringLiteral("basket_items_demo"), xmlText(documents.basket.items));
+        benchmark::DoNotOptimize(store.flush());
+        steps = -steps;
+    }
+}
+BENCHMARK(StepperTapSavedOn500Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace

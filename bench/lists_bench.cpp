@@ -1,4 +1,5 @@
-// The searchable recycled list over 50,000 rows: building it, one frame of scrolling, and a case-blind search.
+// The searchable recycled list over 50,000 rows: building it, one frame of scrolling (also over 500 rows, to show
+// that a frame costs the same whatever the length), and a case-blind search.
 #include "core/core.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -10,8 +11,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,10 +53,10 @@ struct ListStage {
             names << QStringLiteral("Продукт %1 Ябълков сок").arg(i);
     }
 
-    ListDescription description()
+    ListDescription description(int count = rowCount)
     {
         return {.type = RowType::LabelSubLabel,
-            .count = rowCount,
+            .count = count,
             .row =
                 [this](int i) {
                     return RowDescription{.type = RowType::LabelSubLabel,
@@ -95,22 +99,30 @@ void BM_List50kBuild(benchmark::State& state)
 }
 BENCHMARK(BM_List50kBuild)->Unit(benchmark::kMillisecond);
 
-// One frame of a fast throw: the list moves 90 design pixels and the rows that came into view are refilled.
-void BM_List50kScrollFrame(benchmark::State& state)
+// One frame of a fast throw: the list moves 90 design pixels and the rows that came into view are refilled. Besides
+// the mean, the 99th percentile of the frames is reported, since one slow frame is what the eye sees.
+void BM_ListScrollFrame(benchmark::State& state)
 {
     ListStage& stage = listStage();
-    searchableListBuild(*stage.core, stage.description());
+    searchableListBuild(*stage.core, stage.description(int(state.range(0))));
     double y = scrollTop(*stage.core);
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         y -= 90;
         if (y < scrollBottom(*stage.core))
             y = scrollTop(*stage.core);
         scrollTo(*stage.core, y);
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty())
+        state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     scrollRemove(*stage.core, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_List50kScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListScrollFrame)->Arg(500)->Arg(rowCount)->Unit(benchmark::kMicrosecond);
 
 void BM_List50kSearch(benchmark::State& state)
 {

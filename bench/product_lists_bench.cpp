@@ -71,18 +71,25 @@ void BM_ProductListReady(benchmark::State& state)
 }
 BENCHMARK(BM_ProductListReady)->Unit(benchmark::kMillisecond);
 
-// A search through the 50,000 products, as the list's filter runs it.
+// The bare parse of the same answer, the floor the list's readiness is held against (within three times it).
+void BM_ProductAnswerBareParse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        pugi::xml_document answer;
+        benchmark::DoNotOptimize(answer.load_buffer(answerText().data(), answerText().size()));
+    }
+}
+BENCHMARK(BM_ProductAnswerBareParse)->Unit(benchmark::kMillisecond);
+
+// A search through the 50,000 products as the list runs it: the list of the kept answer is made anew and searched.
 void BM_ProductSearch(benchmark::State& state)
 {
     pugi::xml_document answer;
     answer.load_buffer(answerText().data(), answerText().size());
-    const ProductCatalogue catalogue(answer.child("data"));
     const QString query = QStringLiteral("ВОДА bottle 4");
     for (auto _ : state) {
-        int found = 0;
-        for (int i = 0; i < catalogue.count(); ++i)
-            found += catalogue.searchText(i).contains(query, Qt::CaseInsensitive);
-        benchmark::DoNotOptimize(found);
+        const ProductCatalogue catalogue(answer.child("data"));
+        benchmark::DoNotOptimize(catalogue.matching(query));
     }
 }
 BENCHMARK(BM_ProductSearch)->Unit(benchmark::kMillisecond);

@@ -550,6 +550,16 @@ void sharedObjectSet(Core& core)
     flush(core);
 }
 
+std::map<QString, QVariant> sharedObjectUserValues(const Core& core)
+{
+    std::map<QString, QVariant> values;
+    if (core.login.username.isEmpty())
+        return values;
+    for (const UserKey& key : userKeys())
+        values[userKey(key.prefix, core.login.username)] = key.write(core);
+    return values;
+}
+
 void sharedObjectSetSession(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("Shared object: set session"));

@@ -44,6 +44,8 @@ void sharedObjectGetCache(Core& core);
 void sharedObjectGetData(Core& core);
 void sharedObjectSet(Core& core);
 void sharedObjectSetSession(Core& core);
+// The signed-in user's values by stored key, as the next write would store them.
+std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
 void sharedObjectSetDataControlsList9Result(Core& core);
 bool sharedObjectNewUser(Core& core);
 bool sharedObjectPermissionsChanged(Core& core);

@@ -202,6 +202,30 @@ bool Driver::scrollIntoView(QQuickItem* item)
     return onStage(item);
 }
 
+QList<QPointF> Driver::touchPoints() const
+{
+    QList<QQuickItem*> all;
+    collect(m_target.window->contentItem(), all);
+    QList<QPointF> points;
+    for (QQuickItem* item : all) {
+        if (!m_target.stage->hasTouch(item) || !effectivelyVisible(item) || !onStage(item))
+            continue;
+        const QPointF centre = visualCentre(item);
+        if (centre.x() < m_target.window->width() && centre.y() < m_target.window->height()
+            && m_target.stage->touchTargetAt(centre) == item)
+            points.append(centre);
+    }
+    return points;
+}
+
+void Driver::tapAt(QPointF pos)
+{
+    press(pos);
+    m_target.clock->advance(50);
+    QCoreApplication::processEvents();
+    release(pos);
+}
+
 bool Driver::tapItem(QQuickItem* item)
 {
     if (!item)
@@ -216,10 +240,7 @@ bool Driver::tapItem(QQuickItem* item)
         m_error = QStringLiteral("nothing takes a touch there");
         return false;
     }
-    press(centre);
-    m_target.clock->advance(50);
-    QCoreApplication::processEvents();
-    release(centre);
+    tapAt(centre);
     return true;
 }
 

@@ -43,6 +43,10 @@ public:
     // Every visible text, in reading order, dialogs and toasts included.
     QStringList visibleTexts() const;
     QString lastError() const { return m_error; }
+    // Where a finger could land now: the middle of every shown element that takes a touch there.
+    QList<QPointF> touchPoints() const;
+    // A tap at a point of the stage, as a finger would make it.
+    void tapAt(QPointF pos);
 
 private:
     bool tapText(const QString& text);

@@ -80,8 +80,12 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("fiscal-cash"), QStringLiteral("The fiscal printer's cash at start."), QStringLiteral("AMOUNT"));
     const QCommandLineOption fiscalClock(QStringLiteral("fiscal-clock-offset"),
         QStringLiteral("Seconds the fiscal printer's clock is ahead (negative: behind)."), QStringLiteral("S"));
-    parser.addOptions(
-        {port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash, fiscalClock});
+    const QCommandLineOption mangle(QStringLiteral("mangle"),
+        QStringLiteral("Spoil a share of the business answers after sign-in (missing elements, non-numbers, markup "
+                       "in names, cut bodies, closed connections): RATE or RATE:SEED."),
+        QStringLiteral("RULE"));
+    parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash,
+        fiscalClock, mangle});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -128,6 +132,13 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             return std::nullopt;
         }
         options.failures[parsed->first] = parsed->second;
+    }
+    if (parser.isSet(mangle)) {
+        options.mangle = parseMangleRule(parser.value(mangle));
+        if (!options.mangle) {
+            *error = QStringLiteral("--mangle needs a rate from 0 to 1, optionally :SEED, such as 0.2:7");
+            return std::nullopt;
+        }
     }
     for (const QString& rule : parser.values(fiscalFault)) {
         const auto parsed = parseFiscalFault(rule);

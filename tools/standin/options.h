@@ -1,6 +1,7 @@
 // The stand-in's command line.
 #pragma once
 
+#include "standin/answer_mangler.h"
 #include "standin/demo_company.h"
 #include "standin/fiscal_printer.h"
 
@@ -30,6 +31,7 @@ struct Options {
     std::map<QString, FiscalFault> fiscalFaults; // by operation label of the fiscal-printer service
     std::optional<double> fiscalCash; // the printer's cash at start
     qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
+    std::optional<MangleRule> mangle; // spoils a share of the business answers after sign-in
 };
 
 // Parses "27=1,2=0" into switch values; empty on a malformed entry.

@@ -97,6 +97,8 @@ StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObjec
     serverState.fiscal.configure(options);
     for (const auto& [number, value] : options.switches)
         serverState.switches[number] = value;
+    if (options.mangle)
+        mangler.emplace(*options.mangle);
 }
 
 bool StandinServer::start(QString* error)
@@ -301,6 +303,14 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         outcome = answer->body.contains("<error") ? QStringLiteral("error") : QStringLiteral("answered");
     }
 
+    // Only the answers of a signed-in user are spoilt, so that a long random run gets past the sign-in.
+    AnswerMangler::Spoil spoil = AnswerMangler::Spoil::None;
+    if (mangler && answer && call.server == ServerKind::Business && call.user && call.label != QLatin1String("login")) {
+        spoil = mangler->next();
+        if (spoil != AnswerMangler::Spoil::None)
+            outcome = QString::fromLatin1(AnswerMangler::name(spoil));
+    }
+
     QStringList leaks;
     log.write({QString::fromLatin1(serverName(call.server)), call.path, call.label, call.fields.all(),
                   call.fields.all().isEmpty() ? call.body : QByteArray(), outcome},
@@ -311,14 +321,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
     if (fail) {
         switch (*fail) {
-        case FailMode::Drop: {
-            QPointer<QTcpSocket> dropped(socket);
-            QTimer::singleShot(0, this, [dropped] {
-                if (dropped)
-                    dropped->abort();
-            });
+        case FailMode::Drop:
+            closeWithoutAnswer(socket);
             return true;
-        }
         case FailMode::Hang:
             hanging.emplace_back(socket);
             return true;
@@ -330,10 +335,25 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             break;
         }
     }
+    if (spoil == AnswerMangler::Spoil::CloseConnection) {
+        closeWithoutAnswer(socket);
+        return true;
+    }
+    if (spoil != AnswerMangler::Spoil::None)
+        mangler->apply(spoil, *answer);
     if (call.server == ServerKind::Business && call.user)
         answer->headers.append({kSessionHeader.toLatin1(), serverState.sessions.current(*call.user).toLatin1()});
     respond(request, socket, *answer);
     return true;
+}
+
+void StandinServer::closeWithoutAnswer(QTcpSocket* socket)
+{
+    QPointer<QTcpSocket> dropped(socket);
+    QTimer::singleShot(0, this, [dropped] {
+        if (dropped)
+            dropped->abort();
+    });
 }
 
 void StandinServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)

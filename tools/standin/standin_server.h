@@ -1,6 +1,7 @@
 // The HTTP server that plays the configuration server, the business server and the fiscal-printer service on loopback.
 #pragma once
 
+#include "standin/answer_mangler.h"
 #include "standin/operations.h"
 #include "standin/options.h"
 #include "standin/request_log.h"
@@ -37,6 +38,7 @@ public:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void closeWithoutAnswer(QTcpSocket* socket);
 
 private:
     const Operation* operationOf(Call& call, Answer* refusal) const;
@@ -51,6 +53,7 @@ private:
     RequestLog log;
     quint16 listeningPort = 0;
     std::vector<QPointer<QTcpSocket>> hanging; // connections that are kept open and never answered
+    std::optional<AnswerMangler> mangler;
 };
 
 } // namespace standin

@@ -51,6 +51,9 @@ struct ClientAdminState {
     int currentVatParameter = 0;
     QString customPropertyType;
     int currentCustomProperty = 0;
+    // The property the values picker was opened for: a refresh whose second request failed leaves the current
+    // property behind, but the picker goes on showing and setting this one.
+    int customPropertyShown = 0;
     VatParametersList vatParametersList = makeVatParametersList();
     EditNotice editedObjectData;
     // The last edit notice posted; its answer is never read.

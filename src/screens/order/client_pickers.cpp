@@ -7,6 +7,7 @@
 #include "documents/line_bulk_changes.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
+#include "platform/tween.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/visit_today.h"
 #include "server/account_config.h"
@@ -36,8 +37,11 @@ struct PickerState {
     int shown = 0;
     bool objects = false;
     bool selectAll = false;
+    bool sliding = false;
     QPointer<QQuickItem> tabsItem;
 };
+
+constexpr qint64 tabSlideMs = 700;
 
 QString company(const Core& core)
 {
@@ -69,18 +73,32 @@ pugi::xml_node findClient(const Core& core, const QString& id)
     return core.dataControls.loginIndex.byId[static_cast<int>(LoginList::Clients)].value(id);
 }
 
+// With switch 63 the day's plan comes from the server; without it each object's weekday and week flags decide.
+bool planFromServer(const Core& core)
+{
+    return switchOn(core, Switch::ObjectsToVisitFromServer);
+}
+
+QStringList visitPlan(const Core& core)
+{
+    return visitPlanIds(core.dataControls[Operation::GetObjectsToVisitByDate].result);
+}
+
 // The tab order: switch 26 puts "all" first.
 int allTab(const Core& core)
 {
     return switchOn(core, Switch::AllTabFirst) ? 0 : 1;
 }
 
-Label tabLabel(const Core& core, int tab)
+Label tabLabel(const Core& core, int tab, bool objects)
 {
-    return tab == allTab(core) ? Label::AllClients : Label::ClientsToVisitToday;
+    if (tab != allTab(core))
+        return Label::ClientsToVisitToday;
+    return objects ? Label::AllObjects : Label::AllClients;
 }
 
 void showTab(Core& core, std::shared_ptr<PickerState> state, int tab);
+void tabsChange(Core& core, std::shared_ptr<PickerState> state, int tab, qint64 ms);
 
 void tabsBuild(Core& core, QQuickItem* content, std::shared_ptr<PickerState> state)
 {
@@ -94,11 +112,8 @@ void tabsBuild(Core& core, QQuickItem* content, std::shared_ptr<PickerState> sta
         QQuickItem* button = child(tabs, tab == 0 ? u"button_1" : u"button_2");
         if (!button)
             continue;
-        showText(child(button, u"label"), Markup::plain(labelOf(core, tabLabel(core, tab)).toUpper()));
-        buttonSet(core, button, [&core, state, tab] {
-            if (state->shown != tab)
-                showTab(core, state, tab);
-        });
+        showText(child(button, u"label"), Markup::plain(labelOf(core, tabLabel(core, tab, state->objects)).toUpper()));
+        buttonSet(core, button, [&core, state, tab] { tabsChange(core, state, tab, tabSlideMs); });
     }
 }
 
@@ -158,23 +173,83 @@ ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab
             else
                 map.onTap = [&core] { toastShow(core, Label::NoContactDetails); };
             row.rightIcons.push_back(map);
+            if (index >= head && switchOn(core, Switch::ObjectEditIcon))
+                row.rightIcons.push_back(RowIcon{.name = QStringLiteral("edit"),
+                    .onTap = [&core, id] { clientsObjectsScreenEditObject(core, id); }});
         } else {
             row.onTap = [&core, id] { clientsScreenSet(core, id); };
+            if (index >= head && switchOn(core, Switch::ClientEditIcon))
+                row.rightIcons.push_back(RowIcon{
+                    .name = QStringLiteral("edit"), .onTap = [&core, id] { clientsScreenEditClient(core, id); }});
         }
         return row;
     };
     return list;
 }
 
-void showTab(Core& core, std::shared_ptr<PickerState> state, int tab)
+void showTabLine(std::shared_ptr<PickerState> state, int tab)
 {
-    state->shown = tab;
-    core.lists.searchQueryTab = tab == 0 ? QStringLiteral("button_1") : QStringLiteral("button_2");
     if (state->tabsItem)
         for (int each = 0; each < 2; ++each)
             if (QQuickItem* line = child(state->tabsItem, each == 0 ? u"button_1/line" : u"button_2/line"))
                 line->setVisible(each == tab);
+}
+
+void showTab(Core& core, std::shared_ptr<PickerState> state, int tab)
+{
+    state->shown = tab;
+    showTabLine(state, tab);
     searchableListBuild(core, describe(core, state, tab));
+}
+
+// The tab shown slides out to the side away from the one entered, the waiting note slides in from that side, and
+// the entered tab's rows take its place. The objects' search stays open over both tabs; the clients' closes and
+// their tabs show unfiltered.
+void tabsChange(Core& core, std::shared_ptr<PickerState> state, int tab, qint64 ms)
+{
+    if (state->shown == tab || state->sliding)
+        return;
+    consoleLine(core, clientsArea(*state) + QStringLiteral(": tabs change"));
+    state->shown = tab;
+    if (state->objects) {
+        core.lists.searchQueryTab = tab == 0 ? QStringLiteral("button_1") : QStringLiteral("button_2");
+    } else {
+        searchHide(core);
+        core.lists.searchQuery.clear();
+    }
+    showTabLine(state, tab);
+    auto enter = [&core, state, tab] {
+        pleaseWaitRemove(core);
+        state->sliding = false;
+        if (state->objects)
+            searchableListBuild(core, describe(core, state, tab));
+        else
+            searchableListBuild(core, describe(core, state, tab), QString());
+    };
+    QQuickItem* list = core.navigation.currentScrollContainer;
+    QQuickItem* content = core.navigation.currentScreenSubContainer;
+    if (ms <= 0 || !core.platform.tweens || !list || !content) {
+        enter();
+        return;
+    }
+    state->sliding = true;
+    // Tab 1 comes in from the left, tab 2 from the right.
+    const double side = tab == 0 ? -AppConstants::uiMainWidth : AppConstants::uiMainWidth;
+    const double listX = list->x();
+    list->setEnabled(false);
+    core.platform.tweens->fromTo(list, "x", listX, listX - side, ms, Ease::ExpoInOut);
+    if (QQuickItem* wait = pleaseWaitShow(core, content)) {
+        const double centre = wait->x();
+        core.platform.tweens->fromTo(wait, "x", centre + side, centre, ms, Ease::ExpoInOut);
+    }
+    QPointer<QQuickItem> guarded(list);
+    delayedCall(core, ms, [guarded, listX, enter] {
+        if (guarded) {
+            guarded->setX(listX);
+            guarded->setEnabled(true);
+        }
+        enter();
+    });
 }
 
 void pickerBuild(Core& core, std::shared_ptr<PickerState> state, Label title)
@@ -188,7 +263,8 @@ void pickerBuild(Core& core, std::shared_ptr<PickerState> state, Label title)
     list->setY(list->y() + 130 + 20);
     screenAssemble(core, content);
     const std::size_t all = state->tabs[allTab(core)].size();
-    const int startTab = core.lists.searchQueryTab == QStringLiteral("button_2") ? 1 : 0;
+    // The object picker comes back on the tab it was left on; the client picker always opens on the first.
+    const int startTab = state->objects && core.lists.searchQueryTab == QStringLiteral("button_2") ? 1 : 0;
     auto listStep = [&core, state, startTab] {
         pleaseWaitRemove(core);
         showTab(core, state, startTab);
@@ -254,10 +330,11 @@ void clientsScreenBuild(Core& core)
     auto state = std::make_shared<PickerState>();
     const std::vector<pugi::xml_node> clients = companyClients(core);
     state->tabs[allTab(core)] = clients;
-    state->tabs[1 - allTab(core)] = clientsDueToday(clients, company(core), today(core), distributor(core));
+    state->tabs[1 - allTab(core)] = planFromServer(core)
+        ? clientsInPlan(clients, company(core), visitPlan(core))
+        : clientsDueToday(clients, company(core), today(core), distributor(core));
     state->selectAll = core.navigation.clientsScreenSource == Screen::UnpaidInvoicesByClientFilter
         && switchOn(core, Switch::SelectAllClients);
-    core.lists.searchQueryTab.clear();
     pickerBuild(core, state, Label::Clients);
 }
 
@@ -347,11 +424,15 @@ void clientsObjectsScreenBuild(Core& core)
     }
     sortByName(objects);
     std::vector<pugi::xml_node> due;
-    const QDate day = today(core);
-    const bool isDistributor = distributor(core);
-    for (pugi::xml_node object : objects)
-        if (objectDueToday(object, day, isDistributor))
-            due.push_back(object);
+    if (planFromServer(core)) {
+        due = objectsInPlan(objects, visitPlan(core));
+    } else {
+        const QDate day = today(core);
+        const bool isDistributor = distributor(core);
+        for (pugi::xml_node object : objects)
+            if (objectDueToday(object, day, isDistributor))
+                due.push_back(object);
+    }
     state->tabs[allTab(core)] = std::move(objects);
     state->tabs[1 - allTab(core)] = std::move(due);
     state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
@@ -399,4 +480,38 @@ void clientsObjectsScreenSet(Core& core, const QString& objectId)
         break;
     }
     keepAndGoBack(core, store);
+}
+
+void clientsScreenEditClient(Core& core, const QString& clientId)
+{
+    consoleLine(core, QStringLiteral("Clients screen: edit client"));
+    core.clientAdmin.editClient2 = clientId;
+    changeScreenTo(core, Screen::EditClient, ChangeType::Forward);
+}
+
+void clientsObjectsScreenEditObject(Core& core, const QString& objectId)
+{
+    consoleLine(core, QStringLiteral("Clients objects screen: edit object"));
+    if (!core.hooks.editObjectScreenLoad)
+        return;
+    core.hooks.editObjectScreenLoad(objectId);
+    changeScreenTo(core, Screen::EditObject, ChangeType::Forward);
+}
+
+bool visitPlanLoadFirst(Core& core)
+{
+    const NavigationState& nav = core.navigation;
+    const bool toPicker = nav.nextScreen == Screen::Clients || nav.nextScreen == Screen::ClientsObjects;
+    if (!planFromServer(core) || nav.changeScreenType == ChangeType::Backward || !nav.talmuthLoadedObjectsToVisit
+        || !toPicker)
+        return false;
+    dataControlSend(core, Operation::GetObjectsToVisitByDate, true);
+    return true;
+}
+
+void requestGetObjectsToVisitByDateLoaded(Core& core)
+{
+    consoleLine(core, QStringLiteral("Request: get objects to visit by date loaded"));
+    core.navigation.talmuthLoadedObjectsToVisit = false;
+    changeScreen(core);
 }

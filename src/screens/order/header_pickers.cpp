@@ -7,6 +7,7 @@
 #include "languages/languages.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_document.h"
+#include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
@@ -58,6 +59,26 @@ DocumentTypeCaller documentTypeCaller(Core& core)
         return {"Inv_Transactions", &documents.warehouseReceipt.documentType, false};
     default:
         return {};
+    }
+}
+
+// The status field of the screen that opened the status picker.
+int* statusOfCaller(Core& core)
+{
+    DocumentsState& documents = core.documents;
+    switch (core.navigation.oldScreen) {
+    case Screen::OpenOrder: {
+        OrderDocument* document = openOrderDocument(core);
+        return document ? &document->status : nullptr;
+    }
+    case Screen::OpenTransfer:
+        return &documents.transfer.status;
+    case Screen::OpenWarehouseReceipt:
+        return &documents.warehouseReceipt.status;
+    case Screen::UnpaidInvoice:
+        return &documents.payment.status;
+    default:
+        return nullptr;
     }
 }
 
@@ -124,6 +145,18 @@ void pickFromLotsScreenBuild(Core& core)
                     warningScreenBuild(
                         core, Message::CorrectLotOfOrderLines, [set] { set(true); }, [set] { set(false); });
                 },
+            // With no method chosen the method and the lines stay; the question is still asked when there are
+            // lines, and either answer only goes back.
+            .onNone =
+                [&core] {
+                    if (!DocumentItemsView(core.documents.basket.items).productLines().child("p")) {
+                        keepAndGoBack(core);
+                        return;
+                    }
+                    warningScreenBuild(
+                        core, Message::CorrectLotOfOrderLines, [&core] { keepAndGoBack(core); },
+                        [&core] { keepAndGoBack(core); });
+                },
             .area = QStringLiteral("Pick from lots screen"),
         });
 }
@@ -131,23 +164,28 @@ void pickFromLotsScreenBuild(Core& core)
 void statusScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Status screen: build"));
-    OrderDocument* document = openOrderDocument(core);
+    int* field = statusOfCaller(core);
+    // Offers skip the early statuses while switch 37 is on, whoever opened the picker.
+    const bool offerFromFirmPlanned
+        = core.documents.orderType == OrderType::Offer && switchOn(core, Switch::OfferStatusesFromFirmPlanned);
     std::vector<Choice> choices;
     for (const StatusRow& row : basketStatusList)
-        if (row.canBeSet)
+        if (row.canBeSet && !(offerFromFirmPlanned && row.id < statusFirmPlanned))
             choices.push_back({QString::number(row.id), Markup::plain(bilingual(core, row.name))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::Status,
             .choices = std::move(choices),
-            .selected = document ? QString::number(document->status) : QString(),
+            .selected = field ? QString::number(*field) : QString(),
             .onSet =
-                [&core](const Choice& chosen) {
+                [&core, field](const Choice& chosen) {
                     consoleLine(core, QStringLiteral("Status screen: set"));
-                    if (OrderDocument* shown = openOrderDocument(core))
-                        shown->status = chosen.id.toInt();
+                    if (field)
+                        *field = chosen.id.toInt();
                     keepAndGoBack(core);
                 },
+            // Nothing chosen writes nothing, and the picker goes back all the same.
+            .onNone = [&core] { keepAndGoBack(core); },
             .area = QStringLiteral("Status screen"),
         });
 }

@@ -3,8 +3,10 @@
 #include "documents/payment_methods.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <functional>
 
 QString recordField(pugi::xml_node record, const char* name)
 {
@@ -48,6 +50,64 @@ std::vector<pugi::xml_node> clientsDueToday(
             due.push_back(client);
     }
     return due;
+}
+
+QStringList visitPlanIds(pugi::xml_node planAnswer)
+{
+    const QString text = QString::fromUtf8(planAnswer.child("data").child("vs").child("os").text().get());
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char(','));
+}
+
+namespace {
+
+// The records under each lower-cased id, in the order given; one look-up per plan id, however long the lists.
+QHash<QString, std::vector<pugi::xml_node>> byLowerId(
+    const std::vector<pugi::xml_node>& records, const std::function<QString(pugi::xml_node)>& idOf)
+{
+    QHash<QString, std::vector<pugi::xml_node>> index;
+    index.reserve(static_cast<qsizetype>(records.size()));
+    for (pugi::xml_node record : records)
+        index[idOf(record).toLower()].push_back(record);
+    return index;
+}
+
+std::vector<pugi::xml_node> inPlanOrder(
+    const QHash<QString, std::vector<pugi::xml_node>>& index, const QStringList& plan)
+{
+    std::vector<pugi::xml_node> listed;
+    for (const QString& id : plan) {
+        const auto found = index.constFind(id.toLower());
+        if (found != index.constEnd())
+            listed.insert(listed.end(), found->begin(), found->end());
+    }
+    return listed;
+}
+
+} // namespace
+
+std::vector<pugi::xml_node> objectsInPlan(const std::vector<pugi::xml_node>& objects, const QStringList& plan)
+{
+    return inPlanOrder(byLowerId(objects, [](pugi::xml_node object) { return recordField(object, "i"); }), plan);
+}
+
+std::vector<pugi::xml_node> clientsInPlan(
+    const std::vector<pugi::xml_node>& clients, const QString& company, const QStringList& plan)
+{
+    QHash<QString, std::vector<pugi::xml_node>> index;
+    for (pugi::xml_node client : clients) {
+        QStringList seen;
+        for (pugi::xml_node object : companyObjectsOf(client, company)) {
+            const QString id = recordField(object, "i").toLower();
+            // A client stands once under an id, even were two of its objects to share it.
+            if (!seen.contains(id)) {
+                seen << id;
+                index[id].push_back(client);
+            }
+        }
+    }
+    return inPlanOrder(index, plan);
 }
 
 void sortByName(std::vector<pugi::xml_node>& records)

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -16,6 +17,18 @@ std::vector<pugi::xml_node> clientsDueToday(
 
 // The client's delivery objects (os/o) that belong to the company.
 std::vector<pugi::xml_node> companyObjectsOf(pugi::xml_node client, const QString& company);
+
+// The ids of the day's visit plan (`vs`/`os` of its answer), split at every comma and kept as given, blanks too.
+QStringList visitPlanIds(pugi::xml_node planAnswer);
+
+// The listed objects the plan names, in plan order: an id named twice lists its object twice, an id matching no
+// listed object adds nothing. Ids match whatever their letter case.
+std::vector<pugi::xml_node> objectsInPlan(const std::vector<pugi::xml_node>& objects, const QStringList& plan);
+
+// The clients with an object of the company the plan names, once for every plan id that names one of them, in
+// plan order and, for one id, in the order given.
+std::vector<pugi::xml_node> clientsInPlan(
+    const std::vector<pugi::xml_node>& clients, const QString& company, const QStringList& plan);
 
 // Sorts records by their name `n` (attribute or element), case-blind, by Bulgarian collation; equal names keep
 // their order.

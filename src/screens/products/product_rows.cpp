@@ -82,7 +82,8 @@ ListDescription productListDescription(Core& core, std::shared_ptr<const Product
     list.type = productRowType(core);
     list.count = catalogue->count();
     list.area = std::move(area);
-    list.searchText = [catalogue](int index) { return catalogue->searchText(index); };
+    list.searchText = [catalogue](int index) { return catalogue->searchText(index).toString(); };
+    list.matching = [catalogue](const QString& query) { return catalogue->matching(query); };
     list.row = [corePtr, catalogue, editing, lines, type = list.type](int index) {
         Core& core = *corePtr;
         const pugi::xml_node product = catalogue->product(index);

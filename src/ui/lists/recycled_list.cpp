@@ -26,10 +26,14 @@ void RecycledList::filter(const QString& query)
     m_headers.clear();
     const int count = std::max(0, m_description.count);
     const bool filtering = !query.isEmpty() && m_description.searchText;
-    m_shown.reserve(static_cast<std::size_t>(filtering ? count / 8 : count));
-    for (int i = 0; i < count; ++i)
-        if (!filtering || m_description.searchText(i).contains(query, Qt::CaseInsensitive))
-            m_shown.push_back(i);
+    if (filtering && m_description.matching) {
+        m_shown = m_description.matching(query);
+    } else {
+        m_shown.reserve(static_cast<std::size_t>(filtering ? count / 8 : count));
+        for (int i = 0; i < count; ++i)
+            if (!filtering || m_description.searchText(i).contains(query, Qt::CaseInsensitive))
+                m_shown.push_back(i);
+    }
 
     double y = 0;
     if (m_description.groupHeader) {

@@ -20,6 +20,9 @@ struct ListDescription {
     std::function<RowDescription(int index)> row;
     // The text a search matches, case-blind, as a substring; none makes the list unsearchable.
     std::function<QString(int index)> searchText;
+    // The indexes a search keeps, in order, found faster than row by row (a long catalogue searches its own
+    // index); none tests `searchText` of each row.
+    std::function<std::vector<int>(const QString& query)> matching;
     // A group header shown above the row at this index (plain text, shown upper-cased); empty for none.
     std::function<QString(int index)> groupHeader;
     // The name that opens the ": large data error" report, such as "Store screen".

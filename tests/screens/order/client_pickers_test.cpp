@@ -4,11 +4,30 @@
 #include "screens/order/client_pickers.h"
 #include "screens/order/visit_today.h"
 #include "translations/translations.h"
+#include "ui/lists/search_bar.h"
 #include "ui/theme.h"
+
+#include <QUrlQuery>
 
 namespace {
 
-using PickersTest = OrderFixture;
+struct PickersTest : OrderFixture {
+    QQuickItem* icon(QQuickItem* item, const char* name) const
+    {
+        QQuickItem* holder = item ? child(item, u"right_icons") : nullptr;
+        if (holder)
+            for (QQuickItem* each : holder->childItems())
+                if (each->property("frame").toString() == QLatin1String(name))
+                    return each;
+        return nullptr;
+    }
+    QStringList tabTexts(const char* tab)
+    {
+        tap(named(QString::fromLatin1(tab)));
+        settle();
+        return rowTexts();
+    }
+};
 
 TEST(VisitToday, WeekdayAndWeekParity)
 {
@@ -137,6 +156,147 @@ TEST_F(PickersTest, OffersClientLeavesTheOrdersDeliveryMethod)
     core->documents.orderType = OrderType::Basket;
     openOrderScreenClientClear(*core);
     EXPECT_TRUE(delivery.valueId.isEmpty());
+}
+
+TEST(VisitPlan, PlanOrderRepeatsAndLetterCase)
+{
+    pugi::xml_document data;
+    data.load_string(R"(<cls>
+      <c i="c1"><os><o i="a1" ci="1"/><o i="a2" ci="1"/></os></c>
+      <c i="c2"><os><o i="b1" ci="1"/><o i="x9" ci="2"/></os></c></cls>)");
+    pugi::xml_document plan;
+    plan.load_string(R"(<data><vs><os>B1,a1, a2,a2,x9,A2</os></vs></data>)");
+    const QStringList ids = visitPlanIds(plan);
+    EXPECT_EQ(ids.size(), 6) << "split at every comma, blanks kept";
+    std::vector<pugi::xml_node> clients;
+    std::vector<pugi::xml_node> objects;
+    for (pugi::xml_node c : data.child("cls").children("c")) {
+        clients.push_back(c);
+        const std::vector<pugi::xml_node> own = companyObjectsOf(c, QStringLiteral("1"));
+        objects.insert(objects.end(), own.begin(), own.end());
+    }
+    QStringList listed;
+    for (pugi::xml_node o : objectsInPlan(objects, ids))
+        listed << recordField(o, "i");
+    // " a2" matches nothing; the other company's x9 is not listed.
+    EXPECT_EQ(listed, (QStringList{"b1", "a1", "a2", "a2"}));
+    listed.clear();
+    for (pugi::xml_node c : clientsInPlan(clients, QStringLiteral("1"), ids))
+        listed << recordField(c, "i");
+    EXPECT_EQ(listed, (QStringList{"c2", "c1", "c1", "c1"}));
+    EXPECT_TRUE(visitPlanIds(pugi::xml_document()).isEmpty());
+}
+
+TEST_F(PickersTest, ServerPlanLoadsBeforeEachForwardOpeningButNotOnTheWayBackFromAnEdit)
+{
+    startOrder();
+    switches(R"(<s i="63" v="1"/><s i="56" v="1"/><s i="58" v="1"/>)");
+    QStringList loadedObjects;
+    core->hooks.editObjectScreenLoad = [&loadedObjects](const QString& id) { loadedObjects << id; };
+    openOrder(OrderType::Basket);
+    const char* plan = R"(<data><vs><os>O3,o1, o2,o1,zz</os></vs></data>)";
+
+    tapRow(rowNamed(QStringLiteral("client")));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder) << "the plan comes first";
+    EXPECT_EQ(sentOperation(), Operation::GetObjectsToVisitByDate);
+    answer(plan);
+    ASSERT_EQ(core->navigation.currentScreen, Screen::Clients);
+    EXPECT_EQ(rowTexts(),
+        (QStringList{QStringLiteral("Арда ЕООД"), QStringLiteral("Яница ООД"), QStringLiteral("Яница ООД")}));
+    tapIcon(icon(row(0), "edit"));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::EditClient);
+    EXPECT_EQ(core->clientAdmin.editClient2, QStringLiteral("c2"));
+    key(Qt::Key_Back);
+    tap(child(core->dialogs.warningScreen, u"ok"));
+    settle();
+    ASSERT_EQ(core->navigation.currentScreen, Screen::Clients) << "back needs no new plan";
+    key(Qt::Key_Back);
+
+    tapRow(rowNamed(QStringLiteral("object")));
+    settle();
+    ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+    answer(plan);
+    ASSERT_EQ(core->navigation.currentScreen, Screen::ClientsObjects);
+    // In plan order, not by name.
+    EXPECT_EQ(rowTexts(),
+        (QStringList{
+            QStringLiteral("Бизнес Център"), QStringLiteral("Магазин Ямбол"), QStringLiteral("Магазин Ямбол")}));
+    const int shownBefore = loadingShown;
+    tapIcon(icon(row(0), "edit"));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::EditObject);
+    EXPECT_EQ(loadedObjects, QStringList{QStringLiteral("o3")});
+    key(Qt::Key_Back);
+    tap(child(core->dialogs.warningScreen, u"ok"));
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::ClientsObjects);
+    EXPECT_EQ(loadingShown, shownBefore);
+    // The source stays the open order: a choice still goes into it.
+    tapRow(row(1));
+    settle();
+    EXPECT_EQ(core->documents.basket.clientObject, QStringLiteral("o1"));
+}
+
+TEST_F(PickersTest, TabSlideKeepsTheObjectsSearchButClosesTheClientsSearch)
+{
+    startOrder();
+    openOrder(OrderType::Basket);
+    for (const Screen picker : {Screen::ClientsObjects, Screen::Clients}) {
+        go(picker);
+        settle();
+        core->lists.searchQuery = picker == Screen::Clients ? QStringLiteral("ЕООД") : QStringLiteral("бизнес");
+        searchShow(*core, false);
+        searchableListSearch(*core);
+        tap(named(QStringLiteral("tabs/button_2")));
+        clock.advance(300);
+        EXPECT_NE(core->dialogs.pleaseWait, nullptr) << "the waiting note slides in";
+        tap(named(QStringLiteral("tabs/button_1"))); // ignored while sliding
+        settle();
+        EXPECT_EQ(core->dialogs.pleaseWait, nullptr);
+        EXPECT_TRUE(child(named(QStringLiteral("tabs")), u"button_2/line")->isVisible());
+        if (picker == Screen::ClientsObjects) {
+            EXPECT_TRUE(searchIsShown(*core));
+            EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("бизнес център"), QStringLiteral("Бизнес Център")}));
+            EXPECT_EQ(core->lists.searchQueryTab, QStringLiteral("button_2"));
+        } else {
+            EXPECT_FALSE(searchIsShown(*core));
+            EXPECT_EQ(rowTexts().size(), 2) << "all clients, unfiltered";
+        }
+        key(Qt::Key_Back);
+    }
+}
+
+TEST_F(PickersTest, MapSearchesCoordinatesElseTheAddressEncoded)
+{
+    startOrder();
+    QList<QUrl> opened;
+    core->hooks.openInBrowser = [&opened](const QUrl& address) { opened << address; };
+    settings->mapSearchUrl = QStringLiteral("https://maps.example/");
+    pugi::xml_node data = core->dataControls[Operation::Login].result.child("data");
+    pugi::xml_node withAddress = data.find_node(
+        [](pugi::xml_node n) { return QLatin1String(n.attribute("i").value()) == QLatin1String("o3"); });
+    withAddress.child("a").text() = "бул. Шипка 3 & 5#вход?x=1";
+    pugi::xml_node withPosition = data.find_node(
+        [](pugi::xml_node n) { return QLatin1String(n.attribute("i").value()) == QLatin1String("o1"); });
+    withPosition.append_attribute("gla") = "42.48";
+    withPosition.append_attribute("glo") = "26.5";
+    openOrder(OrderType::Basket);
+    go(Screen::ClientsObjects);
+    tap(named(QStringLiteral("tabs/button_2")));
+    settle();
+    for (int index : {1, 2})
+        tapIcon(icon(row(index), "map"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+        QStringLiteral("бул. Шипка 3 & 5#вход?x=1"));
+    EXPECT_TRUE(opened[0].fragment().isEmpty());
+    EXPECT_EQ(
+        QUrlQuery(opened[1]).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("42.48, 26.5"));
+    tapIcon(icon(row(0), "map"));
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(toastText(), labelOf(*core, Label::NoContactDetails));
 }
 
 } // namespace

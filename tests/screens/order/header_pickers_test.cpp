@@ -50,4 +50,50 @@ TEST_F(HeaderPickersTest, LotMethodYesRewritesEveryLineAndNoKeepsThem)
     }
 }
 
+TEST_F(HeaderPickersTest, StatusGoesToTheCallersFieldAndOffersSkipEarlyStatusesUnderSwitch37)
+{
+    startOrder();
+    switches(R"(<s i="37" v="1"/>)");
+    const QStringList firmAndReleased{QStringLiteral("Потвърден"), QStringLiteral("Пуснат")};
+    DocumentsState& documents = core->documents;
+
+    // An offer at a status it can no longer choose: no mark, and "set" without a choice changes nothing.
+    documents.offer.status = 10;
+    openOrder(OrderType::Offer);
+    go(Screen::Status);
+    EXPECT_EQ(rowTexts(), firmAndReleased);
+    tapBarIcon("set");
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+    EXPECT_EQ(documents.offer.status, 10);
+
+    openOrder(OrderType::Basket);
+    go(Screen::Status);
+    EXPECT_EQ(rowTexts().size(), 4) << "New, Planned, Firm planned, Released";
+
+    struct Case {
+        Screen caller;
+        OrderType kind;
+        int* field;
+        int shownRows;
+    } cases[] = {
+        {Screen::OpenTransfer, OrderType::Transfer, &documents.transfer.status, 4},
+        {Screen::OpenWarehouseReceipt, OrderType::WarehouseReceipt, &documents.warehouseReceipt.status, 4},
+        // The rule follows the open kind: the offer still open, the payment's picker skips the early ones too.
+        {Screen::UnpaidInvoice, OrderType::Offer, &documents.payment.status, 2},
+    };
+    for (const Case& c : cases) {
+        core->documents.orderType = c.kind;
+        go(c.caller);
+        go(Screen::Status);
+        ASSERT_EQ(rowTexts().size(), c.shownRows);
+        tapControl(row(0));
+        tapBarIcon("set");
+        settle();
+        EXPECT_EQ(core->navigation.currentScreen, c.caller);
+        EXPECT_EQ(*c.field, c.shownRows == 4 ? 0 : statusFirmPlanned);
+    }
+    EXPECT_EQ(documents.basket.status, statusFirmPlanned);
+}
+
 } // namespace

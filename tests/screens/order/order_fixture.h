@@ -4,6 +4,7 @@
 
 #include "screens/login/login_area_fixture.h"
 #include "screens/order/order_area.h"
+#include "server/operation_loader.h"
 
 inline constexpr const char* orderLoginData = R"(<data>
   <s si="5" t="seller">Иван Петров</s>
@@ -45,6 +46,19 @@ struct OrderFixture : LoginAreaFixture {
     {
         core->documents.orderType = type;
         go(Screen::OpenOrder);
+        settle();
+    }
+    // Account switches as `<s i="63" v="1"/>` entries.
+    void switches(const char* entries)
+    {
+        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
+        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
+    }
+    // The operation sent last answers with `xml`, and its handler runs as the server link would run it.
+    void answer(const char* xml)
+    {
+        core->dataControls[sentOperation()].result.load_string(xml);
+        dataControlCallHandler(*core);
         settle();
     }
     QString rowValue(const char* name)

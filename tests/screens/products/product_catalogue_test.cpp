@@ -24,6 +24,8 @@ TEST(ProductCatalogue, MatchesNameOrCodeCaseBlind)
         {"100", {0, 1}},
         {"0%", {1}}, // "%" is a character like any other
         {"rq", {}}, // the end of a name and the start of its code never join
+        {"100water", {}}, // nor one product's code and the next one's name
+        {"0", {0, 1}}, // a product that holds the text twice comes once
         {"nothing", {}},
     };
     for (const Case& c : cases)
