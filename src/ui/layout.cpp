@@ -177,8 +177,13 @@ void textFieldPositionToSoftKeyboard(Core& core, double keyboardTop)
 {
     consoleLine(core, QStringLiteral("Text field: position to soft keyboard"));
     core.inputs.softKeyboardY = keyboardTop;
-    if (keyboardTop <= 0 || core.navigation.currentScreen == Screen::Note)
+    if (keyboardTop <= 0)
         return;
+    if (core.navigation.currentScreen == Screen::Note) {
+        if (core.uiHooks.noteFollowKeyboard)
+            core.uiHooks.noteFollowKeyboard(keyboardTop);
+        return;
+    }
     QQuickItem* container = core.layers.currentScreenContainer;
     if (!container)
         return;
@@ -211,6 +216,8 @@ void softKeyboardDeactivate(Core& core)
             core.navigation.currentActionBar->setY(0);
         if (core.uiHooks.closeNativeInputs)
             core.uiHooks.closeNativeInputs();
+        if (core.navigation.currentScreen == Screen::Note && core.uiHooks.noteFollowKeyboard)
+            core.uiHooks.noteFollowKeyboard(0);
     }
     // The stage is a focus scope: focusing it alone would hand the focus straight back to the field inside it.
     if (Stage* stage = core.platform.stage) {

@@ -175,7 +175,7 @@ TEST_F(ProductLinesFlow, APromoPackageWritesItsPackageLine)
 
 TEST_F(ProductLinesFlow, UnitAndLotChangesAreWrittenWithTheLine)
 {
-    openOrderWithClient();
+    openOrderWithClient({{QStringLiteral("--switches"), QStringLiteral("2=0")}});
     openProduct(QStringLiteral("Кисело мляко 3.6% <Родопа> 400 г"));
     step(QStringLiteral("type 3"));
     toOptions();
@@ -191,6 +191,11 @@ TEST_F(ProductLinesFlow, UnitAndLotChangesAreWrittenWithTheLine)
     step(QStringLiteral("tap Партида 3/1"));
     step(QStringLiteral("tap @set"));
     ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
+    // Switch 2 at "0" locks specific discounts: the price rows only say so.
+    toOptions();
+    step(QStringLiteral("tap ") + bg(Label::SoldAtPrices));
+    EXPECT_EQ(screen(), QStringLiteral("product"));
+    EXPECT_TRUE(showsText(bg(Label::FeatureNotAvailableForYou))) << shown();
     step(QStringLiteral("tap @add"));
     const pugi::xml_node line = lineOf("P01003");
     ASSERT_TRUE(line) << shown();
@@ -205,7 +210,7 @@ TEST_F(ProductLinesFlow, UnitAndLotChangesAreWrittenWithTheLine)
 
 TEST_F(ProductLinesFlow, APriceTakenFromTheHistorySetsTheLinesUnitAndDiscount)
 {
-    openOrderWithClient({{QStringLiteral("--switches"), QStringLiteral("2=0")}});
+    openOrderWithClient();
     step(QStringLiteral("tap @add"));
     step(QStringLiteral("tap ") + bg(Label::SoldToCustomer));
     step(QStringLiteral("tap Сирене краве БДС 1 кг"));

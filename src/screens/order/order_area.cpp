@@ -43,4 +43,5 @@ void orderAreaWire(Core& core)
         if (before)
             before();
     };
+    core.uiHooks.noteFollowKeyboard = [&core](double keyboardTop) { noteNativeTextFollowKeyboard(core, keyboardTop); };
 }
