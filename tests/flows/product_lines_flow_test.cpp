@@ -8,6 +8,7 @@
 #include "ui/lists/list_rows.h"
 #include "ui/lists/searchable_list.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     std::string shown() { return (screen() + QStringLiteral(": ") + texts().join(u'|')).toStdString(); }
 
     // Signed in with the profile chosen, on the open order of a client's object.
-    void openOrderWithClient(const StandinOptions& options = {}, bool availability = false)
+    void openOrderWithClient(const StandinOptions& options = {}, bool availability = false, bool categories = false)
     {
         startStandin(options);
         startApplication();
@@ -47,6 +48,11 @@ protected:
         step(QStringLiteral("tap ") + bg(Label::Affiliate));
         step(QStringLiteral("tap Клон София"));
         step(QStringLiteral("tap @set"));
+        if (categories) {
+            step(QStringLiteral("tap @products_categories"));
+            step(QStringLiteral("tap Млечни продукти"));
+            step(QStringLiteral("tap @set"));
+        }
         if (availability) {
             step(QStringLiteral("tap @get_available_quantities"));
             step(QStringLiteral("tap Свободно"));
@@ -77,7 +83,7 @@ protected:
 // Every source of the catalogue leads to a product whose screen writes a priced line of the typed quantity.
 TEST_F(ProductLinesFlow, EachListSourceToAPricedLine)
 {
-    openOrderWithClient();
+    openOrderWithClient({}, false, true);
     struct Source {
         Label caption;
         const char* search; // typed into the search screen's field; none for the lists that come loaded
@@ -88,6 +94,7 @@ TEST_F(ProductLinesFlow, EachListSourceToAPricedLine)
         {Label::ContractedProducts, nullptr, "3"},
         {Label::SoldToCustomer, nullptr, "4"},
         {Label::AccentProducts, nullptr, "5"},
+        {Label::MyProducts, nullptr, "6"},
         {Label::AllProducts, nullptr, "1,5"},
     };
     QStringList written;
@@ -131,6 +138,10 @@ TEST_F(ProductLinesFlow, EachListSourceToAPricedLine)
             step(QStringLiteral("key back"));
     }
     EXPECT_EQ(lines().select_nodes("p").size(), std::size(sources));
+    // "My products" asks for the categories ticked in the settings.
+    const QList<QJsonObject> mine = receivedOperation(QStringLiteral("get_products_by_divisions"));
+    ASSERT_EQ(mine.size(), 1);
+    EXPECT_TRUE(QJsonDocument(mine[0].value(QStringLiteral("fields")).toObject()).toJson().contains("402"));
 }
 
 TEST_F(ProductLinesFlow, TheSameBarcodeTwiceAddsOneLineOfTwo)
