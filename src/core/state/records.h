@@ -1,6 +1,8 @@
 // The records being viewed or printed; each is kept by its id and read from its operation's answer when needed.
 #pragma once
 
+#include "core/state/documents.h"
+
 #include <QList>
 #include <QString>
 #include <limits>
@@ -63,6 +65,8 @@ struct ViewedRecords {
     std::optional<QString> order;
     std::optional<PrintData> orderDataForPrint;
     std::optional<QString> closedOrderViewType;
+    // The document kind the agent worked on before a ready order was opened; it comes back when the view is left.
+    std::optional<OrderType> orderTypeBeforeReadyOrder;
     std::optional<QString> closedTransferViewType;
     std::optional<QString> offerPrintDetailsOption;
     std::optional<QString> invoicePrintDetailsOptionOriginal;

@@ -191,7 +191,14 @@ void closedOrderScreenViewOrder(Core& core, const QString& id)
 {
     consoleLine(core, QStringLiteral("Closed order screen: view order"));
     core.records.order = id;
-    core.records.closedOrderViewType = QStringLiteral("view");
+    // A ready order is a sales order; the kind the agent was on is kept so that it returns after the view.
+    const bool ready = core.navigation.currentScreen == Screen::NotificationsReadyOrders;
+    if (ready) {
+        if (!core.records.orderTypeBeforeReadyOrder)
+            core.records.orderTypeBeforeReadyOrder = core.documents.orderType;
+        core.documents.orderType = OrderType::Basket;
+    }
+    core.records.closedOrderViewType = ready ? QStringLiteral("mark_ready_order_products") : QStringLiteral("view");
     core.navigation.nextScreen = Screen::ClosedOrder;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
