@@ -303,4 +303,35 @@ TEST_F(ProductLinesFlow, AvailabilityIsAskedForTheRowsInViewAndAgainWhenAScrollR
         EXPECT_FALSE(first.contains(id)) << id.toStdString() << " was in view already";
 }
 
+TEST_F(ProductLinesFlow, ASpecificDiscountOrOverchargeGoesIntoTheLine)
+{
+    openOrderWithClient();
+    struct Change {
+        const char* icon;
+        const char* typed;
+        double percent; // the line's `sd`: positive a discount, negative an overcharge
+    };
+    for (const Change& change : {Change{"discount", "10", 10}, Change{"overcharge", "2,5", -2.5}}) {
+        openProduct(QStringLiteral("Сирене краве БДС 1 кг"));
+        step(QStringLiteral("type 2"));
+        toOptions();
+        step(QStringLiteral("tap ") + bg(Label::SpecificDiscountOvercharge));
+        ASSERT_EQ(screen(), QStringLiteral("specific_discount")) << shown();
+        step(QStringLiteral("type ") + QString::fromLatin1(change.typed));
+        step(QStringLiteral("tap @") + QString::fromLatin1(change.icon));
+        ASSERT_EQ(screen(), QStringLiteral("product")) << change.icon << ": " << shown();
+        step(QStringLiteral("tap @add"));
+        const pugi::xml_node line = lineOf("P01004");
+        ASSERT_TRUE(line) << change.icon << ": " << shown();
+        EXPECT_DOUBLE_EQ(line.attribute("sd").as_double(), change.percent) << change.icon;
+        EXPECT_STREQ(line.attribute("q").value(), "2") << change.icon;
+        // The net price stays the client's; the total carries the change.
+        EXPECT_DOUBLE_EQ(line.attribute("d").as_double(), 12.513) << change.icon;
+        EXPECT_NEAR(line.attribute("t").as_double(), 2 * 12.513 * (1 - change.percent / 100), 1e-9) << change.icon;
+        while (screen() != QStringLiteral("open_order"))
+            step(QStringLiteral("key back"));
+    }
+    EXPECT_EQ(lines().select_nodes("p").size(), 1u) << "the second change replaced the line";
+}
+
 } // namespace

@@ -60,6 +60,11 @@ void orderAreaWire(Core& core)
             before();
     };
     core.uiHooks.noteFollowKeyboard = [&core](double keyboardTop) { noteNativeTextFollowKeyboard(core, keyboardTop); };
+    core.uiHooks.closeNativeInputs = [&core, before = core.uiHooks.closeNativeInputs] {
+        if (before)
+            before();
+        specificDiscountNativeTextRemove(core);
+    };
 }
 
 void orderAreaWireDebtsCheck(Core& core)
