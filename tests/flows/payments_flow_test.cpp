@@ -1,9 +1,15 @@
+// Debts, payments, the payments report and, in point-of-sale mode, the fiscal printer, worked through the real
+// screens against the stand-in's business server and fiscal printer.
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
 #include "languages/languages.h"
+#include "utilities/numbers/number_format.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -17,12 +23,38 @@ QString text(Label label)
     return labelText(label, bulgarian());
 }
 
-// Signs in as the demo agent, with the payment document type fixed by the account, and opens the debt views.
+MessageText message(Message row)
+{
+    return messageText(row, bulgarian());
+}
+
+// The seeded debts the flows pay: an invoice of the first client and the credit note that takes part of it back.
+const QString invoiceNumber = QStringLiteral("2000001000");
+const QString creditNoteNumber = QStringLiteral("2100000001");
+
+const QStringList fiscalLabels = {QStringLiteral("fiscal_service_detect"), QStringLiteral("fiscal_printers"),
+    QStringLiteral("fiscal_current_cash"), QStringLiteral("fiscal_printer_status"),
+    QStringLiteral("fiscal_set_printer_datetime"), QStringLiteral("fiscal_receipt"),
+    QStringLiteral("fiscal_reversal_receipt"), QStringLiteral("fiscal_reversal_receipt"),
+    QStringLiteral("fiscal_x_report"), QStringLiteral("fiscal_z_report"), QStringLiteral("payment_fiscal_printed"),
+    QStringLiteral("get_order_by_document_type_and_number"), QStringLiteral("create_reverse_payment")};
+
+struct FlowSetup {
+    bool pos = false;
+    QStringList standin; // further stand-in options
+};
+
+// Signs in as the demo agent, with the payment document type fixed by the account, and chooses the profile that
+// payments need; in point-of-sale mode also the stand-in's fiscal printer.
 class PaymentsFlow : public FlowTest {
 protected:
-    void signInToDebtViews()
+    void signIn(const FlowSetup& setup = {})
     {
-        startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
+        QStringList options{QStringLiteral("--switches"), QStringLiteral("36=1")};
+        options += setup.standin;
+        startStandin({.extra = options});
+        if (setup.pos)
+            turnPointOfSaleOn();
         startApplication();
         step(QStringLiteral("tap @username"));
         step(QStringLiteral("type demo"));
@@ -33,7 +65,6 @@ protected:
         step(QStringLiteral("tap Вход"));
         if (showsText(text(Label::FirstLoginConfigureProfile)))
             step(QStringLiteral("tap ") + text(Label::Ok));
-        // Payments need the profile: company, store and affiliate.
         step(QStringLiteral("tap Настройки"));
         step(QStringLiteral("tap @company"));
         step(QStringLiteral("wait 900"));
@@ -57,11 +88,69 @@ protected:
         step(QStringLiteral("tap Клон София"));
         step(QStringLiteral("tap @set"));
         step(QStringLiteral("wait 900"));
+        if (setup.pos) {
+            step(QStringLiteral("tap @printers"));
+            step(QStringLiteral("wait 900"));
+            step(QStringLiteral("tap @fiscal"));
+            step(QStringLiteral("wait 900"));
+            ASSERT_EQ(screen(), QStringLiteral("fiscal_printers")) << dumpText().toStdString();
+            step(QStringLiteral("tap Стендин - ФП-1"));
+            step(QStringLiteral("tap @set"));
+            step(QStringLiteral("wait 900"));
+            step(QStringLiteral("key back"));
+            step(QStringLiteral("wait 900"));
+        }
         step(QStringLiteral("key back"));
         step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("menu")) << dumpText().toStdString();
+    }
+
+    // The build's point-of-sale setting, in the settings the stand-in wrote for the application.
+    void turnPointOfSaleOn()
+    {
+        QFile file(m_settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        settings.insert(QStringLiteral("pos"), true);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(settings).toJson());
+    }
+
+    QString dumpText() { return texts().join(u'|'); }
+
+    bool showsPart(const QString& part) { return dumpText().contains(part); }
+
+    void openMyClientsDebts()
+    {
         step(QStringLiteral("tap @payment"));
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << texts().join(u'|').toStdString();
+        step(QStringLiteral("tap @trader"));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+    }
+
+    // Opens a debt of the shown list by its document number.
+    void openDebt(const QString& number)
+    {
+        step(QStringLiteral("tap ") + number + QStringLiteral(" | "));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << dumpText().toStdString();
+        if (showsText(text(Label::PayInCash)))
+            step(QStringLiteral("tap @pay_in_cash"));
+    }
+
+    // Pays part of the open debt, or all of it, and confirms.
+    void pay(std::optional<QString> typed)
+    {
+        if (typed) {
+            step(QStringLiteral("type ") + *typed);
+            step(QStringLiteral("tap @set"));
+        } else {
+            step(QStringLiteral("tap @payments"));
+        }
+        step(QStringLiteral("tap ") + text(Label::Yes));
+        step(QStringLiteral("wait 1500"));
     }
 
     // The balance line of the debt detail's card.
@@ -80,77 +169,404 @@ protected:
         return digits.replace(u',', u'.').toDouble();
     }
 
-    void openMyClientsDebts()
+    static QJsonObject fieldsOf(const QJsonObject& request)
     {
-        step(QStringLiteral("tap @trader"));
+        return request.value(QStringLiteral("fields")).toObject();
+    }
+
+    // The JSON body a fiscal-printer request carried.
+    static QJsonObject bodyOf(const QJsonObject& request)
+    {
+        const QJsonValue body = request.value(QStringLiteral("body"));
+        return body.isObject() ? body.toObject() : QJsonDocument::fromJson(body.toString().toUtf8()).object();
+    }
+
+    static double firstPaymentOf(const QJsonObject& request)
+    {
+        return bodyOf(request)
+            .value(QStringLiteral("payments"))
+            .toArray()
+            .at(0)
+            .toObject()
+            .value(QStringLiteral("amount"))
+            .toDouble();
+    }
+
+    int fiscalRequests()
+    {
+        int count = 0;
+        for (const QString& label : fiscalLabels)
+            count += int(receivedOperation(label).size());
+        return count;
+    }
+
+    // Ends this run of the stand-in and the application; the next run starts on fresh files.
+    void nextRun(int run)
+    {
+        TearDown();
+        m_standin.reset();
+        const QString suffix = QStringLiteral("-%1").arg(run);
+        m_dataDir = m_dir.filePath(QStringLiteral("data") + suffix);
+        m_settingsFile = m_dir.filePath(QStringLiteral("settings%1.json").arg(suffix));
+        m_logFile = m_dir.filePath(QStringLiteral("requests%1.jsonl").arg(suffix));
+    }
+
+    void backToMenu()
+    {
+        for (int k = 0; k < 3 && screen() != QStringLiteral("menu"); ++k) {
+            step(QStringLiteral("key back"));
+            step(QStringLiteral("wait 900"));
+        }
+    }
+
+    // Opens the payments report from the reports menu.
+    void openPaymentsReport()
+    {
+        step(QStringLiteral("tap @reports"));
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+        step(QStringLiteral("tap ") + text(Label::PaymentAccount));
+        step(QStringLiteral("wait 1500"));
+        ASSERT_EQ(screen(), QStringLiteral("payments")) << dumpText().toStdString();
+    }
+
+    // The row label of a transaction in the payments report ends with its amount.
+    static QString amountInReport(double amount)
+    {
+        return QStringLiteral(" | ") + currencyFormatter.format(amount) + u' ' + text(Label::CurrencyBgn);
     }
 };
 
-TEST_F(PaymentsFlow, MyClientsDebtsAreListed)
+// Client and object refuses a search without an object; my clients lists debts, and the list's search narrows them to
+// the debts whose own texts hold the search, and clearing it brings them all back.
+TEST_F(PaymentsFlow, EachDebtViewListsDebtsAndTheListSearchesThem)
 {
-    signInToDebtViews();
-    openMyClientsDebts();
-    ASSERT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), 1);
-    EXPECT_TRUE(showsText(text(Label::ObligationsOfClients))) << texts().join(u'|').toStdString();
-    EXPECT_FALSE(showsText(text(Label::NoResults))) << texts().join(u'|').toStdString();
+    signIn();
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << dumpText().toStdString();
+
+    step(QStringLiteral("tap @client_object"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter"));
+    step(QStringLiteral("tap @search"));
+    EXPECT_TRUE(showsText(text(Label::PleaseSelectClientObject))) << dumpText().toStdString();
+    EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client")).isEmpty());
+    step(QStringLiteral("wait 3000"));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 900"));
+
+    step(QStringLiteral("tap @trader"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
+    EXPECT_TRUE(showsText(text(Label::ObligationsOfClients))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    step(QStringLiteral("tap @search"));
+    step(QStringLiteral("type ") + creditNoteNumber);
+    step(QStringLiteral("key enter"));
+    step(QStringLiteral("wait 800"));
+    EXPECT_TRUE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << dumpText().toStdString();
+    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    step(QStringLiteral("tap @clear"));
+    step(QStringLiteral("wait 1100"));
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 900"));
+
+    EXPECT_TRUE(showsText(text(Label::SearchByClient))) << dumpText().toStdString();
 }
 
 TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
 {
-    signInToDebtViews();
+    signIn();
     openMyClientsDebts();
-    step(QStringLiteral("tap @debt_0"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << texts().join(u'|').toStdString();
+    openDebt(invoiceNumber);
     const QString before = balanceShown();
-    step(QStringLiteral("type 1,5"));
-    step(QStringLiteral("tap @set"));
-    step(QStringLiteral("tap ") + text(Label::Yes));
-    step(QStringLiteral("wait 900"));
+    pay(QStringLiteral("1,5"));
     const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
     ASSERT_EQ(payments.size(), 1);
-    const QJsonObject sent = payments.front().value(QStringLiteral("fields")).toObject();
+    const QJsonObject sent = fieldsOf(payments.front());
     EXPECT_EQ(sent.value(QStringLiteral("pay")).toString(), QStringLiteral("1.5"));
     EXPECT_EQ(sent.value(QStringLiteral("pdt")).toString(), QStringLiteral("44789a89-8eff-4f93-85bc-1d65247d0b64"));
     EXPECT_FALSE(sent.value(QStringLiteral("pt")).toString().isEmpty());
-    EXPECT_FALSE(sent.value(QStringLiteral("dn")).toString().isEmpty());
+    EXPECT_EQ(sent.value(QStringLiteral("dn")).toString(), invoiceNumber);
     EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), 2);
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
-    EXPECT_TRUE(showsText(messageText(Message::PaymentSuccessful, bulgarian()).info))
-        << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
+    // With point-of-sale mode off nothing fiscal is offered or sent.
+    EXPECT_EQ(fiscalRequests(), 0);
     // The reloaded list holds the same debt, lowered by what was paid.
     step(QStringLiteral("tap ") + text(Label::Ok));
-    step(QStringLiteral("tap @debt_0"));
-    step(QStringLiteral("wait 900"));
+    openDebt(invoiceNumber);
     EXPECT_NEAR(amountOf(balanceShown()), amountOf(before) - 1.5, 1e-9)
         << before.toStdString() << " / " << balanceShown().toStdString();
 }
 
-TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalance)
+TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
 {
-    signInToDebtViews();
+    signIn();
     openMyClientsDebts();
-    step(QStringLiteral("tap @debt_0"));
-    step(QStringLiteral("wait 900"));
+    openDebt(invoiceNumber);
     const QString before = balanceShown();
-    step(QStringLiteral("tap @payments"));
-    step(QStringLiteral("tap ") + text(Label::Yes));
-    step(QStringLiteral("wait 900"));
+    pay(std::nullopt);
     const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
     ASSERT_EQ(payments.size(), 1);
-    const QString pay
-        = payments.front().value(QStringLiteral("fields")).toObject().value(QStringLiteral("pay")).toString();
-    EXPECT_DOUBLE_EQ(pay.toDouble(), amountOf(before)) << before.toStdString();
+    EXPECT_DOUBLE_EQ(fieldsOf(payments.front()).value(QStringLiteral("pay")).toString().toDouble(), amountOf(before))
+        << before.toStdString();
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
-    // "View" opens the payment just made, and its printable copy is asked for.
+    // The paid debt has left the list.
+    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    // "View" opens the payment just made, and its printable copy opens in the browser.
     step(QStringLiteral("tap ") + text(Label::View));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(text(Label::PaymentDocuments).toUpper())) << texts().join(u'|').toStdString();
-    step(QStringLiteral("tap @print"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(text(Label::PaymentDocuments).toUpper())) << dumpText().toStdString();
+    EXPECT_FALSE(showsText(text(Label::FiscalPrint).toUpper())) << dumpText().toStdString();
+    const QJsonObject printed = step(QStringLiteral("tap @print"));
     EXPECT_EQ(receivedOperation(QStringLiteral("create_transaction_for_print")).size(), 1);
+    const QJsonArray opened = printed.value(QStringLiteral("opened")).toArray();
+    ASSERT_EQ(opened.size(), 1) << QJsonDocument(printed).toJson().constData();
+    EXPECT_TRUE(opened.at(0).toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    EXPECT_EQ(fiscalRequests(), 0);
+}
+
+// The report lists the period's transactions; its filter sends the report again and comes back to it, its totals
+// come from the same operation with `total`, and a transaction opens from its row and prints.
+TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
+{
+    signIn();
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("13.57"));
+    step(QStringLiteral("tap ") + text(Label::Ok));
+    backToMenu();
+    openPaymentsReport();
+    const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_payments_by_period"));
+    ASSERT_EQ(asked.size(), 1);
+    const QString today = fieldsOf(asked.front()).value(QStringLiteral("dt")).toString();
+    EXPECT_EQ(fieldsOf(asked.front()).value(QStringLiteral("df")).toString(), today);
+    EXPECT_FALSE(fieldsOf(asked.front()).contains(QStringLiteral("total")));
+    EXPECT_TRUE(showsPart(QStringLiteral(" | ") + text(Label::Income).toLower() + QStringLiteral(" | ")))
+        << dumpText().toStdString();
+
+    step(QStringLiteral("tap @filter"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("payments_filters")) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(text(Label::PaymentAccount) + QStringLiteral(" | ") + text(Label::Filtering)))
+        << dumpText().toStdString();
+    // Today to today, as the pickers start, is a period: the report is asked again and the list comes back.
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("payments")) << dumpText().toStdString();
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 2);
+    EXPECT_EQ(
+        fieldsOf(receivedOperation(QStringLiteral("get_payments_by_period")).back()).value("df").toString(), today);
+
+    step(QStringLiteral("tap @info"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("total")) << dumpText().toStdString();
+    const QList<QJsonObject> totals = receivedOperation(QStringLiteral("get_payments_by_period"));
+    ASSERT_EQ(totals.size(), 3);
+    EXPECT_EQ(fieldsOf(totals.back()).value(QStringLiteral("total")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(fieldsOf(totals.back()).value(QStringLiteral("df")).toString(), today);
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 900"));
+
+    step(QStringLiteral("tap ") + amountInReport(13.57));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+    const QJsonObject printed = step(QStringLiteral("tap @print"));
+    EXPECT_EQ(printed.value(QStringLiteral("opened")).toArray().size(), 1)
+        << QJsonDocument(printed).toJson().constData();
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 900"));
+    EXPECT_EQ(screen(), QStringLiteral("payments"));
+}
+
+// A print answer without a web address prints nothing and says so; the browser is never handed it.
+TEST_F(PaymentsFlow, APrintAnswerWithoutAWebAddressOpensNothing)
+{
+    int run = 0;
+    for (const char* address : {"", "file:///tmp/print.html"}) {
+        SCOPED_TRACE(address);
+        nextRun(++run);
+        QDir answers(m_dir.filePath(QStringLiteral("answers")));
+        ASSERT_TRUE(answers.mkpath(QStringLiteral(".")));
+        QFile answer(answers.filePath(QStringLiteral("create_transaction_for_print.xml")));
+        ASSERT_TRUE(answer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        answer.write(QByteArray(R"(<data><t u=")") + address + R"("/></data>)");
+        answer.close();
+        signIn({.standin = {QStringLiteral("--answers"), answers.path()}});
+        openMyClientsDebts();
+        openDebt(invoiceNumber);
+        pay(QStringLiteral("2"));
+        step(QStringLiteral("tap ") + text(Label::View));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+        const QJsonObject printed = step(QStringLiteral("tap @print"));
+        EXPECT_EQ(receivedOperation(QStringLiteral("create_transaction_for_print")).size(), 1);
+        EXPECT_TRUE(printed.value(QStringLiteral("opened")).toArray().isEmpty());
+        EXPECT_TRUE(showsText(text(Label::Ok))) << dumpText().toStdString();
+    }
+}
+
+// Two part payments print two sale receipts, each verified and recorded; the credit note's refund is then split
+// over those receipts in cents, and the printer pays it out of its cash.
+TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)
+{
+    signIn({.pos = true});
+    openMyClientsDebts();
+    for (const char* part : {"10", "20"}) {
+        openDebt(invoiceNumber);
+        EXPECT_FALSE(showsText(text(Label::Status))) << dumpText().toStdString();
+        pay(QString::fromLatin1(part));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+        EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
+        step(QStringLiteral("tap ") + text(Label::Ok));
+    }
+    const QList<QJsonObject> sales = receivedOperation(QStringLiteral("fiscal_receipt"));
+    ASSERT_EQ(sales.size(), 2);
+    EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 2);
+    EXPECT_EQ(firstPaymentOf(sales[1]), 20);
+
+    openDebt(creditNoteNumber);
+    pay(std::nullopt);
+    const QList<QJsonObject> refunds = receivedOperation(QStringLiteral("fiscal_reversal_receipt"));
+    ASSERT_EQ(refunds.size(), 2) << dumpText().toStdString();
+    QStringList reversed;
+    for (const QJsonObject& refund : refunds) {
+        reversed << bodyOf(refund).value(QStringLiteral("receiptNumber")).toString();
+        EXPECT_EQ(bodyOf(refund).value(QStringLiteral("reason")).toString(), QStringLiteral("refund"));
+        EXPECT_EQ(firstPaymentOf(refund), 15);
+    }
+    EXPECT_NE(reversed[0], reversed[1]);
+    EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 4);
+    EXPECT_EQ(fieldsOf(receivedOperation(QStringLiteral("create_payment")).back()).value("pay").toString(),
+        QStringLiteral("-30"));
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+    EXPECT_FALSE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << dumpText().toStdString();
+}
+
+// A printed sale opened from the report offers the reversal for an operator's mistake, refused until a reason is
+// given; nothing is booked or printed on the way.
+TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
+{
+    signIn({.pos = true});
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("13.57"));
+    step(QStringLiteral("tap ") + text(Label::Ok));
+    backToMenu();
+    openPaymentsReport();
+    step(QStringLiteral("tap ") + amountInReport(13.57));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(text(Label::ReversalReceiptOperatorError))) << dumpText().toStdString();
+    step(QStringLiteral("tap @print in ") + text(Label::ReversalReceiptOperatorError));
+    EXPECT_TRUE(showsText(text(Label::PleaseEnterReason))) << dumpText().toStdString();
+    EXPECT_TRUE(receivedOperation(QStringLiteral("create_reverse_payment")).isEmpty());
+    EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
+}
+
+// The fiscal printer's own functions: the X and Z reports after their question, and the current cash.
+TEST_F(PaymentsFlow, PrinterScreenReportsAndCash)
+{
+    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("123.4")}});
+    step(QStringLiteral("tap ") + text(Label::FiscalPrinter));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("fiscal_printer")) << dumpText().toStdString();
+    for (const auto& [entry, label] :
+        {std::pair{Label::PrintXReport, "fiscal_x_report"}, std::pair{Label::PrintZReport, "fiscal_z_report"}}) {
+        step(QStringLiteral("tap ") + text(entry));
+        step(QStringLiteral("tap ") + text(Label::Yes));
+        step(QStringLiteral("wait 1500"));
+        EXPECT_EQ(receivedOperation(QString::fromLatin1(label)).size(), 1) << label;
+        EXPECT_TRUE(showsText(message(Message::PrintingSuccessful).info)) << dumpText().toStdString();
+        step(QStringLiteral("tap ") + text(Label::Ok));
+    }
+    step(QStringLiteral("tap ") + text(Label::CurrentCash));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_TRUE(showsPart(currencyForPayFormatter.format(123.4))) << dumpText().toStdString();
+    EXPECT_EQ(screen(), QStringLiteral("fiscal_printer"));
+}
+
+// A printer clock more than 150 s off is set from the server's time before the receipt.
+TEST_F(PaymentsFlow, AWrongPrinterClockIsSetBeforeTheReceipt)
+{
+    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-clock-offset"), QStringLiteral("-600")}});
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("5"));
+    QStringList order;
+    for (const QJsonObject& request : received()) {
+        const QString label = request.value(QStringLiteral("label")).toString();
+        if (label == QLatin1String("fiscal_set_printer_datetime") || label == QLatin1String("fiscal_receipt"))
+            order << label;
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("fiscal_set_printer_datetime"), QStringLiteral("fiscal_receipt")}));
+    EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
+}
+
+// A refund the printer's cash cannot cover is refused before anything is booked.
+TEST_F(PaymentsFlow, TooLittleCashRefusesTheRefundBeforeItIsBooked)
+{
+    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("5")}});
+    openMyClientsDebts();
+    openDebt(creditNoteNumber);
+    pay(std::nullopt);
+    EXPECT_TRUE(showsPart(message(Message::PrintingInsufficientCash).info)) << dumpText().toStdString();
+    EXPECT_TRUE(receivedOperation(QStringLiteral("create_payment")).isEmpty());
+    EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
+}
+
+// The chain of a sale broken at each step: the agent is told what was booked and printed, the loading screen
+// goes, and after a booked payment closing the dialog returns to the reloaded list.
+TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
+{
+    struct Case {
+        const char* name;
+        QStringList standin;
+        bool booked; // the payment exists on the business server
+        Label told; // the sentence that says so, when the payment is booked
+    };
+    const Case cases[] = {
+        {"printer status", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_printer_status=no-messages")},
+            false, Label::Ok},
+        {"order look-up", {QStringLiteral("--fail"), QStringLiteral("get_order_by_document_type_and_number=http500")},
+            false, Label::Ok},
+        {"payment", {QStringLiteral("--fail"), QStringLiteral("create_payment=drop")}, false, Label::Ok},
+        {"receipt refused", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_receipt=not-done")}, true,
+            Label::PaymentRecordedWithoutReceipt},
+        {"receipt unreadable", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_receipt=ok-unreadable")}, true,
+            Label::ReceiptOutcomeUnknown},
+        {"receipt amount off", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_receipt=wrong-amount")}, true,
+            Label::ReceiptOutcomeUnknown},
+        {"record", {QStringLiteral("--fail"), QStringLiteral("payment_fiscal_printed=http500")}, true,
+            Label::ReceiptPrintedNotRecorded},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextRun(++run);
+        signIn({.pos = true, .standin = c.standin});
+        openMyClientsDebts();
+        openDebt(invoiceNumber);
+        pay(QStringLiteral("3"));
+        const QString shown = dumpText();
+        EXPECT_FALSE(shown.contains(text(Label::PleaseWait))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(message(Message::PaymentSuccessful).info)) << shown.toStdString();
+        const bool bookedOnServer = receivedOperation(QStringLiteral("create_payment")).size() == 1
+            && !c.standin.join(u' ').contains(QStringLiteral("create_payment"));
+        EXPECT_EQ(bookedOnServer, c.booked);
+        if (c.booked) {
+            EXPECT_TRUE(shown.contains(text(c.told))) << shown.toStdString();
+            step(QStringLiteral("tap ") + text(Label::Ok));
+            step(QStringLiteral("wait 1500"));
+            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+        } else {
+            EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_receipt")).isEmpty());
+            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoice")) << dumpText().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "standin/table.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -12,8 +13,6 @@
 #include <map>
 #include <memory>
 #include <vector>
-
-class QTemporaryDir;
 
 namespace standin {
 
@@ -220,7 +219,7 @@ struct Books {
     Table<Transaction> transactions; // keyed by the ledger's payment ids
     Table<Visit> visits{400001};
     Table<PrintedDocument> prints{500001};
-    std::shared_ptr<QTemporaryDir> printFolder; // the printable pages, removed with the server
+    std::map<QString, QByteArray> printPages; // the printable pages by document id, served as "prints/ID.html"
     Table<Inventory> inventories{600001};
     std::vector<PromoPackage> promoPackages;
     std::map<QString, QString> invoiceOfDocument; // document id -> ledger invoice id

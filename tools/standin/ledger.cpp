@@ -12,7 +12,9 @@ QString Ledger::pay(const QString& invoiceId, double amount, const QString& user
         return {};
     // Money is taken to 15 significant digits before rounding to the cent, so 1.005 pays 1.01.
     const double cents = std::round(QString::number(amount * 100, 'g', 15).toDouble());
-    const double taken = std::clamp(cents / 100, 0.0, invoice->debt());
+    // A credit note is settled by paying out, so its payments count below 0 as its debt does.
+    const double debt = invoice->debt();
+    const double taken = std::clamp(cents / 100, std::min(0.0, debt), std::max(0.0, debt));
     invoice->paid += taken;
     return payments.create({QString(), invoiceId, user, time, taken, false});
 }

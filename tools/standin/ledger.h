@@ -18,8 +18,9 @@ struct Invoice {
     QString companyId;
     QDate date;
     QDate dueDate;
-    double amount = 0; // gross, in leva
+    double amount = 0; // gross, in leva; below 0 for a credit note
     double paid = 0;
+    QString creditOf; // the invoice a credit note takes back
     double debt() const { return amount - paid; }
 };
 

@@ -411,6 +411,9 @@ Answer orderByDocumentTypeAndNumber(ServerState& state, const Call& call)
             invoice = listed;
     if (!invoice)
         return notFound(call, QStringLiteral("документ %1").arg(field(call, "no")));
+    // A credit note stands for the order of the invoice it takes back, whose sale receipts a refund reverses.
+    if (const Invoice* original = state.ledger.invoices.find(invoice->creditOf))
+        invoice = original;
     const SalesDocument* document = documentOfInvoiceNumber(state, invoice->number);
     pugi::xml_document answer;
     pugi::xml_node order = child(answer.append_child("data"), "o");

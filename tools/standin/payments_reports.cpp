@@ -12,6 +12,7 @@ namespace {
 // The document type every debt document of the demo company has: an invoice.
 const QString kInvoiceType = QStringLiteral("0f39bcc8-5c3c-e111-8394-00247ed627b4");
 const QString kInvoiceTypeName = QStringLiteral("Фактура");
+const QString kCreditNoteTypeName = QStringLiteral("Кредитно известие");
 constexpr double kCent = 0.005;
 // What the goods cost the company, as a share of their list price.
 constexpr double kCostShare = 0.78;
@@ -42,7 +43,7 @@ void addDebt(pugi::xml_node list, const ServerState& state, const Invoice& invoi
     const QString method = debtor.object ? debtor.object->paymentMethod : QString();
     pugi::xml_node node = child(list, "i");
     child(node, "pi", partyOf(debtor));
-    pugi::xml_node type = child(node, "rt", kInvoiceTypeName);
+    pugi::xml_node type = child(node, "rt", invoice.amount < 0 ? kCreditNoteTypeName : kInvoiceTypeName);
     attribute(type, "i", kInvoiceType);
     attribute(type, "cr", invoice.amount < 0 ? QStringLiteral("true") : QStringLiteral("false"));
     child(node, "rn", invoice.number);
@@ -178,10 +179,12 @@ Answer createPayment(ServerState& state, const Call& call)
     Invoice* invoice = invoiceOfDebt(state, field(call, "pi"), field(call, "dn"));
     if (!invoice)
         return notFound(call, QStringLiteral("задължение %1").arg(field(call, "dn")));
+    // A credit note is paid out: its amount has the sign of its debt.
     const double amount = toCents(numberField(call, "pay"));
-    if (!(amount > 0))
+    const double debt = toCents(invoice->debt());
+    if (!(amount != 0) || (amount < 0) != (debt < 0))
         return refusal(call, QStringLiteral("Невалидна сума \"%1\".").arg(field(call, "pay")));
-    if (amount > toCents(invoice->debt()) + kCent)
+    if (std::abs(amount) > std::abs(debt) + kCent)
         return refusal(call,
             QStringLiteral("Сумата %1 е по-голяма от дължимата %2.")
                 .arg(moneyText(amount), moneyText(invoice->debt())));
@@ -199,7 +202,8 @@ Answer createPayment(ServerState& state, const Call& call)
         transaction.note = field(call, "n");
         transaction.invoiceId = invoice->id;
         transaction.state = statusField(call);
-        transaction.amount = amount;
+        transaction.amount = std::abs(amount);
+        transaction.income = amount > 0;
         state.books.transactions.put(transaction);
         return transaction.id;
     });

@@ -4,9 +4,6 @@
 #include "standin/business_operations.h"
 #include "standin/sales_records.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace standin {
@@ -180,17 +177,11 @@ QString printablePage(const QString& title, pugi::xml_node data)
     return page + QStringLiteral("</table></body></html>");
 }
 
-// The printable page is written where the device's browser can open it; without a folder for it the address
-// still names the document under the business server.
+// The printable page is kept by the server and served over HTTP under the business server, where the
+// device's browser opens it.
 QString pageAddress(ServerState& state, const QString& id, const QString& page)
 {
-    if (!state.books.printFolder)
-        state.books.printFolder = std::make_shared<QTemporaryDir>();
-    if (state.books.printFolder->isValid()) {
-        QFile file(QDir(state.books.printFolder->path()).filePath(QStringLiteral("print-%1.html").arg(id)));
-        if (file.open(QIODevice::WriteOnly) && file.write(page.toUtf8()) >= 0)
-            return QUrl::fromLocalFile(file.fileName()).toString();
-    }
+    state.books.printPages[id] = page.toUtf8();
     return QStringLiteral("%1/prints/%2.html").arg(state.businessServerUrl, id);
 }
 

@@ -30,7 +30,16 @@ void seedInvoices(ServerState& state)
                 invoice.dueDate = invoice.date.addDays(serial % 2 ? 30 : 7);
                 invoice.amount = double(12000 + serial * 4733 % 90000) / 100;
                 invoice.paid = serial % 4 == 1 ? std::round(invoice.amount * 30) / 100 : 0;
-                state.ledger.invoices.create(invoice);
+                const QString id = state.ledger.invoices.create(invoice);
+                // The very first invoice is partly taken back by a credit note, so refunds have a sale to reverse.
+                if (serial == 0) {
+                    Invoice credit = invoice;
+                    credit.number = QStringLiteral("2100000001");
+                    credit.amount = -std::round(invoice.amount * 25) / 100;
+                    credit.paid = 0;
+                    credit.creditOf = id;
+                    state.ledger.invoices.create(credit);
+                }
             }
         }
     }

@@ -14,6 +14,7 @@ namespace {
 // The interface version the application puts into the configuration server's address.
 const QString kConfigurationPath = QStringLiteral("/config/1003026/request.php");
 const QString kBusinessPath = QStringLiteral("/business/request.ashx");
+const QString kPrintsPrefix = QStringLiteral("/business/prints/");
 const QString kFiscalPrefix = QStringLiteral("/fiscal/");
 const QString kSessionHeader = QStringLiteral("Vantor-SessionId");
 
@@ -231,6 +232,18 @@ void StandinServer::checkCredentials(Call& call, Answer* refusal) const
     call.user = user;
 }
 
+Answer StandinServer::printPage(const QString& fileName) const
+{
+    const auto page
+        = serverState.books.printPages.find(fileName.chopped(fileName.endsWith(QLatin1String(".html")) ? 5 : 0));
+    if (!fileName.endsWith(QLatin1String(".html")) || page == serverState.books.printPages.end())
+        return htmlPage(HttpStatus::NotFound, QStringLiteral("404 Not Found"));
+    Answer answer;
+    answer.contentType = "text/html; charset=utf-8";
+    answer.body = page->second;
+    return answer;
+}
+
 std::optional<Answer> StandinServer::overrideOf(const QString& label) const
 {
     if (options.answersDir.isEmpty())
@@ -256,6 +269,10 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     call.path = request.url().path();
     call.body = request.body();
     call.contentType = request.value("Content-Type");
+    if (call.path.startsWith(kPrintsPrefix)) {
+        respond(request, socket, printPage(call.path.mid(kPrintsPrefix.size())));
+        return true;
+    }
     if (call.path == kConfigurationPath)
         call.server = ServerKind::Configuration;
     else if (call.path == kBusinessPath)

@@ -44,6 +44,8 @@ private:
     const Operation* operationOf(Call& call, Answer* refusal) const;
     const Operation* fiscalOperationOf(Call& call) const;
     std::optional<Answer> overrideOf(const QString& label) const;
+    // A printable page the business server keeps, by its file name "ID.html".
+    Answer printPage(const QString& fileName) const;
     void checkCredentials(Call& call, Answer* refusal) const;
     void respond(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer);
 

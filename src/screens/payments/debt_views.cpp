@@ -64,12 +64,12 @@ QString loginName(const Core& core, const QString& clientId, const QString& obje
     for (pugi::xml_node c = clients.child("c"); c; c = c.next_sibling("c")) {
         if (objectId.isEmpty()) {
             if (client == c.attribute("i").value())
-                return attributeText(c, "n");
+                return nodeText(c.child("n"));
             continue;
         }
         for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
             if (object == o.attribute("i").value())
-                return attributeText(o, "n");
+                return nodeText(o.child("n"));
     }
     return {};
 }

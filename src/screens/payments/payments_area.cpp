@@ -5,8 +5,10 @@
 #include "screens/payments/debt_views.h"
 #include "screens/payments/payments_report.h"
 #include "screens/payments/print_answers.h"
+#include "screens/payments/report_requests.h"
 #include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
+#include "server/operation_loader.h"
 #include "server/result_handlers.h"
 #include "ui/console.h"
 #include "ui/navigation.h"
@@ -49,6 +51,9 @@ void paymentsAreaRegister(ScreensList& screens)
     set(Screen::UnpaidInvoice, unpaidInvoiceScreenBuild, unpaidInvoiceScreenRemove);
     set(Screen::Transaction, transactionScreenBuild, transactionScreenRemove);
     set(Screen::Payments, paymentsScreenBuild, paymentsScreenRemove);
+    set(Screen::PaymentsFilters, paymentsScreenFiltersBuild, paymentsScreenFiltersRemove);
+    screenEntry(screens, Screen::ClosedVisit).remove = closedVisitScreenRemove;
+    screenEntry(screens, Screen::DraftsOrder).remove = draftsOrderScreenRemove;
 }
 
 bool paymentsBackReload(Core& core, Screen current, Screen previous)
@@ -56,7 +61,10 @@ bool paymentsBackReload(Core& core, Screen current, Screen previous)
     // Back to the payments report after a payment or print from the transaction view: the report is asked again.
     if (current == Screen::Transaction && previous == Screen::Payments
         && (core.documents.payment.createdPayment || core.fiscal.fiscalPrintFromTransaction)) {
-        reportsScreenGetPayments(core, Screen::Payments);
+        // The answer slides back to the report; the reload runs without Cancel so the return cannot be lost.
+        consoleLine(core, QStringLiteral("Transaction screen: reload payments"));
+        core.navigation.nextScreen = Screen::Payments;
+        dataControlSend(core, Operation::GetPaymentsByPeriod, false);
         return true;
     }
     if (previous != Screen::UnpaidInvoicesByClient || current != Screen::UnpaidInvoice

@@ -2,11 +2,13 @@
 
 #include "core/core.h"
 #include "screens/payments/debt_record.h"
+#include "screens/payments/report_requests.h"
 #include "screens/payments/transaction_view.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
+#include "ui/kinds/period_list_screen.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
@@ -18,22 +20,23 @@
 
 namespace {
 
-constexpr qint64 rowsDelayMs = 800;
 constexpr qint64 confirmationDelayMs = 700;
 const QString incomeColour = QStringLiteral("#33b5e5");
 const QString expenseColour = QStringLiteral("#ff0000");
 
+// The party paid by or to: an object's client and the object, else a client alone, else nobody known.
 QString partyName(const Core& core, const QString& party)
 {
     const QByteArray wanted = party.toUtf8();
+    QString client;
     for (pugi::xml_node c = storedAnswer(core, Operation::Login).child("cls").child("c"); c; c = c.next_sibling("c")) {
-        if (wanted == c.attribute("pi").value())
-            return nodeText(c.child("n"));
         for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
             if (wanted == o.attribute("pi").value())
-                return nodeText(o.child("n"));
+                return nodeText(c.child("n")) + QStringLiteral(", ") + nodeText(o.child("n"));
+        if (client.isNull() && wanted == c.attribute("pi").value())
+            client = nodeText(c.child("n"));
     }
-    return {};
+    return client;
 }
 
 ListDescription describe(Core& core)
@@ -48,15 +51,11 @@ ListDescription describe(Core& core)
     list.area = QStringLiteral("Payments screen");
     list.row = [&core, transactions](int index) {
         const pugi::xml_node t = transactions->at(static_cast<std::size_t>(index));
-        const bool income = attributeText(t, "di") == QLatin1String("R");
         RowDescription row;
         row.type = RowType::LabelSubLabel;
         row.label = Markup::plain(attributeText(t, "n") + QStringLiteral(" | ")
             + currencyFormatter.format(debtAmount(attributeText(t, "ta"))) + u' ' + labelOf(core, Label::CurrencyBgn));
-        row.subLabel = Markup::plain(labelOf(core, income ? Label::Income : Label::Expense).toLower())
-                           .coloured(income ? incomeColour : expenseColour)
-            + (QStringLiteral(" | ") + debtDateText(attributeText(t, "d"), core.user.language).toLower()
-                + QStringLiteral(" | ") + partyName(core, attributeText(t, "pi")).toLower());
+        row.subLabel = paymentsRowSubLabel(core, t);
         row.showFullLabel = true;
         row.onTap = [&core, t] { transactionScreenSetViewTransaction(core, t); };
         row.name = QStringLiteral("transaction_") + QString::number(index);
@@ -67,7 +66,31 @@ ListDescription describe(Core& core)
     return list;
 }
 
+// The period screen of the report: its "set" sends the report again, whose answer goes back to the list.
+PeriodFilterScreen paymentsFilter(Core& core)
+{
+    return {
+        .area = QStringLiteral("Payments screen filters"),
+        .title
+        = Markup::plain(labelOf(core, Label::PaymentAccount) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
+        .report = PeriodReport::Payments,
+        .send = [&core] { dataControlSend(core, Operation::GetPaymentsByPeriod, true); },
+        .limit = {},
+    };
+}
+
 } // namespace
+
+Markup paymentsRowSubLabel(const Core& core, const pugi::xml_node& transaction)
+{
+    const bool income = attributeText(transaction, "di") == QLatin1String("R");
+    const QString party = partyName(core, attributeText(transaction, "pi"));
+    return Markup::plain(
+               debtDateText(attributeText(transaction, "d"), core.user.language).toLower() + QStringLiteral(" | "))
+        + Markup::plain(labelOf(core, income ? Label::Income : Label::Expense).toLower())
+              .coloured(income ? incomeColour : expenseColour)
+        + Markup::plain(party.isEmpty() ? QString() : QStringLiteral(" | ") + party.toLower());
+}
 
 QString paymentsSearchText(const pugi::xml_node& transaction)
 {
@@ -77,37 +100,37 @@ QString paymentsSearchText(const pugi::xml_node& transaction)
 
 void paymentsScreenBuild(Core& core)
 {
-    consoleLine(core, QStringLiteral("Payments screen: build"));
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::PaymentAccount)),
-        {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
-            IconEntry{
-                QStringLiteral("refresh"), [&core] { dataControlRefresh(core, Operation::GetPaymentsByPeriod); }}});
-    QQuickItem* list = screenListContainer(core, content);
-    list->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    delayedCall(core, rowsDelayMs, [&core] {
-        consoleLine(core, QStringLiteral("Payments screen: list build"));
-        pleaseWaitRemove(core);
-        if (QQuickItem* shown = core.navigation.currentScrollContainer)
-            shown->setVisible(true);
-        searchableListBuild(core, describe(core));
-    });
+    periodListScreenBuild(core,
+        {
+            .title = Markup::plain(labelOf(core, Label::PaymentAccount)),
+            .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
+                IconEntry{QStringLiteral("info"), [&core] { reportsScreenGetPayments(core, Screen::Total); }},
+                IconEntry{QStringLiteral("filter"),
+                    changeScreenAction(core, {.nextScreen = Screen::PaymentsFilters, .type = ChangeType::Forward})},
+                IconEntry{
+                    QStringLiteral("refresh"), [&core] { dataControlRefresh(core, Operation::GetPaymentsByPeriod); }}},
+            .list = describe(core),
+        });
 }
 
 void paymentsScreenRemove(Core& core)
 {
-    consoleLine(core, QStringLiteral("Payments screen: remove"));
-    screenRemoveOld(core);
+    periodListScreenRemove(core, QStringLiteral("Payments screen"));
 }
 
-void reportsScreenGetPayments(Core& core, Screen next)
+void paymentsScreenFiltersBuild(Core& core)
 {
-    consoleLine(core, QStringLiteral("Reports screen: get payments"));
-    core.navigation.nextScreen = next;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetPaymentsByPeriod, true);
+    periodFilterScreenBuild(core, paymentsFilter(core));
+}
+
+void paymentsScreenFiltersSet(Core& core, const QDateTime& from, const QDateTime& to)
+{
+    periodFilterScreenSet(core, paymentsFilter(core), from, to);
+}
+
+void paymentsScreenFiltersRemove(Core& core)
+{
+    periodFilterScreenRemove(core, QStringLiteral("Payments screen filters"));
 }
 
 void requestGetPaymentsByPeriodLoaded(Core& core)

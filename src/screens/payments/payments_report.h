@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/tables/screens.h"
+#include "platform/markup.h"
 
+#include <QDateTime>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -11,11 +13,16 @@ struct Core;
 
 void paymentsScreenBuild(Core& core);
 void paymentsScreenRemove(Core& core);
+// The period screen (53): two dates; "set" refuses a from-date after the to-date, else sends the report again.
+void paymentsScreenFiltersBuild(Core& core);
+void paymentsScreenFiltersSet(Core& core, const QDateTime& from, const QDateTime& to);
+void paymentsScreenFiltersRemove(Core& core);
+// A transaction's row sub-label: its day, income in blue or anything else as expense in red, and the party paid
+// by or to (an object with its client's name, else a client), all lower-cased.
+Markup paymentsRowSubLabel(const Core& core, const pugi::xml_node& transaction);
 // The text a transaction's search reads: its number, date and amount as the server sent them.
 QString paymentsSearchText(const pugi::xml_node& transaction);
 
-// Asks for the period's payments and moves to `next`: the report from the reports menu, the totals from the report.
-void reportsScreenGetPayments(Core& core, Screen next);
 // The answer of the payments by period: the prepared move, or after a payment or fiscal print made from the
 // transaction view the slide back to the reloaded report; "Printing successful!" only after a verified print.
 void requestGetPaymentsByPeriodLoaded(Core& core);

@@ -7,6 +7,7 @@
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
+#include "ui/lists/scrolling.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
@@ -163,6 +164,8 @@ void unpaidInvoicesByClientSearchFunctionPart1(Core& core)
     consoleLine(core, QStringLiteral("Unpaid invoices by client screen: search function part 1"));
     if (QQuickItem* content = core.navigation.currentScreenSubContainer)
         pleaseWaitShow(core, content);
+    // The scrolling stops under the note, but the scroll area stays where it is.
+    scrollRemove(core, false);
     if (QQuickItem* list = core.navigation.currentScrollContainer)
         list->setVisible(false);
     delayedCall(core, searchDelayMs, [&core] { unpaidInvoicesByClientSearchFunctionPart2(core); });

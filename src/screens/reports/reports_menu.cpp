@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/switches.h"
+#include "screens/payments/report_requests.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "ui/console.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-// Sends a report's request with the loading screen; its answer opens the report's list from this menu.
-Action sends(Core& core, Operation operation, std::optional<OrderType> orderType = std::nullopt)
+// A starter of the payments area, run from this menu.
+Action starts(Core& core, void (*starter)(Core&))
 {
-    return [&core, operation, orderType] {
-        if (orderType)
-            core.documents.orderType = *orderType;
-        dataControlSend(core, operation);
-    };
+    return [&core, starter] { starter(core); };
 }
 
 Gate gate(bool open)
@@ -39,26 +36,22 @@ void reportsScreenBuild(Core& core)
             .entries =
                 {
                     {QStringLiteral("order"), Label::Orders, Gate::Open,
-                        sends(core, Operation::GetOrdersByPeriod, OrderType::Basket)},
+                        starts(core, reportsScreenGetOrders)},
                     {QStringLiteral("view_products"), Label::Products, Gate::Open,
                         changeScreenAction(core, {.nextScreen = Screen::ChoiseAddProductType})},
                     {QStringLiteral("payments"), Label::UnpaidBills, Gate::Open,
                         changeScreenAction(core, {.nextScreen = Screen::UnpaidInvoicesViewTypes})},
                     {QStringLiteral("offer"), Label::Offers, gate(switchOn(core, Switch::Offers)),
-                        sends(core, Operation::GetOffersByPeriod, OrderType::Offer)},
+                        starts(core, reportsScreenGetOffers)},
                     {QStringLiteral("payment"), Label::PaymentAccount, Gate::Open,
-                        [&core] {
-                            core.navigation.nextScreen = Screen::Payments;
-                            core.navigation.changeScreenType = ChangeType::Forward;
-                            dataControlSend(core, Operation::GetPaymentsByPeriod);
-                        }},
+                        [&core] { reportsScreenGetPayments(core, Screen::Payments); }},
                     {QStringLiteral("warehouse"), Label::TransferOrders, gate(switchOn(core, Switch::TransferOrders)),
-                        sends(core, Operation::GetTransfersByPeriod)},
+                        starts(core, reportsScreenGetTransfers)},
                     {QStringLiteral("save"), Label::WarehouseReceipts, gate(switchOn(core, Switch::WarehouseOrders)),
-                        sends(core, Operation::GetWarehouseReceiptsByPeriod)},
-                    {QStringLiteral("visit"), Label::Visits, gate(visits), sends(core, Operation::GetVisitsByPeriod)},
+                        starts(core, reportsScreenGetWarehouseReceipts)},
+                    {QStringLiteral("visit"), Label::Visits, gate(visits), starts(core, reportsScreenGetVisits)},
                     {QStringLiteral("profit"), Label::MarginAnalysis, gate(switchOn(core, Switch::AnalysisOfTheMargin)),
-                        sends(core, Operation::GetAnalysisOfTheMargin)},
+                        starts(core, reportsScreenGetAnalysisOfTheMargin)},
                 },
             .hideLocked = switchOn(core, Switch::LeaveOutLocked),
         });

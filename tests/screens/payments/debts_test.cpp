@@ -282,3 +282,37 @@ TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
 }
 
 } // namespace
+
+namespace {
+
+// A transaction's row names its day, its direction (anything but "R" is an expense) and the party: an object with
+// its client's name, else a client alone, else nothing.
+TEST(PaymentsReport, RowNamesTheDayTheDirectionAndTheParty)
+{
+    RequestFixture f;
+    Core& core = f.core();
+    f.setAnswer(Operation::Login, R"(<data><cls>
+      <c i="C1" pi="P-C1"><n>Зора ЕООД</n><os><o i="O1" pi="P-O1"><n>Магазин Център</n></o></os></c>
+      <c i="C2" pi="P-C2"><n>Бета АД</n></c>
+    </cls></data>)");
+    struct Case {
+        const char* transaction;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"(<t n="1" d="2026-06-03 10:00:00" ta="5" di="R" pi="P-O1"/>)",
+            "03 юни 2026 | <font color=\"#33b5e5\">приход</font> | зора еоод, магазин център"},
+        {R"(<t n="2" d="2026-06-04" ta="5" di="I" pi="P-C2"/>)",
+            "04 юни 2026 | <font color=\"#ff0000\">разход</font> | бета ад"},
+        {R"(<t n="3" d="2026-06-05" ta="5" di="X" pi="P-NONE"/>)",
+            "05 юни 2026 | <font color=\"#ff0000\">разход</font>"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(c.transaction));
+        EXPECT_EQ(paymentsRowSubLabel(core, document.first_child()).html(), QString::fromUtf8(c.expected))
+            << c.transaction;
+    }
+}
+
+} // namespace

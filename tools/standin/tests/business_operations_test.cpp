@@ -212,6 +212,50 @@ TEST_F(BusinessOperations, APaymentLowersItsDebtAndAReversalRaisesItAgain)
     EXPECT_EQ(attributeOf(transactions, "b"), QStringLiteral("0.00"));
 }
 
+// A credit note is settled by paying out: its payment has the debt's sign, is an expense, and its fiscal order is
+// the order of the invoice it takes back, with that invoice's recorded sale prints.
+TEST_F(BusinessOperations, ACreditNoteIsPaidOutAndStandsForItsInvoicesOrder)
+{
+    pugi::xml_document all = client.business("get_unpaid_invoices", {{"co", kTrade}});
+    pugi::xml_node credit;
+    pugi::xml_node invoice;
+    for (pugi::xml_node debt : all.child("data").child("invoices").children("i")) {
+        if (text(debt, "rn") == QLatin1String("2100000001"))
+            credit = debt;
+        if (text(debt, "rn") == QLatin1String("2000001000"))
+            invoice = debt;
+    }
+    ASSERT_TRUE(credit && invoice);
+    EXPECT_EQ(attributeOf(credit.child("rt"), "cr"), QStringLiteral("true"));
+    EXPECT_EQ(text(credit, "b"), QStringLiteral("-30.00"));
+    const Fields party{{"co", kTrade}, {"pi", text(credit, "pi")}};
+    pugi::xml_document sale = client.business(
+        "create_payment", party + Fields{{"dn", text(invoice, "rn")}, {"pay", "12"}, {"document_token", "sale-1"}});
+    client.business("payment_fiscal_printed",
+        {{"s", "40"}, {"i", attributeOf(sale.child("data").child("t"), "i")}, {"j", "{\"receiptNumber\": \"0000007\"}"},
+            {"document_token", "sale-1-printed"}});
+
+    for (const char* wrong : {"5", "-30.01"})
+        EXPECT_EQ(errorCode(client.business("create_payment",
+                      party + Fields{{"dn", text(credit, "rn")}, {"pay", wrong}, {"document_token", wrong}})),
+            QStringLiteral("31"))
+            << wrong;
+    pugi::xml_document refund = client.business(
+        "create_payment", party + Fields{{"dn", text(credit, "rn")}, {"pay", "-30"}, {"document_token", "refund-1"}});
+    pugi::xml_node paidOut = refund.child("data").child("t");
+    EXPECT_EQ(attributeOf(paidOut, "di"), QStringLiteral("I"));
+    EXPECT_EQ(attributeOf(paidOut.child("ls").child("l").child("d"), "cr"), QStringLiteral("true"));
+
+    pugi::xml_document fiscal = client.business("get_order_by_document_type_and_number",
+        {{"dt", attributeOf(credit.child("rt"), "i")}, {"no", text(credit, "rn")}, {"returnPrints", "true"}});
+    const auto prints = children(fiscal.child("data").child("o").child("return_fiscal_prints"), "order");
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ(text(prints[0], "print"), QStringLiteral("{\"receiptNumber\": \"0000007\"}"));
+    pugi::xml_document after = client.business("get_unpaid_invoices", {{"co", kTrade}});
+    for (pugi::xml_node debt : after.child("data").child("invoices").children("i"))
+        EXPECT_NE(text(debt, "rn"), QStringLiteral("2100000001"));
+}
+
 TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
 {
     // A dairy product is kept in lots: more than its largest lot cannot come from one.
@@ -479,9 +523,14 @@ TEST_F(BusinessOperations, AReleasedOrderIsInvoicedPaidAndPrinted)
     const QByteArray printed = xmlAnswer(document).body.toBase64();
     pugi::xml_document page = client.configuration(
         "create_invoice_for_print", {{"udid", "device-1"}, {"printer", "2"}, {"invoice", printed}});
-    QFile shown(QUrl(attributeOf(page.child("data").child("i"), "u")).toLocalFile());
-    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(shown.readAll());
+    // It is served over HTTP under the business server, where the device's browser can open it.
+    const QString address = attributeOf(page.child("data").child("i"), "u");
+    EXPECT_TRUE(address.startsWith(client.server().businessServerUrl() + QStringLiteral("/prints/")))
+        << address.toStdString();
+    const auto [status, body] = client.get(address);
+    ASSERT_EQ(status, 200);
+    const QString html = QString::fromUtf8(body);
+    EXPECT_EQ(client.get(address + QStringLiteral(".missing")).first, 404);
     EXPECT_TRUE(html.contains(QStringLiteral("Магазин &lt;Зора&gt; &amp; Ко")));
     EXPECT_TRUE(html.contains(QStringLiteral("&quot;Зора&quot; &lt;Юг&gt;")));
     EXPECT_TRUE(html.contains(QStringLiteral("<td>P01001</td>")));

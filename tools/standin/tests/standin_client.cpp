@@ -71,6 +71,19 @@ pugi::xml_document StandinClient::post(const QString& url, const QString& label,
     return document;
 }
 
+std::pair<int, QByteArray> StandinClient::get(const QString& url)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest{QUrl(url)});
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return {status, body};
+}
+
 QString errorCode(const pugi::xml_document& answer)
 {
     return QString::fromUtf8(answer.child("data").child("error").attribute("code").value());

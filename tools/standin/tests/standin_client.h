@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <pugixml.hpp>
+#include <utility>
 
 namespace standin::testing {
 
@@ -26,6 +27,8 @@ public:
     // The same with the credential block, as the look-ups and provisions of the configuration server want it.
     pugi::xml_document configurationWithCredentials(const QString& label, const Fields& fields);
     QString scrambled(const QString& text) const;
+    // Fetches an address by GET: the status and the body.
+    std::pair<int, QByteArray> get(const QString& url);
 
 private:
     pugi::xml_document post(const QString& url, const QString& label, const Fields& fields);
