@@ -75,6 +75,8 @@ struct Hooks {
     std::function<void(const QString& objectId)> editObjectScreenLoad;
     // "View" of the new-notifications warning: opens the notifications screen and marks them received.
     std::function<void()> notificationsScreenGotoNotificationsScreen;
+    // A received transfer's notice opens the transfer in the closed transfer view, marking its ready quantities.
+    std::function<void(const QString& transferId)> closedTransferScreenViewTransfer;
     // Answers of this area's operations that redraw another area's screen in place.
     std::function<void()> searchProductsSearchFunctionPart2;
     std::function<void()> availabilityInTheWarehouseScreenClear;
