@@ -76,6 +76,17 @@ void setShield(Core& core, bool on)
     }
 }
 
+// The embedded block's rows follow the part of it inside the viewport.
+void embeddedListLayout(Core& core)
+{
+    const auto& embedded = core.lists.embeddedList;
+    QQuickItem* list = container(core);
+    if (!embedded || !list || !embedded->container())
+        return;
+    const double offset = scrollTop(core) - list->y();
+    embedded->layout(std::max(0.0, offset - embedded->container()->y()));
+}
+
 void scrollOptimization(Core& core)
 {
     QQuickItem* list = container(core);
@@ -92,6 +103,7 @@ void scrollOptimization(Core& core)
             if (row)
                 // A tall item (a document's header card) stays shown while any of it is in view.
                 row->setVisible((row->y() > low || row->y() + row->height() > s) && row->y() < high);
+        embeddedListLayout(core);
     } else if (core.lists.scrollOptimizationType == QStringLiteral("dynamic") && core.lists.recycledList) {
         const double clamped = std::clamp(y, scrollBottom(core), top);
         core.lists.recycledList->layout(std::abs(clamped - top));
@@ -353,8 +365,9 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
     core.lists.scrollContainerChildList.clear();
     if (kind == ScrollKind::Static) {
         log(core, QStringLiteral("Scroll: optimization build - static"));
+        const QQuickItem* embedded = core.lists.embeddedList ? core.lists.embeddedList->container() : nullptr;
         for (QQuickItem* row : list->childItems())
-            if (row != shield)
+            if (row != shield && row != embedded)
                 core.lists.scrollContainerChildList.push_back(row);
     } else if (kind == ScrollKind::Dynamic) {
         log(core, QStringLiteral("Scroll: optimization build - dynamic"));
@@ -391,6 +404,8 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
     watch->setObjectName(watchName);
     QObject::connect(list, &QQuickItem::yChanged, watch, [corePtr] { onMoved(*corePtr); });
     scrollBarUpdate(core);
+    if (kind == ScrollKind::Static)
+        embeddedListLayout(core);
     if (bar)
         bar->setOpacity(0);
 }
@@ -442,6 +457,7 @@ void scrollRemove(Core& core, bool removeBoundsAndBar)
         core.lists.scrollBar = nullptr;
         core.lists.scrollContainerChildList.clear();
         core.lists.recycledList.reset();
+        core.lists.embeddedList.reset();
         core.lists.scrollOptimizationType = QString();
     } else if (core.lists.scrollBar) {
         core.lists.scrollBar->setOpacity(0);
