@@ -427,6 +427,10 @@ TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
     const QString card = texts().join(u'|');
     EXPECT_TRUE(card.contains(QStringLiteral("90.09"))) << card.toStdString();
     EXPECT_FALSE(card.contains(QStringLiteral("nan"))) << card.toStdString();
+    // Scrolled down to the lines, the card's lower part is still drawn above them.
+    step(QStringLiteral("drag 270 700 270 550"));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_TRUE(texts().join(u'|').contains(QStringLiteral("90.09"))) << texts().join(u'|').toStdString();
     // A draft of a new order has no copy.
     EXPECT_FALSE(run(QStringLiteral("tap @copy")).value(QStringLiteral("ok")).toBool());
 

@@ -9,7 +9,6 @@
 #include "screens/order/open_order_screen.h"
 #include "screens/order/visit_today.h"
 #include "server/login_data.h"
-#include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
@@ -91,11 +90,9 @@ bool packageLine(pugi::xml_node line)
     return std::string_view(line.attribute("p").value()) != "0";
 }
 
-// Returns whether the order got a product line.
-bool fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order, bool copy)
+void fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order, bool copy)
 {
     pugi::xml_node root = items.child("data");
-    bool productLines = false;
     for (pugi::xml_node line : order.child("ls").children("l")) {
         const QString store = attribute(line.child("ls"), "i");
         const QString storageLocation = attribute(line.child("lsb"), "i");
@@ -105,7 +102,6 @@ bool fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order,
                 appendLine(root.child("bps"), "bp", line, wireNumber(number(line, "p")), store, storageLocation);
         } else if (!packageLine(line)) {
             appendLine(root.child("ps"), "p", line, QStringLiteral("null"), store, storageLocation);
-            productLines = true;
         }
     }
     const QString unit = labelOf(core, Label::QuantityShort);
@@ -123,7 +119,6 @@ bool fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order,
         set(written, "mu", unit);
         written.append_child("n").text().set(package.child("n").text().get());
     }
-    return productLines;
 }
 
 // An offer's lines stay priced: the list price less the client's discount, so the offer keeps its total.
@@ -192,22 +187,18 @@ void closedOrderScreenEditOrder(Core& core, bool copy)
     document.specificDiscount = 0;
     document.note = text(order, "no");
 
-    bool priceFirst = false;
     if (isOffer)
         fillOfferItems(document.items, order, core.user.store.value_or(QString()));
     else
-        priceFirst = fillOrderItems(core, document.items, order, copy);
+        fillOrderItems(core, document.items, order, copy);
     sharedObjectSet(core);
-    reopenedOrderOpen(core, priceFirst);
+    reopenedOrderOpen(core);
 }
 
-void reopenedOrderOpen(Core& core, bool priceFirst)
+void reopenedOrderOpen(Core& core)
 {
+    // The lines still without a price are priced by the order screen on the way in.
     core.navigation.nextScreen = Screen::OpenOrder;
     core.navigation.changeScreenType = ChangeType::Forward;
-    if (priceFirst && core.dataControls[Operation::GetProductsPrice].successFunction) {
-        dataControlSend(core, Operation::GetProductsPrice);
-        return;
-    }
     changeScreen(core);
 }

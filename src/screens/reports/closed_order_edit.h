@@ -7,6 +7,5 @@ struct Core;
 // open document untouched, when a product stands on more than one line.
 void closedOrderScreenEditOrder(Core& core, bool copy);
 
-// Opens the reopened sales order or offer: an order's unpriced lines are priced first when the order entry answers
-// the price request, else the order opens at once and its screen prices them.
-void reopenedOrderOpen(Core& core, bool priceFirst);
+// Opens the reopened sales order or offer; the order screen prices the lines still without a price on the way in.
+void reopenedOrderOpen(Core& core);

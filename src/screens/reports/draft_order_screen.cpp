@@ -312,7 +312,7 @@ void draftsOrderScreenEditOrder(Core& core, bool copy)
     order.extraDiscountPrice = value(kept, "basket_extra_discount_price").toDouble();
     order.specificDiscount = value(kept, "basket_specific_discount").toInt();
     sharedObjectSet(core);
-    reopenedOrderOpen(core, static_cast<bool>(DocumentItemsView(order.items).productLines().child("p")));
+    reopenedOrderOpen(core);
 }
 
 void draftsOrderDelete(Core& core)

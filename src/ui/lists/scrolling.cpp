@@ -101,7 +101,8 @@ void scrollOptimization(Core& core)
         const double high = std::ceil(s + H);
         for (const auto& row : core.lists.scrollContainerChildList)
             if (row)
-                row->setVisible(row->y() > low && row->y() < high);
+                // A tall item (a document's header card) stays shown while any of it is in view.
+                row->setVisible((row->y() > low || row->y() + row->height() > s) && row->y() < high);
         embeddedListLayout(core);
     } else if (core.lists.scrollOptimizationType == QStringLiteral("dynamic") && core.lists.recycledList) {
         const double clamped = std::clamp(y, scrollBottom(core), top);

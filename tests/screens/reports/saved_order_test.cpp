@@ -130,7 +130,8 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     const pugi::xml_node package = lines("pps").child("pp");
     EXPECT_STREQ(package.attribute("t").value(), "15");
     EXPECT_STREQ(package.child_value("n"), "Пакет Зима");
-    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+    // The order screen is next; it asks for the prices of the unpriced lines on the way in.
+    EXPECT_EQ(core->navigation.nextScreen, Screen::OpenOrder);
 
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, true);
