@@ -52,8 +52,6 @@ void paymentsAreaRegister(ScreensList& screens)
     set(Screen::Transaction, transactionScreenBuild, transactionScreenRemove);
     set(Screen::Payments, paymentsScreenBuild, paymentsScreenRemove);
     set(Screen::PaymentsFilters, paymentsScreenFiltersBuild, paymentsScreenFiltersRemove);
-    screenEntry(screens, Screen::ClosedVisit).remove = closedVisitScreenRemove;
-    screenEntry(screens, Screen::DraftsOrder).remove = draftsOrderScreenRemove;
 }
 
 bool paymentsBackReload(Core& core, Screen current, Screen previous)

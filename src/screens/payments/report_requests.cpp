@@ -56,21 +56,3 @@ void reportsScreenGetAnalysisOfTheMargin(Core& core)
 {
     requestPeriodList(core, "analysis of the margin", Operation::GetAnalysisOfTheMargin);
 }
-
-void closedVisitScreenRemove(Core& core)
-{
-    consoleLine(core, QStringLiteral("Closed visit screen: remove"));
-    screenRemoveOld(core);
-}
-
-void draftsOrderScreenRemove(Core& core)
-{
-    consoleLine(core, QStringLiteral("Drafts order screen: remove"));
-    screenRemoveOld(core);
-}
-
-void draftsOrderDelete(Core& core)
-{
-    consoleLine(core, QStringLiteral("Drafts order screen: delete"));
-    dataControlSend(core, Operation::DeleteOrderFromDrafts, true);
-}

@@ -14,10 +14,3 @@ void reportsScreenGetTransfers(Core& core);
 void reportsScreenGetWarehouseReceipts(Core& core);
 void reportsScreenGetVisits(Core& core);
 void reportsScreenGetAnalysisOfTheMargin(Core& core);
-
-// Removals of the closed visit and the draft order: the bar, the card and the container, if still there.
-void closedVisitScreenRemove(Core& core);
-void draftsOrderScreenRemove(Core& core);
-
-// The Yes of the draft order's delete question: asks the configuration server to drop the viewed draft.
-void draftsOrderDelete(Core& core);
