@@ -4,6 +4,7 @@
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
 #include "documents/picking/warehouse_picking.h"
+#include "utilities/numbers/number_format.h"
 
 namespace {
 
@@ -46,6 +47,27 @@ pugi::xml_node documentLines(DocumentsState& documents, const ProductLineInput& 
 }
 
 } // namespace
+
+std::optional<double> pickInOrderLineUnit(const ProductLineInput& input)
+{
+    const double typed = input.quantity.value();
+    const QString lineUnit = lineText(input.warehouseOrderLine.child("mu"), "i");
+    if (input.unit.isEmpty() || lineUnit.isEmpty() || input.unit == lineUnit)
+        return typed;
+    // Through the default unit: the typed unit's size in default units, then the order line unit's.
+    const std::optional<ProductUnit> chosen = productUnit(input.details, input.unit);
+    const std::optional<ProductUnit> ordered = productUnit(input.details, lineUnit);
+    if (!chosen || !ordered)
+        return std::nullopt;
+    const std::optional<double> inDefault = defaultUnitQuantity(typed, *chosen);
+    if (!inDefault)
+        return std::nullopt;
+    if (ordered->isDefault)
+        return roundDecimal(*inDefault, 4);
+    if (!ordered->factor || *ordered->factor <= 0)
+        return std::nullopt;
+    return roundDecimal(*inDefault / *ordered->factor, 4);
+}
 
 ProductContext productContextFromText(const QString& text)
 {
@@ -94,10 +116,13 @@ std::optional<Label> productLineRefusal(const ProductLineInput& input)
     if (unit.size() < shortestUnitId)
         return Label::ErrorTryAgain;
     if (input.context == ProductContext::Picking) {
+        const std::optional<double> picked = pickInOrderLineUnit(input);
+        if (!picked)
+            return Label::ErrorTryAgain;
         // A pick not above 0 would send the line with its whole ordered quantity.
-        if (quantity.value() <= 0)
+        if (*picked <= 0)
             return Label::PleaseEnterQuantity;
-        if (quantity.value() > WarehouseOrderLineView(input.warehouseOrderLine).requested())
+        if (*picked > WarehouseOrderLineView(input.warehouseOrderLine).requested())
             return Label::QuantityExceedsRequested;
         return std::nullopt;
     }
@@ -114,7 +139,8 @@ std::optional<Label> addProductLine(DocumentsState& documents, const ProductLine
     const double quantity = input.quantity.value();
     if (input.context == ProductContext::Picking) {
         PickingDocument(documents.closedWarehouseOrder)
-            .setPick(input.warehouseOrderId, WarehouseOrderLineView(input.warehouseOrderLine), decimalText(quantity));
+            .setPick(input.warehouseOrderId, WarehouseOrderLineView(input.warehouseOrderLine),
+                decimalText(*pickInOrderLineUnit(input)));
         return std::nullopt;
     }
     pugi::xml_node lines = documentLines(documents, input);

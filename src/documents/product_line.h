@@ -55,6 +55,10 @@ struct ProductLineInput {
     pugi::xml_node warehouseOrderLine;
 };
 
+// A pick typed in another unit than its order line's, as a quantity of the order line's unit (4 decimals); none
+// when the product's details lack either unit or its size.
+std::optional<double> pickInOrderLineUnit(const ProductLineInput& input);
+
 // The toast that refuses the line, or none: no usable quantity (0 is a valid count in the inventory; text that
 // is no number never is), no usable unit (an id under 3 characters, or one the details lack), a pick above the
 // requested quantity.

@@ -178,3 +178,42 @@ TEST_F(ProductLineTest, RefusedAddWritesNothingAndPicksAreKeyedByOrderLine)
     EXPECT_EQ(attributeOf(documents.availabilityInTheWarehouseItems.child("data").child("ps").child("p"), "q"),
         QStringLiteral("0"));
 }
+
+TEST_F(ProductLineTest, APickTypedInAnotherUnitIsCheckedAndStoredInTheOrderLinesUnit)
+{
+    // One box of 12 pieces requested on the first line, 24 pieces on the second.
+    pugi::xml_document order;
+    loadXml(order, R"(<lines><l i="7"><p i="P1" c="C-1" n="Tea"/><neq>1</neq><mu i="BOX">box</mu></l>
+        <l i="8"><p i="P1" c="C-1" n="Tea"/><neq>24</neq><mu i="PCS">pcs</mu></l></lines>)");
+    const pugi::xml_node boxLine = order.child("lines").first_child();
+    const pugi::xml_node pieceLine = order.child("lines").last_child();
+    struct Case {
+        const char* name;
+        pugi::xml_node line;
+        double typed;
+        const char* unit;
+        std::optional<Label> refusal;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"half a box typed as pieces", boxLine, 6, "PCS", std::nullopt, "0.5"},
+        {"a whole box typed as pieces", boxLine, 12, "PCS", std::nullopt, "1"},
+        {"more pieces than the box holds", boxLine, 13, "PCS", Label::QuantityExceedsRequested, nullptr},
+        {"boxes on a line of pieces", pieceLine, 2, "BOX", std::nullopt, "24"},
+        {"a third box is over the pieces", pieceLine, 3, "BOX", Label::QuantityExceedsRequested, nullptr},
+        {"a unit without its size", pieceLine, 1, "PAL", Label::ErrorTryAgain, nullptr},
+        {"the line's own unit", pieceLine, 5, "PCS", std::nullopt, "5"},
+    };
+    for (const Case& c : cases) {
+        DocumentsState picked;
+        ProductLineInput pick = input(ProductContext::Picking, QuantityEntry::number(c.typed), c.unit);
+        pick.warehouseOrderId = QStringLiteral("W1");
+        pick.warehouseOrderLine = c.line;
+        EXPECT_EQ(addProductLine(picked, pick), c.refusal) << c.name;
+        const pugi::xml_node stored = picked.closedWarehouseOrder.child("data").child("ps").child("p");
+        if (c.stored)
+            EXPECT_EQ(attributeOf(stored, "q"), QString::fromLatin1(c.stored)) << c.name;
+        else
+            EXPECT_FALSE(stored) << c.name;
+    }
+}

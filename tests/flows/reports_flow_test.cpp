@@ -5,6 +5,13 @@
 #include "flows/flow_fixture.h"
 #include "languages/languages.h"
 
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
 namespace {
 
 QString bg(Label label)
@@ -167,6 +174,341 @@ TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
     EXPECT_TRUE(texts().join(u'|').contains(number));
     step(QStringLiteral("key back"));
     EXPECT_EQ(screen(), QStringLiteral("orders"));
+}
+
+} // namespace
+
+namespace {
+
+class SavedOrderFlow : public ReportsFlow {
+protected:
+    // Finds a product by a piece of its name and orders the quantity; the search list stays open.
+    void addProduct(const QString& search, const QString& product, const QString& quantity)
+    {
+        step(QStringLiteral("type ") + search);
+        step(QStringLiteral("key enter"));
+        step(QStringLiteral("wait 1500"));
+        step(QStringLiteral("tap ") + product);
+        step(QStringLiteral("wait 1500"));
+        ASSERT_EQ(screen(), QStringLiteral("product")) << texts().join(u'|').toStdString();
+        step(QStringLiteral("tap @textfield"));
+        step(QStringLiteral("type ") + quantity);
+        step(QStringLiteral("key enter"));
+        step(QStringLiteral("wait 1500"));
+    }
+    void openProductSearch()
+    {
+        step(QStringLiteral("tap @add"));
+        step(QStringLiteral("tap ") + bg(Label::ProductSearch));
+    }
+    void backToOpenOrder()
+    {
+        for (int i = 0; i < 3 && screen() != QLatin1String("open_order"); ++i) {
+            step(QStringLiteral("key back"));
+            step(QStringLiteral("wait 800"));
+        }
+        ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    }
+    void scrollDown()
+    {
+        for (int i = 0; i < 2; ++i) {
+            step(QStringLiteral("drag 270 850 270 100"));
+            step(QStringLiteral("wait 1500"));
+        }
+    }
+    // Sends the open order after its confirmation; the answer's dialog stays up.
+    void sendOrder()
+    {
+        step(QStringLiteral("tap @order"));
+        step(QStringLiteral("wait 800"));
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+        step(QStringLiteral("wait 2000"));
+    }
+    QJsonObject lastCreate() const { return lastFields(QStringLiteral("create_order_with_edit")); }
+    QString field(const QJsonObject& fields, const char* name) const
+    {
+        return fields.value(QString::fromLatin1(name)).toString();
+    }
+};
+
+TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
+{
+    startStandin();
+    startApplication();
+    signIn();
+
+    // A new order of two products.
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap Магазин \"Зора\" ЕООД"));
+    step(QStringLiteral("wait 800"));
+    openProductSearch();
+    addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("6"));
+    addProduct(QStringLiteral("Вафла"), QStringLiteral("Вафла 'Боровец' 40 г"), QStringLiteral("24"));
+    backToOpenOrder();
+    step(QStringLiteral("tap ") + bg(Label::DocumentType));
+    step(QStringLiteral("tap Поръчка от клиент"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 800"));
+    sendOrder();
+    const QJsonObject created = lastCreate();
+    ASSERT_FALSE(created.isEmpty());
+    EXPECT_EQ(field(created, "de"), QString());
+    const QStringList products = field(created, "pr").split(u',');
+    ASSERT_EQ(products.size(), 2) << field(created, "pr").toStdString();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+
+    // Today's history holds it; it opens by its id.
+    step(QStringLiteral("key back"));
+    openOrders();
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    const QStringList shown = texts();
+    const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+        return text.contains(QStringLiteral(" | ")) && text.endsWith(bg(Label::CurrencyBgn));
+    });
+    ASSERT_NE(row, shown.end()) << shown.join(u'|').toStdString();
+    step(QStringLiteral("tap ") + *row);
+    step(QStringLiteral("wait 800"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order"));
+    step(QStringLiteral("shot /tmp/reports_closed_order_view.png"));
+    const QString orderId = field(lastFields(QStringLiteral("get_order_by_id")), "or");
+    ASSERT_FALSE(orderId.isEmpty());
+
+    // Edited: the cheese goes up to 60, the wafers go, juice comes in.
+    step(QStringLiteral("tap @edit"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    EXPECT_TRUE(showsText(bg(Label::EditingOrder).toUpper())) << texts().join(u'|').toStdString();
+    scrollDown();
+    step(QStringLiteral("tap @delete in Вафла 'Боровец' 40 г"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 800"));
+    EXPECT_FALSE(showsText(QStringLiteral("Вафла 'Боровец' 40 г"))) << texts().join(u'|').toStdString();
+    openProductSearch();
+    // The quantity field opens with the line's 6: a 0 typed after it makes 60.
+    addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("0"));
+    addProduct(QStringLiteral("Сок"), QStringLiteral("Сок \"Ябълка & Мента\" 1 л"), QStringLiteral("12"));
+    backToOpenOrder();
+    sendOrder();
+    const QJsonObject edited = lastCreate();
+    EXPECT_EQ(field(edited, "de"), orderId);
+    const QStringList editedProducts = field(edited, "pr").split(u',');
+    const QStringList lineIds = field(edited, "li").split(u',');
+    const QStringList quantities = field(edited, "prq").split(u',');
+    ASSERT_EQ(editedProducts.size(), 2) << field(edited, "pr").toStdString();
+    ASSERT_EQ(lineIds.size(), 2);
+    // The cheese keeps its server line with the new quantity; the juice is a new line; the wafers' line is removed.
+    EXPECT_EQ(editedProducts[0], products[0]);
+    EXPECT_NE(lineIds[0], QStringLiteral("new"));
+    EXPECT_EQ(quantities[0], QStringLiteral("60"));
+    EXPECT_NE(editedProducts[1], products[1]);
+    EXPECT_EQ(lineIds[1], QStringLiteral("new"));
+    EXPECT_FALSE(field(edited, "dli").isEmpty());
+    EXPECT_FALSE(field(edited, "dli").contains(u','));
+
+    // The edited order is viewed, copied into a new order, and deleted.
+    step(QStringLiteral("tap ") + bg(Label::View));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap @copy"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    EXPECT_FALSE(showsText(bg(Label::EditingOrder).toUpper())) << texts().join(u'|').toStdString();
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 800"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order"));
+    step(QStringLiteral("tap @delete"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(field(lastFields(QStringLiteral("delete_order")), "or"), orderId);
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 1000"));
+    // Back through the screens the agent came by, to the list, which no longer holds the order.
+    for (int i = 0; i < 3 && screen() != QLatin1String("orders"); ++i) {
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("wait 1000"));
+    }
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    const QString number = row->section(QStringLiteral(" | "), 0, 0);
+    for (const QString& text : texts())
+        EXPECT_FALSE(text.startsWith(number + QStringLiteral(" | "))) << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A sales order kept as a draft by the agent on another device: six kilograms of cheese priced, 24 wafers not yet.
+constexpr const char* keptDraft = R"(<data><basket_client>5001</basket_client>
+<basket_client_object>6001</basket_client_object><basket_document_type>701</basket_document_type>
+<basket_status>20</basket_status><basket_store>202</basket_store><basket_storage_location></basket_storage_location>
+<basket_affiliate>301</basket_affiliate><basket_payment_method>601</basket_payment_method>
+<basket_date_custom></basket_date_custom><basket_number_of_custom></basket_number_of_custom>
+<basket_delivery_method></basket_delivery_method><basket_note>Чернова</basket_note>
+<basket_extra_discount_direction></basket_extra_discount_direction>
+<basket_extra_discount_percent>0</basket_extra_discount_percent>
+<basket_extra_discount_price>0</basket_extra_discount_price><basket_specific_discount>0</basket_specific_discount>
+<basket_delivery_date>1</basket_delivery_date><basket_end_date_for_payment>0</basket_end_date_for_payment>
+<basket_items><data><ps>
+<p i="30004" c="P01004" aq="21" q="6" dq="6" sp="0" p="12.9" d="12.513" sd="0" t="75.078" s="202" sl="" l="" ln=""
+ mu="502" dmu="502">Сирене краве БДС 1 кг</p>
+<p i="30007" c="P01007" aq="null" q="24" dq="24" sp="0" p="0.65" d="null" sd="0" t="null" s="202" sl="" l="" ln=""
+ mu="501" dmu="501">Вафла 'Боровец' 40 г</p>
+</ps><bps/><pps/></data></basket_items>
+<basket_edit_order><data><eo/><dls/></data></basket_edit_order></data>)";
+
+class DraftsFlow : public ReportsFlow {
+protected:
+    // Keeps the draft on the configuration server as the open order's keep step does.
+    void keepDraft()
+    {
+        QFile file(m_settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+        QUrlQuery form;
+        const auto add = [&form](const QString& name, const QString& value) {
+            form.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+        };
+        add(QStringLiteral("a"),
+            settings.value(QStringLiteral("actionCodes"))
+                .toObject()
+                .value(QStringLiteral("keep_order_in_drafts"))
+                .toString());
+        add(QStringLiteral("u"), QStringLiteral("demo"));
+        add(QStringLiteral("l"), QStringLiteral("DEMO"));
+        add(QStringLiteral("d"), QString::fromLatin1(QByteArray(keptDraft).toBase64()));
+        add(QStringLiteral("ci"), QStringLiteral("5001"));
+        add(QStringLiteral("oi"), QStringLiteral("6001"));
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(settings.value(QStringLiteral("configurationServerUrl")).toString()
+            + QStringLiteral("/1003026/request.php")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        QNetworkReply* reply = network.post(request, form.query(QUrl::FullyEncoded).toUtf8());
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_EQ(reply->error(), QNetworkReply::NoError);
+        ASSERT_FALSE(reply->readAll().contains("error"));
+        reply->deleteLater();
+    }
+    void openDrafts()
+    {
+        step(QStringLiteral("tap ") + bg(Label::Drafts));
+        ASSERT_EQ(screen(), QStringLiteral("drafts"));
+        step(QStringLiteral("tap ") + bg(Label::Orders));
+        step(QStringLiteral("wait 1000"));
+        ASSERT_EQ(screen(), QStringLiteral("drafts_orders"));
+    }
+};
+
+const QString draftRow = QStringLiteral("Магазин \"Зора\" ЕООД, София - централен");
+
+TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
+{
+    startStandin();
+    startApplication();
+    signIn();
+    openDrafts();
+    EXPECT_TRUE(showsText(bg(Label::NoResults))) << texts().join(u'|').toStdString();
+    keepDraft();
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_TRUE(showsText(draftRow)) << texts().join(u'|').toStdString();
+    step(QStringLiteral("shot /tmp/reports_drafts_list.png"));
+
+    step(QStringLiteral("tap ") + draftRow);
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("drafts_order"));
+    step(QStringLiteral("shot /tmp/reports_draft_view.png"));
+    // The unpriced wafers add nothing: 6 x 12.513 = 75.078, with VAT 90.09.
+    const QString card = texts().join(u'|');
+    EXPECT_TRUE(card.contains(QStringLiteral("90.09"))) << card.toStdString();
+    EXPECT_FALSE(card.contains(QStringLiteral("nan"))) << card.toStdString();
+    // A draft of a new order has no copy.
+    EXPECT_FALSE(run(QStringLiteral("tap @copy")).value(QStringLiteral("ok")).toBool());
+
+    step(QStringLiteral("tap @edit"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap @order"));
+    step(QStringLiteral("wait 800"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 2000"));
+    const QJsonObject created = lastFields(QStringLiteral("create_order_with_edit"));
+    EXPECT_EQ(created.value(QStringLiteral("de")).toString(), QString());
+    EXPECT_EQ(created.value(QStringLiteral("pr")).toString(), QStringLiteral("30004,30007"));
+    EXPECT_EQ(created.value(QStringLiteral("prq")).toString(), QStringLiteral("6,24"));
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+
+    // Sending the order leaves the draft kept; deleting it empties the list, which is loaded again.
+    for (int i = 0; i < 4 && screen() != QLatin1String("menu"); ++i) {
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("wait 1000"));
+    }
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
+    openDrafts();
+    ASSERT_TRUE(showsText(draftRow)) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap ") + draftRow);
+    step(QStringLiteral("wait 1000"));
+    step(QStringLiteral("tap @delete"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    const int loads = static_cast<int>(receivedOperation(QStringLiteral("get_orders_from_drafts")).size());
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_EQ(screen(), QStringLiteral("drafts_orders"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_orders_from_drafts")).size(), loads + 1);
+    EXPECT_TRUE(showsText(bg(Label::NoResults))) << texts().join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportsFlow, AFilteredPeriodThatFailsToLoadGivesWayToTheEarlierOne)
+{
+    // The list's answers come from the server until a file in this folder names the operation.
+    QTemporaryDir answers;
+    startStandin({{QStringLiteral("--answers"), answers.path()}});
+    startApplication();
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
+    signIn();
+    openOrders();
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    const QString day = yesterday.toString(Qt::ISODate);
+
+    QFile refusal(answers.filePath(QStringLiteral("get_orders_by_period.xml")));
+    ASSERT_TRUE(refusal.open(QIODevice::WriteOnly));
+    refusal.write(R"(<data><error type="asp" code="9999" arg0="" arg1=""><info>Грешка</info></error></data>)");
+    refusal.close();
+    step(QStringLiteral("tap @filter"));
+    step(QStringLiteral("wait 1000"));
+    // A start two days earlier.
+    step(QStringLiteral("drag 110 257 110 332"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1500"));
+    const QJsonObject refused = lastFields(QStringLiteral("get_orders_by_period"));
+    ASSERT_NE(refused.value(QStringLiteral("df")).toString(), day);
+    EXPECT_EQ(screen(), QStringLiteral("orders_filters"));
+
+    // The refusal is closed and the list reloaded: it asks for the period it showed.
+    ASSERT_TRUE(refusal.remove());
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    const QJsonObject reloaded = lastFields(QStringLiteral("get_orders_by_period"));
+    EXPECT_EQ(reloaded.value(QStringLiteral("df")).toString(), day);
+    EXPECT_EQ(reloaded.value(QStringLiteral("dt")).toString(), day);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/state/documents.h"
 
+#include "core/tables/reference_tables.h"
+
 QString orderTypePrefix(OrderType type)
 {
     switch (type) {
@@ -19,9 +21,16 @@ QString orderTypePrefix(OrderType type)
     return {};
 }
 
+int settableStatus(int status)
+{
+    const StatusRow* row = statusById(status);
+    return row && row->canBeSet ? status : statusFirmPlanned;
+}
+
 void orderDocumentClear(OrderDocument& document, OrderType type)
 {
     const OrderDocument fresh;
+    document.status = settableStatus(document.status);
     document.client = fresh.client;
     document.clientObject = fresh.clientObject;
     document.deliveryDate = fresh.deliveryDate;

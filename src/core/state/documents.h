@@ -51,7 +51,10 @@ struct OrderDocument {
     bool createOrderWithoutUnpaidInvoice = false; // order only
 };
 
-// Back to a fresh document, keeping document type, status, lot method and payment method.
+// The status itself when the agent may choose it, else Firm planned: a document never starts Completed or Closed.
+int settableStatus(int status);
+
+// Back to a fresh document, keeping document type, lot method, payment method and a status the agent may choose.
 // The chosen delivery method of an order lives in the custom properties; the caller clears it.
 void orderDocumentClear(OrderDocument& document, OrderType type);
 

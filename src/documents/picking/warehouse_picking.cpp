@@ -60,6 +60,16 @@ std::optional<double> WarehouseOrderLineView::stepFor(const QString& code) const
     return std::nullopt;
 }
 
+pugi::xml_node warehouseOrderLine(pugi::xml_node ordersAnswer, const QString& orderId, const QString& lineId)
+{
+    const QByteArray order = utf8(orderId);
+    const QByteArray line = utf8(lineId);
+    return ordersAnswer.child("os")
+        .find_child_by_attribute("o", "i", order.constData())
+        .child("lines")
+        .find_child_by_attribute("l", "i", line.constData());
+}
+
 PickingDocument::PickingDocument(pugi::xml_document& document)
     : m_document(document)
 {

@@ -29,6 +29,9 @@ private:
     pugi::xml_node m_line;
 };
 
+// The line `lineId` of the order `orderId` in the orders list answer (its root `data`); none when either is gone.
+pugi::xml_node warehouseOrderLine(pugi::xml_node ordersAnswer, const QString& orderId, const QString& lineId);
+
 // The picks of every warehouse order the user touched: records `p` under `ps`, one per order, line and product.
 class PickingDocument {
 public:

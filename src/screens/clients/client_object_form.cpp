@@ -210,7 +210,6 @@ void send(Core& core, Operation operation, const char* line)
     dataControlSend(core, operation, false);
 }
 
-// Fills one edit row from the object, or from its client when the object holds no such value.
 QString attributeText(pugi::xml_node node, const char* name)
 {
     return QString::fromUtf8(node.attribute(name).value());

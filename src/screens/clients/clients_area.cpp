@@ -7,6 +7,7 @@
 #include "screens/clients/device_position.h"
 #include "screens/clients/open_visit.h"
 #include "screens/clients/vat_search.h"
+#include "screens/clients/visits_history.h"
 #include "server/edit_notices.h"
 
 void clientsAreaRegister(ScreensList& screens)
@@ -26,6 +27,9 @@ void clientsAreaRegister(ScreensList& screens)
     set(Screen::EditClient, editClientScreenBuild, clientObjectFormRemove);
     set(Screen::Country, countryScreenBuild, countryScreenRemove);
     set(Screen::OpenVisit, openVisitScreenBuild, openVisitScreenRemove);
+    set(Screen::Visits, visitsScreenBuild, visitsScreenRemove);
+    set(Screen::VisitsFilters, visitsScreenFiltersBuild, visitsScreenFiltersRemove);
+    set(Screen::ClosedVisit, closedVisitScreenBuild, closedVisitScreenRemove);
     // The results picker's remove step is the pickers' own, set by the settings area.
     set(Screen::Result, resultScreenBuild, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "documents/decimal_text.h"
 #include "documents/line_index.h"
 #include "documents/order_line.h"
+#include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
 #include "documents/quantity_entry.h"
 #include "languages/languages.h"
@@ -18,6 +19,7 @@
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
+#include "server/requests/request_sources.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
 #include "ui/dialogs.h"
@@ -450,8 +452,12 @@ void productScreenBuild(Core& core)
     if (where == ProductContext::Inventory)
         icons.push_back(IconEntry{
             QStringLiteral("delete"), [corePtr] {
+                // The open input would take the touches meant for the question over it.
+                quantityRemove(*corePtr);
                 warningScreenBuild(*corePtr, Message::RemoveProductInventory, [corePtr] {
-                    // The count of this product goes; the screen then starts from no count.
+                    // The count of this product goes, and the stock list shows it without one.
+                    errorReportingAddToConsole(*corePtr,
+                        QStringLiteral("Availability in the warehouse screen: remove entered inventory for product"));
                     const QString id = corePtr->editing.product ? corePtr->editing.product->id : QString();
                     const QByteArray wanted = id.toUtf8();
                     pugi::xml_node lines
@@ -460,9 +466,7 @@ void productScreenBuild(Core& core)
                         lines.remove_child(line);
                     sharedObjectSet(*corePtr);
                     corePtr->editing.quantity = QuantityEntry();
-                    corePtr->navigation.nextScreen = Screen::Product;
-                    corePtr->navigation.changeScreenType = ChangeType::None;
-                    changeScreen(*corePtr);
+                    actionBarBack(*corePtr);
                 });
             }});
     if (where == ProductContext::OpenOrder)
@@ -574,6 +578,10 @@ void productScreenAddProductToBasket(Core& core)
     input.switches = pricingSwitches(core);
     input.preferredLots = productScreenPreferredLots(core);
     input.warehouseOrderId = core.records.warehouseOrder.value_or(QString());
+    // A pick is checked against, and written for, the order line it was opened from.
+    if (input.context == ProductContext::Picking)
+        input.warehouseOrderLine = warehouseOrderLine(storedAnswer(core, Operation::GetWarehouseOrdersByPeriod),
+            input.warehouseOrderId, core.editing.product->lineId);
     if (const std::optional<Label> refusal = addProductLine(core.documents, input)) {
         toastShow(core, *refusal);
         return;

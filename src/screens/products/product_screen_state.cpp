@@ -5,6 +5,7 @@
 #include "documents/decimal_text.h"
 #include "documents/line_index.h"
 #include "documents/order_line.h"
+#include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
 #include "languages/languages.h"
 #include "screens/products/product_catalogue.h"
@@ -49,7 +50,7 @@ void openWarehouseOrderLine(Core& core, pugi::xml_node line)
         .lineId = lineText(line, "i"),
         .lot = lineText(lot, "i"),
         .lotName = QString::fromUtf8(lot.child_value()),
-        .requestedQuantity = lineNumber(line, "neq").value_or(0),
+        .requestedQuantity = WarehouseOrderLineView(line).requested(),
         .unitName = QString::fromUtf8(line.child("mu").child_value()),
     };
     editing.basketProductStore = core.user.store.value_or(QString());

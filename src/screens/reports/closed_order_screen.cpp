@@ -1,26 +1,37 @@
 #include "screens/reports/closed_order_screen.h"
 
 #include "core/core.h"
+#include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
-#include "core/tables/theme_tables.h"
 #include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
 #include "platform/display.h"
+#include "screens/reports/closed_order_actions.h"
+#include "screens/reports/closed_order_edit.h"
 #include "screens/reports/orders_screen.h"
+#include "screens/reports/saved_document_card.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
+#include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 
+#include <QHash>
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr double withVat = 1.2;
+const QString promoPackageColour = QStringLiteral("#ff8800");
+const QString bonusColour = QStringLiteral("#33b5e5");
+const QString readyColour = QStringLiteral("#33b5e5");
 
 QString text(pugi::xml_node node, const char* child)
 {
@@ -44,6 +55,11 @@ bool offer(const Core& core)
     return core.documents.orderType == OrderType::Offer;
 }
 
+bool readyMode(const Core& core)
+{
+    return core.records.closedOrderViewType == QStringLiteral("mark_ready_order_products");
+}
+
 pugi::xml_node shownDocument(const Core& core)
 {
     return core.dataControls[offer(core) ? Operation::GetOfferById : Operation::GetOrderById]
@@ -51,95 +67,271 @@ pugi::xml_node shownDocument(const Core& core)
         .child("o");
 }
 
-QString statusName(int id, int language)
+QString withoutLotName(const Core& core)
 {
-    for (const StatusRow& row : basketStatusList)
-        if (row.id == id)
-            return QString::fromUtf8(row.name.in(languageRow(language).id));
+    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
+    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
+}
+
+QString storageLocationName(const Core& core, const QString& store, const QString& storageLocation)
+{
+    if (storageLocation.isEmpty())
+        return labelOf(core, Label::WithoutStorageLocation);
+    const QByteArray wanted = storageLocation.toUtf8();
+    for (pugi::xml_node location : loginEntry(core, LoginList::Stores, store).children("sb"))
+        if (wanted == location.attribute("i").value())
+            return QString::fromUtf8(location.text().get());
     return {};
 }
 
-QString money(const Core& core, double amount)
+bool posAffiliate(const Core& core, const QString& affiliateId)
 {
-    return currencyForPayFormatter.format(amount) + labelOf(core, Label::CurrencyBgn);
+    return QString::fromUtf8(loginEntry(core, LoginList::Affiliates, affiliateId).attribute("pos").value())
+        == QLatin1String("true");
 }
 
-// One caption row of the header: the caption underlined in the caption colour, a colon, then the value.
-void addRow(const Core& core, Markup& card, Label caption, const QString& value)
+bool posMode(const Core& core)
 {
-    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
-    if (!card.plainText().isEmpty())
-        card += Markup::raw(QStringLiteral("<br>"));
-    card += (Markup::plain(labelOf(core, caption)).underlined() + QStringLiteral(":")).coloured(colour)
-        + (QStringLiteral(" ") + value);
+    return core.settings && core.settings->pos;
 }
 
-Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals, bool ready)
+// The ready quantities reported for this order, by product id and code.
+QHash<QString, pugi::xml_node> readyLines(const Core& core, const QString& orderId)
 {
-    const int language = core.user.language;
+    QHash<QString, pugi::xml_node> lines;
+    const QByteArray wanted = orderId.toUtf8();
+    const pugi::xml_node orders
+        = core.dataControls[Operation::GetNotificationsReadyOrders].result.child("data").child("os");
+    for (pugi::xml_node order : orders.children("o")) {
+        if (wanted != order.attribute("i").value())
+            continue;
+        for (pugi::xml_node line : order.child("ls").children("l"))
+            lines.insert(attribute(line, "i") + u'\n' + attribute(line, "n"), line);
+    }
+    return lines;
+}
+
+// The flags of a line, each coloured; empty for an ordinary line.
+Markup lineFlags(const Core& core, pugi::xml_node line)
+{
+    std::vector<Markup> flags;
+    if (attribute(line, "p") == QLatin1String("1"))
+        flags.push_back(Markup::plain(labelOf(core, Label::PromoPackageMark)).coloured(promoPackageColour));
+    const QString bonus = attribute(line, "b");
+    if (bonus == QLatin1String("D"))
+        flags.push_back(Markup::plain(labelOf(core, Label::BonusProgramPercent)).coloured(bonusColour));
+    if (bonus == QLatin1String("P"))
+        flags.push_back(Markup::plain(labelOf(core, Label::BonusProgramPlus)).coloured(bonusColour));
+    Markup joined;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (i > 0)
+            joined += QStringLiteral(" ");
+        joined += flags[i];
+    }
+    return joined;
+}
+
+struct ShownLine {
+    RowDescription row;
+    PrintLine print;
+};
+
+ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::xml_node>& ready)
+{
     const bool isOffer = offer(core);
-    Markup card;
-    addRow(core, card, Label::DocumentNumber, attribute(document, "n"));
-    addRow(core, card, Label::Date,
-        ordersRowDate(attribute(document, "d"), language) + u' ' + attribute(document, "ct").mid(11, 8));
-    addRow(core, card, Label::Status, statusName(attribute(document, "s").toInt(), language));
-    addRow(core, card, Label::Client, text(document, "cl"));
-    addRow(core, card, Label::Object, text(document, "o"));
-    addRow(core, card, Label::Warehouse, text(document, "s"));
-    const QString affiliateId = attribute(document.child("a"), "i");
-    addRow(core, card, Label::Affiliate,
-        affiliateId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
-                              : QString::fromUtf8(loginEntry(core, LoginList::Affiliates, affiliateId).text().get()));
-    addRow(core, card, Label::DocumentType, text(document, "dt"));
-    addRow(core, card, Label::DeliveryDate, ordersRowDate(attribute(document, "dd"), language));
-    addRow(core, card, Label::PaymentType, text(document, "pt"));
-    addRow(core, card, Label::EndDateForPayment, ordersRowDate(attribute(document, "pd"), language));
-    QString note = text(document, "no");
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    addRow(core, card, Label::Note, note);
-    if (ready)
-        return card;
-    // Provisions belong to the order the profit was asked for; an offer never asks, so it shows none.
-    if (!isOffer && switchOn(core, Switch::Provisions)) {
-        const pugi::xml_node profit
-            = core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o");
-        addRow(core, card, Label::TheoreticalProvisions, money(core, profit.attribute("p").as_double()));
-    }
-    if (totals.extraAmountPrice != 0) {
-        addRow(core, card, Label::AmountOfRows, money(core, totals.linesSubTotal));
-        addRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    money(core, totals.extraAmountPrice)));
-    }
-    addRow(core, card, Label::Sum, money(core, totals.subTotal));
-    addRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + money(core, totals.vat));
-    addRow(core, card, Label::Total, money(core, totals.total));
-    return card;
-}
-
-RowDescription lineRow(Core& core, pugi::xml_node line, bool ready)
-{
+    const bool inReadyMode = readyMode(core);
     const PricingSwitches switches{
         switchOn(core, Switch::DiscountGroupLimit), switchOn(core, Switch::StandardPriceAboveListKept)};
     const double price = number(line, "p");
     const LineAmounts amounts = calculateLineQuantitiesAndPrices(number(line, "q"), text(line, "mu"), price,
         number(line, "stdp"), price == 0 ? 0 : number(line, "dp"), number(line, "cdp"), std::nullopt, switches);
-    RowDescription row;
-    row.type = offer(core) ? RowType::LabelTwoSubLabels : RowType::LabelThreeSubLabels;
-    row.label = Markup::plain(text(line, "n"));
+    const auto money = [isOffer](double amount) {
+        return isOffer ? currencyFormatter.format(amount) : currencyForPayFormatter.format(amount);
+    };
+
+    ShownLine shown;
+    const Markup flags = lineFlags(core, line);
+    const QString name = text(line, "n");
+    RowDescription& row = shown.row;
+    row.type = isOffer ? RowType::LabelTwoSubLabels : RowType::LabelThreeSubLabels;
+    row.label = flags.isEmpty() ? Markup::plain(name) : flags + QStringLiteral(" | ") + name;
+    const QString lotId = attribute(line.child("l"), "i");
+    const QString lot = text(line, "l");
     QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + attribute(line, "c");
+    if (!isOffer) {
+        const QString store = attribute(line.child("ls"), "i");
+        sub += QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ")
+            + (lotId.isEmpty() ? withoutLotName(core) : lot);
+        sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
+            + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
+            + storageLocationName(core, store, attribute(line.child("lsb"), "i"));
+    }
     sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
-    if (!ready) {
-        sub += QStringLiteral(" x ") + currencyFormatter.format(amounts.price) + labelOf(core, Label::CurrencyBgn);
+    Markup subLabel;
+    if (inReadyMode) {
+        subLabel = Markup::plain(sub.toLower());
+        const auto found = ready.constFind(attribute(line, "pi") + u'\n' + attribute(line, "c"));
+        if (found != ready.constEnd()) {
+            const pugi::xml_node readyLine = *found;
+            const QString unit = QString::fromUtf8(
+                loginEntry(core, LoginList::MeasureUnits, attribute(readyLine, "mui")).text().get());
+            subLabel += QStringLiteral(" | ");
+            subLabel += Markup::plain(
+                (numberFormatter1.format(readyLine.attribute("q").as_double()) + u' ' + unit).toLower())
+                            .coloured(readyColour);
+        }
+    } else {
+        sub += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
         if (amounts.discountPercent != QLatin1String("0"))
             sub += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-        sub += QStringLiteral(" = ") + currencyFormatter.format(amounts.total) + labelOf(core, Label::CurrencyBgn);
+        sub += QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+        subLabel = Markup::plain(sub.toLower());
     }
-    row.subLabel = Markup::plain(sub.toLower());
+    row.subLabel = subLabel;
     row.showFullLabel = true;
-    return row;
+
+    PrintLine& print = shown.print;
+    print.code = attribute(line, "c");
+    print.label = flags.isEmpty() ? name : flags.html() + QStringLiteral(" | ") + name;
+    print.quantity = amounts.quantity;
+    print.measureUnit = amounts.measureUnit;
+    print.differentMeasureUnit = attribute(line.child("mu"), "i") == attribute(line.child("dmu"), "i")
+        ? QStringLiteral("no")
+        : QStringLiteral("yes");
+    print.defaultQuantity = numberFormatter1.format(number(line, "dq"));
+    print.defaultMeasureUnit = text(line, "dmu");
+    print.lot = lot;
+    print.lotExpiryDate = attribute(line.child("l"), "d");
+    print.price = money(amounts.price);
+    print.discountPrice = money(amounts.discountPrice);
+    print.discountDirection = amounts.discountDirection;
+    print.discountPercent = currencyFormatter.format(amounts.discountPercent.toDouble());
+    print.total = money(amounts.total);
+    return shown;
+}
+
+Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals)
+{
+    const int language = core.user.language;
+    const bool isOffer = offer(core);
+    const bool inReadyMode = readyMode(core);
+    Markup card;
+    savedCardRow(core, card, Label::DocumentNumber, attribute(document, "n"));
+    savedCardRow(core, card, Label::Date,
+        ordersRowDate(attribute(document, "d"), language) + u' ' + attribute(document, "ct").mid(11, 8));
+    savedCardRow(core, card, Label::Status, savedDocumentStatusName(attribute(document, "s").toInt(), language));
+    savedCardRow(core, card, Label::Client, text(document, "cl"));
+    savedCardRow(core, card, Label::Object, text(document, "o"));
+    savedCardRow(core, card, Label::Warehouse, text(document, "s"));
+    const QString affiliateId = attribute(document.child("a"), "i");
+    const bool pointOfSale = posMode(core) && posAffiliate(core, affiliateId);
+    QString affiliate = affiliateId.isEmpty()
+        ? labelOf(core, Label::NotSelectedMasculine)
+        : QString::fromUtf8(loginEntry(core, LoginList::Affiliates, affiliateId).text().get());
+    if (pointOfSale)
+        affiliate = labelOf(core, Label::Pos) + QStringLiteral(" | ") + affiliate;
+    savedCardRow(core, card, Label::Affiliate, affiliate);
+    savedCardRow(core, card, Label::DocumentType, text(document, "dt"));
+    savedCardRow(core, card, Label::DeliveryDate, ordersRowDate(attribute(document, "dd"), language));
+    if (!isOffer) {
+        QString deliveryMethod;
+        for (pugi::xml_node property : document.child("cps").children("cp"))
+            if (std::string_view(property.attribute("c").value()) == "DeliveryStyle")
+                deliveryMethod = text(property, "v");
+        savedCardRow(core, card, Label::DeliveryMethod, deliveryMethod);
+    }
+    savedCardRow(core, card, Label::PaymentType, text(document, "pt"));
+    savedCardRow(core, card, Label::EndDateForPayment, ordersRowDate(attribute(document, "pd"), language));
+    if (!isOffer) {
+        savedCardRow(core, card, Label::ClientOrderDate, ordersRowDate(attribute(document, "cd"), language));
+        savedCardRow(core, card, Label::ClientOrderNumber, text(document, "cn"));
+    }
+    if (pointOfSale)
+        savedCardRow(core, card, Label::Usn, text(document, "fsn"));
+    QString note = text(document, "no");
+    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    savedCardRow(core, card, Label::Note, note);
+    if (inReadyMode)
+        return card;
+    // Provisions belong to the order the profit was asked for; an offer never asks, so it shows none.
+    if (!isOffer && switchOn(core, Switch::Provisions)) {
+        const pugi::xml_node profit
+            = core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o");
+        savedCardRow(
+            core, card, Label::TheoreticalProvisions, savedDocumentMoney(core, profit.attribute("p").as_double()));
+    }
+    if (totals.extraAmountPrice != 0) {
+        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
+        savedCardRow(core, card, Label::AdditionalAmounts,
+            QStringLiteral("(%1%2%) %3")
+                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
+                    savedDocumentMoney(core, totals.extraAmountPrice)));
+    }
+    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
+    savedCardRow(core, card, Label::Vat,
+        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
+    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    return card;
+}
+
+PrintData printTotals(const Core& core, const OrderTotals& totals)
+{
+    const auto money = [&core](double amount) {
+        return offer(core) ? currencyFormatter.format(amount) : currencyForPayFormatter.format(amount);
+    };
+    PrintData data;
+    data.linesSubTotal = money(totals.linesSubTotal);
+    data.subTotal = money(totals.subTotal);
+    data.vat = money(totals.vat);
+    data.total = money(totals.total);
+    data.extraAmount = currencyForPayFormatter.format(totals.extraAmountPrice);
+    data.extraAmountDirection = totals.extraAmountDirection;
+    data.extraAmountPercent = numberFormatter1.format(totals.extraAmountPercent);
+    return data;
+}
+
+// Delete and edit of a saved order: always, unless the build ties affiliates to the device's point-of-sale flag;
+// then only below Released and for an affiliate whose flag matches the device.
+bool orderChangeable(const Core& core, pugi::xml_node document)
+{
+    const bool tiedToPos = core.settings && core.settings->n18 && !switchOn(core, Switch::AllAffiliates);
+    if (!tiedToPos)
+        return true;
+    const bool status = document.attribute("s").as_int() < static_cast<int>(DocumentStatus::Released);
+    return status && posAffiliate(core, attribute(document.child("a"), "i")) == posMode(core);
+}
+
+bool offerChangeable(const Core& core, pugi::xml_node document)
+{
+    const bool status = document.attribute("s").as_int() < static_cast<int>(DocumentStatus::Released);
+    return status && !(posMode(core) && posAffiliate(core, attribute(document.child("a"), "i")));
+}
+
+std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node document)
+{
+    std::vector<std::optional<IconEntry>> icons;
+    const auto edit = [&core](bool copy) { return [&core, copy] { closedOrderScreenEditOrder(core, copy); }; };
+    if (offer(core)) {
+        if (offerChangeable(core, document)) {
+            icons.push_back(IconEntry{QStringLiteral("delete"),
+                warningScreenFromButton(core, Message::ConfirmDeleteOffer, [&core] { closedOrderDelete(core); })});
+            icons.push_back(IconEntry{
+                QStringLiteral("edit"), warningScreenFromButton(core, Message::ConfirmEditOffer, edit(false))});
+        }
+        icons.push_back(IconEntry{QStringLiteral("print"), [&core] { closedOrderPrintMenu(core); }});
+        return icons;
+    }
+    if (orderChangeable(core, document)) {
+        icons.push_back(IconEntry{QStringLiteral("delete"),
+            warningScreenFromButton(core, Message::ConfirmDeleteOrder, [&core] { closedOrderDelete(core); })});
+        icons.push_back(
+            IconEntry{QStringLiteral("edit"), warningScreenFromButton(core, Message::ConfirmEditOrder, edit(false))});
+    }
+    icons.push_back(
+        IconEntry{QStringLiteral("copy"), warningScreenFromButton(core, Message::ConfirmEditOrderCopy, edit(true))});
+    icons.push_back(IconEntry{QStringLiteral("print"), [&core] { closedOrderPrintMenu(core); }});
+    icons.push_back(IconEntry{QStringLiteral("payments"), [&core] { closedOrderPayments(core); }});
+    return icons;
 }
 
 } // namespace
@@ -147,26 +339,38 @@ RowDescription lineRow(Core& core, pugi::xml_node line, bool ready)
 void closedOrderScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Closed order screen: build"));
-    const bool ready = core.records.closedOrderViewType == QStringLiteral("mark_ready_order_products");
+    const bool inReadyMode = readyMode(core);
     const pugi::xml_node document = shownDocument(core);
     const double net = document.attribute("st").as_double();
     const double gross = offer(core) ? net * withVat : document.attribute("ap").as_double();
     double linesSubTotal = 0;
-    for (pugi::xml_node line = document.child("ls").child("l"); line; line = line.next_sibling("l"))
+    for (pugi::xml_node line : document.child("ls").children("l"))
         linesSubTotal += number(line, "t");
     const OrderTotals totals = calculateOrderTotalAmount(linesSubTotal, gross);
+    const QHash<QString, pugi::xml_node> ready
+        = inReadyMode ? readyLines(core, attribute(document, "i")) : QHash<QString, pugi::xml_node>();
+
+    PrintData print = printTotals(core, totals);
+    std::vector<RowDescription> rows;
+    for (pugi::xml_node line : document.child("ls").children("l")) {
+        ShownLine shown = lineShown(core, line, ready);
+        rows.push_back(std::move(shown.row));
+        print.lines.push_back(std::move(shown.print));
+    }
+    core.records.orderDataForPrint = std::move(print);
 
     QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, offer(core) ? Label::Offer : Label::Order)));
+    actionBarBuild(core, content, Markup::plain(labelOf(core, offer(core) ? Label::Offer : Label::Order)),
+        inReadyMode ? std::vector<std::optional<IconEntry>>{} : viewIcons(core, document));
     QQuickItem* list = screenListContainer(core, content);
     QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
     if (card) {
-        showText(child(card, u"label_1"), headerText(core, document, totals, ready));
+        showText(child(card, u"label_1"), headerText(core, document, totals));
         list->setHeight(card->height());
     }
     groupBuild(core, list, labelOf(core, Label::Products));
-    for (pugi::xml_node line = document.child("ls").child("l"); line; line = line.next_sibling("l"))
-        listBuild(core, list, lineRow(core, line, ready));
+    for (const RowDescription& row : rows)
+        listBuild(core, list, row);
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::Static);

@@ -1,7 +1,10 @@
 #include "screens/reports/reports_area.h"
 
 #include "core/core.h"
+#include "screens/reports/closed_order_actions.h"
 #include "screens/reports/closed_order_screen.h"
+#include "screens/reports/draft_order_screen.h"
+#include "screens/reports/drafts_screens.h"
 #include "screens/reports/margin_screen.h"
 #include "screens/reports/notices_screens.h"
 #include "screens/reports/notifications_menu.h"
@@ -23,6 +26,9 @@ void reportsAreaRegister(ScreensList& screens)
     set(Screen::OrdersFilters, ordersScreenFiltersBuild, ordersScreenFiltersRemove);
     set(Screen::ClosedOrder, closedOrderScreenBuild, closedOrderScreenRemove);
     set(Screen::Total, totalScreenBuild, totalScreenRemove);
+    set(Screen::Drafts, draftsScreenBuild, draftsScreenRemove);
+    set(Screen::DraftsOrders, draftsOrdersScreenBuild, draftsOrdersScreenRemove);
+    set(Screen::DraftsOrder, draftsOrderScreenBuild, draftsOrderScreenRemove);
     set(Screen::AnalysisOfTheMargin, analysisOfTheMarginScreenBuild, analysisOfTheMarginScreenRemove);
     set(Screen::AnalysisOfTheMarginFilters, analysisOfTheMarginScreenFiltersBuild,
         analysisOfTheMarginScreenFiltersRemove);
@@ -37,6 +43,8 @@ void reportsAreaRegister(ScreensList& screens)
 void reportsAreaWire(Core& core)
 {
     reportHandlersRegister(core);
+    closedOrderActionsWire(core);
+    draftsScreensWire(core);
     core.hooks.notificationsScreenGotoNotificationsScreen
         = [&core] { notificationsScreenGotoNotificationsScreen(core); };
 }

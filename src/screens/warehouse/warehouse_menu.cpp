@@ -1,6 +1,7 @@
 #include "screens/warehouse/warehouse_menu.h"
 
 #include "core/core.h"
+#include "screens/warehouse/open_warehouse_receipt.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -60,8 +61,7 @@ void warehouseScreenBuild(Core& core)
         {.icon = QStringLiteral("warehouse"),
             .caption = Label::WarehouseReceiptDocument,
             .gate = gate(core, Switch::WarehouseReceipt),
-            .open
-            = changeScreenAction(core, {.nextScreen = Screen::OpenWarehouseReceipt, .type = ChangeType::Forward})},
+            .open = [c] { warehouseScreenGotoOpenWarehouseReceipt(*c, true); }},
         {.icon = QStringLiteral("view_products"),
             .caption = Label::AvailabilityInWarehouse,
             .gate = gate(core, Switch::AvailabilityInTheWarehouse),

@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/barcode_scanner.h"
+#include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -22,6 +23,8 @@
 #include "ui/theme.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
+
+#include <QHash>
 
 namespace {
 
@@ -156,8 +159,8 @@ void removeProduct(Core& core, pugi::xml_node node)
 
 void openLine(Core& core, pugi::xml_node node)
 {
-    productScreenOpen(core, node);
-    changeScreenTo(core, Screen::Product, ChangeType::Forward);
+    // The details give the product's units, through which a quantity typed in another unit is converted.
+    productScreenViewProduct(core, node);
 }
 
 RowDescription lineRow(Core& core, pugi::xml_node node, double picked, bool completed)
@@ -188,9 +191,12 @@ void noProductsRow(Core& core, QQuickItem* list)
         core, list, RowDescription{.label = Markup::plain(labelOf(core, Label::NoProducts)), .showFullLabel = true});
 }
 
-QString groupLabel(Core& core, Label state)
+// "Products - not completed" in red over the lines still to pick, "Products - completed" in blue over the rest.
+void groupHeaderBuild(Core& core, QQuickItem* list, Label state, const QString& colour)
 {
-    return labelOf(core, Label::Products) + QStringLiteral(" - ") + labelOf(core, state);
+    const QString label = labelOf(core, Label::Products) + QStringLiteral(" - ") + labelOf(core, state);
+    if (QQuickItem* header = groupBuild(core, list, label))
+        showText(child(header, u"label"), Markup::plain(label.toUpper()).coloured(colour));
 }
 
 void createWarehouseReceiptWithDelete(Core& core)
@@ -232,7 +238,7 @@ void closedWarehouseOrderScreenBuild(Core& core)
     const QString id = orderId(core);
     const pugi::xml_node lines = order.child("lines");
 
-    groupBuild(core, list, groupLabel(core, Label::NotCompleted));
+    groupHeaderBuild(core, list, Label::NotCompleted, notCompletedColour);
     bool any = false;
     for (pugi::xml_node node : lines.children("l")) {
         const WarehouseOrderLineView line(node);
@@ -245,18 +251,17 @@ void closedWarehouseOrderScreenBuild(Core& core)
     if (!any)
         noProductsRow(core, list);
 
-    groupBuild(core, list, groupLabel(core, Label::Completed));
+    groupHeaderBuild(core, list, Label::Completed, completedColour);
     any = false;
+    // The order's lines by line and product, once, so no pick scans them.
+    QHash<QString, pugi::xml_node> byLine;
+    for (pugi::xml_node candidate : lines.children("l"))
+        byLine.insert(
+            text(candidate.attribute("i").value()) + u'\n' + text(candidate.child("p").attribute("i").value()),
+            candidate);
     for (pugi::xml_node pick : picks.picksNewestFirst(id)) {
-        const QByteArray lineId = pick.attribute("li").value();
-        const QByteArray productId = pick.attribute("i").value();
-        pugi::xml_node node;
-        for (pugi::xml_node candidate : lines.children("l"))
-            if (lineId == candidate.attribute("i").value()
-                && productId == candidate.child("p").attribute("i").value()) {
-                node = candidate;
-                break;
-            }
+        const pugi::xml_node node
+            = byLine.value(text(pick.attribute("li").value()) + u'\n' + text(pick.attribute("i").value()));
         if (!node)
             continue; // a pick of a line the order no longer has
         const WarehouseOrderLineView line(node);

@@ -11,16 +11,21 @@ CaptionLine captionLine(const Core& core, Label caption, const QString& value)
     return {Markup::plain(labelOf(core, caption)), Markup::plain(value)};
 }
 
-Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines)
+Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines, CaptionLayout layout)
 {
     const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
+    const bool beside = layout == CaptionLayout::ValueBeside;
     Markup text;
     bool first = true;
     for (const CaptionLine& line : lines) {
         if (!first)
-            text += Markup::raw(QStringLiteral("<br><br>"));
+            text += Markup::raw(beside ? QStringLiteral("<br>") : QStringLiteral("<br><br>"));
         first = false;
-        text += line.caption.underlined().coloured(colour) + Markup::raw(QStringLiteral("<br>")) + line.value;
+        if (beside)
+            text += (line.caption.underlined() + QStringLiteral(":")).coloured(colour) + QStringLiteral(" ")
+                + line.value;
+        else
+            text += line.caption.underlined().coloured(colour) + Markup::raw(QStringLiteral("<br>")) + line.value;
     }
     return text;
 }
@@ -32,7 +37,7 @@ void captionCardScreenBuild(Core& core, const CaptionCardScreen& screen)
     QQuickItem* list = screenListContainer(core, content);
     QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
     if (card) {
-        showText(child(card, u"label_1"), captionCardText(core, screen.lines));
+        showText(child(card, u"label_1"), captionCardText(core, screen.lines, screen.layout));
         list->setHeight(card->height());
     }
     screenAssemble(core, content);

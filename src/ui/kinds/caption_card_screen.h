@@ -16,13 +16,18 @@ struct CaptionLine {
 };
 CaptionLine captionLine(const Core& core, Label caption, const QString& value);
 
-// The card's text: each caption underlined in the theme's caption colour, its value on the next line.
-Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines);
+// Where a caption's value stands: on the line under it, or after a colon on the caption's own line.
+enum class CaptionLayout { ValueBelow, ValueBeside };
+
+// The card's text: each caption underlined in the theme's caption colour, its value under or beside it.
+Markup captionCardText(
+    const Core& core, const std::vector<CaptionLine>& lines, CaptionLayout layout = CaptionLayout::ValueBelow);
 
 struct CaptionCardScreen {
     Label title = Label::Menu;
     std::vector<std::optional<IconEntry>> icons;
     std::vector<CaptionLine> lines;
+    CaptionLayout layout = CaptionLayout::ValueBelow;
 };
 
 void captionCardScreenBuild(Core& core, const CaptionCardScreen& screen);

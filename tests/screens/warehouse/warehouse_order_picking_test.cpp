@@ -118,6 +118,22 @@ TEST_F(WarehousePickingScreen, ScansFillLinesInTurnAndRefuseWithTheWarningSound)
     EXPECT_EQ(picked("W2", 0), 1);
 }
 
+TEST_F(WarehousePickingScreen, TheGroupsShowTheLinesToPickInRedAndThePickedOnesInBlue)
+{
+    scan("abc1"); // L1 complete
+    QStringList headers;
+    for (QQuickItem* item : core->navigation.currentScrollContainer->childItems()) {
+        QQuickItem* label = child(item, u"label");
+        const QString raw = label ? label->property("text").toString() : QString();
+        if (raw.contains(QStringLiteral("COMPLETED")))
+            headers << raw;
+    }
+    ASSERT_EQ(headers.size(), 2);
+    EXPECT_TRUE(headers[0].contains(QStringLiteral("NOT COMPLETED")) && headers[0].contains(QStringLiteral("#ff0000")))
+        << headers[0].toStdString();
+    EXPECT_TRUE(headers[1].contains(QStringLiteral("#33b5e5"))) << headers[1].toStdString();
+}
+
 TEST_F(WarehousePickingScreen, TheReceiptSendsOrderedQuantitiesAndItsAnswerReturnsToTheList)
 {
     scan("abc1");

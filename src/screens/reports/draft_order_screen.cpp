@@ -1,0 +1,321 @@
+#include "screens/reports/draft_order_screen.h"
+
+#include "core/core.h"
+#include "core/tables/reference_tables.h"
+#include "core/texts/languages_list.h"
+#include "documents/order_amounts.h"
+#include "documents/order_line.h"
+#include "documents/payment_methods.h"
+#include "platform/display.h"
+#include "screens/login/login_data_choices.h"
+#include "screens/order/open_order_document.h"
+#include "screens/order/open_order_screen.h"
+#include "screens/reports/closed_order_edit.h"
+#include "screens/reports/saved_document_card.h"
+#include "server/login_data.h"
+#include "server/operation_loader.h"
+#include "server/settings_store.h"
+#include "translations/translations.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/dialogs.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "utilities/dates.h"
+#include "utilities/numbers/number_format.h"
+
+namespace {
+
+const QString editedOrderColour = QStringLiteral("#33b5e5");
+
+QString value(pugi::xml_node kept, const char* child)
+{
+    return QString::fromUtf8(kept.child(child).text().get());
+}
+
+QString attribute(pugi::xml_node node, const char* name)
+{
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+QString entryName(const Core& core, LoginList list, const QString& id)
+{
+    return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).text().get());
+}
+
+QString recordName(const Core& core, LoginList list, const QString& id)
+{
+    return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
+}
+
+// The named storage location, or "Without storage location" for none.
+QString locationText(const Core& core, const QString& store, const QString& storageLocation)
+{
+    return storageLocation.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
+                                     : storageLocationName(core, store, storageLocation);
+}
+
+QString withoutLotName(const Core& core)
+{
+    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
+    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
+}
+
+QDate today(const Core& core)
+{
+    return (core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime()).date();
+}
+
+QString shortDate(const QDate& date, int language, bool twoDigitDay)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), twoDigitDay ? 2 : 1, 10, QLatin1Char('0'))
+        .arg(Translations::read(date.month() - 1, language))
+        .arg(date.year());
+}
+
+// Today and the given number of days on; a draft keeps its dates as offsets, so the view counts from now.
+QString daysOnDate(const Core& core, const QString& days)
+{
+    return shortDate(today(core).addDays(days.toInt()), core.user.language, false);
+}
+
+pugi::xml_node editedOrder(pugi::xml_node kept)
+{
+    const pugi::xml_node copies = kept.child("basket_edit_order").child("data").child("eo");
+    const auto orders = copies.children("o");
+    return std::distance(orders.begin(), orders.end()) == 1 ? copies.child("o") : pugi::xml_node();
+}
+
+pugi::xml_node keptItems(pugi::xml_node kept)
+{
+    return kept.child("basket_items").child("data");
+}
+
+// The items as a document of their own, as the open order keeps them.
+pugi::xml_document itemsOf(pugi::xml_node kept)
+{
+    pugi::xml_document items;
+    if (const pugi::xml_node stored = keptItems(kept))
+        items.append_copy(stored);
+    else
+        items.reset(itemsTemplate());
+    return items;
+}
+
+QString unitName(const Core& core, const QString& id)
+{
+    return entryName(core, LoginList::MeasureUnits, id);
+}
+
+// A product or bonus line's quantity, price and total; a line not priced yet shows its quantity alone.
+QString amountsLine(const Core& core, pugi::xml_node line, const LineAmounts& amounts)
+{
+    QString text = amounts.quantity + u' ' + amounts.measureUnit;
+    if (!OrderLineView(line).isPriced())
+        return text;
+    text += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
+    if (amounts.discountPercent != QLatin1String("0"))
+        text += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
+    return text + QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+}
+
+RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)
+{
+    const OrderLineView view(line);
+    const LineAmounts amounts = openOrderLineAmounts(line, switches, unitName(core, view.unit()));
+    const QString lotName = lineText(line, "ln");
+    QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + view.code() + QStringLiteral(" | ")
+        + labelOf(core, Label::LotShort) + QStringLiteral(": ") + (lotName.isEmpty() ? withoutLotName(core) : lotName);
+    if (withStore) {
+        const QString store = lineText(line, "s");
+        sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
+            + entryName(core, LoginList::Stores, store) + QStringLiteral(" | ")
+            + locationText(core, store, lineText(line, "sl"));
+    }
+    sub += u'\n' + amountsLine(core, line, amounts);
+    return RowDescription{
+        .type = withStore ? RowType::LabelThreeSubLabels : RowType::LabelTwoSubLabels,
+        .label = Markup::plain(view.name()),
+        .subLabel = Markup::plain(sub.toLower()),
+        .showFullLabel = true,
+    };
+}
+
+RowDescription packageRow(const Core& core, pugi::xml_node package)
+{
+    const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(package, "c") + u'\n'
+        + numberFormatter1.format(lineNumber(package, "q").value_or(0)) + u' ' + lineText(package, "mu")
+        + QStringLiteral(" x ") + savedDocumentPrice(core, lineNumber(package, "d").value_or(0)) + QStringLiteral(" = ")
+        + savedDocumentPrice(core, lineNumber(package, "t").value_or(0));
+    return RowDescription{
+        .type = RowType::LabelTwoSubLabels,
+        .label = Markup::plain(QString::fromUtf8(package.child("n").text().get())),
+        .subLabel = Markup::plain(sub.toLower()),
+        .showFullLabel = true,
+    };
+}
+
+Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
+{
+    const int language = core.user.language;
+    Markup card;
+    savedCardRow(core, card, Label::Date, attribute(draftsOrderKept(core).parent(), "d"));
+    if (const pugi::xml_node edited = editedOrder(kept))
+        savedCardRow(
+            core, card, Label::EditingOrder, Markup::plain(attribute(edited, "n")).coloured(editedOrderColour));
+    savedCardRow(core, card, Label::Status, savedDocumentStatusName(value(kept, "basket_status").toInt(), language));
+    const QString object = value(kept, "basket_client_object");
+    savedCardRow(core, card, Label::Client, recordName(core, LoginList::Clients, value(kept, "basket_client")));
+    savedCardRow(core, card, Label::Object, recordName(core, LoginList::Objects, object));
+    const QString store = value(kept, "basket_store");
+    savedCardRow(core, card, Label::Warehouse, entryName(core, LoginList::Stores, store));
+    savedCardRow(core, card, Label::StorageLocation, locationText(core, store, value(kept, "basket_storage_location")));
+    savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, value(kept, "basket_affiliate")));
+    savedCardRow(core, card, Label::DocumentType,
+        entryName(core, LoginList::DocumentTypes, value(kept, "basket_document_type")));
+    savedCardRow(core, card, Label::DeliveryDate,
+        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_delivery_date")));
+    savedCardRow(core, card, Label::DeliveryMethod, value(kept, "basket_delivery_method"));
+    savedCardRow(core, card, Label::PaymentType,
+        entryName(core, LoginList::PaymentMethods, value(kept, "basket_payment_method")));
+    savedCardRow(core, card, Label::EndDateForPayment,
+        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_end_date_for_payment")));
+    const std::optional<QDate> custom = parseWireDate(value(kept, "basket_date_custom"));
+    savedCardRow(core, card, Label::ClientOrderDate, custom ? shortDate(*custom, language, true) : QString());
+    savedCardRow(core, card, Label::ClientOrderNumber, value(kept, "basket_number_of_custom"));
+    savedCardRow(core, card, Label::Note, value(kept, "basket_note"));
+    if (totals.extraAmountPrice != 0) {
+        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
+        savedCardRow(core, card, Label::AdditionalAmounts,
+            QStringLiteral("(%1%2%) %3")
+                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
+                    savedDocumentMoney(core, totals.extraAmountPrice)));
+    }
+    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
+    savedCardRow(core, card, Label::Vat,
+        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
+    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    return card;
+}
+
+} // namespace
+
+pugi::xml_node draftsOrderKept(const Core& core)
+{
+    return core.dataControls[Operation::GetOrderFromDrafts].result.child("data").child("o").child("data");
+}
+
+OrderTotals draftsOrderTotals(const Core& core, pugi::xml_node kept)
+{
+    // The rows' own totals are added, so the card sums what the agent sees; a line not priced yet adds nothing.
+    const pugi::xml_document items = itemsOf(kept);
+    const double lines = documentLinesSubTotal(items, openOrderPricingSwitches(core), false).amount;
+    const double gross = documentGrossTotal(
+        lines, value(kept, "basket_extra_discount_direction"), value(kept, "basket_extra_discount_price").toDouble());
+    return calculateOrderTotalAmount(lines, gross);
+}
+
+void draftsOrderScreenBuild(Core& core)
+{
+    consoleLine(core, QStringLiteral("Drafts order screen: build"));
+    const pugi::xml_node kept = draftsOrderKept(core);
+    const PricingSwitches switches = openOrderPricingSwitches(core);
+
+    std::vector<std::optional<IconEntry>> icons{
+        IconEntry{QStringLiteral("delete"),
+            warningScreenFromButton(core, Message::ConfirmRemoveOrder, [&core] { draftsOrderDelete(core); })},
+        IconEntry{QStringLiteral("edit"),
+            warningScreenFromButton(
+                core, Message::ConfirmEditOrder, [&core] { draftsOrderScreenEditOrder(core, false); })},
+    };
+    if (editedOrder(kept))
+        icons.push_back(
+            IconEntry{QStringLiteral("copy"), warningScreenFromButton(core, Message::ConfirmEditOrderCopy, [&core] {
+                          draftsOrderScreenEditOrder(core, true);
+                      })});
+
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Order)), icons);
+    QQuickItem* list = screenListContainer(core, content);
+    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
+    if (card) {
+        showText(child(card, u"label_1"), headerText(core, kept, draftsOrderTotals(core, kept)));
+        list->setHeight(card->height());
+    }
+    const pugi::xml_node items = keptItems(kept);
+    const auto noneRow = [&core](Label label) {
+        return RowDescription{.type = RowType::Label, .label = Markup::plain(labelOf(core, label))};
+    };
+    groupBuild(core, list, labelOf(core, Label::Products));
+    if (!items.child("ps").child("p"))
+        listBuild(core, list, noneRow(Label::NoAddedProducts));
+    for (pugi::xml_node line : items.child("ps").children("p"))
+        listBuild(core, list, productRow(core, line, switches, true));
+    groupBuild(core, list, labelOf(core, Label::PromoPackages));
+    if (!items.child("pps").child("pp"))
+        listBuild(core, list, noneRow(Label::NoAddedPromoPackages));
+    for (pugi::xml_node package : items.child("pps").children("pp"))
+        listBuild(core, list, packageRow(core, package));
+    if (items.child("bps").child("bp")) {
+        groupBuild(core, list, labelOf(core, Label::BonusPrograms));
+        for (pugi::xml_node line : items.child("bps").children("bp"))
+            listBuild(core, list, productRow(core, line, switches, false));
+    }
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::Static);
+}
+
+void draftsOrderScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Drafts order screen: remove"));
+    screenRemoveOld(core);
+}
+
+void draftsOrderScreenEditOrder(Core& core, bool copy)
+{
+    consoleLine(core, QStringLiteral("Drafts order screen: edit order"));
+    const pugi::xml_node kept = draftsOrderKept(core);
+    core.documents.orderType = OrderType::Basket;
+    openOrderScreenClear(core, false);
+    OrderDocument& order = core.documents.basket;
+    order.items = itemsOf(kept);
+    // Only the edit goes on editing the server's order; a copy is created as a new one.
+    if (!copy)
+        if (const pugi::xml_node edit = kept.child("basket_edit_order").child("data")) {
+            order.editOrder.reset();
+            order.editOrder.append_copy(edit);
+        }
+    order.client = value(kept, "basket_client");
+    order.clientObject = value(kept, "basket_client_object");
+    order.documentType = value(kept, "basket_document_type");
+    const int status = value(kept, "basket_status").toInt();
+    order.status = copy ? settableStatus(status) : status;
+    core.user.store = value(kept, "basket_store");
+    core.user.storageLocation = value(kept, "basket_storage_location");
+    core.user.affiliate = value(kept, "basket_affiliate");
+    order.paymentMethod = paymentMethodCheck(
+        loginData(core), core.user.company.value_or(QString()), value(kept, "basket_payment_method"));
+    order.deliveryDate = value(kept, "basket_delivery_date");
+    order.endDateForPayment = value(kept, "basket_end_date_for_payment");
+    order.dateCustom = value(kept, "basket_date_custom");
+    order.numberOfCustom = value(kept, "basket_number_of_custom");
+    core.customProperties.rows[static_cast<std::size_t>(CustomProperty::MethodOfDelivery)].valueId
+        = value(kept, "basket_delivery_method");
+    order.note = value(kept, "basket_note");
+    order.extraDiscountDirection = value(kept, "basket_extra_discount_direction");
+    order.extraDiscountPercent = value(kept, "basket_extra_discount_percent").toDouble();
+    order.extraDiscountPrice = value(kept, "basket_extra_discount_price").toDouble();
+    order.specificDiscount = value(kept, "basket_specific_discount").toInt();
+    sharedObjectSet(core);
+    reopenedOrderOpen(core, static_cast<bool>(DocumentItemsView(order.items).productLines().child("p")));
+}
+
+void draftsOrderDelete(Core& core)
+{
+    consoleLine(core, QStringLiteral("Drafts order screen: delete"));
+    dataControlSend(core, Operation::DeleteOrderFromDrafts);
+}

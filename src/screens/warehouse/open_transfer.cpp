@@ -1,0 +1,363 @@
+#include "screens/warehouse/open_transfer.h"
+
+#include "core/core.h"
+#include "core/tables/reference_tables.h"
+#include "core/texts/languages_list.h"
+#include "documents/line_writes.h"
+#include "documents/order_line.h"
+#include "screens/login/login_data_choices.h"
+#include "screens/login/store_choice.h"
+#include "screens/warehouse/warehouse_document_rows.h"
+#include "server/account_config.h"
+#include "server/error_reports.h"
+#include "server/login_data.h"
+#include "server/operation_loader.h"
+#include "server/requests/request_sources.h"
+#include "server/settings_store.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/dialogs.h"
+#include "ui/kinds/date_screen.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/loading_screen.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "utilities/dates.h"
+#include "utilities/numbers/number_format.h"
+
+namespace {
+
+// More lines than this wait for the slide before their rows are made.
+constexpr int shortTransferLines = 15;
+constexpr qint64 rowsDelayMs = 700;
+
+// Stores that may send non-warehouse products without stock.
+constexpr std::array<const char*, 2> noStockExemptStores{
+    "991882b2-826b-46dd-b7ab-d6894bae5902", "332db205-5fe3-4d43-9a5a-9b81096ddf0a"};
+
+void log(Core& core, const char* step)
+{
+    consoleLine(core, QStringLiteral("Open transfer screen: ") + QLatin1String(step));
+}
+
+TransferDocument& transfer(Core& core)
+{
+    return core.documents.transfer;
+}
+
+QDate today(const Core& core)
+{
+    return core.platform.clock->today();
+}
+
+QString statusName(const Core& core, int id)
+{
+    const StatusRow* status = statusById(id);
+    return status ? QString::fromUtf8(status->name.in(languageRow(core.user.language).id)) : QString();
+}
+
+Action forward(Core& core, Screen screen)
+{
+    return changeScreenAction(core, ScreenTarget{.nextScreen = screen, .type = ChangeType::Forward});
+}
+
+Action storeRow(Core& core, StoreSelectMode mode)
+{
+    return [&core, mode] {
+        log(core, "goto warehouse");
+        setStoreSelectMode(core, mode);
+        changeScreenButtonClick(core, ScreenTarget{.nextScreen = Screen::Store, .type = ChangeType::Forward});
+    };
+}
+
+QString shownDate(const Core& core, const QString& stored)
+{
+    return warehouseShownDate(core, warehouseStoredDate(stored).value_or(today(core)));
+}
+
+void actionBar(Core& core, QQuickItem* content)
+{
+    const bool hasFrom = !transfer(core).warehouseFrom.isEmpty();
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::TransferOrder)),
+        {
+            IconEntry{QStringLiteral("order"), [&core] { openTransferScreenSend(core); }},
+            IconEntry{QStringLiteral("delete"),
+                warningScreenFromButton(core, Message::ResetTransferOrder, [&core] { openTransferScreenClear(core); })},
+            actionBarDivider(),
+            IconEntry{QStringLiteral("add"), hasFrom ? forward(core, Screen::ChoiseAddProductType) : Action([&core] {
+                          toastShow(core, Label::PleaseSelectWarehouse);
+                      })},
+        });
+}
+
+} // namespace
+
+QString openTransferScreenCheckNoStockProducts(const pugi::xml_document& items)
+{
+    QStringList codes;
+    for (pugi::xml_node line : DocumentItemsView(items).productLines().children("p")) {
+        const OrderLineView view(line);
+        if (view.property("stok") != QLatin1String("0"))
+            continue;
+        if (std::ranges::any_of(noStockExemptStores, [&](const char* store) { return lineHolds(line, "s", store); }))
+            continue;
+        // An empty or broken available quantity counts as none.
+        if (lineText(line, "aq").toDouble() == 0)
+            codes.append(view.code());
+    }
+    return codes.join(u',');
+}
+
+void openTransferScreenBuild(Core& core)
+{
+    log(core, "build");
+    core.editing.choiseAddProductType = QStringLiteral("open_transfer");
+    core.documents.orderType = OrderType::Transfer;
+    QQuickItem* content = screenContentCreate(core);
+    actionBar(core, content);
+    QQuickItem* list = screenListContainer(core, content);
+    list->setVisible(false);
+    pleaseWaitShow(core, content);
+    screenAssemble(core, content);
+    const bool longTransfer = warehouseLineCount(transfer(core).items, shortTransferLines) > shortTransferLines;
+    if (longTransfer)
+        delayedCall(core, rowsDelayMs, [&core] { openTransferScreenListBuild(core); });
+    else
+        openTransferScreenListBuild(core);
+}
+
+void openTransferScreenListBuild(Core& core)
+{
+    log(core, "list build");
+    QQuickItem* list = core.navigation.currentScrollContainer;
+    if (!list)
+        return;
+    listRemove(core, list);
+    TransferDocument& document = transfer(core);
+
+    groupBuild(core, list, labelOf(core, Label::Warehouses));
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseFrom,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
+            storeRow(core, StoreSelectMode::TransferFrom), std::nullopt, QStringLiteral("warehouseFrom")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseTo,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
+            storeRow(core, StoreSelectMode::TransferTo), std::nullopt, QStringLiteral("warehouseTo")});
+
+    groupBuild(core, list, labelOf(core, Label::Parameters));
+    const QString typeName
+        = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
+    warehouseHeaderRowBuild(core, list,
+        {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
+            forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForSending, shownDate(core, document.sendingDate), forward(core, Screen::TransferSendingDate),
+            std::nullopt, QStringLiteral("sendingDate")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
+            forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
+    const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
+    if (statusBySystem)
+        document.status = statusReleased;
+    warehouseHeaderRowBuild(core, list,
+        {Label::Status, statusName(core, document.status),
+            statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
+                           : forward(core, Screen::Status),
+            std::nullopt, QStringLiteral("status")});
+    const bool noNote = warehouseDocumentNoteIsEmpty(document.note);
+    warehouseHeaderRowBuild(core, list,
+        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document.note, forward(core, Screen::Note),
+            noNote ? std::nullopt
+                   : std::optional<RowIcon>(warehouseClearIcon(
+                       core, Message::TransferOrderDeleteNote, [&core] { openTransferScreenNoteClear(core, true); })),
+            QStringLiteral("note")});
+
+    warehouseProductRowsBuild(core, list, document.items, [&core](const QString& productId, const QString& lot) {
+        openTransferScreenProductRemove(core, productId, lot);
+    });
+
+    pleaseWaitRemove(core);
+    list->setVisible(true);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::Static);
+}
+
+void openTransferScreenRemove(Core& core)
+{
+    log(core, "remove");
+    screenRemoveOld(core);
+}
+
+void openTransferScreenNoteClear(Core& core, bool rebuild)
+{
+    log(core, "note clear");
+    transfer(core).note.clear();
+    if (rebuild)
+        warehouseDocumentRebuild(core, Screen::OpenTransfer);
+    else
+        sharedObjectSet(core);
+}
+
+void openTransferScreenSend(Core& core)
+{
+    const TransferDocument& document = transfer(core);
+    if (!DocumentItemsView(document.items).productLines().child("p")) {
+        toastShow(core, Label::PleaseAddItems);
+        return;
+    }
+    if (document.documentType.isEmpty()) {
+        toastShow(core, Label::PleaseSelectDocumentType);
+        return;
+    }
+    if (switchOn(core, Switch::NonWarehouseTransferCheck)) {
+        log(core, "check no stock products");
+        const QString codes = openTransferScreenCheckNoStockProducts(document.items);
+        if (!codes.isEmpty()) {
+            const MessageText text = messageOf(core, Message::NoTransferForNonWarehouseProducts);
+            errorScreenBuild(
+                core, text.name, text.info + QStringLiteral("\n\n") + codes.split(u',').join(u'\n'), [] {});
+            return;
+        }
+    }
+    const MessageText question = messageOf(core, Message::ConfirmPlaceTransferOrder);
+    QString info = question.info;
+    if (warehouseHasNegativeQuantity(document.items))
+        info = labelOf(core, Label::TransferOrderHasNegativeQuantities) + QStringLiteral("\n\n") + info;
+    warningScreenBuild(core,
+        WarningDialog{.title = question.name,
+            .info = info,
+            .cancelLabel = labelOf(core, Label::No),
+            .okLabel = labelOf(core, Label::Yes),
+            .onOk = [&core] { openTransferScreenCreateTransferWithDelete(core); },
+            .onCancel = {}});
+}
+
+void openTransferScreenCreateTransferWithDelete(Core& core)
+{
+    log(core, "create transfer with delete");
+    // A second Yes while the first request is out must not book the transfer twice.
+    if (loadingScreenShown(core))
+        return;
+    core.navigation.changeScreenType = ChangeType::None;
+    core.navigation.nextScreen = Screen::OpenTransfer;
+    dataControlSend(core, Operation::CreateTransferWithDelete, false);
+}
+
+void openTransferScreenClear(Core& core, bool rebuild)
+{
+    log(core, "clear");
+    TransferDocument& document = transfer(core);
+    document.warehouseFrom.clear();
+    document.warehouseTo.clear();
+    document.sendingDate.clear();
+    document.receivingDate.clear();
+    document.note.clear();
+    document.items.reset(linesTemplate());
+    document.editTransfer.reset(editTemplate());
+    if (rebuild)
+        warehouseDocumentRebuild(core, Screen::OpenTransfer);
+    else
+        sharedObjectSet(core);
+}
+
+void openTransferScreenProductRemove(Core& core, const QString& productId, const QString& lot)
+{
+    log(core, "product remove");
+    removeProductLine(transfer(core).items, nullptr, productId, lot);
+    warehouseDocumentRebuild(core, Screen::OpenTransfer);
+}
+
+void requestCreateTransferWithDeleteLoaded(Core& core)
+{
+    consoleLine(core, QStringLiteral("Request: create transfer with delete loaded"));
+    pugi::xml_document& answer = core.dataControls[Operation::CreateTransferWithDelete].result;
+    const QString id = QString::fromUtf8(answer.child("data").child("o").attribute("i").value());
+    // Without the created transfer's id nothing was booked that the agent could find, so the transfer stays.
+    if (id.isEmpty()) {
+        errorReportingSendError(core, QStringLiteral("Open transfer screen: create answer without transfer id"));
+        changeScreenOperationEnded(core);
+        errorScreenBuild(core, Message::OnlineDatabaseWrongFormat, [] {});
+        return;
+    }
+    core.dataControls[Operation::GetTransferById].result.reset(answer);
+    core.records.transfer = id;
+    openTransferScreenClear(core, false);
+    changeScreen(core);
+    errorScreenBuild(core, Message::TransferOrderPlaced, [] {});
+}
+
+bool openTransferPriceLinesFirst(Core& core)
+{
+    const NavigationState& nav = core.navigation;
+    if (nav.nextScreen != Screen::OpenTransfer || nav.changeScreenType == ChangeType::None || !isTalmuthAccount(core))
+        return false;
+    bool unpriced = false;
+    for (pugi::xml_node line : DocumentItemsView(transfer(core).items).productLines().children("p"))
+        unpriced = unpriced || !OrderLineView(line).isPriced();
+    if (!unpriced)
+        return false;
+    dataControlSend(core, Operation::GetProductsPrice);
+    return true;
+}
+
+void requestGetTransferProductsPriceLoaded(Core& core)
+{
+    consoleLine(core, QStringLiteral("Request: get products price loaded"));
+    applyProductPrices(DocumentItemsView(transfer(core).items).productLines(),
+        core.dataControls[Operation::GetProductsPrice].result.child("data"));
+    sharedObjectSet(core);
+    changeScreen(core);
+}
+
+QDate transferDateScreenStart(const QString& stored, const QDate& today)
+{
+    // A date kept from an earlier day lies below the picker's limit; the picker opens on today instead.
+    const std::optional<QDate> date = warehouseStoredDate(stored);
+    return date && *date > today ? *date : today;
+}
+
+namespace {
+
+void dateScreen(Core& core, Label title, QString TransferDocument::*field, const char* area)
+{
+    consoleLine(core, QString::fromLatin1(area) + QStringLiteral(": build"));
+    const QDate now = today(core);
+    dateScreenBuild(core,
+        DateScreen{.title = title,
+            .date = transferDateScreenStart(transfer(core).*field, now),
+            .minimum = now,
+            .onSet = [&core, field, area](QDate chosen) {
+                consoleLine(core, QString::fromLatin1(area) + QStringLiteral(": set"));
+                transfer(core).*field = wireDate(chosen);
+                sharedObjectSet(core);
+                actionBarBack(core);
+            }});
+}
+
+} // namespace
+
+void transferSendingDateScreenBuild(Core& core)
+{
+    dateScreen(core, Label::DueDateForSending, &TransferDocument::sendingDate, "Transfer sending date screen");
+}
+
+void transferSendingDateScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transfer sending date screen: remove"));
+    dateScreenRemove(core);
+}
+
+void transferReceivingDateScreenBuild(Core& core)
+{
+    dateScreen(core, Label::DueDateForReceiving, &TransferDocument::receivingDate, "Transfer receiving date screen");
+}
+
+void transferReceivingDateScreenRemove(Core& core)
+{
+    consoleLine(core, QStringLiteral("Transfer receiving date screen: remove"));
+    dateScreenRemove(core);
+}

@@ -1,0 +1,328 @@
+#include "screens/warehouse/open_warehouse_receipt.h"
+
+#include "core/core.h"
+#include "core/tables/reference_tables.h"
+#include "core/texts/languages_list.h"
+#include "documents/line_writes.h"
+#include "screens/login/login_data_choices.h"
+#include "screens/login/store_choice.h"
+#include "screens/order/custom_property_values.h"
+#include "screens/order/visit_today.h"
+#include "screens/warehouse/warehouse_document_rows.h"
+#include "server/account_config.h"
+#include "server/login_data.h"
+#include "server/operation_loader.h"
+#include "server/settings_store.h"
+#include "ui/action_bar.h"
+#include "ui/console.h"
+#include "ui/dialogs.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/scrolling.h"
+#include "ui/loading_screen.h"
+#include "ui/navigation.h"
+#include "ui/screen_build.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+
+namespace {
+
+constexpr int shortReceiptLines = 15;
+constexpr qint64 rowsDelayMs = 700;
+// The document type that switch 31 fixes.
+const QString fixedDocumentType = QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb");
+
+void log(Core& core, const char* step)
+{
+    consoleLine(core, QStringLiteral("Open warehouse receipt screen: ") + QLatin1String(step));
+}
+
+WarehouseReceiptDocument& receipt(Core& core)
+{
+    return core.documents.warehouseReceipt;
+}
+
+CustomPropertyState& property(Core& core, CustomProperty which)
+{
+    return core.customProperties.rows[static_cast<std::size_t>(which)];
+}
+
+Action forward(Core& core, Screen screen)
+{
+    return changeScreenAction(core, ScreenTarget{.nextScreen = screen, .type = ChangeType::Forward});
+}
+
+Action locked(Core& core)
+{
+    return [&core] { toastShow(core, Label::FeatureNotAvailableForYou); };
+}
+
+QString statusName(const Core& core, int id)
+{
+    const StatusRow* status = statusById(id);
+    return status ? QString::fromUtf8(status->name.in(languageRow(core.user.language).id)) : QString();
+}
+
+QString loginRecordName(const Core& core, LoginList list, const QString& id)
+{
+    return warehouseNameOrNotSelected(core, recordName(loginEntry(core, list, id)), id);
+}
+
+// The code of the chosen expenditure type among its loaded values.
+QString expenditureCode(Core& core)
+{
+    const CustomPropertyState& chosen = property(core, CustomProperty::TypeOfExpenditure);
+    if (chosen.valueId.isEmpty())
+        return labelOf(core, Label::NotSelectedMasculine);
+    const QByteArray id = chosen.valueId.toUtf8();
+    return QString::fromUtf8(chosen.dataControlResult.child("data")
+                                 .find_child_by_attribute("cp", "d_value_id", id.constData())
+                                 .attribute("d_value")
+                                 .value());
+}
+
+// Which refusal the "order" icon gives: the last failing test decides, so the object outranks the expenditure
+// type, which outranks the document type.
+std::optional<Label> sendRefusal(Core& core)
+{
+    const WarehouseReceiptDocument& document = receipt(core);
+    if (!DocumentItemsView(document.items).productLines().child("p"))
+        return Label::PleaseAddItems;
+    std::optional<Label> refusal;
+    if (document.documentType.isEmpty())
+        refusal = Label::PleaseSelectDocumentType;
+    if (switchOn(core, Switch::TypeOfExpenditure)
+        && property(core, CustomProperty::TypeOfExpenditure).valueId.isEmpty())
+        refusal = Label::PleaseSelectCostType;
+    if (switchOn(core, Switch::WarehouseReceiptClientAndObject) && document.clientObject.isEmpty())
+        refusal = Label::PleaseSelectClientObject;
+    return refusal;
+}
+
+void actionBar(Core& core, QQuickItem* content)
+{
+    const bool hasStore = !receipt(core).warehouse.isEmpty();
+    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseReceiptDocument)),
+        {
+            IconEntry{QStringLiteral("order"), [&core] { openWarehouseReceiptScreenSend(core); }},
+            IconEntry{QStringLiteral("delete"),
+                warningScreenFromButton(
+                    core, Message::ResetWarehouseReceipt, [&core] { openWarehouseReceiptScreenClear(core); })},
+            actionBarDivider(),
+            IconEntry{QStringLiteral("add"), hasStore ? forward(core, Screen::ChoiseAddProductType) : Action([&core] {
+                          toastShow(core, Label::PleaseSelectWarehouse);
+                      })},
+        });
+}
+
+} // namespace
+
+bool openWarehouseReceiptReloadValuesFirst(Core& core)
+{
+    if (!switchOn(core, Switch::TypeOfExpenditure))
+        return false;
+    bool stale = false;
+    for (CustomProperty which : {CustomProperty::TypeOfExpenditure, CustomProperty::Trader}) {
+        const CustomPropertyState& row = property(core, which);
+        stale = stale || (!row.valueId.isEmpty() && row.language != core.user.language);
+    }
+    if (!stale)
+        return false;
+    core.clientAdmin.currentCustomProperty = static_cast<int>(CustomProperty::TypeOfExpenditure);
+    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
+    dataControlSend(core, Operation::GetCustomPropertyValues, true);
+    return true;
+}
+
+void warehouseScreenGotoOpenWarehouseReceipt(Core& core, bool fromMenu)
+{
+    consoleLine(core, QStringLiteral("Warehouse screen: goto open warehouse receipt"));
+    core.documents.orderType = OrderType::WarehouseReceipt;
+    core.clientAdmin.currentCustomProperty = 0;
+    if (fromMenu)
+        core.navigation.changeScreenType = ChangeType::Forward;
+    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
+    if (openWarehouseReceiptReloadValuesFirst(core))
+        return;
+    changeScreen(core);
+}
+
+void openWarehouseReceiptScreenBuild(Core& core)
+{
+    log(core, "build");
+    core.documents.orderType = OrderType::WarehouseReceipt;
+    core.editing.choiseAddProductType = QStringLiteral("open_warehouse_receipt");
+    // A new line gets no lot unless one is picked on the product screen.
+    core.documents.basket.lot = static_cast<int>(LotMethod::WithoutLot);
+    if (switchOn(core, Switch::WarehouseReceiptFixedDocumentType))
+        receipt(core).documentType = fixedDocumentType;
+    if (switchOn(core, Switch::WarehouseReceiptFixedStatus))
+        receipt(core).status = statusFirmPlanned;
+    QQuickItem* content = screenContentCreate(core);
+    actionBar(core, content);
+    QQuickItem* list = screenListContainer(core, content);
+    list->setVisible(false);
+    pleaseWaitShow(core, content);
+    screenAssemble(core, content);
+    if (warehouseLineCount(receipt(core).items, shortReceiptLines) > shortReceiptLines)
+        delayedCall(core, rowsDelayMs, [&core] { openWarehouseReceiptScreenListBuild(core); });
+    else
+        openWarehouseReceiptScreenListBuild(core);
+}
+
+void openWarehouseReceiptScreenListBuild(Core& core)
+{
+    log(core, "list build");
+    QQuickItem* list = core.navigation.currentScrollContainer;
+    if (!list)
+        return;
+    listRemove(core, list);
+    WarehouseReceiptDocument& document = receipt(core);
+
+    if (switchOn(core, Switch::WarehouseReceiptClientAndObject)) {
+        groupBuild(core, list, labelOf(core, Label::Client));
+        warehouseHeaderRowBuild(core, list,
+            {Label::Client, loginRecordName(core, LoginList::Clients, document.client), forward(core, Screen::Clients),
+                document.client.isEmpty()
+                    ? std::nullopt
+                    : std::optional<RowIcon>(warehouseClearIcon(core, Message::OrderRemoveClientAndObject,
+                        [&core] { openWarehouseReceiptScreenClientClear(core); })),
+                QStringLiteral("client")});
+        warehouseHeaderRowBuild(core, list,
+            {Label::Object, loginRecordName(core, LoginList::Objects, document.clientObject),
+                forward(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
+    }
+
+    groupBuild(core, list, labelOf(core, Label::Parameters));
+    warehouseHeaderRowBuild(core, list,
+        {Label::Warehouse, warehouseNameOrNotSelected(core, storeName(core, document.warehouse), document.warehouse),
+            [&core] {
+                log(core, "goto warehouse");
+                setStoreSelectMode(core, StoreSelectMode::WarehouseReceipt);
+                changeScreenButtonClick(core, ScreenTarget{.nextScreen = Screen::Store, .type = ChangeType::Forward});
+            },
+            std::nullopt, QStringLiteral("store")});
+    const bool typeFixed = switchOn(core, Switch::WarehouseReceiptFixedDocumentType);
+    const QString typeName = warehouseNameOrNotSelected(core,
+        QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value()),
+        document.documentType);
+    {
+        // The fixed type is shown as the login data writes it.
+        RowDescription row;
+        row.type = RowType::LabelSubLabel;
+        row.label = Markup::plain(labelOf(core, Label::DocumentType));
+        row.subLabel = Markup::plain(typeFixed ? typeName : typeName.toLower());
+        row.showFullLabel = true;
+        row.onTap = typeFixed ? locked(core) : forward(core, Screen::DocumentType);
+        row.name = QStringLiteral("documentType");
+        listBuild(core, list, row);
+    }
+    if (switchOn(core, Switch::TypeOfExpenditure))
+        warehouseHeaderRowBuild(core, list,
+            {Label::ExpenditureType, expenditureCode(core),
+                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::TypeOfExpenditure); },
+                std::nullopt, QStringLiteral("expenditureType")});
+    const bool statusFixed = switchOn(core, Switch::WarehouseReceiptFixedStatus);
+    warehouseHeaderRowBuild(core, list,
+        {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
+            std::nullopt, QStringLiteral("status")});
+    const bool noNote = warehouseDocumentNoteIsEmpty(document.note);
+    warehouseHeaderRowBuild(core, list,
+        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document.note, forward(core, Screen::Note),
+            noNote ? std::nullopt
+                   : std::optional<RowIcon>(warehouseClearIcon(core, Message::WarehouseReceiptDeleteNote,
+                       [&core] { openWarehouseReceiptScreenNoteClear(core, true); })),
+            QStringLiteral("note")});
+
+    warehouseProductRowsBuild(core, list, document.items, [&core](const QString& productId, const QString& lot) {
+        openWarehouseReceiptScreenProductRemove(core, productId, lot);
+    });
+
+    pleaseWaitRemove(core);
+    list->setVisible(true);
+    scrollBuild(core);
+    scrollCheck(core, ScrollKind::Static);
+}
+
+void openWarehouseReceiptScreenRemove(Core& core)
+{
+    log(core, "remove");
+    screenRemoveOld(core);
+}
+
+void openWarehouseReceiptScreenSend(Core& core)
+{
+    if (const std::optional<Label> refusal = sendRefusal(core)) {
+        toastShow(core, *refusal);
+        return;
+    }
+    const MessageText question = messageOf(core, Message::ConfirmPlaceWarehouseReceipt);
+    QString info = question.info;
+    if (warehouseHasNegativeQuantity(receipt(core).items))
+        info = labelOf(core, Label::WarehouseReceiptHasNegativeQuantities) + QStringLiteral("\n\n") + info;
+    warningScreenBuild(core,
+        WarningDialog{.title = question.name,
+            .info = info,
+            .cancelLabel = labelOf(core, Label::No),
+            .okLabel = labelOf(core, Label::Yes),
+            .onOk = [&core] { openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(core); },
+            .onCancel = {}});
+}
+
+void openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(Core& core)
+{
+    log(core, "create warehouse receipt with delete");
+    if (loadingScreenShown(core))
+        return;
+    core.navigation.changeScreenType = ChangeType::None;
+    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
+    dataControlSend(core, Operation::CreateWarehouseReceiptWithDelete, false);
+}
+
+void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
+{
+    log(core, "clear");
+    WarehouseReceiptDocument& document = receipt(core);
+    document.client.clear();
+    document.clientObject.clear();
+    document.warehouse.clear();
+    document.note.clear();
+    document.items.reset(linesTemplate());
+    document.editWarehouseReceipt.reset(editTemplate());
+    if (rebuild)
+        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+    else
+        sharedObjectSet(core);
+}
+
+void openWarehouseReceiptScreenClientClear(Core& core)
+{
+    log(core, "client clear");
+    receipt(core).client.clear();
+    receipt(core).clientObject.clear();
+    warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+}
+
+void openWarehouseReceiptScreenNoteClear(Core& core, bool rebuild)
+{
+    log(core, "note clear");
+    receipt(core).note.clear();
+    if (rebuild)
+        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+    else
+        sharedObjectSet(core);
+}
+
+void openWarehouseReceiptScreenProductRemove(Core& core, const QString& productId, const QString& lot)
+{
+    log(core, "product remove");
+    removeProductLine(receipt(core).items, nullptr, productId, lot);
+    warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+}
+
+void requestCreateWarehouseReceiptWithDeleteLoaded(Core& core)
+{
+    consoleLine(core, QStringLiteral("Request: create warehouse receipt with delete loaded"));
+    openWarehouseReceiptScreenClear(core, false);
+    changeScreen(core);
+    errorScreenBuild(core, Message::WarehouseReceiptPlaced, [] {});
+}

@@ -1,0 +1,53 @@
+// The pieces the open transfer and the open warehouse receipt share: their header and product rows, the shown
+// dates and the checks that look at their lines.
+#pragma once
+
+#include "core/tables/screens.h"
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
+#include "ui/lists/list_rows.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+
+struct Core;
+class QQuickItem;
+
+// A note the application writes itself counts as no note.
+bool warehouseDocumentNoteIsEmpty(const QString& note);
+
+// A header row: caption, a lower-cased value, the tap and an optional clearing icon.
+struct WarehouseHeaderRow {
+    Label caption;
+    QString value;
+    std::function<void()> tap;
+    std::optional<RowIcon> clear;
+    QString name;
+};
+void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeaderRow& header);
+// The "delete" icon of a header row, asked with the message first.
+RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes);
+
+// The product rows under "Products": name, then code, quantity and unit; a tap opens the product screen on the
+// line, and each has a "delete" icon that asks and then calls `remove` with the line's product and lot. "No added
+// products!" when there is none.
+void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_document& items,
+    std::function<void(const QString& productId, const QString& lot)> remove);
+
+// The line count up to `cap` + 1, enough to tell a long document from a short one.
+int warehouseLineCount(const pugi::xml_document& items, int cap);
+bool warehouseHasNegativeQuantity(const pugi::xml_document& items);
+
+// "5 may 2025": the day without a leading zero, the month's short name in the current language, the year.
+QString warehouseShownDate(const Core& core, const QDate& date);
+// A stored "yyyy-MM-dd" date read from its first ten characters; none for the empty or a broken text.
+std::optional<QDate> warehouseStoredDate(const QString& stored);
+
+// The name of a login-data entry (store, document type, unit), or "not selected" for the empty id.
+QString warehouseNameOrNotSelected(const Core& core, const QString& name, const QString& id);
+
+// Saves the open documents and builds the screen again in place.
+void warehouseDocumentRebuild(Core& core, Screen screen);
