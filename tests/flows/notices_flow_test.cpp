@@ -128,7 +128,13 @@ TEST_F(NoticesFlow, AReadyOrderOpensAsASalesOrderWhileAnOfferIsOpen)
     step(QStringLiteral("shot /tmp/notices-received-transfers.png"));
     EXPECT_EQ(lastFields(QStringLiteral("get_notifications_received_transfers")).value(QStringLiteral("us")).toString(),
         QStringLiteral("12"));
-    EXPECT_FALSE(showsText(bg(Label::NoResults)));
+    ASSERT_FALSE(showsText(bg(Label::NoResults)));
+    // The notice opens the transfer itself, fetched by its id.
+    const QStringList transfers = texts();
+    step(QStringLiteral("tap ") + transfers.at(1));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(screen(), QStringLiteral("closed_transfer"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_transfer_by_id")).size(), 1);
 }
 
 // The totals keep summing the list they were opened from, also when the poll's "View" led away and back.

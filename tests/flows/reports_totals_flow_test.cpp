@@ -82,6 +82,14 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
     EXPECT_EQ(sent.value(QStringLiteral("dt")).toString(), QStringLiteral("2031-03-06"));
     expectShown({QStringLiteral("Клиент Алфа"),
         QStringLiteral("сума: 1") + nbsp + QStringLiteral("000.00лв. | себест: 800.00лв.\nмарж: 20%")});
+    // The filter sends the same period again and comes back to the rebuilt list.
+    step(QStringLiteral("tap @filter"));
+    ASSERT_EQ(screen(), QStringLiteral("analysis_of_the_margin_filters"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("analysis_of_the_margin"));
+    EXPECT_EQ(lastFields(QStringLiteral("get_analysis_of_the_margin")).value(QStringLiteral("df")).toString(),
+        QStringLiteral("2031-02-04"));
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-margin.png"));
@@ -94,7 +102,7 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
         caption(Label::Margin, QStringLiteral("20.012%"))});
     step(QStringLiteral("tap @refresh"));
     EXPECT_EQ(screen(), QStringLiteral("total"));
-    EXPECT_EQ(receivedOperation(QStringLiteral("get_analysis_of_the_margin")).size(), 2);
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_analysis_of_the_margin")).size(), 3);
     expectShown({caption(Label::NumberOfCustomers, QStringLiteral("2"))});
 }
 

@@ -92,6 +92,7 @@ void warehouseAreaWire(Core& core)
     wireHandlers(core);
     core.hooks.closedWarehouseOrderScreenBarcodeScanned = [c] { closedWarehouseOrderScreenBarcodeScanned(*c); };
     core.hooks.availabilityInTheWarehouseScreenClear = [c] { availabilityInTheWarehouseScreenClear(*c); };
+    core.hooks.closedTransferScreenViewTransfer = [c](const QString& id) { closedTransferScreenViewTransfer(*c, id); };
     core.uiHooks.changeScreenButtonBeforeChange = [c, other = core.uiHooks.changeScreenButtonBeforeChange] {
         return loadsBeforeShowing(*c) || (other && other());
     };
