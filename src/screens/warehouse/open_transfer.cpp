@@ -304,11 +304,16 @@ bool openTransferPriceLinesFirst(Core& core)
     return true;
 }
 
-void requestGetTransferProductsPriceLoaded(Core& core)
+void openDocumentProductsPriceLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: get products price loaded"));
-    applyProductPrices(DocumentItemsView(transfer(core).items).productLines(),
-        core.dataControls[Operation::GetProductsPrice].result.child("data"));
+    // The prices were asked for the document about to be shown: the transfer, or the open order or offer.
+    pugi::xml_document* items = core.navigation.nextScreen == Screen::OpenTransfer
+        ? &transfer(core).items
+        : openDocument(core.documents, core.documents.orderType).items;
+    if (items)
+        applyProductPrices(DocumentItemsView(*items).productLines(),
+            core.dataControls[Operation::GetProductsPrice].result.child("data"));
     sharedObjectSet(core);
     changeScreen(core);
 }

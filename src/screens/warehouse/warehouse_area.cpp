@@ -67,13 +67,14 @@ void wireHandlers(Core& core)
     };
     core.dataControls[Operation::CreateTransferWithDelete].successFunction = requestCreateTransferWithDeleteLoaded;
 
-    // The price answer prices the transfer's lines when it was asked on the way to the transfer.
+    // The price answer prices the lines of the document it was asked for; an area with its own handler keeps it
+    // for the documents other than the transfer.
     DataControl& prices = core.dataControls[Operation::GetProductsPrice];
     prices.successFunction = [c, other = prices.successFunction](Core& handled) {
-        if (c->navigation.nextScreen == Screen::OpenTransfer)
-            requestGetTransferProductsPriceLoaded(handled);
-        else if (other)
+        if (other && c->navigation.nextScreen != Screen::OpenTransfer)
             other(handled);
+        else
+            openDocumentProductsPriceLoaded(handled);
     };
 
     // The transfers filter's period stands only once its list has answered.

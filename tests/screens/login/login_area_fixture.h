@@ -48,6 +48,14 @@ struct LoginAreaFixture : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    void TearDown() override
+    {
+        // The drawn items go first: a date picker reaches the core and its tweens as it is destroyed.
+        delete stage;
+        stage = nullptr;
+        core.reset();
+    }
+
     // A fresh application object with the login answer of the fixture stored, as after a login.
     void start(bool withLoginData = true)
     {
