@@ -386,7 +386,46 @@ Answer readyOrders(ServerState& state, const Call& call)
     return xmlAnswer(document);
 }
 
-// One statement per month of this year's orders, worked out from them; amounts as the server writes them.
+// What one salesperson's orders of a month come to.
+struct MonthFigures {
+    std::size_t orders = 0;
+    std::set<QString> objects;
+    std::set<QString> products;
+    double turnover = 0;
+    double packages = 0;
+
+    void add(const SalesDocument& order)
+    {
+        ++orders;
+        turnover += order.net();
+        objects.insert(order.objectId);
+        for (const DocumentLine& line : order.lines) {
+            products.insert(line.productId);
+            if (!line.packageId.isEmpty())
+                packages += line.total;
+        }
+    }
+    double provision() const { return toCents(turnover * 0.05); }
+};
+
+// The figures a statement and each trader in it show alike: the month's orders, the invoiced ones and the payments.
+void addSalesFigures(pugi::xml_node node, const MonthFigures& f)
+{
+    const QString orders = QString::number(f.orders);
+    const QString objects = QString::number(f.objects.size());
+    const QString products = QString::number(f.products.size());
+    const std::pair<const char*, QString> values[]
+        = {{"no2", orders}, {"ouo", objects}, {"oup", products}, {"ta2", moneyText(f.turnover)}, {"okta", moneyText(0)},
+            {"oppta", moneyText(f.packages)}, {"otpta", moneyText(0)}, {"no", orders}, {"uo", objects},
+            {"up", products}, {"ta", moneyText(f.turnover)}, {"kta", moneyText(0)}, {"ppta", moneyText(f.packages)},
+            {"tpta", moneyText(0)}, {"tar_kfz_kam", moneyText(5000)}, {"tar", moneyText(4000)},
+            {"tta", moneyText(f.turnover)}, {"tar_kam", moneyText(1000)}, {"pa", moneyText(f.turnover * 1.2)}};
+    for (const auto& [name, value] : values)
+        attribute(node, name, value);
+}
+
+// One statement per month of the salesperson's orders, worked out from them; amounts as the server writes them. A
+// distributor's statement also lists each trader of the account with the trader's own month.
 Answer salaryStatements(ServerState& state, const Call& call)
 {
     Answer refused;
@@ -395,44 +434,58 @@ Answer salaryStatements(ServerState& state, const Call& call)
         return refused;
     if (user->salespersonPartyId != field(call, "ui"))
         return refusal(call, QStringLiteral("Търговецът не отговаря на потребителя."));
-    std::map<QDate, std::vector<const SalesDocument*>> months;
-    for (const SalesDocument* order : state.books.documents.list())
-        if (order->kind == SalesKind::Order && order->user == user->name)
-            months[QDate(order->created.date().year(), order->created.date().month(), 1)].push_back(order);
+    const bool distributor = user->salespersonType == QLatin1String("distributor");
+    // By month, then by salesperson.
+    std::map<QDate, std::map<QString, MonthFigures>> months;
+    for (const SalesDocument* order : state.books.documents.list()) {
+        if (order->kind != SalesKind::Order)
+            continue;
+        const QDate month(order->created.date().year(), order->created.date().month(), 1);
+        if (order->user == user->name || distributor)
+            months[month][order->user].add(*order);
+    }
     pugi::xml_document document;
     pugi::xml_node list = child(document.append_child("data"), "ps");
     for (auto it = months.rbegin(); it != months.rend(); ++it) {
-        const auto& [month, orders] = *it;
-        double turnover = 0;
-        double packages = 0;
-        std::set<QString> objects;
-        std::set<QString> products;
-        for (const SalesDocument* order : orders) {
-            turnover += order->net();
-            objects.insert(order->objectId);
-            for (const DocumentLine& line : order->lines) {
-                products.insert(line.productId);
-                if (!line.packageId.isEmpty())
-                    packages += line.total;
-            }
-        }
-        const double provision = toCents(turnover * 0.05);
-        const double bonus = turnover > 1000 ? 150 : 0;
-        const std::pair<const char*, QString> values[] = {{"i", month.toString(QStringLiteral("yyyyMM"))},
-            {"df", dateText(month)}, {"dt", dateText(month.addMonths(1).addDays(-1))},
-            {"d", dateText(month.addMonths(1).addDays(9))}, {"n", user->salesperson},
-            {"no2", QString::number(orders.size())}, {"ouo", QString::number(objects.size())},
-            {"oup", QString::number(products.size())}, {"ta2", moneyText(turnover)}, {"okta", moneyText(0)},
-            {"oppta", moneyText(packages)}, {"otpta", moneyText(0)}, {"no", QString::number(orders.size())},
-            {"uo", QString::number(objects.size())}, {"up", QString::number(products.size())},
-            {"ta", moneyText(turnover)}, {"kta", moneyText(0)}, {"ppta", moneyText(packages)}, {"tpta", moneyText(0)},
-            {"tar_kfz_kam", moneyText(5000)}, {"tar", moneyText(4000)}, {"tta", moneyText(turnover)},
-            {"tar_kam", moneyText(1000)}, {"pa", moneyText(turnover * 1.2)}, {"pr", moneyText(provision)},
-            {"promo_packages_profit", moneyText(packages * 0.05)}, {"top_packages_profit", moneyText(0)},
-            {"kfz_profit", moneyText(provision)}, {"ppr", moneyText(provision)}, {"tg", moneyText(bonus)},
-            {"t", moneyText(provision + bonus)}, {"s", moneyText(1200)}, {"b", moneyText(bonus)},
-            {"berm", moneyText(0)}, {"tgrm", moneyText(0)}};
+        const auto& [month, bySalesperson] = *it;
+        const auto own = bySalesperson.find(user->name);
+        if (own == bySalesperson.end())
+            continue;
+        const MonthFigures& figures = own->second;
+        const double provision = figures.provision();
+        const double bonus = figures.turnover > 1000 ? 150 : 0;
         pugi::xml_node node = child(list, "p");
+        const std::pair<const char*, QString> header[] = {{"i", month.toString(QStringLiteral("yyyyMM"))},
+            {"df", dateText(month)}, {"dt", dateText(month.addMonths(1).addDays(-1))},
+            {"d", dateText(month.addMonths(1).addDays(9))}, {"n", user->salesperson}};
+        for (const auto& [name, value] : header)
+            attribute(node, name, value);
+        addSalesFigures(node, figures);
+        if (distributor) {
+            pugi::xml_node traders = child(node, "tp");
+            double provisions = provision;
+            for (const User& trader : state.company.users) {
+                const auto sold = bySalesperson.find(trader.name);
+                if (trader.name == user->name || !trader.trader || sold == bySalesperson.end())
+                    continue;
+                pugi::xml_node entry = child(traders, "p");
+                attribute(entry, "n", trader.salesperson);
+                addSalesFigures(entry, sold->second);
+                provisions += sold->second.provision();
+            }
+            const double efficiency = toCents(provisions * 0.1);
+            const std::pair<const char*, QString> totals[] = {{"s", moneyText(1200)}, {"b", moneyText(bonus)},
+                {"berm", moneyText(efficiency)}, {"tgrm", moneyText(0)}, {"pprm", moneyText(provisions)},
+                {"tbpitrm", moneyText(1200 + bonus + efficiency + provisions)}};
+            for (const auto& [name, value] : totals)
+                attribute(node, name, value);
+            continue;
+        }
+        const std::pair<const char*, QString> values[]
+            = {{"pr", moneyText(provision)}, {"promo_packages_profit", moneyText(figures.packages * 0.05)},
+                {"top_packages_profit", moneyText(0)}, {"kfz_profit", moneyText(provision)},
+                {"ppr", moneyText(provision)}, {"tg", moneyText(bonus)}, {"t", moneyText(provision + bonus)},
+                {"s", moneyText(1200)}, {"b", moneyText(bonus)}, {"berm", moneyText(0)}, {"tgrm", moneyText(0)}};
         for (const auto& [name, value] : values)
             attribute(node, name, value);
         // The provisions by discount class: all of this demo's sales are in the class without discount.

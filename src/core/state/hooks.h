@@ -75,12 +75,16 @@ struct Hooks {
     std::function<void(const QString& objectId)> editObjectScreenLoad;
     // "View" of the new-notifications warning: opens the notifications screen and marks them received.
     std::function<void()> notificationsScreenGotoNotificationsScreen;
+    // A received transfer's notice opens the transfer in the closed transfer view, marking its ready quantities.
+    std::function<void(const QString& transferId)> closedTransferScreenViewTransfer;
     // Answers of this area's operations that redraw another area's screen in place.
     std::function<void()> searchProductsSearchFunctionPart2;
     std::function<void()> availabilityInTheWarehouseScreenClear;
     std::function<void()> transactionScreenGoToTransaction;
     // Appends a line to the diagnostic log and sends it as an error report.
     std::function<void(const QString& line)> reportError;
+    // In point-of-sale mode, an order to get its unique sale number from the fiscal printer before it is created.
+    std::function<void()> fiscalGenerateUsn;
     // A code scanned on the picking of a warehouse order (core.inputs.barcode).
     std::function<void()> closedWarehouseOrderScreenBarcodeScanned;
 };

@@ -17,8 +17,11 @@ void resetPerUserState(Core& core)
     dataControlsClear(core.dataControls);
 
     const QDateTime todayDate = core.periods.todayDate;
+    // The margin's period is held for the whole run of the application, across logins.
+    const PeriodFilter margin = core.periods.analysisOfTheMarginByPeriodFilter;
     core.periods = PeriodFilters{};
     core.periods.todayDate = todayDate;
+    core.periods.analysisOfTheMarginByPeriodFilter = margin;
 
     // Dropping the poll's timer and request stops it; the next login starts it again.
     core.notifications = NotificationsState{};

@@ -5,9 +5,13 @@
 #include "screens/reports/closed_order_screen.h"
 #include "screens/reports/draft_order_screen.h"
 #include "screens/reports/drafts_screens.h"
+#include "screens/reports/margin_screen.h"
+#include "screens/reports/notices_screens.h"
+#include "screens/reports/notifications_menu.h"
 #include "screens/reports/orders_screen.h"
 #include "screens/reports/report_handlers.h"
 #include "screens/reports/reports_menu.h"
+#include "screens/reports/salary_statements.h"
 #include "screens/reports/total_screen.h"
 
 void reportsAreaRegister(ScreensList& screens)
@@ -25,6 +29,15 @@ void reportsAreaRegister(ScreensList& screens)
     set(Screen::Drafts, draftsScreenBuild, draftsScreenRemove);
     set(Screen::DraftsOrders, draftsOrdersScreenBuild, draftsOrdersScreenRemove);
     set(Screen::DraftsOrder, draftsOrderScreenBuild, draftsOrderScreenRemove);
+    set(Screen::AnalysisOfTheMargin, analysisOfTheMarginScreenBuild, analysisOfTheMarginScreenRemove);
+    set(Screen::AnalysisOfTheMarginFilters, analysisOfTheMarginScreenFiltersBuild,
+        analysisOfTheMarginScreenFiltersRemove);
+    set(Screen::Notifications, notificationsScreenBuild, notificationsScreenRemove);
+    set(Screen::NotificationsReceivedTransfers, notificationsReceivedTransfersScreenBuild,
+        notificationsReceivedTransfersScreenRemove);
+    set(Screen::NotificationsReadyOrders, notificationsReadyOrdersScreenBuild, notificationsReadyOrdersScreenRemove);
+    set(Screen::NotificationsProfits, notificationsProfitsScreenBuild, notificationsProfitsScreenRemove);
+    set(Screen::NotificationsProfit, notificationsProfitScreenBuild, notificationsProfitScreenRemove);
 }
 
 void reportsAreaWire(Core& core)
@@ -32,4 +45,6 @@ void reportsAreaWire(Core& core)
     reportHandlersRegister(core);
     closedOrderActionsWire(core);
     draftsScreensWire(core);
+    core.hooks.notificationsScreenGotoNotificationsScreen
+        = [&core] { notificationsScreenGotoNotificationsScreen(core); };
 }

@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/theme_tables.h"
 #include "platform/display.h"
+#include "screens/reports/details_text_screen.h"
 #include "screens/reports/report_totals.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
@@ -83,32 +84,6 @@ std::vector<SummaryLine> summaryOf(Core& core, Screen source)
     }
 }
 
-Markup summaryText(const Core& core, const std::vector<SummaryLine>& lines)
-{
-    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
-    Markup text;
-    bool first = true;
-    for (const SummaryLine& line : lines) {
-        if (!first)
-            text += Markup::raw(QStringLiteral("<br>"));
-        first = false;
-        switch (line.kind) {
-        case SummaryLine::Kind::Caption:
-            text += Markup::plain(line.caption).underlined().coloured(colour)
-                + Markup::plain(QStringLiteral(":")).coloured(colour) + (QStringLiteral(" ") + line.value);
-            break;
-        case SummaryLine::Kind::Heading:
-            text += Markup::plain(line.caption);
-            break;
-        case SummaryLine::Kind::Empty:
-            // A line with nothing on it would take the underline of the caption before it.
-            text += Markup::raw(QStringLiteral("&#160;"));
-            break;
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 void totalScreenBuild(Core& core)
@@ -119,23 +94,11 @@ void totalScreenBuild(Core& core)
         core.navigation.totalScreenSource = core.navigation.oldScreen;
     const Screen source
         = sourceOf(core.navigation.totalScreenSource) ? core.navigation.totalScreenSource : Screen::Orders;
-    QQuickItem* content = screenContentCreate(core);
     const Operation operation = sourceOperation(core, source);
-    actionBarBuild(core, content,
+    detailsTextScreenBuild(core,
         Markup::plain(labelOf(core, sourceOf(source)->title) + QStringLiteral(" | ") + labelOf(core, Label::Total)),
-        {IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }}});
-    QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
-    if (card) {
-        for (const char16_t* hidden : {u"quantity", u"pay"})
-            if (QQuickItem* part = child(card, hidden))
-                part->setVisible(false);
-        showText(child(card, u"label_1"), summaryText(core, summaryOf(core, source)));
-        list->setHeight(card->height());
-    }
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::None);
+        {IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }}},
+        summaryLinesText(core, summaryOf(core, source), HeadingStyle::Plain));
 }
 
 void totalScreenRemove(Core& core)

@@ -182,6 +182,8 @@ TEST(ResetPerUserState, KeepsSignInDeviceLanguageAndTheme)
     core.user.uiTheme = 1;
     core.app.anesSupport = true;
     core.errorReporting.errorReportingConsole = QStringList{QStringLiteral("line")};
+    const QDateTime marginFrom(QDate(2026, 2, 13), QTime(0, 0));
+    core.periods.analysisOfTheMarginByPeriodFilter.dateFrom = marginFrom;
     resetPerUserState(core);
     EXPECT_EQ(core.login.username, QStringLiteral("ivan"));
     EXPECT_TRUE(core.login.exit);
@@ -190,6 +192,8 @@ TEST(ResetPerUserState, KeepsSignInDeviceLanguageAndTheme)
     EXPECT_EQ(core.user.uiTheme, 1);
     EXPECT_TRUE(core.app.anesSupport);
     EXPECT_EQ(core.errorReporting.errorReportingConsole, QStringList{QStringLiteral("line")});
+    // Only the application's end takes the margin's period away.
+    EXPECT_EQ(core.periods.analysisOfTheMarginByPeriodFilter.dateFrom, marginFrom);
 }
 
 } // namespace

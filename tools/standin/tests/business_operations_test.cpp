@@ -565,3 +565,34 @@ TEST(LargeCompany, FiftyThousandProductsAndFiveThousandClientsAnswerQuickly)
 
 } // namespace
 } // namespace standin::testing
+
+namespace standin::testing {
+namespace {
+
+TEST(SalaryStatements, ADistributorsStatementListsTheTradersAndAddsUpTheirTotals)
+{
+    StandinClient client;
+    const pugi::xml_document mine
+        = client.configuration("get_notifications_profits", {{"ui", "9012"}, {"u", "maria"}, {"l", "DEMO"}});
+    const pugi::xml_node statement = mine.child("data").child("ps").child("p");
+    ASSERT_TRUE(statement);
+    const pugi::xml_node trader = statement.child("tp").child("p");
+    ASSERT_TRUE(trader);
+    EXPECT_EQ(attributeOf(trader, "n"), QStringLiteral("Иван Петров"));
+    EXPECT_FALSE(attributeOf(trader, "ta2").isEmpty());
+    double total = 0;
+    for (const char* part : {"s", "b", "berm", "tgrm", "pprm"})
+        total += attributeOf(statement, part).toDouble();
+    EXPECT_NEAR(attributeOf(statement, "tbpitrm").toDouble(), total, 0.005);
+
+    // A trader's own statement stands alone.
+    const pugi::xml_document theirs
+        = client.configuration("get_notifications_profits", {{"ui", "9011"}, {"u", "demo"}, {"l", "DEMO"}});
+    const pugi::xml_node own = theirs.child("data").child("ps").child("p");
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own.child("tp"));
+    EXPECT_FALSE(attributeOf(own, "t").isEmpty());
+}
+
+} // namespace
+} // namespace standin::testing

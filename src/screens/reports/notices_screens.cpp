@@ -1,0 +1,108 @@
+#include "screens/reports/notices_screens.h"
+
+#include "core/core.h"
+#include "core/texts/labels.h"
+#include "screens/reports/orders_screen.h"
+#include "server/login_data.h"
+#include "server/operation_loader.h"
+#include "ui/kinds/period_list_screen.h"
+#include "ui/theme.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What sets the two notice lists apart.
+struct NoticeList {
+    QString area;
+    Label title;
+    Operation operation;
+    const char* list; // the answer's element that holds the notices
+    const char* notice;
+    bool readyOrders;
+};
+
+const NoticeList receivedTransfers{QStringLiteral("Notifications received transfers screen"), Label::ReceivedTransfers,
+    Operation::GetNotificationsReceivedTransfers, "ts", "t", false};
+const NoticeList readyOrders{QStringLiteral("Notifications ready orders screen"), Label::ReadyOrders,
+    Operation::GetNotificationsReadyOrders, "os", "o", true};
+
+QString attribute(pugi::xml_node node, const char* name)
+{
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+void viewNotice(Core& core, const NoticeList& kind, const QString& id)
+{
+    if (kind.readyOrders) {
+        closedOrderScreenViewOrder(core, id);
+        return;
+    }
+    if (core.hooks.closedTransferScreenViewTransfer)
+        core.hooks.closedTransferScreenViewTransfer(id);
+}
+
+void noticeListBuild(Core& core, const NoticeList& kind)
+{
+    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
+    const pugi::xml_node list = core.dataControls[kind.operation].result.child("data").child(kind.list);
+    for (pugi::xml_node notice = list.child(kind.notice); notice; notice = notice.next_sibling(kind.notice))
+        rows->push_back(notice);
+
+    const RowType type = kind.readyOrders ? RowType::LabelTwoSubLabels : RowType::LabelSubLabel;
+    ListDescription description;
+    description.type = type;
+    description.count = static_cast<int>(rows->size());
+    description.area = kind.area;
+    description.row = [&core, rows, kind, type](int index) {
+        const pugi::xml_node notice = rows->at(static_cast<std::size_t>(index));
+        RowDescription row;
+        row.type = type;
+        row.label = Markup::plain(attribute(notice, "n"));
+        row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
+        row.showFullLabel = true;
+        row.onTap = [&core, kind, id = attribute(notice, "i")] { viewNotice(core, kind, id); };
+        return row;
+    };
+    // No search: every notice is always listed.
+    periodListScreenBuild(core,
+        {
+            .title = Markup::plain(labelOf(core, kind.title)),
+            .icons = {IconEntry{QStringLiteral("refresh"),
+                [&core, operation = kind.operation] { dataControlRefresh(core, operation); }}},
+            .list = std::move(description),
+        });
+}
+
+} // namespace
+
+QString noticeSubLabel(const Core& core, pugi::xml_node notice, bool readyOrder)
+{
+    const QString store = QString::fromUtf8(loginEntry(core, LoginList::Stores, attribute(notice, "s")).text().get());
+    QString text = attribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
+        + QStringLiteral(": ") + store;
+    if (readyOrder)
+        text = QString::fromUtf8(notice.child("co").text().get()) + u'\n' + text;
+    return text.toLower();
+}
+
+void notificationsReceivedTransfersScreenBuild(Core& core)
+{
+    noticeListBuild(core, receivedTransfers);
+}
+
+void notificationsReceivedTransfersScreenRemove(Core& core)
+{
+    periodListScreenRemove(core, receivedTransfers.area);
+}
+
+void notificationsReadyOrdersScreenBuild(Core& core)
+{
+    noticeListBuild(core, readyOrders);
+}
+
+void notificationsReadyOrdersScreenRemove(Core& core)
+{
+    periodListScreenRemove(core, readyOrders.area);
+}
