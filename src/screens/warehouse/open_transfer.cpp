@@ -304,20 +304,6 @@ bool openTransferPriceLinesFirst(Core& core)
     return true;
 }
 
-void openDocumentProductsPriceLoaded(Core& core)
-{
-    consoleLine(core, QStringLiteral("Request: get products price loaded"));
-    // The prices were asked for the document about to be shown: the transfer, or the open order or offer.
-    pugi::xml_document* items = core.navigation.nextScreen == Screen::OpenTransfer
-        ? &transfer(core).items
-        : openDocument(core.documents, core.documents.orderType).items;
-    if (items)
-        applyProductPrices(DocumentItemsView(*items).productLines(),
-            core.dataControls[Operation::GetProductsPrice].result.child("data"));
-    sharedObjectSet(core);
-    changeScreen(core);
-}
-
 QDate transferDateScreenStart(const QString& stored, const QDate& today)
 {
     // A date kept from an earlier day lies below the picker's limit; the picker opens on today instead.

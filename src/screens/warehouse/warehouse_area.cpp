@@ -67,16 +67,6 @@ void wireHandlers(Core& core)
     };
     core.dataControls[Operation::CreateTransferWithDelete].successFunction = requestCreateTransferWithDeleteLoaded;
 
-    // The price answer prices the lines of the document it was asked for; an area with its own handler keeps it
-    // for the documents other than the transfer.
-    DataControl& prices = core.dataControls[Operation::GetProductsPrice];
-    prices.successFunction = [c, other = prices.successFunction](Core& handled) {
-        if (other && c->navigation.nextScreen != Screen::OpenTransfer)
-            other(handled);
-        else
-            openDocumentProductsPriceLoaded(handled);
-    };
-
     // The transfers filter's period stands only once its list has answered.
     DataControl& transfers = core.dataControls[Operation::GetTransfersByPeriod];
     transfers.successFunction = [listed = transfers.successFunction](Core& handled) {

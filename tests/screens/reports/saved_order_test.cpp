@@ -2,6 +2,7 @@
 // deletion from the list it came from; and the drafts: their totals, rows and reopening.
 #include "core/tables/reference_tables.h"
 #include "documents/order_line.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/order_fixture.h"
 #include "screens/reports/closed_order_edit.h"
@@ -124,6 +125,9 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     const pugi::xml_node package = lines("pps").child("pp");
     EXPECT_STREQ(package.attribute("t").value(), "15");
     EXPECT_STREQ(package.child_value("n"), "Пакет Зима");
+    // The unpriced line is priced on the way in; an answer without its price leaves it unpriced.
+    if (core->link.currentDataControl == static_cast<int>(Operation::GetProductsPrice))
+        answer("<data/>");
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
 
     store(Operation::GetOrderById);
