@@ -81,6 +81,9 @@ struct UiFixture : ::testing::Test {
 
     void TearDown() override
     {
+        // The drawn items go first: a date picker reaches the core and its tweens as it is destroyed.
+        delete stage;
+        stage = nullptr;
         core.reset();
         screenLog().clear();
     }

@@ -1,28 +1,21 @@
 #include "screens/warehouse/closed_document_card.h"
 
 #include "core/core.h"
-#include "core/tables/reference_tables.h"
-#include "core/tables/theme_tables.h"
-#include "core/texts/languages_list.h"
 #include "platform/display.h"
 #include "screens/reports/orders_screen.h"
+#include "screens/reports/saved_document_card.h"
+#include "ui/kinds/caption_card_screen.h"
 #include "ui/theme.h"
 
 #include <QQuickItem>
 
 Markup closedDocumentCardText(const Core& core, const ClosedDocumentRows& rows)
 {
-    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
-    Markup card;
-    bool first = true;
-    for (const auto& [caption, value] : rows) {
-        if (!first)
-            card += Markup::raw(QStringLiteral("<br>"));
-        first = false;
-        card += (Markup::plain(labelOf(core, caption)).underlined() + QStringLiteral(":")).coloured(colour)
-            + (QStringLiteral(" ") + value);
-    }
-    return card;
+    std::vector<CaptionLine> lines;
+    lines.reserve(rows.size());
+    for (const auto& [caption, value] : rows)
+        lines.push_back(captionLine(core, caption, value));
+    return captionCardText(core, lines, CaptionLayout::ValueBeside);
 }
 
 void closedDocumentCardBuild(Core& core, QQuickItem* list, const ClosedDocumentRows& rows)
@@ -41,6 +34,6 @@ QString closedDocumentDate(const Core& core, const QString& wireDate)
 
 QString closedDocumentStatus(const Core& core, const QString& id)
 {
-    const StatusRow* status = statusById(id.toInt());
-    return status ? QString::fromUtf8(status->name.in(languageRow(core.user.language).id)) : id;
+    const QString name = savedDocumentStatusName(id.toInt(), core.user.language);
+    return name.isEmpty() ? id : name;
 }

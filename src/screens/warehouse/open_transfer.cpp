@@ -7,6 +7,7 @@
 #include "documents/order_line.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
+#include "screens/reports/saved_document_card.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
 #include "server/error_reports.h"
@@ -55,8 +56,7 @@ QDate today(const Core& core)
 
 QString statusName(const Core& core, int id)
 {
-    const StatusRow* status = statusById(id);
-    return status ? QString::fromUtf8(status->name.in(languageRow(core.user.language).id)) : QString();
+    return savedDocumentStatusName(id, core.user.language);
 }
 
 Action forward(Core& core, Screen screen)

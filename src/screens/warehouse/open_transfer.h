@@ -27,7 +27,7 @@ void openTransferScreenProductRemove(Core& core, const QString& productId, const
 void requestCreateTransferWithDeleteLoaded(Core& core);
 
 // For the talmuth account, a way to the transfer with unpriced lines asks their prices first; true when it did,
-// and the price answer then shows the transfer.
+// and the price answer (order entry's) then prices the lines and shows the transfer.
 bool openTransferPriceLinesFirst(Core& core);
 
 // The due-date screens: the picker opens on the later of the stored date and today, and never goes below today.

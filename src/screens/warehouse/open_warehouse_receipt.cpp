@@ -8,6 +8,7 @@
 #include "screens/login/store_choice.h"
 #include "screens/order/custom_property_values.h"
 #include "screens/order/visit_today.h"
+#include "screens/reports/saved_document_card.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
@@ -58,8 +59,7 @@ Action locked(Core& core)
 
 QString statusName(const Core& core, int id)
 {
-    const StatusRow* status = statusById(id);
-    return status ? QString::fromUtf8(status->name.in(languageRow(core.user.language).id)) : QString();
+    return savedDocumentStatusName(id, core.user.language);
 }
 
 QString loginRecordName(const Core& core, LoginList list, const QString& id)

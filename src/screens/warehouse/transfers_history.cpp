@@ -1,9 +1,8 @@
 #include "screens/warehouse/transfers_history.h"
 
 #include "core/core.h"
-#include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/reports/orders_screen.h"
+#include "screens/warehouse/closed_document_card.h"
 #include "screens/warehouse/closed_transfer.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -25,16 +24,10 @@ QString text(const char* value)
     return QString::fromUtf8(value);
 }
 
-QString statusName(const Core& core, const QString& id)
-{
-    const StatusRow* status = statusById(id.toInt());
-    return status ? text(status->name.in(languageRow(core.user.language).id)) : id;
-}
-
 RowDescription transferRow(Core& core, pugi::xml_node transfer)
 {
     const QString subLabel = ordersRowDate(text(transfer.attribute("d").value()), core.user.language)
-        + QStringLiteral(" | ") + statusName(core, text(transfer.attribute("s").value())) + u'\n'
+        + QStringLiteral(" | ") + closedDocumentStatus(core, text(transfer.attribute("s").value())) + u'\n'
         + labelOf(core, Label::From) + QStringLiteral(": ") + text(transfer.child_value("fs")) + u'\n'
         + labelOf(core, Label::Until) + QStringLiteral(": ") + text(transfer.child_value("ts"));
     const QString id = text(transfer.attribute("i").value());
