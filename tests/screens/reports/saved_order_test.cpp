@@ -2,6 +2,7 @@
 // deletion from the list it came from; and the drafts: their totals, rows and reopening.
 #include "core/tables/reference_tables.h"
 #include "documents/order_line.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/order_fixture.h"
 #include "screens/reports/closed_order_edit.h"
