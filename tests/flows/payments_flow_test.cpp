@@ -165,6 +165,7 @@ TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
     step(QStringLiteral("tap Смарт & Фреш ООД"));
     step(QStringLiteral("wait 900"));
     ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("смарт & фреш оод"))) << texts().join(u'|').toStdString();
     step(QStringLiteral("tap @object"));
     step(QStringLiteral("wait 900"));
     step(QStringLiteral("tap @button_2"));
@@ -175,7 +176,7 @@ TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
     step(QStringLiteral("tap Обект 2 - Варна"));
     step(QStringLiteral("wait 900"));
     ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
-    EXPECT_FALSE(showsText(text(Label::NotSelectedMasculine))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("обект 2 - варна"))) << texts().join(u'|').toStdString();
     step(QStringLiteral("tap @search"));
     step(QStringLiteral("wait 900"));
     const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_unpaid_invoices_by_client"));
