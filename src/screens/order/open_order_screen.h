@@ -1,6 +1,11 @@
 // The open order or offer screen: every header value, the lines and the totals, with the send, clear and add icons.
 #pragma once
 
+// What the screen starts, for the areas that reach the open document through it.
+#include "screens/order/open_order_clear.h"
+#include "screens/order/open_order_send.h"
+#include "screens/order/order_entry_handlers.h"
+
 struct Core;
 
 void openOrderScreenBuild(Core& core);

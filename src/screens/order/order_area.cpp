@@ -59,6 +59,7 @@ void orderAreaWire(Core& core)
         if (before)
             before();
     };
+    core.uiHooks.noteFollowKeyboard = [&core](double keyboardTop) { noteNativeTextFollowKeyboard(core, keyboardTop); };
 }
 
 void orderAreaWireDebtsCheck(Core& core)

@@ -94,6 +94,11 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     core->user.storageLocation = QStringLiteral("sb9");
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, false);
+    // Its unpriced lines are asked for first; an answer without them leaves them unpriced.
+    ASSERT_EQ(static_cast<Operation>(core->link.currentDataControl), Operation::GetProductsPrice);
+    core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
+    core->dataControls[Operation::GetProductsPrice].successFunction(*core);
+    settle();
 
     const OrderDocument& order = core->documents.basket;
     EXPECT_EQ(core->user.company, QStringLiteral("2"));
