@@ -569,4 +569,38 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
     }
 }
 
+TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
+{
+    signInToDebtViews();
+    step(QStringLiteral("tap @client_object"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap Смарт & Фреш ООД"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("смарт & фреш оод"))) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap @object"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("wait 900"));
+    // Only the chosen client's objects are offered.
+    EXPECT_TRUE(showsText(QStringLiteral("Пловдив - централен"))) << texts().join(u'|').toStdString();
+    EXPECT_FALSE(showsText(QStringLiteral("София - централен"))) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap Обект 2 - Варна"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("обект 2 - варна"))) << texts().join(u'|').toStdString();
+    step(QStringLiteral("tap @search"));
+    step(QStringLiteral("wait 900"));
+    const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_unpaid_invoices_by_client"));
+    ASSERT_EQ(asked.size(), 1);
+    const QJsonObject sent = asked.front().value(QStringLiteral("fields")).toObject();
+    EXPECT_FALSE(sent.value(QStringLiteral("cl")).toString().isEmpty());
+    EXPECT_EQ(sent.value(QStringLiteral("o")).toString(), QStringLiteral("6012"));
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
+}
+
 } // namespace

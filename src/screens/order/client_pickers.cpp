@@ -294,6 +294,14 @@ void openDocumentTakeObject(Core& core, OrderDocument& document, pugi::xml_node 
     document.endDateForPayment = recordField(object, "pd");
 }
 
+// The unpaid-invoices filter's own choice, not yet the client whose debts were asked for: that one is taken over
+// only when the agent searches. A new choice replaces both the client and the object.
+void unpaidInvoicesFilterTake(Core& core, const QString& client, const QString& object)
+{
+    core.records.paymentClient = client;
+    core.records.paymentClientObject = object;
+}
+
 OrderDocument* openOrder(Core& core)
 {
     switch (core.documents.orderType) {
@@ -363,8 +371,7 @@ void clientsScreenSet(Core& core, const QString& clientId)
         break;
     case Screen::UnpaidInvoicesByClientFilter:
         store = false;
-        core.records.unpaidInvoicesClient = clientId;
-        core.records.unpaidInvoicesClientObject = clientId == allId ? allId : onlyId;
+        unpaidInvoicesFilterTake(core, clientId, clientId == allId ? allId : onlyId);
         break;
     case Screen::OpenWarehouseReceipt:
         core.documents.warehouseReceipt.client = clientId;
@@ -399,7 +406,7 @@ void clientsObjectsScreenBuild(Core& core)
             client = document->client;
         break;
     case Screen::UnpaidInvoicesByClientFilter:
-        client = core.records.unpaidInvoicesClient == allId ? QString() : core.records.unpaidInvoicesClient;
+        client = core.records.paymentClient == allId ? QString() : core.records.paymentClient;
         break;
     case Screen::OpenWarehouseReceipt:
         client = core.documents.warehouseReceipt.client;
@@ -417,7 +424,8 @@ void clientsObjectsScreenBuild(Core& core)
     if (!client.isEmpty()) {
         objects = companyObjectsOf(findClient(core, client), company(core));
     } else {
-        for (pugi::xml_node each : companyClients(core)) {
+        // Every client's objects of the company count, also those of a client that the company does not list.
+        for (pugi::xml_node each : loginData(core).child("cls").children("c")) {
             const std::vector<pugi::xml_node> own = companyObjectsOf(each, company(core));
             objects.insert(objects.end(), own.begin(), own.end());
         }
@@ -461,8 +469,7 @@ void clientsObjectsScreenSet(Core& core, const QString& objectId)
         break;
     case Screen::UnpaidInvoicesByClientFilter:
         store = false;
-        core.records.unpaidInvoicesClientObject = objectId;
-        core.records.unpaidInvoicesClient = objectId == allId ? allId : client;
+        unpaidInvoicesFilterTake(core, objectId == allId ? allId : client, objectId);
         break;
     case Screen::OpenWarehouseReceipt:
         core.documents.warehouseReceipt.clientObject = objectId;

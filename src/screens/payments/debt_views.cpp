@@ -1,6 +1,7 @@
 #include "screens/payments/debt_views.h"
 
 #include "core/core.h"
+#include "screens/order/visit_today.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -64,12 +65,12 @@ QString loginName(const Core& core, const QString& clientId, const QString& obje
     for (pugi::xml_node c = clients.child("c"); c; c = c.next_sibling("c")) {
         if (objectId.isEmpty()) {
             if (client == c.attribute("i").value())
-                return nodeText(c.child("n"));
+                return recordName(c);
             continue;
         }
         for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
             if (object == o.attribute("i").value())
-                return nodeText(o.child("n"));
+                return recordName(o);
     }
     return {};
 }

@@ -299,4 +299,58 @@ TEST_F(PickersTest, MapSearchesCoordinatesElseTheAddressEncoded)
     EXPECT_EQ(toastText(), labelOf(*core, Label::NoContactDetails));
 }
 
+TEST_F(PickersTest, UnpaidInvoicesFilterTakesItsOwnChoiceWithSelectAll)
+{
+    startOrder();
+    switches(R"(<s i="8" v="1"/>)");
+    // An object of the company under a client that the company does not list is still offered.
+    pugi::xml_node foreign = core->dataControls[Operation::Login].result.child("data").find_node(
+        [](pugi::xml_node n) { return QLatin1String(n.attribute("i").value()) == QLatin1String("c3"); });
+    pugi::xml_node shared = foreign.child("os").append_child("o");
+    shared.append_attribute("i") = "o6";
+    shared.append_attribute("ci") = "1";
+    shared.append_child("n").text() = "Общ обект";
+    loginDataIndex(*core);
+    ViewedRecords& records = core->records;
+    // The client whose debts were asked for last stays until the filter searches again.
+    records.unpaidInvoicesClient = QStringLiteral("asked");
+    go(Screen::UnpaidInvoicesByClientFilter);
+
+    go(Screen::Clients);
+    settle();
+    EXPECT_EQ(rowTexts().value(0), labelOf(*core, Label::SelectAll));
+    tapRow(row(0));
+    settle();
+    EXPECT_EQ(records.paymentClient, QStringLiteral("all"));
+    EXPECT_EQ(records.paymentClientObject, QStringLiteral("all"));
+
+    go(Screen::Clients);
+    settle();
+    tapRow(row(1)); // Яница ООД, one object
+    settle();
+    EXPECT_EQ(records.paymentClient, QStringLiteral("c1"));
+    EXPECT_EQ(records.paymentClientObject, QStringLiteral("o1"));
+
+    // The chosen client narrows the objects; "Select all" heads them.
+    go(Screen::ClientsObjects);
+    EXPECT_EQ(
+        tabTexts("tabs/button_2"), (QStringList{labelOf(*core, Label::SelectAll), QStringLiteral("Магазин Ямбол")}));
+    tapRow(row(0));
+    settle();
+    EXPECT_EQ(records.paymentClient, QStringLiteral("all"));
+    EXPECT_EQ(records.paymentClientObject, QStringLiteral("all"));
+
+    // "All" narrows nothing: every object of the company, whichever client holds it.
+    go(Screen::ClientsObjects);
+    EXPECT_EQ(tabTexts("tabs/button_2"),
+        (QStringList{labelOf(*core, Label::SelectAll), QStringLiteral("бизнес център"), QStringLiteral("Бизнес Център"),
+            QStringLiteral("Магазин Ямбол"), QStringLiteral("Общ обект")}));
+    tapRow(row(4));
+    settle();
+    EXPECT_EQ(records.paymentClient, QStringLiteral("c3"));
+    EXPECT_EQ(records.paymentClientObject, QStringLiteral("o6"));
+    EXPECT_EQ(records.unpaidInvoicesClient, QStringLiteral("asked"));
+    EXPECT_EQ(core->navigation.currentScreen, Screen::UnpaidInvoicesByClientFilter);
+}
+
 } // namespace
