@@ -7,11 +7,15 @@
 #include "ui/navigation.h"
 #include "ui/theme.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString dividerName = QStringLiteral("|");
 constexpr double iconGap = 24;
 constexpr double dividerGap = 12;
+// Space kept between the end of the title and the first icon on its right.
+constexpr double titleGap = 24;
 
 void tintButton(Core& core, QQuickItem* button)
 {
@@ -107,6 +111,10 @@ QQuickItem* actionBarBuild(
         backdrop->setWidth(width);
     if (QQuickItem* end = child(bar, u"icons/end"))
         end->setX(-width);
+    // The title stops short of the icons, so a crowded bar shrinks or wraps it (the drawn label fits itself into
+    // its box) instead of hiding its end under them.
+    if (QQuickItem* label = child(bar, u"label"); label && group && any)
+        label->setWidth(std::max(0.0, group->x() - width - titleGap - label->x()));
     core.navigation.currentActionBar = bar;
     return bar;
 }
