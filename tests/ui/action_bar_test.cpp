@@ -80,16 +80,18 @@ TEST_F(ActionBar, TitleFitsBeforeTheIcons)
     walk({Screen::Menu});
     const std::vector<std::optional<IconEntry>> icons
         = {IconEntry{"search", {}}, IconEntry{"info", {}}, IconEntry{"filter", {}}, IconEntry{"refresh", {}}};
+    // A title that fits one line at a slightly smaller size keeps it; a longer one takes two.
     const struct {
         const char* title;
         std::size_t icons;
+        int lines;
     } cases[] = {
-        {"Посещения", 4},
-        {"Поръчки", 4},
-        {"Offers", 4},
-        {"Obligations of clients", 3},
-        {"Задължения на клиенти", 3},
-        {"Наличност в склада", 2},
+        {"Посещения", 4, 1},
+        {"Поръчки", 4, 1},
+        {"Offers", 4, 1},
+        {"Obligations of clients", 3, 2},
+        {"Задължения на клиенти", 3, 2},
+        {"Наличност в склада", 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -102,6 +104,7 @@ TEST_F(ActionBar, TitleFitsBeforeTheIcons)
         EXPECT_LE(label->property("paintedHeight").toDouble(), label->height());
         EXPECT_FALSE(label->property("truncated").toBool());
         EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 40);
+        EXPECT_EQ(label->property("lineCount").toInt(), c.lines);
     }
     // Without icons the title keeps the whole width.
     QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("T"));
