@@ -80,7 +80,9 @@ ListStage& listStage()
         return true;
     }();
     (void)environment;
-    static QGuiApplication app(argc, argv);
+    // Other benchmarks may have made the one application already.
+    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
     static ListStage stage;
     return stage;
 }

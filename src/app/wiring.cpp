@@ -9,6 +9,7 @@
 #include "screens/login/login_area.h"
 #include "screens/login/login_screen.h"
 #include "screens/order/order_area.h"
+#include "screens/payments/fiscal/fiscal_job.h"
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/payments/payments_area.h"
 #include "screens/products/products_area.h"
@@ -84,6 +85,8 @@ void wireApplication(Core& core)
     warehouseAreaWire(core);
     paymentsAreaRegister(core.navigation.screensList);
     paymentsAreaWire(core);
+    orderAreaWireDebtsCheck(core);
+    core.hooks.fiscalGenerateUsn = [&core] { fiscalJobGenerateUsn(core); };
     fiscalJobWire(core);
     reportsAreaRegister(core.navigation.screensList);
     reportsAreaWire(core);

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,7 +32,11 @@ public:
     // Stops every tween where it stands; no completion runs.
     void killAll();
     bool isTweening(const QObject* target) const;
-    bool running() const { return !m_tweens.empty(); }
+    // A tween whose target is gone runs no more, though it is dropped only at the next frame.
+    bool running() const
+    {
+        return std::any_of(m_tweens.begin(), m_tweens.end(), [](const Tween& tween) { return !tween.target.isNull(); });
+    }
 
 private:
     struct Tween {

@@ -3,11 +3,15 @@
 #include "core/core.h"
 #include "platform/display.h"
 #include "ui/console.h"
+#include "ui/nativetext/native_text.h"
 #include "ui/theme.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
+#include <QQuickWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -133,12 +137,53 @@ void textFieldFocusOut(Core& core, QQuickItem* field)
     core.inputs.positionToSoftKeyboardTimer.reset();
 }
 
+void nativeTextFollowKeyboard(Core& core, NativeText* input, QQuickItem* field, bool closesWithFocus)
+{
+    if (!input)
+        return;
+    Core* c = &core;
+    const QPointer<QQuickItem> host(field);
+    // Each handler copies what it needs before it acts: closing the input replaces the handlers while they run.
+    input->onFocusIn = [c, host, own = std::move(input->onFocusIn)] {
+        Core& core = *c;
+        const QPointer<QQuickItem> field = host;
+        const std::function<void()> ownStep = own;
+        if (ownStep)
+            ownStep();
+        textFieldFocusIn(core, field);
+    };
+    input->onFocusOut = [c, host, closesWithFocus, own = std::move(input->onFocusOut)] {
+        Core& core = *c;
+        const QPointer<QQuickItem> field = host;
+        const std::function<void()> ownStep = own;
+        // The keyboard's closing step needs the follow timer that the focus-out drops, so it runs first.
+        if (closesWithFocus)
+            softKeyboardDeactivate(core);
+        textFieldFocusOut(core, field);
+        if (ownStep)
+            ownStep();
+    };
+    input->onSoftKeyboard = [c, host](bool shown) {
+        Core& core = *c;
+        const QPointer<QQuickItem> field = host;
+        if (shown)
+            textFieldFocusIn(core, field);
+        else
+            softKeyboardDeactivate(core);
+    };
+}
+
 void textFieldPositionToSoftKeyboard(Core& core, double keyboardTop)
 {
     consoleLine(core, QStringLiteral("Text field: position to soft keyboard"));
     core.inputs.softKeyboardY = keyboardTop;
-    if (keyboardTop <= 0 || core.navigation.currentScreen == Screen::Note)
+    if (keyboardTop <= 0)
         return;
+    if (core.navigation.currentScreen == Screen::Note) {
+        if (core.uiHooks.noteFollowKeyboard)
+            core.uiHooks.noteFollowKeyboard(keyboardTop);
+        return;
+    }
     QQuickItem* container = core.layers.currentScreenContainer;
     if (!container)
         return;
@@ -166,8 +211,19 @@ void softKeyboardDeactivate(Core& core)
     core.inputs.positionToSoftKeyboardTimer.reset();
     if (QQuickItem* container = core.layers.currentScreenContainer)
         container->setY(std::ceil(stageHeight(core) / 2));
-    if (core.navigation.currentScreen != Screen::Login && core.navigation.currentActionBar)
-        core.navigation.currentActionBar->setY(0);
-    if (core.platform.stage)
-        core.platform.stage->forceActiveFocus();
+    if (core.navigation.currentScreen != Screen::Login) {
+        if (core.navigation.currentActionBar)
+            core.navigation.currentActionBar->setY(0);
+        if (core.uiHooks.closeNativeInputs)
+            core.uiHooks.closeNativeInputs();
+        if (core.navigation.currentScreen == Screen::Note && core.uiHooks.noteFollowKeyboard)
+            core.uiHooks.noteFollowKeyboard(0);
+    }
+    // The stage is a focus scope: focusing it alone would hand the focus straight back to the field inside it.
+    if (Stage* stage = core.platform.stage) {
+        QQuickWindow* window = stage->window();
+        if (QQuickItem* focused = window ? window->activeFocusItem() : nullptr; focused && focused != stage)
+            focused->setFocus(false);
+        stage->forceActiveFocus();
+    }
 }

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 struct Core;
+class NativeText;
 
 // [ceil(w), ceil(ceil(w) / (w1 / h1))]: a w1 x h1 design scaled to width w.
 QSizeF resizeToWidth(double w1, double h1, double w);
@@ -25,6 +26,11 @@ void scaleInsideStage(Core& core, QQuickItem* element, double designWidth, doubl
 // and the timer that keeps it above the soft keyboard. `field` is the drawn input field with its `line`.
 void textFieldFocusIn(Core& core, QQuickItem* field);
 void textFieldFocusOut(Core& core, QQuickItem* field);
+// Gives a native input over a drawn field the behaviour of every typed field, around the input's own focus
+// handlers: focus in and the keyboard opening mark the field and keep it above the soft keyboard; the keyboard
+// closing puts the screen back. With `closesWithFocus` (the quantity and pay inputs) losing the focus does too,
+// which closes the input.
+void nativeTextFollowKeyboard(Core& core, NativeText* input, QQuickItem* field, bool closesWithFocus);
 // One tick of that timer with the top of the area the soft keyboard covers (stage pixels, 0 for none).
 void textFieldPositionToSoftKeyboard(Core& core, double keyboardTop);
 // The keyboard closed or the screen changes: the screen and its action bar go back to rest.

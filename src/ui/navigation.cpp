@@ -218,6 +218,7 @@ void changeScreen(Core& core)
         scrollRemove(core, true);
     // The recycled list belongs to the leaving screen; the new screen builds its own.
     core.lists.recycledList.reset();
+    core.lists.embeddedList.reset();
 
     if (nav.currentScrollContainer)
         screenEntry(nav.screensList, nav.currentScreen).scrollY = nav.currentScrollContainer->y();

@@ -453,21 +453,22 @@ TEST(Symbols, LoadingPlaneIsAFunctionOfItsFrame)
     ASSERT_NE(item, nullptr);
     auto* plane = findPath(item.get(), "plane");
     ASSERT_NE(plane, nullptr);
+    // One window for every picture: an item drawn by one window and moved to a fresh one may still hold nodes of
+    // the first one's scene graph.
+    QQuickWindow window;
+    window.resize(int(item->width()), int(item->height()));
+    item->setParentItem(window.contentItem());
+    item->setPosition(QPointF(item->width() / 2, item->height() / 2));
+    window.show();
     auto render = [&](int frame) {
         plane->setProperty("currentFrame", frame);
-        QQuickWindow window;
-        window.resize(int(item->width()), int(item->height()));
-        item->setParentItem(window.contentItem());
-        item->setPosition(QPointF(item->width() / 2, item->height() / 2));
-        window.show();
-        QImage picture = window.grabWindow();
-        item->setParentItem(nullptr);
-        return picture;
+        return window.grabWindow();
     };
     const QImage first = render(1);
     EXPECT_NE(first, render(59));
     EXPECT_NE(render(59), render(119));
     EXPECT_EQ(first, render(loopLastFrame));
+    item->setParentItem(nullptr);
     EXPECT_TRUE(engine.warnings.isEmpty()) << engine.warnings.join('\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 #include "ui/loading_screen.h"
+#include "ui/nativetext/native_text.h"
+#include "ui/theme.h"
 #include "ui/touch_controls.h"
 #include "ui_fixture.h"
 
@@ -47,6 +49,51 @@ TEST_F(Keyboard, ScreenMovesUpOverTheKeyboardAndTheBarStaysOnTop)
     EXPECT_EQ(core->layers.currentScreenContainer->y(), 960);
     EXPECT_EQ(core->navigation.currentActionBar->y(), 0);
     EXPECT_FALSE(core->inputs.positionToSoftKeyboardTimer);
+}
+
+TEST_F(Keyboard, ATypedFieldFollowsTheKeyboardAndItsClosingPutsTheScreenBack)
+{
+    stage->setSize(QSizeF(1080, 1920));
+    walk({Screen::Menu, Screen::User});
+    int closed = 0;
+    core->uiHooks.closeNativeInputs = [&] { ++closed; };
+    QQuickItem* entry = symbolCreate(*core, QStringLiteral("Details"), core->navigation.currentScreenSubContainer);
+    QQuickItem* field = child(entry, u"textfield");
+    QQuickItem* active = child(child(field, u"line"), u"active");
+
+    // `closesWithFocus` is the quantity and pay inputs' case: losing the focus closes them as the keyboard does.
+    for (const bool closesWithFocus : {false, true}) {
+        auto* input = new NativeText(symbols, field);
+        int ownFocusIns = 0;
+        input->onFocusIn = [&] { ++ownFocusIns; };
+        nativeTextFollowKeyboard(*core, input, field, closesWithFocus);
+        input->assignFocus();
+        EXPECT_EQ(ownFocusIns, 1) << "the input's own handler still runs";
+        EXPECT_TRUE(active->isVisible());
+        ASSERT_TRUE(core->inputs.positionToSoftKeyboardTimer) << "focus starts the keyboard follow";
+        const double underlineY = core->inputs.currentTextFieldGlobalY;
+        textFieldPositionToSoftKeyboard(*core, underlineY - 100);
+        EXPECT_LT(core->layers.currentScreenContainer->y(), 960) << "the screen rose above the keyboard";
+
+        input->onSoftKeyboard(false);
+        EXPECT_EQ(core->layers.currentScreenContainer->y(), 960);
+        EXPECT_EQ(core->navigation.currentActionBar->y(), 0);
+        EXPECT_FALSE(core->inputs.positionToSoftKeyboardTimer);
+        EXPECT_EQ(closed, 1) << "the keyboard's closing closes the number inputs";
+
+        input->assignFocus();
+        ASSERT_TRUE(core->inputs.positionToSoftKeyboardTimer);
+        textFieldPositionToSoftKeyboard(*core, underlineY - 100);
+        input->removeFocus();
+        EXPECT_FALSE(active->isVisible());
+        EXPECT_FALSE(core->inputs.positionToSoftKeyboardTimer);
+        EXPECT_EQ(closed, closesWithFocus ? 2 : 1) << closesWithFocus;
+        if (closesWithFocus) {
+            EXPECT_EQ(core->layers.currentScreenContainer->y(), 960);
+        }
+        delete input;
+        closed = 0;
+    }
 }
 
 namespace {

@@ -191,4 +191,15 @@ TEST_F(ListRowsTest, ARadioButtonChosenCannotBeTappedAgainAndCheckboxesFlip)
     tap(control->mapToScene(QPointF(0, 0)).toPoint());
     tap(control->mapToScene(QPointF(-30, -30)).toPoint());
     EXPECT_EQ(states, (QList<bool>{true, false, true, false}));
+
+    // The rows' controls are the touch controls' own check boxes and radio buttons, logged as theirs.
+    QStringList logged;
+    core->hooks.addToConsole = [&logged](const QString& line) { logged << line; };
+    tap(centre(rowControl(rows[1])));
+    press(centre(rowControl(box)));
+    release(at(100, 1500));
+    EXPECT_TRUE(rowControlSelected(rows[1]));
+    EXPECT_FALSE(rowControlSelected(rows[2]));
+    EXPECT_TRUE(logged.contains(QStringLiteral("Radio button: mouse up"))) << logged.join(u'|').toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Checkbox: release outside"))) << logged.join(u'|').toStdString();
 }

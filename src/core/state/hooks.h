@@ -83,6 +83,8 @@ struct Hooks {
     std::function<void()> transactionScreenGoToTransaction;
     // Appends a line to the diagnostic log and sends it as an error report.
     std::function<void(const QString& line)> reportError;
+    // In point-of-sale mode, an order to get its unique sale number from the fiscal printer before it is created.
+    std::function<void()> fiscalGenerateUsn;
     // A code scanned on the picking of a warehouse order (core.inputs.barcode).
     std::function<void()> closedWarehouseOrderScreenBarcodeScanned;
 };

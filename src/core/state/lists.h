@@ -59,6 +59,9 @@ struct ListState {
     std::optional<double> rememberedScrollY;
     // The recycled list on screen and the stepper press in progress; both belong to the screen framework.
     std::shared_ptr<RecycledList> recycledList;
+    // A block of recycled rows inside a list of fixed rows (the lines of a long order between its header rows and
+    // its totals): its rows are refilled from the list's scroll offset while the fixed rows around it stay.
+    std::shared_ptr<RecycledList> embeddedList;
     std::shared_ptr<StepperPress> stepperPress;
     // The delayed focus and rerun of the search field; a screen change drops them.
     std::shared_ptr<void> searchDelayed;

@@ -20,6 +20,9 @@ struct NavigationState {
     Screen currentScreen = Screen::Login;
     Screen oldScreen = Screen::Login;
     Screen nextScreen = Screen::Login;
+    // While the answer of the open order's price request goes on to the order screen: its lines are not asked for
+    // again, whatever the answer left unpriced.
+    bool pricingLines = false;
     ChangeType changeScreenType = ChangeType::None;
     bool screenChanging = false;
     // A resize asked for while an operation was loading; the shown screen is rebuilt once the loading screen goes.

@@ -23,6 +23,12 @@ struct UiHooks {
     // Clean-up of what the leaving screen left open that belongs to later areas (availability request, search,
     // native inputs, scanner, scrolling); run at the start of every change that goes ahead.
     std::function<void()> changeScreenCleanUp;
+    // The soft keyboard closed outside the login screen: the open number inputs (quantity, pay, specific
+    // discount) close and their fields show the typed value again.
+    std::function<void()> closeNativeInputs;
+    // On the note screen the input is fitted above the soft keyboard instead of the screen moving: the top of the
+    // keyboard in stage pixels, 0 once it closed.
+    std::function<void(double keyboardTop)> noteFollowKeyboard;
     // Leaving the login screen: reads and then writes the per-user settings.
     std::function<void()> leavingLogin;
     // After every change that ends on a screen other than the login screen: statistics overlay, first-login and

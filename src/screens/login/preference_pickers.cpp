@@ -100,6 +100,7 @@ void printerScreenSet(Core& core, int printer)
     consoleLine(core, QStringLiteral("Printer screen: set"));
     core.user.printer = printer;
     sharedObjectSet(core);
+    uiOverlaySet(core);
     actionBarBack(core);
 }
 
@@ -118,6 +119,7 @@ void getAvailableQuantitiesScreenSet(Core& core, int mode)
     consoleLine(core, QStringLiteral("Get Aaailable quantities screen: set"));
     core.user.getAvailableQuantities = mode;
     sharedObjectSet(core);
+    uiOverlaySet(core);
     actionBarBack(core);
 }
 

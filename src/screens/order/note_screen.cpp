@@ -13,14 +13,11 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <cmath>
 
 namespace {
 
 constexpr qint64 inputDelayMs = 800;
-constexpr qint64 keyboardFollowMs = 500;
 constexpr double inputWidth = 980;
 constexpr double inputMinimumHeight = 150;
 // The input sits inside the drawn note's frame: this much of the frame lies above and below it.
@@ -127,16 +124,6 @@ double fullHeight(const Core& core)
     return std::ceil(stageHeight(core) * designRatio(core) - (top + listGapBelowBar)) - 2 * frameMargin;
 }
 
-double heightAboveKeyboard(const Core& core)
-{
-    QInputMethod* method = QGuiApplication::inputMethod();
-    const QRectF keyboard = method ? method->keyboardRectangle() : QRectF();
-    if (keyboard.isEmpty())
-        return fullHeight(core);
-    const double top = actionBarHeight + listGapBelowBar;
-    return std::ceil(keyboard.top() * designRatio(core) - (top + listGapBelowBar)) - 2 * frameMargin;
-}
-
 } // namespace
 
 bool noteIsAdded(const QString& note)
@@ -189,26 +176,18 @@ void noteNativeTextBuild(Core& core)
     noteNativeTextSetSize(core, fullHeight(core));
 
     // While the keyboard is up the input shrinks to the space above it, and grows back once it closes.
-    Core* corePtr = &core;
-    auto follow = std::make_shared<TimerHandle>();
-    input->onFocusIn = [corePtr, follow] {
-        textFieldFocusIn(*corePtr, nullptr);
-        if (corePtr->platform.clock && !follow->active())
-            *follow = corePtr->platform.clock->every(
-                keyboardFollowMs, [corePtr] { noteNativeTextSetSize(*corePtr, heightAboveKeyboard(*corePtr)); });
-    };
-    input->onFocusOut = [corePtr, follow] {
-        follow->reset();
-        textFieldFocusOut(*corePtr, nullptr);
-    };
-    input->onSoftKeyboard = [corePtr, follow](bool shown) {
-        if (shown)
-            return;
-        follow->reset();
-        softKeyboardDeactivate(*corePtr);
-        noteNativeTextSetSize(*corePtr, fullHeight(*corePtr));
-    };
+    nativeTextFollowKeyboard(core, input, nullptr, false);
     input->assignFocus();
+}
+
+void noteNativeTextFollowKeyboard(Core& core, double keyboardTop)
+{
+    if (keyboardTop <= 0) {
+        noteNativeTextSetSize(core, fullHeight(core));
+        return;
+    }
+    const double top = actionBarHeight + listGapBelowBar;
+    noteNativeTextSetSize(core, std::ceil(keyboardTop * designRatio(core) - (top + listGapBelowBar)) - 2 * frameMargin);
 }
 
 void noteNativeTextSetSize(Core& core, double height)

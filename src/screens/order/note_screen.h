@@ -16,6 +16,8 @@ void noteNativeTextBuild(Core& core);
 void noteNativeTextRemove(Core& core);
 // Sizes the input to `height` design pixels (at least 150) and the note's full width.
 void noteNativeTextSetSize(Core& core, double height);
+// Fits the input above the soft keyboard whose top is at `keyboardTop` stage pixels, or to the full screen at 0.
+void noteNativeTextFollowKeyboard(Core& core, double keyboardTop);
 // Writes the typed text, exactly as typed, into the calling screen's field.
 void noteScreenSet(Core& core);
 

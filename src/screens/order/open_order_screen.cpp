@@ -1,38 +1,59 @@
 #include "screens/order/open_order_screen.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
+#include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
-#include "documents/line_writes.h"
+#include "documents/client_properties.h"
 #include "documents/order_line.h"
-#include "documents/packing_check.h"
+#include "documents/provision_query.h"
 #include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/client_pickers.h"
+#include "screens/order/custom_property_values.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
+#include "screens/order/open_order_rows.h"
+#include "screens/order/open_order_send.h"
 #include "screens/order/visit_today.h"
+#include "screens/products/product_rows.h"
 #include "server/account_config.h"
-#include "server/error_reports.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "translations/translations.h"
-#include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
+#include "ui/lists/recycled_list.h"
 #include "ui/lists/scrolling.h"
-#include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "utilities/numbers/number_format.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr qint64 listDelayMs = 700;
+constexpr double designWidth = 1080;
+constexpr int linesBuiltAtOnce = 15;
 // A note the application writes itself counts as no note.
 const QString defaultNote = QStringLiteral("Created from Vantor Corvane");
+
+// The delivery methods the order screen offers when the account's own values have not been loaded.
+struct DeliveryMethod {
+    const char* value;
+    const char* id;
+};
+constexpr DeliveryMethod deliveryMethods[] = {
+    {"Куриер - външен", "bf296974-8049-42c2-85d6-942c915c1fe8"},
+    {"Куриер - фирмен", "9c84f587-e788-4acf-98fc-cc503d87de0c"},
+    {"Лична", "15536334-cc1c-41a2-a073-1961f90e229e"},
+};
+constexpr const char* defaultDeliveryMethod = "15536334-cc1c-41a2-a073-1961f90e229e";
 
 QString label(const Core& core, Label which)
 {
@@ -84,7 +105,7 @@ QString orNotSelected(const Core& core, const QString& name, Label notSelected =
 
 QString money(const Core& core, double value)
 {
-    return currencyForPayFormatter.format(value) + label(core, Label::CurrencyBgn);
+    return currencyForPayFormatter.format(std::isfinite(value) ? value : 0) + label(core, Label::CurrencyBgn);
 }
 
 Action screenAction(Core& core, Screen screen)
@@ -110,6 +131,7 @@ struct HeaderRow {
     Action tap;
     std::optional<RowIcon> clear;
     QString name;
+    bool lowerCase = true;
 };
 
 void headerRow(Core& core, QQuickItem* list, const HeaderRow& header)
@@ -117,7 +139,7 @@ void headerRow(Core& core, QQuickItem* list, const HeaderRow& header)
     RowDescription row;
     row.type = RowType::LabelSubLabel;
     row.label = Markup::plain(label(core, header.caption));
-    row.subLabel = Markup::plain(header.value.toLower());
+    row.subLabel = Markup::plain(header.lowerCase ? header.value.toLower() : header.value);
     row.showFullLabel = true;
     row.onTap = header.tap;
     if (header.clear)
@@ -131,58 +153,103 @@ std::optional<RowIcon> clearIcon(Core& core, Message message, Action onYes)
     return RowIcon{.name = QStringLiteral("delete"), .onTap = warningScreenFromButton(core, message, std::move(onYes))};
 }
 
-void rebuild(Core& core)
+bool collapsedLines(const Core& core)
 {
-    sharedObjectSet(core);
-    core.navigation.nextScreen = Screen::OpenOrder;
-    core.navigation.changeScreenType = ChangeType::None;
-    changeScreen(core);
+    return core.settings && isConfiguredAccount(core.settings->accounts.collapsedLines, core.login.accountCode);
 }
 
-void productRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSwitches switches)
+RowType productRowsType(const Core& core)
+{
+    return switchOn(core, Switch::TwoLineNames) ? RowType::TwoLabelsThreeSubLabels : RowType::LabelThreeSubLabels;
+}
+
+void noticeRow(Core& core, QQuickItem* list, Label text)
+{
+    listBuild(core, list, RowDescription{.label = Markup::plain(label(core, text)), .showFullLabel = true});
+}
+
+// One row standing for all lines of a group, for the account whose lines are listed on screens of their own.
+void addedRow(Core& core, QQuickItem* list, int count, Screen screen, const QString& name)
+{
+    listBuild(core, list,
+        RowDescription{
+            .label = Markup::plain(label(core, Label::Added) + QStringLiteral(" (") + QString::number(count) + u')'),
+            .showFullLabel = true,
+            .onTap = screenAction(core, screen),
+            .name = name});
+}
+
+int countOf(pugi::xml_node parent, const char* element)
+{
+    int count = 0;
+    for (pugi::xml_node line = parent.child(element); line; line = line.next_sibling(element))
+        ++count;
+    return count;
+}
+
+// The product rows: the lines of a long order are many, so only those in view are built, and they are refilled
+// as the list scrolls.
+void productRows(Core& core, QQuickItem* list, OrderDocument& document)
 {
     groupBuild(core, list, label(core, Label::Products));
-    const DocumentItemsView items(document.items);
-    const QString bgn = label(core, Label::CurrencyBgn);
-    bool any = false;
-    for (pugi::xml_node node : items.productLines().children("p")) {
-        any = true;
-        const OrderLineView line(node);
-        const QString unitName = loginName(core, LoginList::MeasureUnits, line.unit());
-        const LineAmounts amounts = openOrderLineAmounts(node, switches, unitName);
-        const QString lotName = lineText(node, "ln").isEmpty()
-            ? bilingual(core, basketLotsList[static_cast<int>(LotMethod::WithoutLot)].name)
-            : lineText(node, "ln");
-        const QString store = lineText(node, "s");
-        const QString location = lineText(node, "sl");
-        QString value = label(core, Label::Code) + QStringLiteral(": ") + line.code() + QStringLiteral(" | ")
-            + label(core, Label::LotShort) + QStringLiteral(": ") + lotName + u'\n' + label(core, Label::StoreShort)
-            + QStringLiteral(": ") + storeName(core, store) + QStringLiteral(" | ")
-            + (location.isEmpty() ? label(core, Label::WithoutStorageLocation)
-                                  : storageLocationName(core, store, location))
-            + u'\n' + amounts.quantity + u' ' + unitName + QStringLiteral(" x ")
-            + currencyFormatter.format(amounts.price) + bgn;
-        if (amounts.discountPercent != QStringLiteral("0"))
-            value += u'(' + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
-        value += QStringLiteral(" = ")
-            + (std::isfinite(amounts.total) ? currencyFormatter.format(amounts.total) : QStringLiteral("-")) + bgn;
-        RowDescription row;
-        row.type = RowType::LabelThreeSubLabels;
-        row.label = Markup::plain(line.name());
-        row.subLabel = Markup::plain(value.toLower());
-        row.showFullLabel = true;
-        const QString productId = line.productId();
-        const QString lot = line.lot();
-        row.rightIcons.push_back(RowIcon{.name = QStringLiteral("delete"),
-            .onTap = warningScreenFromButton(core, Message::RemoveProduct,
-                [&core, productId, lot] { openOrderScreenProductRemove(core, productId, lot); })});
-        listBuild(core, list, row);
+    const pugi::xml_node lines = DocumentItemsView(document.items).productLines();
+    const int count = countOf(lines, "p");
+    if (count == 0) {
+        noticeRow(core, list, Label::NoAddedProducts);
+        return;
     }
-    if (!any)
-        listBuild(core, list, RowDescription{.label = Markup::plain(label(core, Label::NoAddedProducts))});
+    if (collapsedLines(core)) {
+        addedRow(core, list, count, Screen::OpenOrderProducts, QStringLiteral("addedProducts"));
+        return;
+    }
+    auto nodes = std::make_shared<std::vector<pugi::xml_node>>();
+    nodes->reserve(static_cast<std::size_t>(count));
+    for (pugi::xml_node line : lines.children("p"))
+        nodes->push_back(line);
+    const RowType type = productRowsType(core);
+    QQuickItem* rows = makeContainer(list, QStringLiteral("productRows"));
+    rows->setY(std::ceil(list->height()));
+    rows->setWidth(list->width());
+    auto recycled = std::make_shared<RecycledList>(
+        core, rows, ListDescription{.type = type, .count = count, .row = [&core, nodes, type](int index) {
+                                        return openOrderProductRow(
+                                            core, (*nodes)[static_cast<std::size_t>(index)], Screen::OpenOrder, type);
+                                    }});
+    recycled->filter(QString());
+    // The scroll area is set up after the rows; the pool covers the screen below the bar.
+    recycled->buildPool(std::max(scrollViewportHeight(core), screenFreeHeight(core)));
+    list->setHeight(rows->y() + rows->height());
+    core.lists.embeddedList = recycled;
 }
 
-void totalsRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSwitches switches)
+void packageRows(Core& core, QQuickItem* list, OrderDocument& document)
+{
+    groupBuild(core, list, label(core, Label::PromoPackages));
+    const pugi::xml_node lines = DocumentItemsView(document.items).packageLines();
+    const int count = countOf(lines, "pp");
+    if (count == 0) {
+        noticeRow(core, list, Label::NoAddedPromoPackages);
+        return;
+    }
+    if (collapsedLines(core)) {
+        addedRow(core, list, count, Screen::OpenOrderPromoPackages, QStringLiteral("addedPackages"));
+        return;
+    }
+    for (pugi::xml_node line : lines.children("pp"))
+        listBuild(core, list, openOrderPackageRow(core, line, Screen::OpenOrder, RowType::LabelTwoSubLabels));
+}
+
+void bonusRows(Core& core, QQuickItem* list, OrderDocument& document)
+{
+    const pugi::xml_node lines = DocumentItemsView(document.items).bonusLines();
+    if (!lines.child("bp"))
+        return;
+    groupBuild(core, list, label(core, Label::BonusPrograms));
+    for (pugi::xml_node line : lines.children("bp"))
+        listBuild(core, list, openOrderBonusRow(core, line));
+}
+
+OrderTotals totalsRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSwitches switches)
 {
     groupBuild(core, list, label(core, Label::Total));
     const LinesSubTotal lines = documentLinesSubTotal(document.items, switches, true);
@@ -190,8 +257,8 @@ void totalsRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSw
     const OrderTotals totals = calculateOrderTotalAmount(lines.amount, gross);
     QString text;
     if (document.extraDiscountPrice != 0 && std::isfinite(document.extraDiscountPrice))
-        text += labelOf(core, Label::AmountOfRows) + QStringLiteral(": ") + money(core, totals.linesSubTotal) + u'\n'
-            + labelOf(core, Label::AdditionalAmounts) + QStringLiteral(" (") + totals.extraAmountDirection
+        text += label(core, Label::AmountOfRows) + QStringLiteral(": ") + money(core, totals.linesSubTotal) + u'\n'
+            + label(core, Label::AdditionalAmounts) + QStringLiteral(" (") + totals.extraAmountDirection
             + numberFormatter1.format(totals.extraAmountPercent) + QStringLiteral("%): ")
             + money(core, totals.extraAmountPrice) + u'\n';
     text += label(core, Label::Sum) + QStringLiteral(": ") + money(core, totals.subTotal) + u'\n'
@@ -200,47 +267,50 @@ void totalsRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSw
         + money(core, totals.total);
     listBuild(core, list,
         RowDescription{.type = RowType::SubLabel, .subLabel = Markup::plain(text), .name = QStringLiteral("totals")});
+    return totals;
 }
 
-void actionBar(Core& core, QQuickItem* content, OrderDocument& document)
+// The delivery method shown: the chosen value among the account's loaded values, else among the fixed three; the
+// personal delivery is chosen while none is.
+QString deliveryMethodName(Core& core)
 {
-    const bool basket = openOrderIsBasket(core);
-    std::vector<std::optional<IconEntry>> icons{
-        IconEntry{QStringLiteral("order"), [&core] { openOrderScreenSend(core); }},
-        IconEntry{QStringLiteral("delete"),
-            warningScreenFromButton(
-                core, basket ? Message::ResetOrder : Message::ResetOffer, [&core] { openOrderScreenClear(core); })},
-        actionBarDivider(),
-    };
-    icons.push_back(IconEntry{
-        QStringLiteral("add"), needsObject(core, document, screenAction(core, Screen::ChoiseAddProductType))});
-    actionBarBuild(core, content, Markup::plain(label(core, basket ? Label::Order : Label::Offer)), icons);
+    CustomPropertyState& property = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
+    if (property.valueId.isEmpty())
+        property.valueId = QString::fromLatin1(defaultDeliveryMethod);
+    const QByteArray id = property.valueId.toUtf8();
+    const pugi::xml_node loaded
+        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
+    if (loaded)
+        return QString::fromUtf8(loaded.attribute("d_value").value());
+    for (const DeliveryMethod& method : deliveryMethods)
+        if (property.valueId == QLatin1String(method.id))
+            return QString::fromUtf8(method.value);
+    return {};
 }
 
-// The confirmation's text: the question, with the warnings of zero prices and negative quantities before it.
-QString confirmationText(Core& core, const OrderDocument& document, bool basket)
+// Whether the payment type is fixed by the object: switch 7 locking it, the object allowing no other, and its own
+// method given.
+bool paymentTypeLocked(const Core& core, const OrderDocument& document)
 {
-    const bool edited = !EditStateView(document.editOrder).isNewDocument();
-    const Message question = basket ? (edited ? Message::ConfirmSaveOrderEdit : Message::ConfirmPlaceOrder)
-                                    : (edited ? Message::ConfirmEditOffer : Message::ConfirmPlaceOffer);
-    QString text = messageText(question, core.user.language).info;
-    const DocumentItemsView items(document.items);
-    bool negative = false;
-    bool zeroPrice = false;
-    for (pugi::xml_node line : items.productLines().children("p")) {
-        negative = negative || OrderLineView(line).quantity().value_or(0) < 0;
-        const std::optional<double> price = OrderLineView(line).listPrice();
-        zeroPrice = zeroPrice || (price && *price <= 0);
-    }
-    for (pugi::xml_node line : items.packageLines().children("pp"))
-        negative = negative || PackageLineView(line).quantity().value_or(0) < 0;
-    if (negative)
-        text = label(core, basket ? Label::OrderHasNegativeQuantities : Label::OfferHasNegativeQuantities)
-            + QStringLiteral("\n\n") + text;
-    if (zeroPrice)
-        text = label(core, basket ? Label::OrderHasZeroPrices : Label::OfferHasZeroPrices) + QStringLiteral("\n\n")
-            + text;
-    return text;
+    if (!switchOn(core, Switch::PaymentTypeLocked))
+        return false;
+    const pugi::xml_node object = loginRecord(core, LoginList::Objects, document.clientObject);
+    const QString others = QString::fromUtf8(object.attribute("pma").value());
+    return (others == QStringLiteral("не") || others.isEmpty())
+        && !QString::fromUtf8(object.attribute("pm").value()).isEmpty();
+}
+
+QString discountText(Core& core, int discount)
+{
+    if (discount == 0)
+        return QStringLiteral("0%");
+    return descountOrOverchargeSymbol(core, discount) + QString::number(std::abs(discount)) + u'%';
+}
+
+void specificDiscountOpen(Core& core)
+{
+    core.inputs.specificDiscountLineType = QStringLiteral("percent");
+    changeScreenTo(core, Screen::SpecificDiscount, ChangeType::Forward);
 }
 
 } // namespace
@@ -252,19 +322,26 @@ void openOrderScreenBuild(Core& core)
     if (!document)
         return;
     core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.editing.choiseAddProductType = QStringLiteral("open_order");
+    OrderDocument& basket = core.documents.basket;
+    basket.usn.clear();
+    if (core.settings && core.settings->pos) {
+        const pugi::xml_node edited = EditStateView(document->editOrder).serverCopy();
+        const QString fiscalNumber = QString::fromUtf8(edited.child("o").attribute("fsn").value());
+        if (countOf(edited, "o") == 1 && !fiscalNumber.isEmpty()) {
+            basket.usn = fiscalNumber;
+            basket.usnChecked = true;
+        }
+    }
     QQuickItem* content = screenContentCreate(core);
-    actionBar(core, content, *document);
+    openOrderScreenActionBar(core, content);
     QQuickItem* list = screenListContainer(core, content);
     const DocumentItemsView items(document->items);
-    int lines = 0;
-    for (pugi::xml_node line = items.productLines().first_child(); line && lines <= 15; line = line.next_sibling())
-        ++lines;
-    for (pugi::xml_node line = items.packageLines().first_child(); line && lines <= 15; line = line.next_sibling())
-        ++lines;
+    const int lines = countOf(items.productLines(), "p") + countOf(items.packageLines(), "pp");
     list->setVisible(false);
     pleaseWaitShow(core, content);
     screenAssemble(core, content);
-    delayedCall(core, lines > 15 ? listDelayMs : 0, [&core] { openOrderScreenListBuild(core); });
+    delayedCall(core, lines > linesBuiltAtOnce ? listDelayMs : 0, [&core] { openOrderScreenListBuild(core); });
 }
 
 void openOrderScreenListBuild(Core& core)
@@ -275,6 +352,7 @@ void openOrderScreenListBuild(Core& core)
     if (!document || !list)
         return;
     listRemove(core, list);
+    core.lists.embeddedList.reset();
     const bool basket = openOrderIsBasket(core);
     const PricingSwitches switches = openOrderPricingSwitches(core);
     const bool hasObject = !document->clientObject.isEmpty();
@@ -285,7 +363,11 @@ void openOrderScreenListBuild(Core& core)
         groupBuild(core, list, label(core, basket ? Label::EditingOrder : Label::EditingOffer));
         listBuild(core, list,
             RowDescription{
-                .label = Markup::plain(QString::fromUtf8(edit.serverCopy().child("o").attribute("n").value())),
+                .label = Markup::plain(QString::fromUtf8(edit.serverCopy().child("o").attribute("n").value()))
+                             .coloured(QStringLiteral("#33b5e5")),
+                .showFullLabel = true,
+                .rightIcons
+                = {clearIcon(core, Message::RemoveOrderEdit, [&core] { openOrderScreenEditOrderClear(core); })},
                 .name = QStringLiteral("editing")});
     }
 
@@ -297,12 +379,20 @@ void openOrderScreenListBuild(Core& core)
                                        : clearIcon(core, Message::OrderRemoveClientAndObject,
                                            [&core] {
                                                openOrderScreenClientClear(core);
-                                               rebuild(core);
+                                               openOrderRebuild(core);
                                            }),
             QStringLiteral("client")});
     headerRow(core, list,
         {Label::Object, orNotSelected(core, loginName(core, LoginList::Objects, document->clientObject)),
             screenAction(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
+    if (basket) {
+        RowDescription obligations{.label = Markup::plain(label(core, Label::ObligationsOfObject)),
+            .showFullLabel = true,
+            .onTap = needsObject(core, *document, [&core] { openOrderScreenGetUnpaidInvoicesByClient(core); }),
+            .name = QStringLiteral("obligations")};
+        obligations.rightIcons.push_back(RowIcon{.name = QStringLiteral("next")});
+        listBuild(core, list, obligations);
+    }
 
     groupBuild(core, list, label(core, Label::Parameters));
     const QString store = core.user.store.value_or(QString());
@@ -325,16 +415,22 @@ void openOrderScreenListBuild(Core& core)
                 lotLocked ? locked(core) : screenAction(core, Screen::PickFromLots), std::nullopt,
                 QStringLiteral("lot")});
     }
+    if (switchOn(core, Switch::DeliveryMethod))
+        headerRow(core, list,
+            {Label::DeliveryMethod, deliveryMethodName(core),
+                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::MethodOfDelivery); }, std::nullopt,
+                QStringLiteral("deliveryMethod")});
     headerRow(core, list,
         {Label::DeliveryDate,
             hasObject ? daysFromToday(core, document->deliveryDate) : label(core, Label::NotSelectedFeminine),
             needsObject(core, *document, screenAction(core, Screen::DeliveryDate)), std::nullopt,
             QStringLiteral("deliveryDate")});
+    const bool paymentLocked = paymentTypeLocked(core, *document);
     headerRow(core, list,
         {Label::PaymentType, orNotSelected(core, loginName(core, LoginList::PaymentMethods, document->paymentMethod)),
-            needsObject(core, *document, screenAction(core, Screen::PaymentMethod)), std::nullopt,
-            QStringLiteral("paymentMethod")});
-    const bool endDateLocked = !switchOn(core, Switch::EndDateForPaymentLocked);
+            paymentLocked ? locked(core) : needsObject(core, *document, screenAction(core, Screen::PaymentMethod)),
+            std::nullopt, QStringLiteral("paymentMethod")});
+    const bool endDateLocked = switchOn(core, Switch::EndDateForPaymentLocked);
     if (!(endDateLocked && leaveOutLocked))
         headerRow(core, list,
             {Label::EndDateForPayment,
@@ -342,29 +438,92 @@ void openOrderScreenListBuild(Core& core)
                 endDateLocked ? locked(core)
                               : needsObject(core, *document, screenAction(core, Screen::EndDateForPayment)),
                 std::nullopt, QStringLiteral("endDate")});
-    if (switchOn(core, Switch::StatusSetBySystem))
+    if (basket) {
+        const bool dateLocked = switchOn(core, Switch::DateCustomLocked);
+        const QDate date = QDate::fromString(document->dateCustom, Qt::ISODate);
+        if (!(dateLocked && leaveOutLocked))
+            headerRow(core, list,
+                {Label::ClientOrderDate,
+                    date.isValid() ? shownDate(core, date) : label(core, Label::NotSelectedFeminine),
+                    dateLocked ? locked(core) : screenAction(core, Screen::DateCustom),
+                    dateLocked || document->dateCustom.isEmpty() ? std::nullopt
+                                                                 : clearIcon(core, Message::DeleteClientOrderDate,
+                                                                     [&core] { openOrderScreenDateCustomClear(core); }),
+                    QStringLiteral("dateCustom")});
+        const bool numberLocked = switchOn(core, Switch::NumberOfCustomLocked);
+        if (!(numberLocked && leaveOutLocked)) {
+            const bool noNumber = document->numberOfCustom.isEmpty();
+            headerRow(core, list,
+                {Label::ClientOrderNumber,
+                    noNumber ? label(core, Label::NotEnteredMasculine)
+                             : (numberLocked ? document->numberOfCustom.toLower() : document->numberOfCustom),
+                    numberLocked ? locked(core) : screenAction(core, Screen::NumberOfCustom),
+                    numberLocked || noNumber ? std::nullopt
+                                             : clearIcon(core, Message::DeleteClientOrderNumber,
+                                                 [&core] { openOrderScreenNumberOfCustomClear(core); }),
+                    QStringLiteral("numberOfCustom"), noNumber});
+        }
+    }
+    const bool discountLocked = switchOn(core, Switch::SpecificDiscountsLocked)
+        || switchOn(core, Switch::SpecificDiscountRowLocked) || switchOn(core, Switch::DiscountGroupLimit);
+    if (!(discountLocked && leaveOutLocked)) {
+        std::optional<RowIcon> clear;
+        if (!discountLocked && document->specificDiscount != 0)
+            clear = RowIcon{.name = QStringLiteral("delete"), .onTap = [&core] {
+                                warningScreenBuild(
+                                    core, Message::DeleteSpecificDiscountCorrectLines,
+                                    [&core] { openOrderScreenSpecificDiscountClear(core, true); },
+                                    [&core] { openOrderScreenSpecificDiscountClear(core, false); });
+                            }};
+        headerRow(core, list,
+            {Label::SpecificDiscountOvercharge, discountText(core, document->specificDiscount),
+                discountLocked ? locked(core) : Action([&core] { specificDiscountOpen(core); }), clear,
+                QStringLiteral("specificDiscount")});
+    }
+    const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
+    if (statusBySystem)
         document->status = basket ? openOrderScreenStatusByPromoPackage(core) : statusFirmPlanned;
     const StatusRow* status = statusById(document->status);
     headerRow(core, list,
         {Label::Status, status ? bilingual(core, status->name) : QString(),
-            switchOn(core, Switch::StatusSetBySystem) ? locked(core) : screenAction(core, Screen::Status), std::nullopt,
+            statusBySystem ? locked(core) : screenAction(core, Screen::Status), std::nullopt,
             QStringLiteral("status")});
+    if (core.settings && core.settings->pos) {
+        OrderDocument& order = core.documents.basket;
+        if (order.usn.isEmpty())
+            listBuild(core, list,
+                RowDescription{.label = Markup::plain(label(core, Label::Usn)),
+                    .showFullLabel = true,
+                    .control = RowControl::Checkbox,
+                    .selected = order.usnChecked,
+                    .onSelect = [&core](bool checked) { openOrderScreenSetUsn(core, checked); },
+                    .name = QStringLiteral("usn")});
+        else
+            headerRow(core, list, {Label::Usn, order.usn, {}, std::nullopt, QStringLiteral("usn"), false});
+    }
     const bool noNote = document->note.isEmpty() || document->note == defaultNote;
     headerRow(core, list,
         {Label::Note, noNote ? label(core, Label::NotAdded) : document->note, screenAction(core, Screen::Note),
             noNote ? std::nullopt
-                   : clearIcon(core, Message::OrderDeleteNote,
-                       [&core] {
-                           if (OrderDocument* shown = openOrderDocument(core))
-                               shown->note.clear();
-                           rebuild(core);
-                       }),
+                   : clearIcon(core, Message::OrderDeleteNote, [&core] { openOrderScreenNoteClear(core); }),
             QStringLiteral("note")});
 
-    productRows(core, list, *document, switches);
-    totalsRows(core, list, *document, switches);
+    productRows(core, list, *document);
+    if (basket)
+        packageRows(core, list, *document);
+    bonusRows(core, list, *document);
+    const OrderTotals totals = totalsRows(core, list, *document, switches);
+
+    if (basket) {
+        if (!core.editing.basketOrderCalculateProfitXML)
+            core.editing.basketOrderCalculateProfitXML = std::make_unique<pugi::xml_document>();
+        provisionQueryBuild(*core.editing.basketOrderCalculateProfitXML, document->items, document->client,
+            recordProperty(loginRecord(core, LoginList::Objects, document->clientObject), "div"), switches,
+            {.subTotal = totals.subTotal, .total = totals.total});
+    }
 
     pleaseWaitRemove(core);
+    list->setX((designWidth - list->width()) / 2);
     list->setVisible(true);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::Static);
@@ -373,6 +532,7 @@ void openOrderScreenListBuild(Core& core)
 void openOrderScreenRemove(Core& core)
 {
     consoleLine(core, QStringLiteral("Open order screen: remove"));
+    core.lists.embeddedList.reset();
     screenRemoveOld(core);
 }
 
@@ -390,140 +550,19 @@ int openOrderScreenStatusByPromoPackage(Core& core)
     return statusReleased;
 }
 
-void openOrderScreenSend(Core& core)
+void openOrderScreenGetUnpaidInvoicesByClient(Core& core)
 {
-    OrderDocument* document = openOrderDocument(core);
-    if (!document)
-        return;
-    if (const std::optional<Label> refusal = openOrderSendRefusal(*document)) {
-        toastShow(core, *refusal);
-        return;
-    }
-    const bool basket = openOrderIsBasket(core);
-    const auto notice = [&core](Message message, const QString& extra = {}) {
-        const MessageText text = messageText(message, core.user.language);
-        errorScreenBuild(
-            core, text.name, extra.isEmpty() ? text.info : text.info + QStringLiteral("\n\n") + extra, [] {});
-    };
-    if (basket && switchOn(core, Switch::MinimumOrderValue) && openOrderScreenCalculateOrderTotalAmount(core) < 10) {
-        notice(Message::MinimumOrderValue);
-        return;
-    }
-    if (basket && switchOn(core, Switch::MinimumPackingCheck)) {
-        const QString codes
-            = emptyMinimumPackingQuantityCodes(document->items, loginData(core), document->clientObject);
-        if (!codes.isEmpty()) {
-            notice(Message::NoMinimumPacking, codes.split(u',').join(u'\n'));
-            return;
-        }
-    }
-    const Message title = basket ? Message::ConfirmPlaceOrder : Message::ConfirmPlaceOffer;
-    warningScreenBuild(core,
-        WarningDialog{.title = messageText(title, core.user.language).name,
-            .info = confirmationText(core, *document, basket),
-            .cancelLabel = label(core, Label::No),
-            .okLabel = label(core, Label::Yes),
-            .onOk = [&core] { openOrderScreenCreateOrderWithDelete(core); },
-            .onCancel = {}});
+    consoleLine(core, QStringLiteral("Open order screen: get unpaid invoices by client"));
+    core.records.unpaidInvoicesClient = core.documents.basket.client;
+    core.records.unpaidInvoicesClientObject = core.documents.basket.clientObject;
+    core.navigation.nextScreen = Screen::UnpaidInvoicesByClient;
+    core.navigation.changeScreenType = ChangeType::Forward;
+    dataControlSend(core, Operation::GetUnpaidInvoicesByClient, true);
 }
 
-void openOrderScreenCreateOrderWithDelete(Core& core)
+void openOrderScreenSetUsn(Core& core, bool checked)
 {
-    consoleLine(core, QStringLiteral("Open order screen: create order with delete"));
-    // A second Yes while the first request is out must not book the document twice.
-    if (loadingScreenShown(core))
-        return;
-    core.documents.basket.createOrderWithoutUnpaidInvoice = false;
-    core.navigation.changeScreenType = ChangeType::None;
-    core.navigation.nextScreen = Screen::OpenOrder;
-    dataControlSend(
-        core, openOrderIsBasket(core) ? Operation::CreateOrderWithEdit : Operation::CreateOfferWithDelete, false);
-}
-
-void openOrderScreenClear(Core& core, bool withRebuild)
-{
-    consoleLine(core, QStringLiteral("Open order screen: clear"));
-    OrderDocument* document = openOrderDocument(core);
-    if (!document)
-        return;
-    orderDocumentClear(*document, core.documents.orderType);
-    if (openOrderIsBasket(core))
-        core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)].valueId.clear();
-    if (withRebuild)
-        rebuild(core);
-    else
-        sharedObjectSet(core);
-}
-
-void openOrderScreenProductRemove(Core& core, const QString& productId, const QString& lot)
-{
-    consoleLine(core, QStringLiteral("Open order screen: product remove"));
-    if (OrderDocument* document = openOrderDocument(core))
-        removeProductLine(document->items, &document->editOrder, productId, lot);
-    rebuild(core);
-}
-
-namespace {
-
-// The create answer names the new document in `o` `i`; without it nothing was booked that the agent could see,
-// so the open document stays for another try.
-void createLoaded(Core& core, Operation created, Operation closed, OrderType type, Message placed, Message edited)
-{
-    pugi::xml_document& answer = core.dataControls[created].result;
-    const QString id = QString::fromUtf8(answer.child("data").child("o").attribute("i").value());
-    if (id.isEmpty()) {
-        consoleLine(core, QStringLiteral("Request: create answer without its order"));
-        errorReportingSendError(core, QStringLiteral("Open order screen: create answer without order id"));
-        changeScreenOperationEnded(core);
-        errorScreenBuild(core, Message::OnlineDatabaseWrongFormat, [] {});
-        return;
-    }
-    OrderDocument& document = type == OrderType::Basket ? core.documents.basket : core.documents.offer;
-    const bool wasEdit = !EditStateView(document.editOrder).isNewDocument();
-    core.dataControls[closed].result.reset(answer);
-    core.records.order = id;
-    const OrderType shown = core.documents.orderType;
-    core.documents.orderType = type;
-    openOrderScreenClear(core, false);
-    core.documents.orderType = shown;
-    changeScreen(core);
-    const MessageText text = messageText(wasEdit ? edited : placed, core.user.language);
-    warningScreenBuild(core,
-        WarningDialog{.title = text.name,
-            .info = text.info,
-            .cancelLabel = labelOf(core, Label::Ok),
-            .okLabel = labelOf(core, Label::View),
-            .onOk = [&core] { openOrderScreenGotoOrder(core); },
-            .onCancel = {}});
-}
-
-} // namespace
-
-void requestCreateOrderWithEditLoaded(Core& core)
-{
-    consoleLine(core, QStringLiteral("Request: create order with edit loaded"));
-    createLoaded(core, Operation::CreateOrderWithEdit, Operation::GetOrderById, OrderType::Basket, Message::OrderPlaced,
-        Message::OrderEdited);
-}
-
-void requestCreateOfferWithDeleteLoaded(Core& core)
-{
-    consoleLine(core, QStringLiteral("Request: create offer with delete loaded"));
-    createLoaded(core, Operation::CreateOfferWithDelete, Operation::GetOfferById, OrderType::Offer,
-        Message::OfferPlaced, Message::OfferEdited);
-}
-
-void openOrderScreenGotoOrder(Core& core)
-{
-    consoleLine(core, QStringLiteral("Open order screen: goto order"));
-    core.records.closedOrderViewType = QStringLiteral("view");
-    // The provision belongs to sales orders; an offer opens at once, without asking for one.
-    if (openOrderIsBasket(core) && switchOn(core, Switch::Provisions)) {
-        core.editing.orderCalculateProfitType = QStringLiteral("closed_order");
-        core.navigation.nextScreen = Screen::ClosedOrder;
-        core.navigation.changeScreenType = ChangeType::Forward;
-        dataControlSend(core, Operation::CalculateOrderProfit, true);
-        return;
-    }
-    changeScreenTo(core, Screen::ClosedOrder, ChangeType::Forward);
+    consoleLine(core, QStringLiteral("Open order screen: set usn"));
+    core.documents.basket.usnChecked = checked;
+    openOrderRebuild(core);
 }

@@ -9,3 +9,5 @@ struct Core;
 void orderAreaRegister(ScreensList& screens);
 // Fills the hooks through which the framework and the server link reach order entry.
 void orderAreaWire(Core& core);
+// Puts the debts check of a send in front of the debts list's own answer; wired after the debts screens.
+void orderAreaWireDebtsCheck(Core& core);

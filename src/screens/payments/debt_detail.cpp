@@ -15,6 +15,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/layout.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/nativetext/native_text.h"
@@ -472,6 +473,7 @@ void payBuild(Core& core)
     input->selectRange(0, static_cast<int>(input->text().size()));
     input->onChange = [&core, input] { payChange(core, input->text()); };
     input->onKeyDown = [&core](int key) { unpaidInvoiceScreenKeyDown(core, key); };
+    nativeTextFollowKeyboard(core, input, field, true);
     core.inputs.payNativeText = input;
     input->assignFocus();
 }
@@ -492,6 +494,9 @@ void payRemove(Core& core)
     if (auto* native = qobject_cast<NativeText*>(input)) {
         native->onChange = nullptr;
         native->onKeyDown = nullptr;
+        native->onFocusIn = nullptr;
+        native->onFocusOut = nullptr;
+        native->onSoftKeyboard = nullptr;
     }
     input->setParentItem(nullptr);
     input->deleteLater();

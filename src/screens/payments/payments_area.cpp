@@ -134,4 +134,9 @@ void paymentsAreaWire(Core& core)
         if (previous)
             previous();
     };
+    core.uiHooks.closeNativeInputs = [&core, previous = core.uiHooks.closeNativeInputs] {
+        payRemove(core);
+        if (previous)
+            previous();
+    };
 }

@@ -114,7 +114,9 @@ void barcodeProductsScreenListBuild(Core& core)
     auto catalogue = std::make_shared<const ProductCatalogue>(answerRoot(core));
     log(core, "list build 1");
     quickAddOwed(core, *catalogue);
-    searchableListBuild(core, productListDescription(core, catalogue, QStringLiteral("Barcode products screen")));
+    ListDescription list = productListDescription(core, catalogue, QStringLiteral("Barcode products screen"));
+    productListAsksAvailability(core, list, catalogue);
+    searchableListBuild(core, std::move(list));
     pleaseWaitRemove(core);
     if (QQuickItem* list = core.navigation.currentScrollContainer)
         list->setVisible(true);

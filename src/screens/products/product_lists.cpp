@@ -4,7 +4,6 @@
 #include "documents/product_line.h"
 #include "screens/products/product_catalogue.h"
 #include "screens/products/product_rows.h"
-#include "server/availability_request.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
@@ -80,31 +79,17 @@ void showList(Core& core, bool visible)
         list->setVisible(visible);
 }
 
-// The business server is asked for the stock of the products on the rows in view, when the agent chose a mode.
-void availabilityOfRowsInView(Core& core, const ProductCatalogue& catalogue)
-{
-    auto& visible = core.lists.currentVisibleScrollItems;
-    visible.clear();
-    const int shown = std::min(searchableListShownCount(core), searchableListBuiltRows(core));
-    for (int position = 0; position < shown; ++position) {
-        const int index = searchableListIndexAt(core, position);
-        visible.append({searchableListRowItem(core, index), QVariant(productIdOf(catalogue.product(index)))});
-    }
-    if (!visible.isEmpty())
-        getAvailableQuantitiesCheck(core);
-}
-
 // The rows of the member's kept answer, filtered by the search text on the local members.
 void rowsBuild(Core& core, const ProductListMember& member)
 {
     auto catalogue = std::make_shared<const ProductCatalogue>(core.dataControls[member.operation].result.child("data"));
     const QString query = member.serverSearch ? QString() : searchTextInForce(core);
-    const std::shared_ptr<const ProductCatalogue> listed = catalogue;
-    searchableListBuild(core, productListDescription(core, std::move(catalogue), area(member)), query);
+    ListDescription list = productListDescription(core, catalogue, area(member));
+    if (member.screen != Screen::SoldToClientProducts)
+        productListAsksAvailability(core, list, catalogue);
+    searchableListBuild(core, std::move(list), query);
     pleaseWaitRemove(core);
     showList(core, true);
-    if (member.screen != Screen::SoldToClientProducts)
-        availabilityOfRowsInView(core, *listed);
 }
 
 void localSearch(Core& core)

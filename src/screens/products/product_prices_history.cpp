@@ -111,8 +111,9 @@ void productPricesHistoryScreenBuild(Core& core)
             + currencyFormatter.format(recordPrice(record).value_or(0)) + QLatin1Char(' ')
             + labelOf(core, Label::CurrencyBgn))
                                  .toLower();
-        choices.push_back(
-            {QString::number(i), Markup::plain(lineText(record, "d").left(10) + QLatin1Char('\n') + sold)});
+        choices.push_back({.id = QString::number(i),
+            .label = Markup::plain(lineText(record, "d").left(10)),
+            .subLabel = Markup::plain(sold)});
     }
     Core* corePtr = &core;
     singleChoiceScreenBuild(core,

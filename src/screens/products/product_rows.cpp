@@ -9,6 +9,7 @@
 #include "screens/products/product_catalogue.h"
 #include "screens/products/product_screen_state.h"
 #include "server/account_config.h"
+#include "server/availability_request.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
@@ -126,6 +127,18 @@ ListDescription productListDescription(Core& core, std::shared_ptr<const Product
         return row;
     };
     return list;
+}
+
+void productListAsksAvailability(Core& core, ListDescription& list, std::shared_ptr<const ProductCatalogue> catalogue)
+{
+    Core* corePtr = &core;
+    list.onRowsShown = [corePtr, catalogue](const std::vector<int>& indexes) {
+        auto& visible = corePtr->lists.currentVisibleScrollItems;
+        visible.clear();
+        for (const int index : indexes)
+            visible.append({searchableListRowItem(*corePtr, index), QVariant(productIdOf(catalogue->product(index)))});
+        getAvailableQuantitiesCheck(*corePtr);
+    };
 }
 
 void productScreenViewProduct(Core& core, pugi::xml_node row)

@@ -22,5 +22,10 @@ RowType productRowType(const Core& core);
 // The list of a catalogue: its rows open the product screen; `area` names it in the large-list report.
 ListDescription productListDescription(Core& core, std::shared_ptr<const ProductCatalogue> catalogue, QString area);
 
+// Makes the list ask the business server for the stock of the products on its rows in view: once they are shown
+// and each time a scroll comes to rest, with the rows it brought into view. Nothing is sent while the agent chose
+// no availability mode.
+void productListAsksAvailability(Core& core, ListDescription& list, std::shared_ptr<const ProductCatalogue> catalogue);
+
 // Opens the product of a row: its details are asked and the product screen follows their answer.
 void productScreenViewProduct(Core& core, pugi::xml_node row);

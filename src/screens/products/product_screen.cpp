@@ -339,7 +339,8 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
     if (where == ProductContext::OpenOrder || where == ProductContext::Reports) {
         const bool sums = where == ProductContext::OpenOrder && core.editing.quantity.value() != 0;
         const double tested = sums ? prices.sellPrice : prices.netPrice;
-        const bool editingOff = !switchOn(core, Switch::SpecificDiscountsLocked);
+        // Switch 2 at "0" turns the editing of specific discounts off.
+        const bool editingOff = switchOn(core, Switch::SpecificDiscountsLocked);
         const bool locked = editingOff || tested == 0;
         if (!locked || (prices.netPrice != 0 && !switchOn(core, Switch::LeaveOutLocked))) {
             auto open = [corePtr, locked](const char* type) -> std::function<void()> {
@@ -530,9 +531,16 @@ void productScreenBuild(Core& core)
     optionRows(core, options, prices);
     if (card) {
         const QPointer<QQuickItem> guardedList(list), guardedCard(card), guardedOptions(options);
-        auto layOut = [guardedList, guardedCard, guardedOptions] {
-            if (guardedList && guardedCard && guardedOptions)
-                cardLayOut(guardedList, guardedCard, guardedOptions);
+        auto layOut = [corePtr, guardedList, guardedCard, guardedOptions] {
+            if (!guardedList || !guardedCard || !guardedOptions)
+                return;
+            cardLayOut(guardedList, guardedCard, guardedOptions);
+            // The card's wrapped texts measure themselves after the build: once the list has grown past the
+            // viewport, it scrolls, so that the options below the card can be reached.
+            Core& core = *corePtr;
+            if (core.navigation.currentScrollContainer == guardedList.data() && core.lists.scrollBounds
+                && !core.lists.scrollEnabled && guardedList->height() > scrollViewportHeight(core))
+                scrollCheck(core, ScrollKind::None);
         };
         QObject::connect(card, &QQuickItem::heightChanged, options, layOut);
         layOut();

@@ -9,6 +9,7 @@
 #include "screens/products/product_prices_history.h"
 #include "screens/products/product_screen.h"
 #include "screens/products/promo_packages.h"
+#include "screens/products/quantity_input.h"
 
 namespace {
 
@@ -57,5 +58,11 @@ void productsAreaRegister(Core& core)
         if (before)
             before();
         barcodeScannerBluetoothRemove(*corePtr);
+    };
+    std::function<void()> closeBefore = core.uiHooks.closeNativeInputs;
+    core.uiHooks.closeNativeInputs = [corePtr, closeBefore] {
+        if (closeBefore)
+            closeBefore();
+        quantityRemove(*corePtr);
     };
 }

@@ -4,6 +4,7 @@
 #include "documents/quantity_entry.h"
 #include "platform/display.h"
 #include "server/diagnostic_log.h"
+#include "ui/layout.h"
 #include "ui/nativetext/native_text.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
@@ -57,6 +58,7 @@ void quantityBuild(Core& core)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && corePtr->inputs.quantityKeyDownFunction)
             corePtr->inputs.quantityKeyDownFunction();
     };
+    nativeTextFollowKeyboard(core, input, field, true);
     core.inputs.quantityNativeText = input;
     if (core.platform.clock) {
         const QPointer<NativeText> guarded(input);
@@ -79,6 +81,7 @@ void quantityRemove(Core& core)
     input->onFocusIn = nullptr;
     input->onFocusOut = nullptr;
     input->onKeyDown = nullptr;
+    input->onSoftKeyboard = nullptr;
     input->setParentItem(nullptr);
     input->deleteLater();
     if (QQuickItem* shown = child(field, u"label")) {

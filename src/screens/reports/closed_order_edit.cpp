@@ -5,6 +5,7 @@
 #include "documents/order_amounts.h"
 #include "documents/payment_methods.h"
 #include "screens/login/login_data_choices.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/visit_today.h"
 #include "server/login_data.h"

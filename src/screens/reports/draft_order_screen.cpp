@@ -8,6 +8,7 @@
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/reports/closed_order_edit.h"

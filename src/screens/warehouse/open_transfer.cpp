@@ -293,7 +293,8 @@ void requestCreateTransferWithDeleteLoaded(Core& core)
 bool openTransferPriceLinesFirst(Core& core)
 {
     const NavigationState& nav = core.navigation;
-    if (nav.nextScreen != Screen::OpenTransfer || nav.changeScreenType == ChangeType::None || !isTalmuthAccount(core))
+    if (nav.nextScreen != Screen::OpenTransfer || nav.changeScreenType == ChangeType::None || nav.pricingLines
+        || !isTalmuthAccount(core))
         return false;
     bool unpriced = false;
     for (pugi::xml_node line : DocumentItemsView(transfer(core).items).productLines().children("p"))
@@ -302,15 +303,6 @@ bool openTransferPriceLinesFirst(Core& core)
         return false;
     dataControlSend(core, Operation::GetProductsPrice);
     return true;
-}
-
-void requestGetTransferProductsPriceLoaded(Core& core)
-{
-    consoleLine(core, QStringLiteral("Request: get products price loaded"));
-    applyProductPrices(DocumentItemsView(transfer(core).items).productLines(),
-        core.dataControls[Operation::GetProductsPrice].result.child("data"));
-    sharedObjectSet(core);
-    changeScreen(core);
 }
 
 QDate transferDateScreenStart(const QString& stored, const QDate& today)

@@ -29,8 +29,6 @@ void requestCreateTransferWithDeleteLoaded(Core& core);
 // For the talmuth account, a way to the transfer with unpriced lines asks their prices first; true when it did,
 // and the price answer then shows the transfer.
 bool openTransferPriceLinesFirst(Core& core);
-// The price answer for the transfer's lines: priced, saved and the transfer shown.
-void requestGetTransferProductsPriceLoaded(Core& core);
 
 // The due-date screens: the picker opens on the later of the stored date and today, and never goes below today.
 void transferSendingDateScreenBuild(Core& core);

@@ -67,15 +67,6 @@ void wireHandlers(Core& core)
     };
     core.dataControls[Operation::CreateTransferWithDelete].successFunction = requestCreateTransferWithDeleteLoaded;
 
-    // The price answer prices the transfer's lines when it was asked on the way to the transfer.
-    DataControl& prices = core.dataControls[Operation::GetProductsPrice];
-    prices.successFunction = [c, other = prices.successFunction](Core& handled) {
-        if (c->navigation.nextScreen == Screen::OpenTransfer)
-            requestGetTransferProductsPriceLoaded(handled);
-        else if (other)
-            other(handled);
-    };
-
     // The transfers filter's period stands only once its list has answered.
     DataControl& transfers = core.dataControls[Operation::GetTransfersByPeriod];
     transfers.successFunction = [listed = transfers.successFunction](Core& handled) {

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <map>
 #include <vector>
 
 namespace {
@@ -84,18 +85,27 @@ public:
             const bool regularProductLine = std::string_view(line.attribute("b").value()) != "P"
                 && std::string_view(line.attribute("p").value()) == "0";
             const QString product = attributeText(line, "pi");
-            if (regularProductLine && !kept_.contains(product))
-                kept_.insert(product, attributeText(line, "li"));
+            if (regularProductLine)
+                kept_.emplace(product, attributeText(line, "li"));
         }
     }
-    QString of(const QString& productId) const
+    // A server line goes with the first open line of its product; a second line of the product (another lot)
+    // is a new line, so no server line is named twice.
+    QString of(const QString& productId)
     {
-        return removed_.contains(productId) ? newLine : kept_.value(productId, newLine);
+        if (removed_.contains(productId))
+            return newLine;
+        const auto kept = kept_.find(productId);
+        if (kept == kept_.end())
+            return newLine;
+        const QString id = kept->second;
+        kept_.erase(kept);
+        return id;
     }
 
 private:
     QSet<QString> removed_;
-    QHash<QString, QString> kept_;
+    std::map<QString, QString> kept_;
 };
 
 QString deletedLineIds(const pugi::xml_document& editState)
@@ -156,7 +166,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     fields.add(QStringLiteral("cn"), order.numberOfCustom);
 
     const bool sendNetPrice = switchOn(core, Switch::DiscountGroupLimit);
-    const ServerLineIds serverLineIds(order.editOrder);
+    ServerLineIds serverLineIds(order.editOrder);
     LineLists lists;
     lists.declare({"pr", "prp", "prq", "prmu", "prl", "cdp", "prs", "prsb"});
     if (withEdit)
@@ -164,8 +174,11 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
     for (pugi::xml_node line : DocumentItemsView(order.items).productLines().children("p")) {
         const QString product = attributeText(line, "i");
         lists.add("pr", product);
-        lists.add(
-            "prp", sendNetPrice && attributeText(line, "sd").toDouble() != 0 ? attributeText(line, "d") : QString());
+        // A line not priced yet has no price of its own to send; the server prices it.
+        const QString netPrice = attributeText(line, "d");
+        lists.add("prp",
+            sendNetPrice && attributeText(line, "sd").toDouble() != 0 && netPrice != QLatin1String("null") ? netPrice
+                                                                                                           : QString());
         lists.add("prq", attributeText(line, "q"));
         lists.add("prmu", attributeText(line, "mu"));
         lists.add("prl", orDefault(attributeText(line, "l"), withoutValue));

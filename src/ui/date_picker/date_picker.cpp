@@ -106,9 +106,12 @@ DatePicker::DatePicker(Core& core, QQuickItem* parent, QDate date)
     setSliders();
 }
 
+// The picker may go with the stage after the application's engines: it leaves its slider's tweens alone, which end
+// by themselves once their target is gone.
 DatePicker::~DatePicker()
 {
-    stopAll();
+    m_inertia.reset();
+    m_frame.reset();
 }
 
 QQuickItem* DatePicker::slider(Slider which) const

@@ -9,6 +9,7 @@
 #include "ui/theme.h"
 #include "ui/toast.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,14 +25,17 @@ struct ChoiceState {
 
 ListDescription describe(Core& core, std::shared_ptr<ChoiceState> state, const QString& area)
 {
+    const bool subLabels = std::any_of(
+        state->choices.begin(), state->choices.end(), [](const Choice& choice) { return !choice.subLabel.isEmpty(); });
     ListDescription list;
-    list.type = RowType::Label;
+    list.type = subLabels ? RowType::LabelSubLabel : RowType::Label;
     list.count = static_cast<int>(state->choices.size());
     list.area = area;
-    list.row = [&core, state](int index) {
+    list.row = [&core, state, type = list.type](int index) {
         RowDescription row;
-        row.type = RowType::Label;
+        row.type = type;
         row.label = state->choices.at(static_cast<std::size_t>(index)).label;
+        row.subLabel = state->choices.at(static_cast<std::size_t>(index)).subLabel;
         row.showFullLabel = true;
         for (const RowIcon& icon : state->choices.at(static_cast<std::size_t>(index)).icons)
             row.rightIcons.push_back(icon);

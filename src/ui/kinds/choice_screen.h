@@ -16,6 +16,8 @@ struct Core;
 struct Choice {
     QString id;
     Markup label;
+    // Shown under the label; when any entry has one, every row of the picker is a label + sub label row.
+    Markup subLabel;
     std::vector<RowIcon> icons; // right of the info icon, such as a store's "next" to its storage locations
 };
 

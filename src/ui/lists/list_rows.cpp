@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/lists/recycled_list.h"
 #include "ui/toast.h"
+#include "ui/touch_controls.h"
 
 #include <QVariant>
 #include <cmath>
@@ -153,61 +154,34 @@ void setIconTouch(Core& core, QQuickItem* icon, const RowIcon& entry)
             .cancel = end});
 }
 
-void controlFaces(QQuickItem* control, bool selected, bool pressed)
-{
-    child(control, u"normal")->setVisible(!selected && !pressed);
-    child(control, u"selected")->setVisible(selected && !pressed);
-    child(control, u"normal_pressed")->setVisible(!selected && pressed);
-    child(control, u"selected_pressed")->setVisible(selected && pressed);
-}
-
+// The row's check box or radio button works as every state box does; a row adds that a recycled list shows the
+// changed state on every row again, and that a radio button's choice lets go of the other built rows.
 void setControlTouch(
     Core& core, QQuickItem* row, QQuickItem* control, bool radio, bool selected, std::function<void(bool)> onSelect)
 {
-    control->setProperty("corvaneSelected", selected);
-    controlFaces(control, selected, false);
-    Stage* stage = core.platform.stage;
-    if (radio && selected) {
-        stage->clearTouch(control);
-        return;
-    }
+    stateBoxSet(control, selected);
     QPointer<QQuickItem> guard = control;
     QPointer<QQuickItem> rowGuard = row;
     Core* corePtr = &core;
-    stage->setTouch(control,
-        {.press =
-                [guard] {
-                    if (guard)
-                        controlFaces(guard, guard->property("corvaneSelected").toBool(), true);
-                },
-            .release =
-                [guard, rowGuard, radio, onSelect, corePtr] {
-                    if (!guard)
-                        return;
-                    const bool now = radio ? true : !guard->property("corvaneSelected").toBool();
-                    guard->setProperty("corvaneSelected", now);
-                    controlFaces(guard, now, false);
-                    if (radio) {
-                        corePtr->platform.stage->clearTouch(guard);
-                        // The other built rows of the list let go of their choice.
-                        QQuickItem* container = rowGuard ? rowGuard->parentItem() : nullptr;
-                        for (QQuickItem* other : container ? container->childItems() : QList<QQuickItem*>{}) {
-                            QQuickItem* otherControl = other == rowGuard.data() ? nullptr : rowControl(other);
-                            if (otherControl && otherControl->property("corvaneSelected").toBool()) {
-                                otherControl->setProperty("corvaneSelected", false);
-                                controlFaces(otherControl, false, false);
-                            }
-                        }
-                    }
-                    if (onSelect)
-                        onSelect(now);
-                    recycledListControlChanged(*corePtr, rowGuard);
-                },
-            .cancel =
-                [guard] {
-                    if (guard)
-                        controlFaces(guard, guard->property("corvaneSelected").toBool(), false);
-                }});
+    if (!radio) {
+        checkboxSet(core, control, [corePtr, rowGuard, onSelect](bool now) {
+            if (onSelect)
+                onSelect(now);
+            recycledListControlChanged(*corePtr, rowGuard);
+        });
+        return;
+    }
+    radioButtonSet(core, control, [corePtr, guard, rowGuard, onSelect] {
+        QQuickItem* container = rowGuard ? rowGuard->parentItem() : nullptr;
+        QList<QQuickItem*> boxes;
+        for (QQuickItem* other : container ? container->childItems() : QList<QQuickItem*>{})
+            if (QQuickItem* box = rowControl(other))
+                boxes.push_back(box);
+        radioButtonsChoose(*corePtr, boxes, guard);
+        if (onSelect)
+            onSelect(true);
+        recycledListControlChanged(*corePtr, rowGuard);
+    });
 }
 
 } // namespace
@@ -242,7 +216,7 @@ QQuickItem* rowControl(QQuickItem* row)
 bool rowControlSelected(QQuickItem* row)
 {
     QQuickItem* control = rowControl(row);
-    return control && control->property("corvaneSelected").toBool();
+    return control && stateBoxSelected(control);
 }
 
 QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& row)
@@ -379,28 +353,9 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
 {
     if (!item)
         return;
-    Stage* stage = core.platform.stage;
-    if (item->property(tappableProperty).toBool()) {
-        QPointer<QQuickItem> guard = item;
-        stage->setTouch(child(item, u"active_area"),
-            {.press =
-                    [guard] {
-                        if (guard)
-                            rowPressedLook(guard, true);
-                    },
-                .release =
-                    [guard, tap = row.onTap] {
-                        if (guard)
-                            rowPressedLook(guard, false);
-                        if (tap)
-                            tap();
-                    },
-                .cancel =
-                    [guard] {
-                        if (guard)
-                            rowPressedLook(guard, false);
-                    }});
-    }
+    // The touch area's parent is the row, whose `end` makes it take the row's pressed look.
+    if (item->property(tappableProperty).toBool())
+        buttonSet(core, child(item, u"active_area"), row.onTap);
 
     if (QQuickItem* control = rowControl(item))
         setControlTouch(core, item, control, control->property("corvaneRadio").toBool(), row.selected, row.onSelect);

@@ -35,6 +35,7 @@ public:
     QQuickItem* rowItem(int index) const;
     bool ownsRow(const QQuickItem* row) const;
     bool tooLarge() const { return m_tooLarge; }
+    QQuickItem* container() const { return m_container; }
 
 private:
     struct Built {

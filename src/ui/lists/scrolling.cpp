@@ -76,6 +76,17 @@ void setShield(Core& core, bool on)
     }
 }
 
+// The embedded block's rows follow the part of it inside the viewport.
+void embeddedListLayout(Core& core)
+{
+    const auto& embedded = core.lists.embeddedList;
+    QQuickItem* list = container(core);
+    if (!embedded || !list || !embedded->container())
+        return;
+    const double offset = scrollTop(core) - list->y();
+    embedded->layout(std::max(0.0, offset - embedded->container()->y()));
+}
+
 void scrollOptimization(Core& core)
 {
     QQuickItem* list = container(core);
@@ -91,6 +102,7 @@ void scrollOptimization(Core& core)
         for (const auto& row : core.lists.scrollContainerChildList)
             if (row)
                 row->setVisible(row->y() > low && row->y() < high);
+        embeddedListLayout(core);
     } else if (core.lists.scrollOptimizationType == QStringLiteral("dynamic") && core.lists.recycledList) {
         const double clamped = std::clamp(y, scrollBottom(core), top);
         core.lists.recycledList->layout(std::abs(clamped - top));
@@ -352,8 +364,9 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
     core.lists.scrollContainerChildList.clear();
     if (kind == ScrollKind::Static) {
         log(core, QStringLiteral("Scroll: optimization build - static"));
+        const QQuickItem* embedded = core.lists.embeddedList ? core.lists.embeddedList->container() : nullptr;
         for (QQuickItem* row : list->childItems())
-            if (row != shield)
+            if (row != shield && row != embedded)
                 core.lists.scrollContainerChildList.push_back(row);
     } else if (kind == ScrollKind::Dynamic) {
         log(core, QStringLiteral("Scroll: optimization build - dynamic"));
@@ -390,6 +403,8 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
     watch->setObjectName(watchName);
     QObject::connect(list, &QQuickItem::yChanged, watch, [corePtr] { onMoved(*corePtr); });
     scrollBarUpdate(core);
+    if (kind == ScrollKind::Static)
+        embeddedListLayout(core);
     if (bar)
         bar->setOpacity(0);
 }
@@ -441,6 +456,7 @@ void scrollRemove(Core& core, bool removeBoundsAndBar)
         core.lists.scrollBar = nullptr;
         core.lists.scrollContainerChildList.clear();
         core.lists.recycledList.reset();
+        core.lists.embeddedList.reset();
         core.lists.scrollOptimizationType = QString();
     } else if (core.lists.scrollBar) {
         core.lists.scrollBar->setOpacity(0);

@@ -48,6 +48,15 @@ struct LoginAreaFixture : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // The drawn items go while the application object they may still reach is alive: the members die in reverse
+    // order, the application object before the window.
+    void TearDown() override
+    {
+        delete stage;
+        stage = nullptr;
+        core.reset();
+    }
+
     // A fresh application object with the login answer of the fixture stored, as after a login.
     void start(bool withLoginData = true)
     {

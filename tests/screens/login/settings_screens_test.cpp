@@ -226,6 +226,26 @@ TEST_F(SettingsScreens, ThemeAndLanguageChoices)
     EXPECT_EQ(core->navigation.currentScreen, Screen::Language);
 }
 
+TEST_F(SettingsScreens, ThemePrinterAndAvailabilityChoicesRedrawTheDimmingOverlay)
+{
+    go(Screen::Menu);
+    go(Screen::User);
+    struct Case {
+        Screen picker;
+        const char* choice;
+    };
+    for (const Case& c : {Case{Screen::UiTheme, "Light"}, Case{Screen::Printer, "Datecs - DPP-350"},
+             Case{Screen::GetAvailableQuantities, "Free"}}) {
+        go(c.picker);
+        const QPointer<QQuickItem> before = child(core->layers.overlayContainer, u"overlay");
+        ASSERT_TRUE(before) << c.choice;
+        choose(QString::fromLatin1(c.choice));
+        EXPECT_TRUE(!before || !before->parentItem()) << c.choice << ": the old overlay is gone";
+        EXPECT_TRUE(child(core->layers.overlayContainer, u"overlay")) << c.choice;
+        EXPECT_EQ(core->navigation.currentScreen, Screen::User) << c.choice;
+    }
+}
+
 TEST_F(SettingsScreens, FixedTablePickersSetTheirSettingOrLeaveItOnBack)
 {
     go(Screen::Menu);

@@ -1,10 +1,18 @@
 // The open order screen: what it shows, the refusals and confirmation of a send, the create answers and clearing.
 #include "documents/order_line.h"
 #include "order_fixture.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_screen.h"
+#include "screens/order/open_order_send.h"
+#include "screens/order/order_entry_handlers.h"
+#include "server/requests/request_fields.h"
 #include "ui/dialogs.h"
+#include "ui/lists/scrolling.h"
+#include "ui/loading_screen.h"
 #include "ui/theme.h"
+
+#include <sstream>
 
 namespace {
 
@@ -49,6 +57,14 @@ struct OpenOrderTest : OrderFixture {
         return info ? Markup::raw(info->property("text").toString()).plainText() : QString();
     }
     QString message(Message which) { return messageText(which, core->user.language).info; }
+    // The price request sent on the way to the order screen, answered; the change then goes on.
+    void answerPrices(const char* xml = "<data/>")
+    {
+        ASSERT_EQ(sentOperation(), Operation::GetProductsPrice);
+        core->dataControls[Operation::GetProductsPrice].result.load_string(xml);
+        core->dataControls[Operation::GetProductsPrice].successFunction(*core);
+        settle();
+    }
     QString text(Label which) { return labelOf(*core, which); }
 };
 
@@ -108,6 +124,9 @@ TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
     addLine(document, "2", 100, 10, std::nullopt);
     EXPECT_DOUBLE_EQ(openOrderScreenCalculateOrderTotalAmount(*core), 5);
     openOrder(OrderType::Basket);
+    // The server leaves the line unpriced; the order screen still opens.
+    answerPrices();
+    ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
     tapBarIcon("order");
     settle();
     EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumOrderValue));
@@ -179,6 +198,333 @@ TEST_F(OpenOrderTest, ProductRemovalTakesTheLineOfThatLotOnly)
     const pugi::xpath_node_set left = DocumentItemsView(document.items).productLines().select_nodes("p");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_STREQ(left.first().node().attribute("l").value(), "one");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenOrderTest, EnteringWithAnObjectPricesTheUnpricedLinesFirst)
+{
+    startOrder();
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    addLine(document, "1", 2, 10, std::nullopt);
+    DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
+    addLine(document, "2", 1, 4, 4);
+    requestFieldsWire(*core);
+    openOrder(OrderType::Basket);
+    EXPECT_NE(core->navigation.currentScreen, Screen::OpenOrder);
+    EXPECT_EQ(core->dataControls[Operation::GetProductsPrice].request.fields.value(QStringLiteral("pr")),
+        QStringLiteral("1"));
+    // The answer prices the line without its specific discount: 2 x 5 = 10.
+    answerPrices(R"(<data><p i="1" m="m1" p="6" d="5" atp="3" aq="7"><ccs><dg>A</dg></ccs></p></data>)");
+    ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+    const pugi::xml_node line = DocumentItemsView(document.items).productLines().child("p");
+    EXPECT_STREQ(line.attribute("d").value(), "5");
+    EXPECT_STREQ(line.attribute("t").value(), "10");
+    EXPECT_STREQ(line.attribute("aq").value(), "7");
+    EXPECT_STREQ(line.child("ccs").child_value("dg"), "A");
+    // Priced now: a rebuild asks for nothing.
+    const int sent = loadingShown;
+    openOrderRebuild(*core);
+    settle();
+    EXPECT_EQ(loadingShown, sent);
+}
+
+TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
+{
+    // A non-warehouse line without packing quantities, a net sum of 8, and a status above Planned.
+    struct Case {
+        const char* switches;
+        bool pointOfSale;
+        std::optional<Message> shown; // none: the confirmation
+    };
+    const Case cases[] = {
+        {"", false, std::nullopt},
+        {R"(<s i="40" v="1"/>)", false, Message::NoMinimumPacking},
+        {R"(<s i="40" v="1"/><s i="61" v="1"/>)", false, Message::MinimumOrderValue},
+        {R"(<s i="40" v="1"/><s i="61" v="1"/>)", true, Message::OrderWithoutUsnStatus},
+    };
+    for (const Case& c : cases) {
+        startOrder();
+        settings->pos = c.pointOfSale;
+        switches(c.switches);
+        OrderDocument& document = core->documents.basket;
+        ready(document);
+        document.usnChecked = false;
+        addLine(document, "1", 2, 4, 4);
+        pugi::xml_node properties = DocumentItemsView(document.items).productLines().child("p").append_child("ccs");
+        properties.append_child("stok").text() = "0";
+        openOrder(OrderType::Basket);
+        tapBarIcon("order");
+        settle();
+        if (c.shown) {
+            EXPECT_TRUE(dialogInfo("errorScreen").startsWith(message(*c.shown))) << c.switches;
+            EXPECT_FALSE(core->dialogs.warningScreen) << c.switches;
+        } else {
+            EXPECT_EQ(dialogInfo("warningScreen"), message(Message::ConfirmPlaceOrder));
+        }
+        settings->pos = false;
+    }
+}
+
+TEST_F(OpenOrderTest, PackingMessageListsTheCodesOnePerLine)
+{
+    startOrder();
+    switches(R"(<s i="40" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    for (const char* id : {"1", "2"}) {
+        addLine(document, id, 4, 10, 10);
+        pugi::xml_node properties = DocumentItemsView(document.items).productLines().last_child().append_child("ccs");
+        properties.append_child("stok").text() = "1";
+        properties.append_child("vpe1").text() = "5";
+    }
+    openOrder(OrderType::Basket);
+    tapBarIcon("order");
+    settle();
+    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumPackingNotMet) + QStringLiteral("\n\nK-1\nK-2"));
+}
+
+TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
+{
+    for (const char* due : {"2026-12-30", "2026-12-31"}) {
+        startOrder();
+        orderAreaWireDebtsCheck(*core);
+        switches(R"(<s i="45" v="1"/>)");
+        OrderDocument& document = core->documents.basket;
+        ready(document);
+        addLine(document, "1", 2, 10, 10);
+        openOrder(OrderType::Basket);
+        tapBarIcon("order");
+        settle();
+        tap(child(core->dialogs.warningScreen, u"ok"));
+        settle();
+        ASSERT_EQ(sentOperation(), Operation::GetUnpaidInvoicesByClient);
+        EXPECT_EQ(core->records.unpaidInvoicesClientObject, QStringLiteral("o1"));
+        core->dataControls[Operation::GetUnpaidInvoicesByClient].result.load_string((
+            QStringLiteral(R"(<data><invoices><i><pd>2026-12-31</pd></i><i><pd>%1T00:00:00</pd></i></invoices></data>)")
+                .arg(QLatin1String(due)))
+                                                                                        .toUtf8()
+                                                                                        .constData());
+        core->dataControls[Operation::GetUnpaidInvoicesByClient].successFunction(*core);
+        settle();
+        if (QLatin1String(due) == QLatin1String("2026-12-30")) {
+            EXPECT_EQ(dialogInfo("errorScreen"), message(Message::ClientHasOverdueDebt));
+            EXPECT_EQ(sentOperation(), Operation::GetUnpaidInvoicesByClient);
+        } else {
+            EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
+        }
+        EXPECT_FALSE(document.createOrderWithoutUnpaidInvoice);
+    }
+}
+
+TEST_F(OpenOrderTest, ViewAfterAnOfferOpensItAtOnceAndAfterAnOrderAsksForTheProvision)
+{
+    for (const OrderType type : {OrderType::Offer, OrderType::Basket}) {
+        startOrder();
+        switches(R"(<s i="41" v="1"/>)");
+        OrderDocument& document = type == OrderType::Offer ? core->documents.offer : core->documents.basket;
+        ready(document);
+        addLine(document, "1", 2, 10, 10);
+        openOrder(type);
+        const Operation create
+            = type == OrderType::Offer ? Operation::CreateOfferWithDelete : Operation::CreateOrderWithEdit;
+        core->navigation.nextScreen = Screen::OpenOrder;
+        core->navigation.changeScreenType = ChangeType::None;
+        core->dataControls[create].result.load_string(R"(<data><o i="D-1" n="7"/></data>)");
+        core->dataControls[create].successFunction(*core);
+        settle();
+        const int sent = loadingShown;
+        tap(child(core->dialogs.warningScreen, u"ok"));
+        settle();
+        if (type == OrderType::Offer) {
+            EXPECT_EQ(loadingShown, sent);
+            EXPECT_EQ(core->navigation.currentScreen, Screen::ClosedOrder);
+        } else {
+            EXPECT_EQ(loadingShown, sent + 1);
+            EXPECT_EQ(sentOperation(), Operation::CalculateOrderProfit);
+            EXPECT_EQ(core->editing.orderCalculateProfitType, QStringLiteral("closed_order"));
+        }
+        EXPECT_EQ(core->records.closedOrderViewType, QStringLiteral("view"));
+    }
+}
+
+TEST_F(OpenOrderTest, ProvisionQueryAndTheOpenOrdersProvision)
+{
+    startOrder();
+    switches(R"(<s i="41" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    addLine(document, "1", 2.5, 10, 9);
+    DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
+    pugi::xml_node package = DocumentItemsView(document.items).packageLines().append_child("pp");
+    package.append_attribute("i") = "PK1";
+    package.append_attribute("c") = "00P";
+    package.append_attribute("q") = "1";
+    package.append_attribute("t") = "3.5";
+    openOrder(OrderType::Basket);
+    // 2.5 x (9 - 10 %) = 20.25, with the package 23.75; with VAT 28.5.
+    std::ostringstream out;
+    core->editing.basketOrderCalculateProfitXML->save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    EXPECT_EQ(out.str(),
+        R"(<data><o st="23.75" ap="28.5"><cl i="c1" div=""/><ls><l p="0"><q>2.5</q><p>10</p><stdp>0</stdp>)"
+        R"(<dp>0</dp><cdp>0.1</cdp><t>20.25</t><dg></dg></l><l p="1" ppi="PK1"><t>3.5</t></l></ls>)"
+        R"(<pps><pp i="PK1" c="00P"/></pps></o></data>)");
+    tapBarIcon("calculate_discount");
+    settle();
+    tap(child(core->dialogs.warningScreen, u"ok"));
+    settle();
+    ASSERT_EQ(sentOperation(), Operation::CalculateOrderProfit);
+    core->dataControls[Operation::CalculateOrderProfit].result.load_string(R"(<data><o p="1234.5"/></data>)");
+    core->dataControls[Operation::CalculateOrderProfit].successFunction(*core);
+    settle();
+    EXPECT_EQ(dialogInfo("errorScreen"),
+        text(Label::Provisions) + QStringLiteral(": 1\u00a0234.50") + text(Label::CurrencyBgn));
+    EXPECT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+}
+
+TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
+{
+    startOrder();
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    document.specificDiscount = 5;
+    addLine(document, "1", 2, 10, 10);
+    addLine(document, "2", 3, std::nullopt, std::nullopt);
+    pugi::xml_node lines = DocumentItemsView(document.items).productLines();
+    for (pugi::xml_node line : lines.children("p"))
+        line.attribute("sd").set_value("5");
+    lines.last_child().attribute("l").set_value("one");
+    openOrder(OrderType::Basket);
+    answerPrices();
+    openOrderScreenSpecificDiscountClear(*core, true);
+    settle();
+    answerPrices();
+    EXPECT_EQ(document.specificDiscount, 0);
+    EXPECT_STREQ(lines.first_child().attribute("sd").value(), "0");
+    EXPECT_STREQ(lines.first_child().attribute("t").value(), "20");
+    EXPECT_STREQ(lines.last_child().attribute("t").value(), "null");
+
+    // The server refused the one-lot line: it becomes automatic, and its total stays unknown.
+    core->hooks.setProductLotToAutomatically(QStringLiteral("2"));
+    settle();
+    EXPECT_STREQ(lines.last_child().attribute("l").value(), "auto");
+    EXPECT_STREQ(lines.last_child().attribute("t").value(), "null");
+    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::LotChanged));
+}
+
+TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
+{
+    startOrder();
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    document.extraDiscountDirection = QStringLiteral("-");
+    document.extraDiscountPrice = 2;
+    document.editOrder.child("data").child("eo").append_child("o").append_attribute("n") = "ORD-77";
+    addLine(document, "1", 2, 10, 10);
+    DocumentItemsView(document.items).bonusLines().append_child("bp").append_attribute("i") = "B";
+    openOrder(OrderType::Basket);
+    EXPECT_TRUE(rowNamed(QStringLiteral("editing")));
+    EXPECT_TRUE(rowValue("totals").contains(text(Label::AdditionalAmounts))) << rowValue("totals").toStdString();
+    openOrderScreenEditOrderClear(*core);
+    settle();
+    EXPECT_FALSE(rowNamed(QStringLiteral("editing")));
+    EXPECT_FALSE(DocumentItemsView(document.items).bonusLines().child("bp"));
+    EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
+    EXPECT_FALSE(rowValue("totals").contains(text(Label::AdditionalAmounts)));
+}
+
+TEST_F(OpenOrderTest, ManyLinesBuildOnlyTheRowsInViewAndRefillThemWhileScrolling)
+{
+    startOrder();
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    for (int i = 0; i < 500; ++i)
+        addLine(document, QByteArray::number(i).constData(), 1, 2, 2);
+    openOrder(OrderType::Basket);
+    QQuickItem* rows = rowNamed(QStringLiteral("productRows"));
+    ASSERT_TRUE(rows);
+    EXPECT_LT(rows->childItems().size(), 20);
+    // The totals cover every line: 500 x 2 = 1000.
+    EXPECT_TRUE(rowValue("totals").contains(QStringLiteral("1\u00a0000.00"))) << rowValue("totals").toStdString();
+    // Scrolled to the end, the last line's row is built.
+    scrollTo(*core, scrollBottom(*core));
+    settle();
+    bool lastShown = false;
+    for (QQuickItem* row : rows->childItems()) {
+        QQuickItem* name = child(row, u"label");
+        lastShown = lastShown
+            || (row->isVisible() && name
+                && Markup::raw(name->property("text").toString()).plainText() == QStringLiteral("Кафе 499"));
+    }
+    EXPECT_TRUE(lastShown);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenOrderTest, ASecondYesWhileTheCreateIsOutSendsNothing)
+{
+    startOrder();
+    core->hooks.showLoading = [this](bool cancellable) {
+        ++loadingShown;
+        loadingScreenBuild(*core, true, cancellable);
+    };
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    addLine(document, "1", 2, 10, 10);
+    openOrder(OrderType::Basket);
+    openOrderScreenCreateOrderWithDelete(*core);
+    openOrderScreenCreateOrderWithDelete(*core);
+    EXPECT_EQ(loadingShown, 1);
+    EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenOrderTest, LockedRowsAreLeftOutOnlyWhereTheSwitchesSay)
+{
+    // Switches 1, 2, 4 and 5 lock their rows when "0"; with switch 46 those rows are left out, while the locked
+    // lot method and status rows stay.
+    struct Case {
+        const char* switches;
+        bool lockedRowsShown;
+    };
+    const Case cases[] = {
+        {"", true},
+        {R"(<s i="46" v="1"/>)", true},
+        {R"(<s i="1" v="0"/><s i="2" v="0"/><s i="4" v="0"/><s i="5" v="0"/><s i="46" v="1"/><s i="15" v="1"/>)",
+            false},
+    };
+    for (const Case& c : cases) {
+        startOrder();
+        switches(c.switches);
+        openOrder(OrderType::Basket);
+        for (const char* row : {"endDate", "dateCustom", "numberOfCustom", "specificDiscount"})
+            EXPECT_EQ(static_cast<bool>(rowNamed(QString::fromLatin1(row))), c.lockedRowsShown) << row << c.switches;
+        for (const char* row : {"lot", "status", "paymentMethod"})
+            EXPECT_TRUE(rowNamed(QString::fromLatin1(row))) << row << c.switches;
+    }
+}
+
+TEST_F(OpenOrderTest, StatusFollowsThePromoPackagesUnderSwitch15)
+{
+    startOrder();
+    switches(R"(<s i="15" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    for (const char* code : {"00 Н", "00P"})
+        DocumentItemsView(document.items).packageLines().append_child("pp").append_attribute("c") = code;
+    openOrder(OrderType::Basket);
+    EXPECT_EQ(document.status, statusReleased);
+    addLine(document, "1", 1, 2, 2);
+    openOrderRebuild(*core);
+    settle();
+    EXPECT_EQ(document.status, statusFirmPlanned);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "products_fixture.h"
 #include "screens/products/product_screen_state.h"
 #include "ui/lists/list_rows.h"
+#include "ui/nativetext/native_text.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST_F(ProductFlow, ProductScreenAddsTheTypedQuantityInPlaceOfTheLine)
     EXPECT_STREQ(written.previous_sibling().attribute("i").value(), "FIRST");
     EXPECT_STREQ(written.next_sibling().attribute("i").value(), "LAST");
     EXPECT_EQ(core->navigation.currentScreen, Screen::AllProducts) << "the add goes back to the list";
+}
+
+TEST_F(ProductFlow, TheQuantityInputFollowsTheKeyboardAndClosesWithIt)
+{
+    answer(Operation::GetAllProducts, allProducts);
+    answer(Operation::GetProductDetails, teaDetails);
+    walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
+    pugi::xml_document row;
+    row.load_string(allProducts);
+    productScreenOpen(*core, row.child("data").child("ps").child("p"));
+    walk({Screen::Product});
+    auto* input = static_cast<NativeText*>(core->inputs.quantityNativeText.data());
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(core->inputs.positionToSoftKeyboardTimer) << "its focus starts the keyboard follow";
+    typeText(QStringLiteral("7"));
+    ASSERT_TRUE(input->onSoftKeyboard);
+    input->onSoftKeyboard(false);
+    EXPECT_FALSE(core->inputs.quantityNativeText) << "the keyboard's closing closes the input";
+    EXPECT_FALSE(core->inputs.positionToSoftKeyboardTimer);
+    EXPECT_EQ(shownPlain(child(core->inputs.currentQuantity, u"label")), "7") << "the field shows what was typed";
+    EXPECT_EQ(core->editing.quantity, QuantityEntry::number(7));
 }
 
 TEST_F(ProductFlow, ReportsContextShowsNoQuantityAndNoStepper)

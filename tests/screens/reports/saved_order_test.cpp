@@ -2,6 +2,7 @@
 // deletion from the list it came from; and the drafts: their totals, rows and reopening.
 #include "core/tables/reference_tables.h"
 #include "documents/order_line.h"
+#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/order_fixture.h"
 #include "screens/reports/closed_order_edit.h"
@@ -93,6 +94,11 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     core->user.storageLocation = QStringLiteral("sb9");
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, false);
+    // Its unpriced lines are asked for first; an answer without them leaves them unpriced.
+    ASSERT_EQ(static_cast<Operation>(core->link.currentDataControl), Operation::GetProductsPrice);
+    core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
+    core->dataControls[Operation::GetProductsPrice].successFunction(*core);
+    settle();
 
     const OrderDocument& order = core->documents.basket;
     EXPECT_EQ(core->user.company, QStringLiteral("2"));

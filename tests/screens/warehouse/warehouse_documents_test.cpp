@@ -2,6 +2,7 @@
 // histories: what they refuse, what they show and what a search finds.
 #include "core/settings/deployment_settings.h"
 #include "core/texts/messages.h"
+#include "screens/order/order_entry_handlers.h"
 #include "screens/warehouse/availability_in_the_warehouse.h"
 #include "screens/warehouse/closed_transfer.h"
 #include "screens/warehouse/open_transfer.h"
@@ -362,7 +363,8 @@ TEST_F(WarehouseDocumentsScreen, TheTalmuthAccountPricesUnpricedLinesOnTheWayBac
 
     core->dataControls[Operation::GetProductsPrice].result.load_string(
         R"(<data><p i="P1" m="u1" p="3" d="2.5" atp="9" aq="9"/></data>)");
-    core->dataControls[Operation::GetProductsPrice].successFunction(*core);
+    // One price answer serves the order and the transfer; it lives with the order entry.
+    requestGetProductsPriceLoaded(*core);
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenTransfer);
     const pugi::xml_node priced = transfer.items.child("data").child("ps").child("p");

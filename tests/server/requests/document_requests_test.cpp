@@ -73,12 +73,13 @@ TEST(DocumentRequests, OrderSwitchesAndAccountFields)
     OrderDocument& order = f.core().documents.basket;
     addProductLine(order, {{"i", "P1"}, {"q", "1"}, {"sd", "10"}, {"d", "9"}});
     addProductLine(order, {{"i", "P2"}, {"q", "1"}, {"sd", "0"}, {"d", "5"}});
+    addProductLine(order, {{"i", "P3"}, {"q", "1"}, {"sd", "5"}, {"d", "null"}});
     f.setSwitchesOn({48, 49});
     f.core().customProperties.rows[3].valueId = QStringLiteral("DM2");
     f.signInAs(QStringLiteral("Talmuth"));
     order.status = 30;
     L fields = f.fields(Operation::CreateOrderWithEdit);
-    EXPECT_EQ(field(fields, "prp"), "9,");
+    EXPECT_EQ(field(fields, "prp"), "9,,");
     EXPECT_EQ(field(fields, "crl"), "true");
     EXPECT_EQ(fields.mid(fields.size() - 2), L({"clientType=talmuth", "delivery_method=DM2"}));
     order.status = 20;
@@ -111,9 +112,11 @@ TEST(DocumentRequests, EditedOrderKeepsServerLineIdsAndNamesTheRemovedOnes)
     addProductLine(order, {{"i", "P1"}, {"q", "1"}});
     addProductLine(order, {{"i", "P2"}, {"q", "1"}});
     addProductLine(order, {{"i", "P4"}, {"q", "1"}});
+    // A second line of P1 in another lot is new: the server line goes with the first only.
+    addProductLine(order, {{"i", "P1"}, {"q", "2"}, {"l", "L-77"}});
     const L fields = f.fields(Operation::CreateOrderWithEdit);
     EXPECT_EQ(field(fields, "de"), "SO9");
-    EXPECT_EQ(field(fields, "li"), "L1,new,new");
+    EXPECT_EQ(field(fields, "li"), "L1,new,new,new");
     EXPECT_EQ(field(fields, "dli"), "L2,L3");
 }
 

@@ -1,0 +1,346 @@
+// The open order and offer sent against the stand-in: what the business server receives, the checks that refuse
+// a send, the one-lot refusal and its repair, and a document that outlives failures and restarts.
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
+#include "flows/flow_fixture.h"
+#include "languages/languages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+constexpr int bulgarian = languageIndex(Language::Bulgarian);
+const QString zora = QStringLiteral("Магазин \"Зора\" ЕООД");
+const QString juice = QStringLiteral("код: p01001");
+const QString water = QStringLiteral("код: p01002");
+const QString yoghurt = QStringLiteral("Кисело мляко 3.6% <Родопа> 400 г");
+
+class OrderSendFlow : public FlowTest {
+protected:
+    QString bg(Label label) { return labelText(label, bulgarian); }
+    QString info(Message message) { return messageText(message, bulgarian).info; }
+    void waitFor(int ms = 1500) { step(QStringLiteral("wait %1").arg(ms)); }
+    bool showsTextStarting(const QString& prefix)
+    {
+        const QStringList shown = texts();
+        return std::any_of(shown.begin(), shown.end(), [&prefix](const QString& t) { return t.startsWith(prefix); });
+    }
+    std::string shown() { return texts().join(u'|').toStdString(); }
+
+    void begin(const QStringList& standinArguments = {})
+    {
+        startStandin({.extra = standinArguments});
+        startApplication();
+        signIn();
+        chooseProfile();
+    }
+    void signIn()
+    {
+        step(QStringLiteral("tap @username"));
+        step(QStringLiteral("type demo"));
+        step(QStringLiteral("tap @password"));
+        step(QStringLiteral("type kavir47"));
+        step(QStringLiteral("tap @account_code"));
+        step(QStringLiteral("type DEMO"));
+        step(QStringLiteral("tap Вход"));
+        waitFor(1000);
+        if (showsText(bg(Label::FirstLoginConfigureProfile)))
+            step(QStringLiteral("tap ") + bg(Label::Ok));
+    }
+    void chooseProfile()
+    {
+        step(QStringLiteral("tap Настройки"));
+        step(QStringLiteral("tap ") + bg(Label::OwnCompany));
+        step(QStringLiteral("tap Вантор Трейд & Ко ООД"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("tap ") + bg(Label::Warehouse) + QStringLiteral(" | ") + bg(Label::StorageLocation));
+        step(QStringLiteral("tap Склад София - Илиянци"));
+        step(QStringLiteral("tap @set"));
+        waitFor();
+        if (screen() == QStringLiteral("storage_locations")) {
+            step(QStringLiteral("tap ") + bg(Label::WithoutStorageLocation));
+            step(QStringLiteral("tap @set"));
+            waitFor();
+        }
+        if (screen() == QStringLiteral("store"))
+            step(QStringLiteral("key back"));
+        step(QStringLiteral("tap ") + bg(Label::Affiliate));
+        step(QStringLiteral("tap Клон София"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("key back"));
+        waitFor(1000);
+        ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+    }
+    void openDocument(Label entry)
+    {
+        step(QStringLiteral("tap ") + bg(entry));
+        waitFor();
+        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    }
+    void chooseClient(const QString& client)
+    {
+        step(QStringLiteral("tap @client"));
+        waitFor();
+        step(QStringLiteral("tap @button_2"));
+        step(QStringLiteral("tap ") + client);
+        waitFor();
+        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    }
+    // Each code's row of all products gets one step up of its quantity; back on the order its lines are priced.
+    void addByStepper(const QStringList& codes)
+    {
+        step(QStringLiteral("tap @add"));
+        waitFor();
+        step(QStringLiteral("tap ") + bg(Label::AllProducts));
+        waitFor(2500);
+        for (const QString& code : codes)
+            step(QStringLiteral("tap @add in ") + code);
+        step(QStringLiteral("key back"));
+        waitFor();
+        step(QStringLiteral("key back"));
+        waitFor(2500);
+        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    }
+    // A typed quantity of one product, through its product screen.
+    void addTyped(const QString& product, const QString& quantity)
+    {
+        step(QStringLiteral("tap @add"));
+        waitFor();
+        step(QStringLiteral("tap ") + bg(Label::AllProducts));
+        waitFor(2500);
+        step(QStringLiteral("tap ") + product);
+        waitFor(2500);
+        step(QStringLiteral("type ") + quantity);
+        step(QStringLiteral("tap @add"));
+        waitFor(2500);
+        for (int i = 0; i < 3 && screen() != QStringLiteral("open_order"); ++i) {
+            step(QStringLiteral("key back"));
+            waitFor(2500);
+        }
+        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    }
+    void chooseDocumentType(const QString& type)
+    {
+        step(QStringLiteral("tap @documentType"));
+        waitFor();
+        step(QStringLiteral("tap ") + type);
+        step(QStringLiteral("tap @set"));
+        waitFor();
+    }
+    // The order icon and, when it asks, "Yes".
+    void send()
+    {
+        step(QStringLiteral("tap @order"));
+        waitFor(500);
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+        waitFor(3000);
+    }
+    QJsonObject lastFields(const QString& label)
+    {
+        const QList<QJsonObject> requests = receivedOperation(label);
+        return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
+    }
+    void expectFields(const QJsonObject& fields, const std::vector<std::pair<const char*, QString>>& expected)
+    {
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(fields.value(QString::fromLatin1(name)).toString(), value) << name;
+    }
+    // Another stand-in for the next row: the data folder starts empty again.
+    void restartStandin(const QStringList& arguments)
+    {
+        stopApplication();
+        m_standin->kill();
+        m_standin->waitForFinished(3000);
+        QFile::remove(m_settingsFile);
+        QFile::remove(m_logFile);
+        QDir(m_dataDir).removeRecursively();
+        begin(arguments);
+    }
+};
+
+TEST_F(OrderSendFlow, NewOrderFromSignInToCreatedSentOnceForADoubleTap)
+{
+    begin();
+    openDocument(Label::Order);
+    step(QStringLiteral("tap @order"));
+    EXPECT_TRUE(showsText(bg(Label::PleaseAddItems))) << shown();
+    chooseClient(zora);
+    addByStepper({juice, juice, water});
+    step(QStringLiteral("tap @order"));
+    EXPECT_TRUE(showsText(bg(Label::PleaseSelectDocumentType))) << shown();
+    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    step(QStringLiteral("shot /tmp/orderentry-flow-order.png"));
+    step(QStringLiteral("tap @order"));
+    waitFor(500);
+    // Two taps on Yes, the second while the first is on its way.
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    run(QStringLiteral("tap ") + bg(Label::Yes));
+    waitFor(3000);
+    EXPECT_TRUE(showsText(info(Message::OrderPlaced)) || screen() == QStringLiteral("closed_order")) << shown();
+    ASSERT_EQ(receivedOperation(QStringLiteral("create_order_with_edit")).size(), 1);
+    const QJsonObject fields = lastFields(QStringLiteral("create_order_with_edit"));
+    expectFields(fields,
+        {{"de", QString()}, {"co", QStringLiteral("101")}, {"st", QStringLiteral("201")}, {"sb", QString()},
+            {"af", QStringLiteral("301")}, {"s", QStringLiteral("20")}, {"bl", QStringLiteral("auto")},
+            {"pr", QStringLiteral("30001,30002")}, {"prq", QStringLiteral("2,1")}, {"prl", QStringLiteral("auto,auto")},
+            {"prp", QStringLiteral(",")}, {"cdp", QStringLiteral("0,0")}, {"prs", QStringLiteral("201,201")},
+            {"prsb", QStringLiteral("without,without")}, {"li", QStringLiteral("new,new")}, {"dli", QString()},
+            {"pa", QString()}, {"paq", QString()}, {"cd", QString()}, {"cn", QString()}, {"n", QString()}});
+    EXPECT_FALSE(fields.value(QStringLiteral("cl")).toString().isEmpty());
+    EXPECT_EQ(fields.value(QStringLiteral("document_token")).toString().size(), 50);
+    // The order screen is empty again; its document type stays for the next order. (The second tap may have
+    // reached the answer's "View".)
+    if (screen() == QStringLiteral("closed_order"))
+        step(QStringLiteral("key back"));
+    else
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    EXPECT_TRUE(showsText(bg(Label::NotSelectedMasculine))) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("поръчка от клиент"))) << shown();
+}
+
+TEST_F(OrderSendFlow, AnOfferBesideAnOpenOrderLeavesItAlone)
+{
+    begin();
+    openDocument(Label::Order);
+    chooseClient(zora);
+    addByStepper({juice});
+    step(QStringLiteral("key back"));
+    waitFor();
+    openDocument(Label::Offer);
+    EXPECT_FALSE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << shown();
+    chooseClient(QStringLiteral("Ресторант <Старата къща>"));
+    step(QStringLiteral("tap @object"));
+    waitFor();
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap Пловдив - централен"));
+    waitFor();
+    addByStepper({water, water, water});
+    step(QStringLiteral("tap @documentType"));
+    waitFor();
+    const QStringList types = texts();
+    ASSERT_GE(types.size(), 2) << shown();
+    step(QStringLiteral("tap ") + types.at(1));
+    step(QStringLiteral("tap @set"));
+    waitFor();
+    step(QStringLiteral("shot /tmp/orderentry-flow-offer.png"));
+    send();
+    EXPECT_TRUE(showsText(info(Message::OfferPlaced))) << shown();
+    const QJsonObject offer = lastFields(QStringLiteral("create_offer_with_delete"));
+    expectFields(offer,
+        {{"pr", QStringLiteral("30002")}, {"prq", QStringLiteral("3")}, {"cdp", QStringLiteral("0")}, {"pa", QString()},
+            {"de", QString()}});
+    // An offer carries no lots, stores or line ids.
+    for (const char* absent : {"prl", "prs", "li", "dli", "bl"})
+        EXPECT_FALSE(offer.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_TRUE(receivedOperation(QStringLiteral("create_order_with_edit")).isEmpty());
+
+    // The order is as it was, and goes with its own client and line.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    waitFor();
+    openDocument(Label::Order);
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << shown();
+    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    send();
+    const QJsonObject order = lastFields(QStringLiteral("create_order_with_edit"));
+    expectFields(order, {{"pr", QStringLiteral("30001")}, {"prq", QStringLiteral("1")}});
+    EXPECT_NE(order.value(QStringLiteral("cl")), offer.value(QStringLiteral("cl")));
+}
+
+TEST_F(OrderSendFlow, EachCheckBeforeASendRefusesIt)
+{
+    struct Row {
+        const char* switches;
+        QStringList codes;
+        Message refusal;
+        bool afterYes; // the debts check runs once the agent has said yes
+    };
+    const Row rows[] = {
+        {"40=1", {water}, Message::NoMinimumPacking, false},
+        {"40=1", {juice}, Message::MinimumPackingNotMet, false},
+        {"61=1", {water}, Message::MinimumOrderValue, false},
+        {"45=1", {juice}, Message::ClientHasOverdueDebt, true},
+    };
+    bool first = true;
+    for (const Row& row : rows) {
+        const QStringList arguments{QStringLiteral("--switches"), QString::fromLatin1(row.switches)};
+        if (first)
+            begin(arguments);
+        else
+            restartStandin(arguments);
+        first = false;
+        openDocument(Label::Order);
+        chooseClient(zora);
+        addByStepper(row.codes);
+        chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+        step(QStringLiteral("tap @order"));
+        waitFor(500);
+        if (row.afterYes) {
+            step(QStringLiteral("tap ") + bg(Label::Yes));
+            waitFor(3000);
+            EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client")).size(), 1) << row.switches;
+        }
+        EXPECT_TRUE(showsTextStarting(info(row.refusal))) << row.switches << " " << shown();
+        EXPECT_TRUE(receivedOperation(QStringLiteral("create_order_with_edit")).isEmpty()) << row.switches;
+    }
+}
+
+TEST_F(OrderSendFlow, TheOneLotRefusalIsRepairedAndTheOrderGoesWithAutomaticLots)
+{
+    begin();
+    openDocument(Label::Order);
+    chooseClient(zora);
+    step(QStringLiteral("tap @lot"));
+    waitFor();
+    step(QStringLiteral("tap От една партида"));
+    step(QStringLiteral("tap @set"));
+    waitFor();
+    addTyped(yoghurt, QStringLiteral("40"));
+    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    send();
+    ASSERT_EQ(lastFields(QStringLiteral("create_order_with_edit")).value(QStringLiteral("prl")).toString(),
+        QStringLiteral("one"));
+    // The server could not take 40 from one lot: the agent lets it choose the lots.
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    waitFor();
+    EXPECT_TRUE(showsText(info(Message::LotChanged))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    send();
+    EXPECT_TRUE(showsText(info(Message::OrderPlaced))) << shown();
+    const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
+    ASSERT_EQ(creates.size(), 2);
+    const QJsonObject repaired = creates.last().value(QStringLiteral("fields")).toObject();
+    expectFields(repaired, {{"prl", QStringLiteral("auto")}, {"prq", QStringLiteral("40")}});
+}
+
+TEST_F(OrderSendFlow, AFailedSendAndARestartLeaveTheDocumentAsItWas)
+{
+    begin({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=http500")});
+    openDocument(Label::Order);
+    chooseClient(zora);
+    addByStepper({juice, water});
+    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    send();
+    EXPECT_EQ(receivedOperation(QStringLiteral("create_order_with_edit")).size(), 1);
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    const QStringList before = texts();
+    EXPECT_TRUE(before.contains(QStringLiteral("магазин \"зора\" еоод"))) << shown();
+    EXPECT_TRUE(before.contains(QStringLiteral("поръчка от клиент"))) << shown();
+
+    // Killed and started again, the application shows the same document.
+    stopApplication();
+    startApplication();
+    signIn();
+    openDocument(Label::Order);
+    EXPECT_EQ(texts(), before);
+    // Its lines are still there to send.
+    step(QStringLiteral("tap @order"));
+    waitFor(500);
+    EXPECT_TRUE(showsText(info(Message::ConfirmPlaceOrder))) << shown();
+}
+
+} // namespace
