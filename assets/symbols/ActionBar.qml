@@ -27,6 +27,14 @@ Item {
         font.family: "Roboto"
         font.weight: Font.Medium
         font.pixelSize: 56
+        // A title wider than the room left by the icons first wraps at its spaces onto a second line, then
+        // shrinks down to a size that still reads; only beyond that is it cut short with an ellipsis.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 40
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.92
+        elide: Text.ElideRight
         color: root.inkColor
         textFormat: Text.PlainText
         text: ""
@@ -47,15 +55,16 @@ Item {
             height: 150
             color: root.barColor
         }
-        // Left end piece: fades a long title out under the icons. Right-aligned to its own origin.
+        // Left end piece: a short soft edge between the title and the icons. Right-aligned to its own origin; the
+        // title stops before it.
         Item {
             objectName: "end"
             x: -150
-            width: 60
+            width: 20
             height: 150
             Rectangle {
-                x: -60
-                width: 60
+                x: -20
+                width: 20
                 height: 150
                 gradient: Gradient {
                     orientation: Gradient.Horizontal

@@ -7,11 +7,22 @@
 #include "ui/navigation.h"
 #include "ui/theme.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
+
 namespace {
 
 const QString dividerName = QStringLiteral("|");
 constexpr double iconGap = 24;
 constexpr double dividerGap = 12;
+// Space kept between the end of the title and the first icon on its right.
+constexpr double titleGap = 24;
+// The smallest share of its full size a title may shrink to while it stays on one line.
+constexpr double oneLineTitleScale = 0.8;
+// Text.NoWrap and Text.WordWrap in QML's enumeration.
+constexpr int textNoWrap = 0;
+constexpr int textWordWrap = 1;
 
 void tintButton(Core& core, QQuickItem* button)
 {
@@ -107,6 +118,18 @@ QQuickItem* actionBarBuild(
         backdrop->setWidth(width);
     if (QQuickItem* end = child(bar, u"icons/end"))
         end->setX(-width);
+    // The title stops short of the icons, so a crowded bar shrinks or wraps it (the drawn label fits itself into
+    // its box) instead of hiding its end under them. A title that reads at a slightly smaller size keeps one line;
+    // only a longer one breaks onto a second.
+    if (QQuickItem* label = child(bar, u"label"); label && group && any) {
+        const double room = std::max(0.0, group->x() - width - titleGap - label->x());
+        label->setWidth(room);
+        const double natural
+            = QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(title.plainText());
+        const bool oneLine = natural * oneLineTitleScale <= room;
+        label->setProperty("maximumLineCount", oneLine ? 1 : 2);
+        label->setProperty("wrapMode", oneLine ? textNoWrap : textWordWrap);
+    }
     core.navigation.currentActionBar = bar;
     return bar;
 }

@@ -1,6 +1,8 @@
 #include "ui/action_bar.h"
 #include "ui_fixture.h"
 
+#include <QJSValue>
+
 using namespace uitest;
 
 namespace {
@@ -69,4 +71,42 @@ TEST_F(ActionBar, TitleIsShownAsText)
     walk({Screen::Menu});
     QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("R&D <Sofia>"));
     EXPECT_EQ(shownPlain(child(bar, u"label")), "R&D <Sofia>");
+}
+
+// With three or four icons the titles of the visits, orders and debts lists used to run under the icons and fade
+// out there; they now shrink or wrap to stay whole and clear of the icons.
+TEST_F(ActionBar, TitleFitsBeforeTheIcons)
+{
+    walk({Screen::Menu});
+    const std::vector<std::optional<IconEntry>> icons
+        = {IconEntry{"search", {}}, IconEntry{"info", {}}, IconEntry{"filter", {}}, IconEntry{"refresh", {}}};
+    // A title that fits one line at a slightly smaller size keeps it; a longer one takes two.
+    const struct {
+        const char* title;
+        std::size_t icons;
+        int lines;
+    } cases[] = {
+        {"Посещения", 4, 1},
+        {"Поръчки", 4, 1},
+        {"Offers", 4, 1},
+        {"Obligations of clients", 3, 2},
+        {"Задължения на клиенти", 3, 2},
+        {"Наличност в склада", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer,
+            Markup::plain(QString::fromUtf8(c.title)), {icons.begin(), icons.begin() + c.icons});
+        QQuickItem* label = child(bar, u"label");
+        const double iconsStart = child(bar, u"icons")->x() - child(bar, u"icons/container")->width();
+        EXPECT_LT(label->x() + label->width(), iconsStart);
+        EXPECT_LE(label->property("paintedWidth").toDouble(), label->width());
+        EXPECT_LE(label->property("paintedHeight").toDouble(), label->height());
+        EXPECT_FALSE(label->property("truncated").toBool());
+        EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 40);
+        EXPECT_EQ(label->property("lineCount").toInt(), c.lines);
+    }
+    // Without icons the title keeps the whole width.
+    QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("T"));
+    EXPECT_EQ(child(bar, u"label")->width(), 900);
 }
