@@ -571,7 +571,10 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
 
 TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
 {
-    signInToDebtViews();
+    signIn();
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << texts().join(u'|').toStdString();
     step(QStringLiteral("tap @client_object"));
     step(QStringLiteral("wait 900"));
     step(QStringLiteral("tap @client"));
