@@ -10,7 +10,6 @@
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
-#include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/reports/closed_order_edit.h"
 #include "screens/reports/saved_document_card.h"
