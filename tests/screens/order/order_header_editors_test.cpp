@@ -6,14 +6,6 @@
 namespace {
 
 struct HeaderEditorsTest : OrderFixture {
-    // The date picker reaches the application object while it is taken down, so the screens go first.
-    void TearDown() override
-    {
-        delete stage;
-        stage = nullptr;
-        platform.stage = nullptr;
-        core.reset();
-    }
     DatePicker* picker() const { return named(QStringLiteral("date"))->findChild<DatePicker*>(); }
     // One finger step down on the day slider: the day before.
     void dayEarlier()
