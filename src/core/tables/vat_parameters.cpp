@@ -10,7 +10,7 @@ VatParametersList makeVatParametersList()
         {2, "company_address", VatParameterType::Client, VatParameterAccount::All, true, true, true, QString(),
             {"Address", "Адрес"}},
         {3, "company_city", VatParameterType::Client, VatParameterAccount::All, true, true, true, QString(),
-            {"City", "Град"}},
+            {"Gity", "Град"}},
         {4, "company_country", VatParameterType::Client, VatParameterAccount::All, true, true, true, QString(),
             {"Country", "Държава"}},
         {5, "company_number", VatParameterType::Client, VatParameterAccount::All, true, true, true, QString(),

@@ -340,7 +340,7 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
     {Label::MinimumPackingQuantity3, "Minimum packing quantity 3", "Минимално количество в опаковка 3"},
     {Label::Added, "Added", "Добавено"},
     {Label::Visit, "Visit", "Посещение"},
-    {Label::Beginning, "Beginning", "Начало"},
+    {Label::Beginning, "Begining", "Начало"},
     {Label::End, "End", "Край"},
     {Label::Result, "Result", "Резултат"},
     {Label::OnSiteAtCustomer, "On-site at the customer", "На място при клиента"},

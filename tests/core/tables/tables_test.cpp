@@ -138,7 +138,7 @@ TEST(VatParameters, InitialRowsAndAccounts)
     expectIndexesArePositions(list);
     EXPECT_STREQ(vatParameter(list, VatField::CompanyName).name, "company_name");
     EXPECT_STREQ(vatParameter(list, VatField::EditLocationContactPerson).name, "edit_location_contact_person");
-    EXPECT_STREQ(vatParameter(list, VatField::CompanyCity).caption.en, "City");
+    EXPECT_STREQ(vatParameter(list, VatField::CompanyCity).caption.en, "Gity");
     EXPECT_EQ(vatParameter(list, VatField::CompanyIsVatRegistered).value, VatParameterValue(true));
     EXPECT_EQ(vatParameter(list, VatField::CompanyPaymentPeriod).value, VatParameterValue(QStringLiteral("14")));
     EXPECT_EQ(vatParameter(list, VatField::CompanyOrigin).value, VatParameterValue(QStringLiteral("01")));

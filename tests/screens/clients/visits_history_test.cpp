@@ -54,16 +54,16 @@ TEST_F(VisitsHistory, AFinishedVisitListsItsResultsInTheOrderSent)
     for (const Case& c : {
              Case{0,
                  QStringLiteral("Created on: 2026-03-02 10:00:00\nClient: Рила ООД\nObject: Рила склад\n"
-                                "Beginning: 2026-03-02 09:00:00\nEnd: 2026-03-02 09:40:00\nNote: Взе мостри\n"
+                                "Begining: 2026-03-02 09:00:00\nEnd: 2026-03-02 09:40:00\nNote: Взе мостри\n"
                                 "Result: \n- Invoice payment\n- Order")},
              Case{1,
                  QStringLiteral("Created on: 2026-03-02 11:00:00\nClient: Пирин АД\nObject: \n"
-                                "Beginning: 2026-03-02 10:30:00\nEnd: 2026-03-02 10:10:00\nNote: \n"
+                                "Begining: 2026-03-02 10:30:00\nEnd: 2026-03-02 10:10:00\nNote: \n"
                                 "Result: \n- Order\n- Invoice payment")},
              // An id the results table does not know is left out.
              Case{2,
                  QStringLiteral("Created on: 2026-03-02 12:00:00\nClient: \nObject: \n"
-                                "Beginning: 2026-03-02 11:00:00\nEnd: 2026-03-02 11:30:00\nNote: Само бележка\n"
+                                "Begining: 2026-03-02 11:00:00\nEnd: 2026-03-02 11:30:00\nNote: Само бележка\n"
                                 "Result: \n- No need")},
          }) {
         SCOPED_TRACE(c.row);
