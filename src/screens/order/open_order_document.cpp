@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "documents/order_line.h"
 #include "server/account_config.h"
+#include "ui/console.h"
 
 OrderDocument* openOrderDocument(Core& core)
 {
@@ -36,6 +37,7 @@ LineAmounts openOrderLineAmounts(pugi::xml_node node, PricingSwitches switches, 
 
 double openOrderScreenCalculateOrderTotalAmount(Core& core)
 {
+    consoleLine(core, QStringLiteral("Open order screen: calculate order total amount"));
     return documentLinesSubTotal(core.documents.basket.items, openOrderPricingSwitches(core), false).amount;
 }
 

@@ -132,13 +132,14 @@ struct HeaderRow {
     std::optional<RowIcon> clear;
     QString name;
     bool lowerCase = true;
+    QString captionText; // a caption of several labels, in place of `caption`
 };
 
 void headerRow(Core& core, QQuickItem* list, const HeaderRow& header)
 {
     RowDescription row;
     row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(label(core, header.caption));
+    row.label = Markup::plain(header.captionText.isEmpty() ? label(core, header.caption) : header.captionText);
     row.subLabel = Markup::plain(header.lowerCase ? header.value.toLower() : header.value);
     row.showFullLabel = true;
     row.onTap = header.tap;
@@ -402,7 +403,8 @@ void openOrderScreenListBuild(Core& core)
             storeName(core, store) + QStringLiteral(" | ")
                 + (location.isEmpty() ? label(core, Label::WithoutStorageLocation)
                                       : storageLocationName(core, store, location)),
-            screenAction(core, Screen::Store), std::nullopt, QStringLiteral("store")});
+            screenAction(core, Screen::Store), std::nullopt, QStringLiteral("store"), true,
+            label(core, Label::Warehouse) + QStringLiteral(" | ") + label(core, Label::StorageLocation)});
     headerRow(core, list,
         {Label::DocumentType, orNotSelected(core, loginName(core, LoginList::DocumentTypes, document->documentType)),
             screenAction(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});

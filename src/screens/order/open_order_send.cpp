@@ -7,6 +7,7 @@
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
+#include "screens/order/open_order_screen.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "ui/action_bar.h"
@@ -70,17 +71,20 @@ QString confirmationText(Core& core, const OrderDocument& document, bool basket)
 // The first packing check that fails, as its message and codes; none when all pass.
 bool packingRefusal(Core& core, const OrderDocument& document)
 {
+    consoleLine(core, QStringLiteral("Open order screen: empty minimum packing quantity"));
     const pugi::xml_node login = loginData(core);
     if (const QString codes = emptyMinimumPackingQuantityCodes(document.items, login, document.clientObject);
         !codes.isEmpty()) {
         notice(core, Message::NoMinimumPacking, codes);
         return true;
     }
+    consoleLine(core, QStringLiteral("Open order screen: check minimum packing quantity"));
     if (const QString codes = minimumPackingQuantityCodes(document.items, login, document.clientObject);
         !codes.isEmpty()) {
         notice(core, Message::MinimumPackingNotMet, codes);
         return true;
     }
+    consoleLine(core, QStringLiteral("Open order screen: check exceeded quantity"));
     if (const QString codes = exceededFreeQuantityCodes(document.items); !codes.isEmpty()) {
         notice(core, Message::UnpackedExceedsFree, codes);
         return true;
@@ -150,6 +154,10 @@ void openOrderScreenSend(Core& core)
         return;
     }
     const bool basket = openOrderIsBasket(core);
+    // The status the system sets follows the lines as they are now: a long order's rows, which set it too, may not
+    // be built yet when the agent taps.
+    if (switchOn(core, Switch::StatusSetBySystem))
+        document->status = basket ? openOrderScreenStatusByPromoPackage(core) : statusFirmPlanned;
     // The later checks win over the earlier ones: the point-of-sale status, then the minimum value, then packing.
     if (basket) {
         if (pointOfSale(core) && !document->usnChecked && document->status > plannedStatus) {

@@ -96,6 +96,10 @@ TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
     EXPECT_EQ(rowValue("object"), QStringLiteral("магазин ямбол"));
     EXPECT_EQ(rowValue("documentType"), QStringLiteral("фактура"));
     EXPECT_EQ(rowValue("paymentMethod"), QStringLiteral("в брой"));
+    QQuickItem* storeCaption = child(rowNamed(QStringLiteral("store")), u"label");
+    ASSERT_TRUE(storeCaption);
+    EXPECT_EQ(Markup::raw(storeCaption->property("text").toString()).plainText(),
+        text(Label::Warehouse) + QStringLiteral(" | ") + text(Label::StorageLocation));
     // 2 x 9 = 18 net; with VAT 21.60.
     const QString totals = rowValue("totals");
     EXPECT_TRUE(totals.contains(QStringLiteral("18.00"))) << totals.toStdString();
@@ -525,6 +529,32 @@ TEST_F(OpenOrderTest, StatusFollowsThePromoPackagesUnderSwitch15)
     openOrderRebuild(*core);
     settle();
     EXPECT_EQ(document.status, statusFirmPlanned);
+}
+
+TEST_F(OpenOrderTest, ASendTappedBeforeALongOrdersRowsAreBuiltSendsTheStatusOfItsLines)
+{
+    startOrder();
+    requestFieldsWire(*core);
+    switches(R"(<s i="15" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    for (int i = 0; i < 16; ++i) {
+        pugi::xml_node package = DocumentItemsView(document.items).packageLines().append_child("pp");
+        package.append_attribute("i") = i;
+        package.append_attribute("c") = "00P";
+        package.append_attribute("q") = 1;
+    }
+    ASSERT_EQ(document.status, statusFirmPlanned);
+    // More than fifteen lines: the rows wait for the slide, and the agent taps before it ends.
+    core->documents.orderType = OrderType::Basket;
+    core->navigation.nextScreen = Screen::OpenOrder;
+    core->navigation.changeScreenType = ChangeType::Forward;
+    changeScreen(*core);
+    openOrderScreenSend(*core);
+    openOrderScreenCreateOrderWithDelete(*core);
+    ASSERT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
+    EXPECT_EQ(core->dataControls[Operation::CreateOrderWithEdit].request.fields.value(QStringLiteral("s")),
+        QStringLiteral("30"));
 }
 
 } // namespace
