@@ -29,7 +29,8 @@ const QSet<QString> neverSent = {QStringLiteral("create_order_with_delete"), QSt
     QStringLiteral("change_document_status")};
 // Rows sent beside the loader, whose answers their own step reads: the account configuration before every
 // operation, and the availability of the products in view.
-const QSet<QString> answeredByTheirStep = {QStringLiteral("account_config"), QStringLiteral("get_available_quantities")};
+const QSet<QString> answeredByTheirStep
+    = {QStringLiteral("account_config"), QStringLiteral("get_available_quantities")};
 
 TEST(Completeness, EveryScreenAndOperationIsWiredAndAnswered)
 {
