@@ -98,6 +98,14 @@ double grossPrice(double netAmount)
     return netAmount * grossFactor;
 }
 
+PriceOptionRows priceOptionRows(const ProductPrices& prices, bool sumsShown, bool editingOff, bool leaveOutLocked)
+{
+    const double price = sumsShown ? prices.sellPrice : prices.netPrice;
+    if (!editingOff && price != 0)
+        return {.shown = true, .locked = false};
+    return {.shown = price != 0 && !leaveOutLocked, .locked = true};
+}
+
 ProductProvisionQuery productProvisionQuery(const ProductPrices& prices, double quantity, const QString& discountGroup)
 {
     return {

@@ -56,6 +56,15 @@ PriceSums priceSums(const ProductPrices& prices, double quantity);
 // The gross figure of a price as the card shows it beside the net one.
 double grossPrice(double netAmount);
 
+// Whether the sell price, specific discount and sold-at-prices rows are shown and whether they are locked. The
+// price they stand on is the net price, or the sell price once the card shows the sums, so that a full specific
+// discount counts as no price at all.
+struct PriceOptionRows {
+    bool shown = false;
+    bool locked = false;
+};
+PriceOptionRows priceOptionRows(const ProductPrices& prices, bool sumsShown, bool editingOff, bool leaveOutLocked);
+
 // What the provision request needs of the line as the card ends with it.
 struct ProductProvisionQuery {
     double quantity = 0; // p_q

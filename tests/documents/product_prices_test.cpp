@@ -132,3 +132,31 @@ TEST(ProductPrices, NetPriceFromTheDocumentsLineInTheUnit)
     EXPECT_EQ(documentLineNetPrice(index, id, QStringLiteral("BOX"), {}), 70);
     EXPECT_EQ(documentLineNetPrice(index, id, QStringLiteral("KGS"), {}), std::nullopt);
 }
+
+TEST(ProductPrices, PriceOptionRowsStandOnTheShownPrice)
+{
+    const ProductPrices priced = productPrices({unit(10, 0, 10), {}, {}, 0, off});
+    const ProductPrices fullDiscount = productPrices({unit(10, 0, 10), {}, {}, 100, off});
+    const ProductPrices free = productPrices({unit(0, 0, 0), {}, {}, 0, off});
+    struct Case {
+        const char* name;
+        const ProductPrices& prices;
+        bool sums, editingOff, leaveOut;
+        bool shown, locked;
+    };
+    const Case cases[] = {
+        {"priced, editing on", priced, true, false, false, true, false},
+        {"editing off: locked", priced, true, true, false, true, true},
+        {"editing off and leave out: gone", priced, true, true, true, false, true},
+        {"no price: gone", free, false, false, false, false, true},
+        {"full discount with the sums: no price", fullDiscount, true, false, false, false, true},
+        {"full discount without the sums: the net price", fullDiscount, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const PriceOptionRows rows = priceOptionRows(c.prices, c.sums, c.editingOff, c.leaveOut);
+        EXPECT_EQ(rows.shown, c.shown) << c.name;
+        if (rows.shown) {
+            EXPECT_EQ(rows.locked, c.locked) << c.name;
+        }
+    }
+}

@@ -338,11 +338,11 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
     }
     if (where == ProductContext::OpenOrder || where == ProductContext::Reports) {
         const bool sums = where == ProductContext::OpenOrder && core.editing.quantity.value() != 0;
-        const double tested = sums ? prices.sellPrice : prices.netPrice;
         // Switch 2 at "0" turns the editing of specific discounts off.
-        const bool editingOff = switchOn(core, Switch::SpecificDiscountsLocked);
-        const bool locked = editingOff || tested == 0;
-        if (!locked || (prices.netPrice != 0 && !switchOn(core, Switch::LeaveOutLocked))) {
+        const PriceOptionRows rule = priceOptionRows(
+            prices, sums, switchOn(core, Switch::SpecificDiscountsLocked), switchOn(core, Switch::LeaveOutLocked));
+        const bool locked = rule.locked;
+        if (rule.shown) {
             auto open = [corePtr, locked](const char* type) -> std::function<void()> {
                 if (locked)
                     return [corePtr] { toastShow(*corePtr, Label::FeatureNotAvailableForYou); };

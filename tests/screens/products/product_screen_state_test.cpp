@@ -86,4 +86,31 @@ TEST_F(ProductScreenState, InventoryCountUsesTheAgentsStorageLocation)
     EXPECT_EQ(core.editing.basketProductStorageLocation, "DEFSL");
 }
 
+TEST_F(ProductScreenState, PickStartsFromThisWarehouseOrdersOwnPick)
+{
+    // Two warehouse orders may hold a line with the same id for the same product; their picks share one document.
+    pugi::xml_node picks = DocumentItemsView(core.documents.closedWarehouseOrder).productLines();
+    auto pick = [&](const char* order, const char* quantity) {
+        pugi::xml_node line = picks.append_child("p");
+        line.append_attribute("woi") = order;
+        line.append_attribute("li") = "L1";
+        line.append_attribute("i") = "P1";
+        line.append_attribute("q") = quantity;
+    };
+    pick("W1", "5");
+    pick("W2", "2");
+    core.editing.choiseAddProductType = QStringLiteral("closed_warehouse_order");
+    const char* orderLine = "<l i='L1'><p i='P1' c='C1' n='Tea'/><neq>9</neq><mu i='PCS'>pcs</mu></l>";
+
+    core.records.warehouseOrder = QStringLiteral("W2");
+    productScreenOpen(core, row(orderLine));
+    productScreenPrefillQuantity(core);
+    EXPECT_EQ(core.editing.quantity, QuantityEntry::number(2));
+
+    core.records.warehouseOrder = QStringLiteral("W3");
+    productScreenOpen(core, row(orderLine));
+    productScreenPrefillQuantity(core);
+    EXPECT_EQ(core.editing.quantity, QuantityEntry::number(0)) << "another order's pick is not this one's";
+}
+
 } // namespace
