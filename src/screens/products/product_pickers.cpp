@@ -13,6 +13,7 @@
 #include "ui/action_bar.h"
 #include "ui/kinds/choice_screen.h"
 #include "ui/lists/searchable_list.h"
+#include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
@@ -38,6 +39,10 @@ Choice choice(const QString& id, const QString& name, const QString& subLabel)
 {
     return {id, subLabel.isEmpty() ? Markup::plain(name) : Markup::plain(name + QLatin1Char('\n') + subLabel)};
 }
+
+constexpr qint64 codingSystemsDelayMs = 700;
+
+void codingSystemsScreenListBuild(Core& core, std::shared_ptr<std::vector<pugi::xml_node>> codes);
 
 } // namespace
 
@@ -126,11 +131,32 @@ void codingSystemsScreenBuild(Core& core)
     actionBarBuild(core, content, Markup::plain(labelOf(core, Label::CodingSystems)),
         {IconEntry{
             QStringLiteral("refresh"), [corePtr] { dataControlRefresh(*corePtr, Operation::GetProductDetails); }}});
-    screenListContainer(core, content);
-    screenAssemble(core, content);
+    QQuickItem* container = screenListContainer(core, content);
     auto codes = std::make_shared<std::vector<pugi::xml_node>>();
     for (pugi::xml_node code : details(core).child("bs").children("b"))
         codes->push_back(code);
+    // A long list waits behind the note until the slide has gone, as the other pickers do.
+    const bool delayed = static_cast<int>(codes->size()) > choiceRowsBuiltAtOnce;
+    if (delayed) {
+        container->setVisible(false);
+        pleaseWaitShow(core, content);
+    }
+    screenAssemble(core, content);
+    if (delayed)
+        delayedCall(core, codingSystemsDelayMs, [corePtr, codes] { codingSystemsScreenListBuild(*corePtr, codes); });
+    else
+        codingSystemsScreenListBuild(core, codes);
+}
+
+namespace {
+
+void codingSystemsScreenListBuild(Core& core, std::shared_ptr<std::vector<pugi::xml_node>> codes)
+{
+    errorReportingAddToConsole(core, QStringLiteral("Coding systems screen: list build"));
+    Core* corePtr = &core;
+    pleaseWaitRemove(core);
+    if (QQuickItem* shown = core.navigation.currentScrollContainer)
+        shown->setVisible(true);
     ListDescription list;
     list.type = RowType::LabelSubLabel;
     list.count = static_cast<int>(codes->size());
@@ -147,6 +173,8 @@ void codingSystemsScreenBuild(Core& core)
     };
     searchableListBuild(core, std::move(list));
 }
+
+} // namespace
 
 void productPickerScreenRemove(Core& core)
 {

@@ -169,7 +169,11 @@ void productPricesHistoryRequestFields(Core& core, FormFields& fields)
     if (talmuth)
         fields.add(QStringLiteral("source"), QStringLiteral("invoice"));
     // The prices sold to the open document's own client: an offer asks for its client, not the sales order's.
-    fields.add(QStringLiteral("o"), talmuth ? openDocumentClient(core) : openDocumentObject(core));
+    // Elsewhere (the reports catalogue) the sales order's client stands, whichever document was opened last.
+    const OpenDocumentFields document = openDocument(
+        core.documents, productScreenContext(core, "open_order") ? core.documents.orderType : OrderType::Basket);
+    const QString* sent = talmuth ? document.client : document.clientObject;
+    fields.add(QStringLiteral("o"), sent ? *sent : QString());
 }
 
 void productProfitRequestFields(Core& core, FormFields& fields)

@@ -188,8 +188,14 @@ TEST(CatalogueRequests, PriceHistoryAsksForTheOpenDocumentsOwnClient)
     f.core().documents.offer.client = QStringLiteral("OCL");
     f.core().documents.offer.clientObject = QStringLiteral("OOB");
     f.core().documents.orderType = OrderType::Offer;
+    f.core().editing.choiseAddProductType = QStringLiteral("open_order");
     EXPECT_EQ(f.fields(Operation::GetProductPricesHistoryByClient), f.credentials() + L({"pr=P1", "o=OOB"}));
+    // Outside the order the sales order's client is asked for, though an offer was the last document opened.
+    f.core().editing.choiseAddProductType = QStringLiteral("reports");
+    EXPECT_EQ(f.fields(Operation::GetProductPricesHistoryByClient).last(), "o=BOB");
     f.signInAs(QStringLiteral("talmuth"));
+    EXPECT_EQ(f.fields(Operation::GetProductPricesHistoryByClient).last(), "o=BCL");
+    f.core().editing.choiseAddProductType = QStringLiteral("open_order");
     EXPECT_EQ(f.fields(Operation::GetProductPricesHistoryByClient),
         f.credentials() + L({"pr=P1", "source=invoice", "o=OCL"}));
     f.core().documents.orderType = OrderType::Basket;
