@@ -42,6 +42,7 @@ const QStringList fiscalLabels = {QStringLiteral("fiscal_service_detect"), QStri
 struct FlowSetup {
     bool pos = false;
     QStringList standin; // further stand-in options
+    QString switches = QStringLiteral("36=1");
 };
 
 // Signs in as the demo agent, with the payment document type fixed by the account, and chooses the profile that
@@ -50,7 +51,7 @@ class PaymentsFlow : public FlowTest {
 protected:
     void signIn(const FlowSetup& setup = {})
     {
-        QStringList options{QStringLiteral("--switches"), QStringLiteral("36=1")};
+        QStringList options{QStringLiteral("--switches"), setup.switches};
         options += setup.standin;
         startStandin({.extra = options});
         if (setup.pos)
@@ -465,6 +466,62 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
     EXPECT_TRUE(showsText(text(Label::PleaseEnterReason))) << dumpText().toStdString();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_reverse_payment")).isEmpty());
     EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
+
+    // The reason typed on the note screen goes with the reverse payment; the receipt reverses the sale's own print.
+    const QString reason = QStringLiteral("Грешна сума");
+    step(QStringLiteral("wait 3000"));
+    step(QStringLiteral("tap @reason"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("note")) << dumpText().toStdString();
+    step(QStringLiteral("type ") + reason);
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+    step(QStringLiteral("tap @print in ") + text(Label::ReversalReceiptOperatorError));
+    step(QStringLiteral("tap ") + text(Label::Yes));
+    step(QStringLiteral("wait 2500"));
+
+    const QList<QJsonObject> reverses = receivedOperation(QStringLiteral("create_reverse_payment"));
+    ASSERT_EQ(reverses.size(), 1);
+    EXPECT_EQ(fieldsOf(reverses[0]).value(QStringLiteral("n")).toString(), reason);
+    const QList<QJsonObject> sale = receivedOperation(QStringLiteral("fiscal_receipt"));
+    const QList<QJsonObject> reversals = receivedOperation(QStringLiteral("fiscal_reversal_receipt"));
+    ASSERT_EQ(sale.size(), 1);
+    ASSERT_EQ(reversals.size(), 1);
+    const QJsonObject body = bodyOf(reversals[0]);
+    EXPECT_EQ(body.value(QStringLiteral("reason")).toString(), QStringLiteral("operator-error"));
+    EXPECT_EQ(firstPaymentOf(reversals[0]), 13.57);
+    EXPECT_FALSE(body.value(QStringLiteral("receiptNumber")).toString().isEmpty());
+    EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 2);
+    EXPECT_TRUE(showsText(message(Message::PrintingSuccessful).info)) << dumpText().toStdString();
+}
+
+// A search by a client's name, typed on the note screen, lists that client's debts.
+TEST_F(PaymentsFlow, SearchByClientListsTheDebtsOfTheTypedName)
+{
+    signIn({.switches = QStringLiteral("36=1,62=1")});
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @client_search"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_search")) << dumpText().toStdString();
+    step(QStringLiteral("tap @search"));
+    EXPECT_TRUE(showsText(text(Label::AllFieldsRequired))) << dumpText().toStdString();
+    EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client_search")).isEmpty());
+    step(QStringLiteral("wait 3000"));
+    step(QStringLiteral("tap @text"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("note")) << dumpText().toStdString();
+    step(QStringLiteral("type Зора"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @search"));
+    step(QStringLiteral("wait 1500"));
+    const QList<QJsonObject> searches = receivedOperation(QStringLiteral("get_unpaid_invoices_by_client_search"));
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_EQ(fieldsOf(searches[0]).value(QStringLiteral("search")).toString(), QStringLiteral("%Зора%"));
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
 }
 
 // The fiscal printer's own functions: the X and Z reports after their question, and the current cash.
@@ -518,6 +575,59 @@ TEST_F(PaymentsFlow, TooLittleCashRefusesTheRefundBeforeItIsBooked)
     EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
 }
 
+// In point-of-sale mode an order that asks for a unique sale number checks the printer first and then names it to
+// the business server, which gives the created order its number.
+TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
+{
+    signIn({.pos = true});
+    step(QStringLiteral("tap ") + text(Label::Order));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << dumpText().toStdString();
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("tap Магазин \"Зора\" ЕООД"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap @add"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap ") + text(Label::AllProducts));
+    step(QStringLiteral("wait 2500"));
+    step(QStringLiteral("tap @add in код: p01001"));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 2500"));
+    step(QStringLiteral("tap @documentType"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap Поръчка от клиент"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << dumpText().toStdString();
+    const int fiscalBefore = fiscalRequests();
+    step(QStringLiteral("tap @order"));
+    step(QStringLiteral("wait 500"));
+    step(QStringLiteral("tap ") + text(Label::Yes));
+    step(QStringLiteral("wait 3000"));
+
+    QStringList order;
+    for (const QJsonObject& request : received()) {
+        const QString label = request.value(QStringLiteral("label")).toString();
+        if (label == QLatin1String("fiscal_printers") || label == QLatin1String("fiscal_printer_status")
+            || label == QLatin1String("create_order_with_edit"))
+            order << label;
+    }
+    ASSERT_GE(order.size(), 3) << order.join(u' ').toStdString();
+    EXPECT_EQ(order.mid(order.size() - 3),
+        (QStringList{QStringLiteral("fiscal_printers"), QStringLiteral("fiscal_printer_status"),
+            QStringLiteral("create_order_with_edit")}));
+    const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
+    ASSERT_EQ(creates.size(), 1);
+    EXPECT_EQ(fieldsOf(creates[0]).value(QStringLiteral("fpn")).toString(), QStringLiteral("ST000001"));
+    EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_receipt")).isEmpty());
+    EXPECT_EQ(fiscalRequests() - fiscalBefore, 2);
+    EXPECT_TRUE(showsText(message(Message::OrderPlaced).info)) << dumpText().toStdString();
+}
+
 // The chain of a sale broken at each step: the agent is told what was booked and printed, the loading screen
 // goes, and after a booked payment closing the dialog returns to the reloaded list.
 TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
@@ -527,8 +637,13 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
         QStringList standin;
         bool booked; // the payment exists on the business server
         Label told; // the sentence that says so, when the payment is booked
+        std::optional<Message> refusal = std::nullopt; // what the agent is told when nothing was booked
     };
     const Case cases[] = {
+        {"printer list", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_printers=unknown-printer")}, false,
+            Label::Ok, Message::FiscalPrinterUnavailableSearch},
+        {"printer list refused", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_printers=not-done")}, false,
+            Label::Ok, Message::FiscalPrinterUnavailableSearch},
         {"printer status", {QStringLiteral("--fiscal-fault"), QStringLiteral("fiscal_printer_status=no-messages")},
             false, Label::Ok},
         {"order look-up", {QStringLiteral("--fail"), QStringLiteral("get_order_by_document_type_and_number=http500")},
@@ -563,6 +678,9 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
             step(QStringLiteral("wait 1500"));
             EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
         } else {
+            if (c.refusal) {
+                EXPECT_TRUE(shown.contains(message(*c.refusal).info)) << shown.toStdString();
+            }
             EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_receipt")).isEmpty());
             EXPECT_EQ(screen(), QStringLiteral("unpaid_invoice")) << dumpText().toStdString();
         }

@@ -120,9 +120,16 @@ QJsonObject printerList(const FiscalService& service)
     return list;
 }
 
-Answer printerListAnswer(ServerState& state, const Call&)
+// The list answers a fault too: a service that refuses, or one that no longer sees any printer.
+Answer printerListAnswer(ServerState& state, const Call& call)
 {
-    return json(printerList(state.fiscal));
+    const FiscalService& service = state.fiscal;
+    const auto fault = faultOf(service, call);
+    if (fault == FiscalFault::NotDone)
+        return refused(service, QStringLiteral("Услугата не можа да прочете принтерите."));
+    if (fault == FiscalFault::UnknownPrinter)
+        return json(QJsonObject());
+    return json(printerList(service));
 }
 
 Answer statusAnswer(ServerState& state, const Call& call)
