@@ -6,6 +6,8 @@
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
 #include "documents/decimal_text.h"
+#include "screens/payments/debt_detail.h"
+#include "screens/payments/debt_record.h"
 #include "server/requests/fiscal_service_requests.h"
 #include "utilities/numbers/number_format.h"
 
@@ -544,6 +546,16 @@ void fiscalJobPayDebt(Core& core)
     if (!posMode(core))
         return;
     core.fiscal.fiscalPrinterRequestMainType = fromUnpaidInvoice;
+    // The debt as the list holds it says sale or credit; a flag that reads as neither books and prints nothing.
+    if (const std::optional<DebtRecord> shown = unpaidInvoiceSelectedRecord(core)) {
+        const QString flag = shown->attribute("rt", "cr");
+        if (flag != QLatin1String("true") && flag != QLatin1String("false")) {
+            log(core, QStringLiteral("Fiscal printer: unknown credit flag of the debt"));
+            if (core.fiscal.link.show)
+                core.fiscal.link.show(messageDialog(core, Message::PrintingError));
+            return;
+        }
+    }
     const bool credit = core.records.unpaidInvoice && core.records.unpaidInvoice->credit;
     if (credit)
         core.fiscal.fiscalReversalReceiptCount = -1;

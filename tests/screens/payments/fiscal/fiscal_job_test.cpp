@@ -1,5 +1,6 @@
 #include "core/tables/screens.h"
 #include "documents/fiscal/fiscal_print_record.h"
+#include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_chain.h"
 
 #include <QJsonArray>
@@ -277,6 +278,30 @@ TEST(FiscalJob, CashMustCoverTheRefund)
             c.sent.size() == 2 ? QStringLiteral("Printing error!\n\nInsufficient cash.\n\nCurrent cash: 200.00BGN")
                                : QStringLiteral("server error"));
         EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
+    }
+}
+
+// A debt whose credit flag reads as neither true nor false is neither a sale nor a refund: nothing goes out for it.
+TEST(FiscalJob, DebtWithUnknownCreditFlagSendsNothing)
+{
+    for (const char* flag : {"", "1", "TRUE"}) {
+        FiscalChain chain;
+        Core& core = *chain.core;
+        const Operation list = Operation::GetUnpaidInvoicesByClient;
+        const std::string answer = std::string("<data><invoices><i><pi>P1</pi><rt i=\"RT1\" cr=\"") + flag
+            + "\">Фактура</rt><rn>12</rn><rd>2026-05-02</rd><p>50</p><pa>0</pa><b>50</b></i></invoices></data>";
+        ASSERT_TRUE(core.dataControls[list].result.load_string(answer.c_str()));
+        core.records.unpaidInvoicesSourceControl = static_cast<int>(list);
+        core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, static_cast<int>(list)).front());
+        core.documents.payment.pay = 50;
+        core.navigation.currentScreen = Screen::UnpaidInvoice;
+        fiscalJobPayDebt(core);
+        chain.settle();
+        EXPECT_TRUE(chain.sentNumbers().empty()) << flag;
+        ASSERT_EQ(chain.dialogs.size(), 1u) << flag;
+        EXPECT_EQ(chain.dialogs.front().text, QStringLiteral("Printing error!")) << flag;
+        EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
+        EXPECT_FALSE(fiscalJobRunning(core)) << flag;
     }
 }
 
