@@ -228,13 +228,25 @@ QString vatParameterShownText(const VatParameterValue& value)
     return code.dValue + joint + code.dDesc;
 }
 
+namespace {
+
+// Only an empty text holds a form back: a branch code taken from the list or from the edited object is a record,
+// and a record without a code is still the object's own (empty) code, sent as it is.
+bool emptyText(const VatParameterValue& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text && text->isEmpty();
+}
+
+} // namespace
+
 bool clientObjectFormIncomplete(const Core& core, ClientObjectForm form)
 {
     if (form == ClientObjectForm::NewObject && core.clientAdmin.addClientSelectedClient.isEmpty())
         return true;
     const auto types = requiredTypes(form);
     for (const VatParameter& row : core.clientAdmin.vatParametersList)
-        if (typeIn(row, types) && applies(core, row) && row.canBeSet && vatParameterIsEmpty(row.value))
+        if (typeIn(row, types) && applies(core, row) && row.canBeSet && emptyText(row.value))
             return true;
     return false;
 }

@@ -199,6 +199,27 @@ TEST_F(ClientForms, NewObjectNeedsAClientAndEditObjectFallsBackToTheClientsBranc
     EXPECT_EQ(decoded("object_from_location_branch_code"), QString());
 }
 
+TEST_F(ClientForms, EditObjectWithoutAnyBranchCodeCanStillBeSentByTheTalmuthAccount)
+{
+    settings->accounts.talmuth.code = QStringLiteral("ACME");
+    editObjectScreenLoad(*core, QStringLiteral("o1"));
+    // Neither the object nor its client has a code: the row holds an empty record, which is no missing value.
+    value(VatField::EditLocationBranchCode) = BranchCodeValue{};
+    go(Screen::EditObject);
+    tapBarIcon("set");
+    EXPECT_EQ(dialogText(), messageInfo(Message::ConfirmEditObject));
+    answerYes();
+    EXPECT_EQ(sentOperation(), Operation::EditClientObject);
+    EXPECT_EQ(sent(Operation::EditClientObject, "edit_location_branch_code"), QString());
+    EXPECT_EQ(sent(Operation::EditClientObject, "edit_location_contact_person"), QStringLiteral("Мария"));
+
+    // An empty typed value still holds the form back.
+    value(VatField::EditLocationContactPerson) = QString();
+    go(Screen::EditObject, ChangeType::None);
+    tapBarIcon("set");
+    EXPECT_EQ(toastText(), text(Label::AllMarkedFieldsRequired));
+}
+
 TEST_F(ClientForms, ClearingAnAddressTakesItsPositionAndTheFormClearKeepsFixedRows)
 {
     value(VatField::EditLocationAddress) = QStringLiteral("ул. 2");
