@@ -146,10 +146,13 @@ pugi::xml_node productScreenLine(Core& core)
         items = &core.documents.availabilityInTheWarehouseItems;
         break;
     case ProductContext::Picking: {
+        // Line ids are unique only within one warehouse order, so the order is part of the match.
+        const QByteArray order = core.records.warehouseOrder.value_or(QString()).toUtf8();
         const QByteArray line = product.lineId.toUtf8();
         const QByteArray id = product.id.toUtf8();
         for (pugi::xml_node pick : DocumentItemsView(core.documents.closedWarehouseOrder).productLines().children("p"))
-            if (lineHolds(pick, "li", line.constData()) && lineHolds(pick, "i", id.constData()))
+            if (lineHolds(pick, "woi", order.constData()) && lineHolds(pick, "li", line.constData())
+                && lineHolds(pick, "i", id.constData()))
                 return pick;
         return {};
     }

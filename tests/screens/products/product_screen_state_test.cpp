@@ -86,4 +86,25 @@ TEST_F(ProductScreenState, InventoryCountUsesTheAgentsStorageLocation)
     EXPECT_EQ(core.editing.basketProductStorageLocation, "DEFSL");
 }
 
+TEST_F(ProductScreenState, PickingPresetsOnlyThisOrdersPick)
+{
+    // Two warehouse orders may number their lines alike; each keeps its own pick of the same product.
+    pugi::xml_node picks = DocumentItemsView(core.documents.closedWarehouseOrder).productLines();
+    pugi::xml_document stored;
+    stored.load_string("<p woi='A' li='1' i='P1' c='C1' q='4'>Tea</p>");
+    picks.append_copy(stored.first_child());
+    core.editing.choiseAddProductType = QStringLiteral("closed_warehouse_order");
+    const char* line = "<l i='1'><p i='P1' c='C1' n='Tea'/><lot i=''/><neq>5</neq><mu i='PCS'>pcs</mu></l>";
+
+    core.records.warehouseOrder = QStringLiteral("B");
+    productScreenOpen(core, row(line));
+    productScreenPrefillQuantity(core);
+    EXPECT_EQ(core.editing.quantity, QuantityEntry::number(0)) << "order B has no pick of its own yet";
+
+    core.records.warehouseOrder = QStringLiteral("A");
+    productScreenOpen(core, row(line));
+    productScreenPrefillQuantity(core);
+    EXPECT_EQ(core.editing.quantity, QuantityEntry::number(4));
+}
+
 } // namespace
