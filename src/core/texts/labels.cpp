@@ -223,7 +223,7 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
     {Label::Wages, "Wages", "Заплати"},
     {Label::ReadyOrders, "Ready orders", "Изписани поръчки"},
     {Label::Towards, "To", "Към"},
-    {Label::Provisions, "Provisions", "Комисиони"},
+    {Label::Provisions, "Provisions", "Провизион"},
     {Label::PaidByCustomersPlural, "Paid by customers", "Платени от клиентите"},
     {Label::Base, "Base", "Основа"},
     {Label::NotSingleMonthSelected, "Not a single month is selected!", "Не е избран един цял месец!"},

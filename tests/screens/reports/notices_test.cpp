@@ -170,13 +170,15 @@ TEST(SalaryStatement, SeveralTradersListEachTraderThenTheStatementAndTheTotalBlo
 TEST(SalaryStatement, BulgarianHeadingsAreUpperCasedAndAmountsEndInTheCurrency)
 {
     pugi::xml_document document;
-    const QStringList shown = lines(
-        salaryStatementLines(statement(document, R"(<p no2="1" ouo="1" oup="1" ta2="5.50" ta="3"/>)"), bulgarian));
+    const QStringList shown = lines(salaryStatementLines(
+        statement(document, R"(<p no2="1" ouo="1" oup="1" ta2="5.50" ta="3" pa="2" ppr="7"/>)"), bulgarian));
     EXPECT_TRUE(shown.contains(QStringLiteral("ПОРЪЧКИ")));
     EXPECT_TRUE(shown.contains(QStringLiteral("ФАКТУРИРАНИ ПОРЪЧКИ")));
     EXPECT_TRUE(shown.contains(QStringLiteral("ПОЛУЧЕНИ ПЛАЩАНИЯ")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Оборот: 5.50лв."))) << shown.join(u'|').toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Оборот (общо): 3лв.")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Платени (общо): 2лв.")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Провизион (общо): 7лв.")));
 }
 
 TEST(MarginRows, TheSubLabelShowsRoundedSumsAndTheMarginInLowerCase)
