@@ -83,7 +83,8 @@ ListStage& listStage()
     // Other benchmarks may have made the one application already.
     static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
-    static ListStage stage;
+    // Kept to the end of the process: its items must not outlive the application object at exit.
+    static ListStage& stage = *new ListStage;
     return stage;
 }
 

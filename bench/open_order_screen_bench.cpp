@@ -100,7 +100,8 @@ OrderStage& orderStage()
     (void)environment;
     static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
-    static OrderStage stage;
+    // Kept to the end of the process: its items must not outlive the application object at exit.
+    static OrderStage& stage = *new OrderStage;
     return stage;
 }
 
