@@ -223,17 +223,8 @@ void openTransferScreenSend(Core& core)
             return;
         }
     }
-    const MessageText question = messageOf(core, Message::ConfirmPlaceTransferOrder);
-    QString info = question.info;
-    if (warehouseHasNegativeQuantity(document.items))
-        info = labelOf(core, Label::TransferOrderHasNegativeQuantities) + QStringLiteral("\n\n") + info;
-    warningScreenBuild(core,
-        WarningDialog{.title = question.name,
-            .info = info,
-            .cancelLabel = labelOf(core, Label::No),
-            .okLabel = labelOf(core, Label::Yes),
-            .onOk = [&core] { openTransferScreenCreateTransferWithDelete(core); },
-            .onCancel = {}});
+    warehouseDocumentConfirmSend(core, Message::ConfirmPlaceTransferOrder, Label::TransferOrderHasNegativeQuantities,
+        document.items, [&core] { openTransferScreenCreateTransferWithDelete(core); });
 }
 
 void openTransferScreenCreateTransferWithDelete(Core& core)

@@ -255,17 +255,9 @@ void openWarehouseReceiptScreenSend(Core& core)
         toastShow(core, *refusal);
         return;
     }
-    const MessageText question = messageOf(core, Message::ConfirmPlaceWarehouseReceipt);
-    QString info = question.info;
-    if (warehouseHasNegativeQuantity(receipt(core).items))
-        info = labelOf(core, Label::WarehouseReceiptHasNegativeQuantities) + QStringLiteral("\n\n") + info;
-    warningScreenBuild(core,
-        WarningDialog{.title = question.name,
-            .info = info,
-            .cancelLabel = labelOf(core, Label::No),
-            .okLabel = labelOf(core, Label::Yes),
-            .onOk = [&core] { openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(core); },
-            .onCancel = {}});
+    warehouseDocumentConfirmSend(core, Message::ConfirmPlaceWarehouseReceipt,
+        Label::WarehouseReceiptHasNegativeQuantities, receipt(core).items,
+        [&core] { openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(core); });
 }
 
 void openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(Core& core)

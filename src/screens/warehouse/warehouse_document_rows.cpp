@@ -110,3 +110,19 @@ void warehouseDocumentRebuild(Core& core, Screen screen)
     core.navigation.changeScreenType = ChangeType::None;
     changeScreen(core);
 }
+
+void warehouseDocumentConfirmSend(
+    Core& core, Message question, Label negativeWarning, const pugi::xml_document& items, std::function<void()> send)
+{
+    const MessageText text = messageOf(core, question);
+    QString info = text.info;
+    if (warehouseHasNegativeQuantity(items))
+        info = labelOf(core, negativeWarning) + QStringLiteral("\n\n") + info;
+    warningScreenBuild(core,
+        WarningDialog{.title = text.name,
+            .info = info,
+            .cancelLabel = labelOf(core, Label::No),
+            .okLabel = labelOf(core, Label::Yes),
+            .onOk = std::move(send),
+            .onCancel = {}});
+}

@@ -40,6 +40,9 @@ void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_doc
 // The line count up to `cap` + 1, enough to tell a long document from a short one.
 int warehouseLineCount(const pugi::xml_document& items, int cap);
 bool warehouseHasNegativeQuantity(const pugi::xml_document& items);
+// The send question of a warehouse document, with the warning of negative quantities before it; Yes sends.
+void warehouseDocumentConfirmSend(
+    Core& core, Message question, Label negativeWarning, const pugi::xml_document& items, std::function<void()> send);
 
 // "5 may 2025": the day without a leading zero, the month's short name in the current language, the year.
 QString warehouseShownDate(const Core& core, const QDate& date);
