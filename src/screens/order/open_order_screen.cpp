@@ -289,8 +289,8 @@ QString deliveryMethodName(Core& core)
     return {};
 }
 
-// Whether the payment type is fixed by the object: switch 7 locking it, the object allowing no other, and its own
-// method given.
+// Whether the payment type is fixed by the object: Switch::PaymentTypeLocked locking it, the object allowing no other,
+// and its own method given.
 bool paymentTypeLocked(const Core& core, const OrderDocument& document)
 {
     if (!switchOn(core, Switch::PaymentTypeLocked))
@@ -322,7 +322,7 @@ void openOrderScreenBuild(Core& core)
     OrderDocument* document = openOrderDocument(core);
     if (!document)
         return;
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     core.editing.choiseAddProductType = QStringLiteral("open_order");
     OrderDocument& basket = core.documents.basket;
     basket.usn.clear();

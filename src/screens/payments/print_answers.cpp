@@ -23,9 +23,8 @@ pugi::xml_node invoiceOf(const Core& core, Operation lookup)
 
 Operation lookupBefore(const Core& core)
 {
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
+    return core.link.previousDataControl == Operation::GetInvoiceByOrder ? Operation::GetInvoiceByOrder
+                                                                         : Operation::GetInvoiceByDocumentNumber;
 }
 
 QString addressOf(const Core& core, Operation operation, const char* element)
@@ -40,7 +39,7 @@ void requestGetInvoiceByDocumentNumberLoaded(Core& core)
     if (!invoiceOf(core, Operation::GetInvoiceByDocumentNumber)) {
         hideLoading(core);
         if (core.hooks.showError)
-            core.hooks.showError(static_cast<int>(Message::ObligationHasNoInvoice), {});
+            core.hooks.showError(Message::ObligationHasNoInvoice, {});
         return;
     }
     dataControlSend(core, Operation::CreateInvoiceForPrint, true);
@@ -69,7 +68,7 @@ void printAddressOpen(Core& core, const QString& address)
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // An answer without a web address prints nothing; the agent must not think it printed.
         if (core.hooks.showErrorText)
-            core.hooks.showErrorText(Markup(), Markup(), -1, {});
+            core.hooks.showErrorText(Markup(), Markup(), std::nullopt, {});
         return;
     }
     if (core.hooks.openInBrowser)

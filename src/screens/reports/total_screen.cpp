@@ -43,7 +43,7 @@ Operation sourceOperation(const Core& core, Screen source)
     case Screen::AnalysisOfTheMargin:
         return Operation::GetAnalysisOfTheMargin;
     case Screen::UnpaidInvoicesByClient:
-        return static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+        return core.records.unpaidInvoicesSourceControl;
     case Screen::Payments:
         return Operation::GetPaymentsByPeriod;
     case Screen::Visits:

@@ -108,9 +108,8 @@ pugi::xml_node invoiceOfLookup(const Core& core, Operation lookup)
 
 Operation invoiceLookup(const Core& core)
 {
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
+    return core.link.previousDataControl == Operation::GetInvoiceByOrder ? Operation::GetInvoiceByOrder
+                                                                         : Operation::GetInvoiceByDocumentNumber;
 }
 
 // The closed order's print menu chooses original or duplicate; a debt's invoice always prints as the invoice says.

@@ -86,7 +86,7 @@ TEST(DebtList, RowsShowTheInvoiceOrItsAbsenceAndTheSearchReadsTheDebtsOwnTexts)
 {
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = unpaidInvoicesListed(f.core());
     ASSERT_EQ(debts.size(), 2u);
     const QString invoiced = unpaidInvoiceRowSubLabel(f.core(), debts[0], false).plainText();
@@ -110,7 +110,7 @@ TEST(DebtList, TheTalmuthAccountDoesNotListSettledDebts)
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByTrader,
         R"(<data><invoices><i><rn>1</rn><b>0</b></i><i><rn>2</rn><b></b></i><i><rn>3</rn><b>5</b></i></invoices></data>)");
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByTrader);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByTrader;
     EXPECT_EQ(unpaidInvoicesListed(f.core()).size(), 3u);
     f.settings().accounts.talmuth.code = QStringLiteral("TALM");
     f.signInAs(QStringLiteral("talm"));
@@ -125,7 +125,7 @@ TEST(DebtPayment, RefusalsComeBeforeTheAmount)
     f.setAnswer(Operation::Login, methods);
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     Core& core = f.core();
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
     core.records.unpaidInvoice = debtSelectionOf(debts[1]);
     core.documents.payment.documentType.clear();
@@ -151,7 +151,7 @@ TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
     Core& core = f.core();
     int changes = 0;
     core.hooks.changeScreen = [&changes] { ++changes; };
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, core.records.unpaidInvoicesSourceControl)[0]);
     core.navigation.currentScreen = Screen::UnpaidInvoice;
@@ -206,7 +206,8 @@ TEST(PrintAnswers, OnlyWebAddressesAreOpened)
     std::vector<QUrl> opened;
     int errors = 0;
     core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
-    core.hooks.showErrorText = [&errors](const Markup&, const Markup&, int, std::function<void()>) { ++errors; };
+    core.hooks.showErrorText
+        = [&errors](const Markup&, const Markup&, std::optional<Label>, std::function<void()>) { ++errors; };
     for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "http://", "doc.pdf"})
         printAddressOpen(core, QString::fromLatin1(refused));
     EXPECT_EQ(errors, 6);
@@ -264,7 +265,8 @@ TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
         std::vector<int> messages;
         int changes = 0;
         core.hooks.changeScreen = [&changes] { ++changes; };
-        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.hooks.showError
+            = [&messages](Message row, std::function<void()>) { messages.push_back(static_cast<int>(row)); };
         core.documents.payment.createdPayment = true;
         core.fiscal.fiscalPrintFromTransaction = verified;
         core.navigation.changeScreenType = ChangeType::Forward;

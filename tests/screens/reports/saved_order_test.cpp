@@ -95,7 +95,7 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, false);
     // Its unpriced lines are asked for first; an answer without them leaves them unpriced.
-    ASSERT_EQ(static_cast<Operation>(core->link.currentDataControl), Operation::GetProductsPrice);
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetProductsPrice);
     core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
     core->dataControls[Operation::GetProductsPrice].successFunction(*core);
     settle();
