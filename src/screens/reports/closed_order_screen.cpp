@@ -16,6 +16,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/kinds/caption_card_screen.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/screen_build.h"
@@ -65,12 +66,6 @@ pugi::xml_node shownDocument(const Core& core)
     return core.dataControls[offer(core) ? Operation::GetOfferById : Operation::GetOrderById]
         .result.child("data")
         .child("o");
-}
-
-QString withoutLotName(const Core& core)
-{
-    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
-    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
 }
 
 QString storageLocationName(const Core& core, const QString& store, const QString& storageLocation)
@@ -155,13 +150,11 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
     RowDescription& row = shown.row;
     row.type = isOffer ? RowType::LabelTwoSubLabels : RowType::LabelThreeSubLabels;
     row.label = flags.isEmpty() ? Markup::plain(name) : flags + QStringLiteral(" | ") + name;
-    const QString lotId = attribute(line.child("l"), "i");
     const QString lot = text(line, "l");
-    QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + attribute(line, "c");
+    QString sub = isOffer ? labelOf(core, Label::Code) + QStringLiteral(": ") + attribute(line, "c")
+                          : savedDocumentCodeAndLot(core, line);
     if (!isOffer) {
         const QString store = attribute(line.child("ls"), "i");
-        sub += QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ")
-            + (lotId.isEmpty() ? withoutLotName(core) : lot);
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
             + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
             + storageLocationName(core, store, attribute(line.child("lsb"), "i"));
@@ -181,10 +174,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
                             .coloured(readyColour);
         }
     } else {
-        sub += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
-        if (amounts.discountPercent != QLatin1String("0"))
-            sub += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-        sub += QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+        sub += savedDocumentLineAmounts(core, amounts);
         subLabel = Markup::plain(sub.toLower());
     }
     row.subLabel = subLabel;
@@ -248,9 +238,7 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     }
     if (pointOfSale)
         savedCardRow(core, card, Label::Usn, text(document, "fsn"));
-    QString note = text(document, "no");
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    savedCardRow(core, card, Label::Note, note);
+    savedCardRow(core, card, Label::Note, savedDocumentNote(document));
     if (inReadyMode)
         return card;
     // Provisions belong to the order the profit was asked for; an offer never asks, so it shows none.
@@ -260,17 +248,7 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
         savedCardRow(
             core, card, Label::TheoreticalProvisions, savedDocumentMoney(core, profit.attribute("p").as_double()));
     }
-    if (totals.extraAmountPrice != 0) {
-        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
-        savedCardRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    savedDocumentMoney(core, totals.extraAmountPrice)));
-    }
-    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
-    savedCardRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
-    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    savedCardTotals(core, card, totals);
     return card;
 }
 
@@ -359,21 +337,13 @@ void closedOrderScreenBuild(Core& core)
     }
     core.records.orderDataForPrint = std::move(print);
 
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, offer(core) ? Label::Offer : Label::Order)),
-        inReadyMode ? std::vector<std::optional<IconEntry>>{} : viewIcons(core, document));
-    QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (card) {
-        showText(child(card, u"label_1"), headerText(core, document, totals));
-        list->setHeight(card->height());
-    }
-    groupBuild(core, list, labelOf(core, Label::Products));
-    for (const RowDescription& row : rows)
-        listBuild(core, list, row);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, offer(core) ? Label::Offer : Label::Order,
+        inReadyMode ? std::vector<std::optional<IconEntry>>{} : viewIcons(core, document),
+        headerText(core, document, totals), [&core, &rows](QQuickItem* list) {
+            groupBuild(core, list, labelOf(core, Label::Products));
+            for (const RowDescription& row : rows)
+                listBuild(core, list, row);
+        });
 }
 
 void closedOrderScreenRemove(Core& core)

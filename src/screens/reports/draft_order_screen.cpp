@@ -20,6 +20,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/kinds/caption_card_screen.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/screen_build.h"
@@ -56,12 +57,6 @@ QString locationText(const Core& core, const QString& store, const QString& stor
 {
     return storageLocation.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
                                      : storageLocationName(core, store, storageLocation);
-}
-
-QString withoutLotName(const Core& core)
-{
-    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
-    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
 }
 
 QDate today(const Core& core)
@@ -117,10 +112,7 @@ QString amountsLine(const Core& core, pugi::xml_node line, const LineAmounts& am
     QString text = amounts.quantity + u' ' + amounts.measureUnit;
     if (!OrderLineView(line).isPriced())
         return text;
-    text += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
-    if (amounts.discountPercent != QLatin1String("0"))
-        text += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-    return text + QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+    return text + savedDocumentLineAmounts(core, amounts);
 }
 
 RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)
@@ -129,7 +121,8 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
     const LineAmounts amounts = openOrderLineAmounts(line, switches, unitName(core, view.unit()));
     const QString lotName = lineText(line, "ln");
     QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + view.code() + QStringLiteral(" | ")
-        + labelOf(core, Label::LotShort) + QStringLiteral(": ") + (lotName.isEmpty() ? withoutLotName(core) : lotName);
+        + labelOf(core, Label::LotShort) + QStringLiteral(": ")
+        + (lotName.isEmpty() ? savedDocumentWithoutLot(core) : lotName);
     if (withStore) {
         const QString store = lineText(line, "s");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
@@ -188,17 +181,7 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
     savedCardRow(core, card, Label::ClientOrderDate, custom ? shortDate(*custom, language, true) : QString());
     savedCardRow(core, card, Label::ClientOrderNumber, value(kept, "basket_number_of_custom"));
     savedCardRow(core, card, Label::Note, value(kept, "basket_note"));
-    if (totals.extraAmountPrice != 0) {
-        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
-        savedCardRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    savedDocumentMoney(core, totals.extraAmountPrice)));
-    }
-    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
-    savedCardRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
-    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    savedCardTotals(core, card, totals);
     return card;
 }
 
@@ -238,36 +221,28 @@ void draftsOrderScreenBuild(Core& core)
                           draftsOrderScreenEditOrder(core, true);
                       })});
 
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Order)), icons);
-    QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (card) {
-        showText(child(card, u"label_1"), headerText(core, kept, draftsOrderTotals(core, kept)));
-        list->setHeight(card->height());
-    }
     const pugi::xml_node items = keptItems(kept);
-    const auto noneRow = [&core](Label label) {
-        return RowDescription{.type = RowType::Label, .label = Markup::plain(labelOf(core, label))};
-    };
-    groupBuild(core, list, labelOf(core, Label::Products));
-    if (!items.child("ps").child("p"))
-        listBuild(core, list, noneRow(Label::NoAddedProducts));
-    for (pugi::xml_node line : items.child("ps").children("p"))
-        listBuild(core, list, productRow(core, line, switches, true));
-    groupBuild(core, list, labelOf(core, Label::PromoPackages));
-    if (!items.child("pps").child("pp"))
-        listBuild(core, list, noneRow(Label::NoAddedPromoPackages));
-    for (pugi::xml_node package : items.child("pps").children("pp"))
-        listBuild(core, list, packageRow(core, package));
-    if (items.child("bps").child("bp")) {
-        groupBuild(core, list, labelOf(core, Label::BonusPrograms));
-        for (pugi::xml_node line : items.child("bps").children("bp"))
-            listBuild(core, list, productRow(core, line, switches, false));
-    }
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, Label::Order, icons, headerText(core, kept, draftsOrderTotals(core, kept)),
+        [&core, items, switches](QQuickItem* list) {
+            const auto noneRow = [&core](Label label) {
+                return RowDescription{.type = RowType::Label, .label = Markup::plain(labelOf(core, label))};
+            };
+            groupBuild(core, list, labelOf(core, Label::Products));
+            if (!items.child("ps").child("p"))
+                listBuild(core, list, noneRow(Label::NoAddedProducts));
+            for (pugi::xml_node line : items.child("ps").children("p"))
+                listBuild(core, list, productRow(core, line, switches, true));
+            groupBuild(core, list, labelOf(core, Label::PromoPackages));
+            if (!items.child("pps").child("pp"))
+                listBuild(core, list, noneRow(Label::NoAddedPromoPackages));
+            for (pugi::xml_node package : items.child("pps").children("pp"))
+                listBuild(core, list, packageRow(core, package));
+            if (items.child("bps").child("bp")) {
+                groupBuild(core, list, labelOf(core, Label::BonusPrograms));
+                for (pugi::xml_node line : items.child("bps").children("bp"))
+                    listBuild(core, list, productRow(core, line, switches, false));
+            }
+        });
 }
 
 void draftsOrderScreenRemove(Core& core)

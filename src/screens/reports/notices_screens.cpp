@@ -8,9 +8,6 @@
 #include "ui/kinds/period_list_screen.h"
 #include "ui/theme.h"
 
-#include <memory>
-#include <vector>
-
 namespace {
 
 // What sets the two notice lists apart.
@@ -45,26 +42,19 @@ void viewNotice(Core& core, const NoticeList& kind, const QString& id)
 
 void noticeListBuild(Core& core, const NoticeList& kind)
 {
-    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
     const pugi::xml_node list = core.dataControls[kind.operation].result.child("data").child(kind.list);
-    for (pugi::xml_node notice = list.child(kind.notice); notice; notice = notice.next_sibling(kind.notice))
-        rows->push_back(notice);
-
     const RowType type = kind.readyOrders ? RowType::LabelTwoSubLabels : RowType::LabelSubLabel;
-    ListDescription description;
-    description.type = type;
-    description.count = static_cast<int>(rows->size());
+    ListDescription description
+        = periodListOfRecords(periodListRecords(list, kind.notice), type, [&core, kind, type](pugi::xml_node notice) {
+              RowDescription row;
+              row.type = type;
+              row.label = Markup::plain(attribute(notice, "n"));
+              row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
+              row.showFullLabel = true;
+              row.onTap = [&core, kind, id = attribute(notice, "i")] { viewNotice(core, kind, id); };
+              return row;
+          });
     description.area = kind.area;
-    description.row = [&core, rows, kind, type](int index) {
-        const pugi::xml_node notice = rows->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = type;
-        row.label = Markup::plain(attribute(notice, "n"));
-        row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
-        row.showFullLabel = true;
-        row.onTap = [&core, kind, id = attribute(notice, "i")] { viewNotice(core, kind, id); };
-        return row;
-    };
     // No search: every notice is always listed.
     periodListScreenBuild(core,
         {

@@ -10,8 +10,6 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 
-#include <memory>
-
 namespace {
 
 const QString listArea = QStringLiteral("Notifications profits screen");
@@ -108,6 +106,16 @@ public:
         amount(total(Label::PaidPlural), e, "pa");
     }
 
+    void traderBlocks(pugi::xml_node e)
+    {
+        empty();
+        traderLine(e);
+        ordersBlock(e);
+        invoicedBlock(e, false);
+        paymentsBlock(e);
+        empty();
+    }
+
     void provisionRows(pugi::xml_node e)
     {
         static constexpr std::pair<Label, const char*> rows[] = {
@@ -165,20 +173,10 @@ std::vector<SummaryLine> salaryStatementLines(pugi::xml_node statement, int lang
     text.caption(text.label(Label::Towards), attribute(statement, "d"));
     const pugi::xml_node traders = statement.child("tp");
     if (traders) {
-        for (pugi::xml_node trader = traders.child("p"); trader; trader = trader.next_sibling("p")) {
-            text.empty();
-            text.traderLine(trader);
-            text.ordersBlock(trader);
-            text.invoicedBlock(trader, false);
-            text.paymentsBlock(trader);
-            text.empty();
-        }
-        text.empty();
-        text.traderLine(statement);
-        text.ordersBlock(statement);
-        text.invoicedBlock(statement, false);
-        text.paymentsBlock(statement);
-        text.empty();
+        // Each trader, then the statement's own figures under the same headings.
+        for (pugi::xml_node trader = traders.child("p"); trader; trader = trader.next_sibling("p"))
+            text.traderBlocks(trader);
+        text.traderBlocks(statement);
         text.empty();
         text.heading(Label::Total);
         text.amount(Label::Base, statement, "s");
@@ -204,24 +202,19 @@ std::vector<SummaryLine> salaryStatementLines(pugi::xml_node statement, int lang
 
 void notificationsProfitsScreenBuild(Core& core)
 {
-    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node statement = statements(core).child("p"); statement; statement = statement.next_sibling("p"))
-        rows->push_back(statement);
-    ListDescription list;
-    list.type = RowType::LabelSubLabel;
-    list.count = static_cast<int>(rows->size());
+    ListDescription list = periodListOfRecords(
+        periodListRecords(statements(core), "p"), RowType::LabelSubLabel, [&core](pugi::xml_node statement) {
+            RowDescription row;
+            row.type = RowType::LabelSubLabel;
+            row.label = Markup::plain(attribute(statement, "df") + QStringLiteral(" - ") + attribute(statement, "dt"));
+            row.subLabel = Markup::plain(
+                (labelOf(core, Label::Towards) + QStringLiteral(": ") + attribute(statement, "d")).toLower());
+            row.showFullLabel = true;
+            row.onTap
+                = [&core, id = attribute(statement, "i")] { notificationsProfitScreenViewUnpaidInvoice(core, id); };
+            return row;
+        });
     list.area = listArea;
-    list.row = [&core, rows](int index) {
-        const pugi::xml_node statement = rows->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = RowType::LabelSubLabel;
-        row.label = Markup::plain(attribute(statement, "df") + QStringLiteral(" - ") + attribute(statement, "dt"));
-        row.subLabel = Markup::plain(
-            (labelOf(core, Label::Towards) + QStringLiteral(": ") + attribute(statement, "d")).toLower());
-        row.showFullLabel = true;
-        row.onTap = [&core, id = attribute(statement, "i")] { notificationsProfitScreenViewUnpaidInvoice(core, id); };
-        return row;
-    };
     // No search: every statement is always listed.
     periodListScreenBuild(core,
         {

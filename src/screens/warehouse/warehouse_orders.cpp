@@ -3,12 +3,12 @@
 #include "core/core.h"
 #include "documents/decimal_text.h"
 #include "screens/products/barcode_scanner.h"
+#include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/warehouse_order_picking.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
-#include "ui/kinds/period_list_screen.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
@@ -16,7 +16,6 @@
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -78,19 +77,21 @@ QString searchTextOf(pugi::xml_node order)
         + text(order.child_value("distrib"));
 }
 
+const PeriodReportScreens warehouseOrdersReport{
+    .area = QStringLiteral("Warehouse orders screen"),
+    .title = Label::WarehouseOrders,
+    .operation = Operation::GetWarehouseOrdersByPeriod,
+    .filters = Screen::WarehouseOrdersFilters,
+    .report = PeriodReport::WarehouseOrders,
+};
+
 ListDescription ordersDescription(Core& core)
 {
-    auto orders = std::make_shared<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node order : storedAnswer(core, Operation::GetWarehouseOrdersByPeriod).child("os").children("o"))
-        orders->push_back(order);
-    Core* c = &core;
-    return ListDescription{
-        .type = RowType::LabelThreeSubLabels,
-        .count = static_cast<int>(orders->size()),
-        .row = [c, orders](int index) { return orderRow(*c, orders->at(static_cast<std::size_t>(index))); },
-        .searchText = [orders](int index) { return searchTextOf(orders->at(static_cast<std::size_t>(index))); },
-        .area = QStringLiteral("Warehouse orders screen"),
-    };
+    ListDescription description = periodListOfRecords(
+        periodListRecords(storedAnswer(core, Operation::GetWarehouseOrdersByPeriod).child("os"), "o"),
+        RowType::LabelThreeSubLabels, [&core](pugi::xml_node order) { return orderRow(core, order); }, searchTextOf);
+    description.area = warehouseOrdersReport.area;
+    return description;
 }
 
 void showList(Core& core)
@@ -160,18 +161,10 @@ void warehouseOrdersScreenRemove(Core& core)
 
 void warehouseOrdersScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core,
-        {
-            .area = QStringLiteral("Warehouse orders screen filters"),
-            .title = Markup::plain(
-                labelOf(core, Label::WarehouseOrders) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-            .report = PeriodReport::WarehouseOrders,
-            .send = [&core] { dataControlSend(core, Operation::GetWarehouseOrdersByPeriod); },
-            .limit = [](const QDateTime&, const QDateTime&) -> std::optional<Message> { return std::nullopt; },
-        });
+    periodReportFiltersBuild(core, warehouseOrdersReport);
 }
 
 void warehouseOrdersScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, QStringLiteral("Warehouse orders screen filters"));
+    periodReportFiltersRemove(core, warehouseOrdersReport);
 }

@@ -67,6 +67,29 @@ void periodListScreenBuild(Core& core, PeriodListScreen screen)
     });
 }
 
+std::vector<pugi::xml_node> periodListRecords(pugi::xml_node parent, const char* element)
+{
+    std::vector<pugi::xml_node> records;
+    for (pugi::xml_node record = parent.child(element); record; record = record.next_sibling(element))
+        records.push_back(record);
+    return records;
+}
+
+ListDescription periodListOfRecords(std::vector<pugi::xml_node> records, RowType type,
+    std::function<RowDescription(pugi::xml_node record)> row, std::function<QString(pugi::xml_node record)> searchText)
+{
+    auto shared = std::make_shared<const std::vector<pugi::xml_node>>(std::move(records));
+    ListDescription description;
+    description.type = type;
+    description.count = static_cast<int>(shared->size());
+    description.row
+        = [shared, row = std::move(row)](int index) { return row(shared->at(static_cast<std::size_t>(index))); };
+    if (searchText)
+        description.searchText = [shared, searchText = std::move(searchText)](
+                                     int index) { return searchText(shared->at(static_cast<std::size_t>(index))); };
+    return description;
+}
+
 void periodListScreenRemove(Core& core, const QString& area)
 {
     consoleLine(core, area + QStringLiteral(": remove"));

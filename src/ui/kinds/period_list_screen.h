@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <functional>
 #include <optional>
+#include <pugixml.hpp>
 #include <vector>
 
 struct Core;
@@ -27,6 +28,14 @@ inline constexpr qint64 periodListBuildDelayMs = 800;
 inline constexpr qint64 periodListSearchDelayMs = 700;
 
 void periodListScreenBuild(Core& core, PeriodListScreen screen);
+
+// The elements named `element` under `parent`, in the answer's order: the records a list shows.
+std::vector<pugi::xml_node> periodListRecords(pugi::xml_node parent, const char* element);
+// A list of records: each row, and the text a search matches, made from its record only when it is needed. Without
+// `searchText` the list has no search.
+ListDescription periodListOfRecords(std::vector<pugi::xml_node> records, RowType type,
+    std::function<RowDescription(pugi::xml_node record)> row,
+    std::function<QString(pugi::xml_node record)> searchText = {});
 void periodListScreenRemove(Core& core, const QString& area);
 
 struct PeriodFilterScreen {
