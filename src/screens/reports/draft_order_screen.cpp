@@ -6,6 +6,7 @@
 #include "documents/order_amounts.h"
 #include "documents/order_line.h"
 #include "documents/payment_methods.h"
+#include "documents/record_fields.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
@@ -31,16 +32,6 @@
 namespace {
 
 const QString editedOrderColour = QStringLiteral("#33b5e5");
-
-QString value(pugi::xml_node kept, const char* child)
-{
-    return QString::fromUtf8(kept.child(child).text().get());
-}
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
 
 QString entryName(const Core& core, LoginList list, const QString& id)
 {
@@ -156,31 +147,34 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
 {
     const int language = core.user.language;
     Markup card;
-    savedCardRow(core, card, Label::Date, attribute(draftsOrderKept(core).parent(), "d"));
+    savedCardRow(core, card, Label::Date, recordAttribute(draftsOrderKept(core).parent(), "d"));
     if (const pugi::xml_node edited = editedOrder(kept))
         savedCardRow(
-            core, card, Label::EditingOrder, Markup::plain(attribute(edited, "n")).coloured(editedOrderColour));
-    savedCardRow(core, card, Label::Status, savedDocumentStatusName(value(kept, "basket_status").toInt(), language));
-    const QString object = value(kept, "basket_client_object");
-    savedCardRow(core, card, Label::Client, recordName(core, LoginList::Clients, value(kept, "basket_client")));
+            core, card, Label::EditingOrder, Markup::plain(recordAttribute(edited, "n")).coloured(editedOrderColour));
+    savedCardRow(
+        core, card, Label::Status, savedDocumentStatusName(recordChildText(kept, "basket_status").toInt(), language));
+    const QString object = recordChildText(kept, "basket_client_object");
+    savedCardRow(
+        core, card, Label::Client, recordName(core, LoginList::Clients, recordChildText(kept, "basket_client")));
     savedCardRow(core, card, Label::Object, recordName(core, LoginList::Objects, object));
-    const QString store = value(kept, "basket_store");
+    const QString store = recordChildText(kept, "basket_store");
     savedCardRow(core, card, Label::Warehouse, entryName(core, LoginList::Stores, store));
-    savedCardRow(core, card, Label::StorageLocation, locationText(core, store, value(kept, "basket_storage_location")));
-    savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, value(kept, "basket_affiliate")));
+    savedCardRow(core, card, Label::StorageLocation,
+        locationText(core, store, recordChildText(kept, "basket_storage_location")));
+    savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, recordChildText(kept, "basket_affiliate")));
     savedCardRow(core, card, Label::DocumentType,
-        entryName(core, LoginList::DocumentTypes, value(kept, "basket_document_type")));
+        entryName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));
     savedCardRow(core, card, Label::DeliveryDate,
-        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_delivery_date")));
-    savedCardRow(core, card, Label::DeliveryMethod, value(kept, "basket_delivery_method"));
+        object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_delivery_date")));
+    savedCardRow(core, card, Label::DeliveryMethod, recordChildText(kept, "basket_delivery_method"));
     savedCardRow(core, card, Label::PaymentType,
-        entryName(core, LoginList::PaymentMethods, value(kept, "basket_payment_method")));
+        entryName(core, LoginList::PaymentMethods, recordChildText(kept, "basket_payment_method")));
     savedCardRow(core, card, Label::EndDateForPayment,
-        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_end_date_for_payment")));
-    const std::optional<QDate> custom = parseWireDate(value(kept, "basket_date_custom"));
+        object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_end_date_for_payment")));
+    const std::optional<QDate> custom = parseWireDate(recordChildText(kept, "basket_date_custom"));
     savedCardRow(core, card, Label::ClientOrderDate, custom ? shortDate(*custom, language, true) : QString());
-    savedCardRow(core, card, Label::ClientOrderNumber, value(kept, "basket_number_of_custom"));
-    savedCardRow(core, card, Label::Note, value(kept, "basket_note"));
+    savedCardRow(core, card, Label::ClientOrderNumber, recordChildText(kept, "basket_number_of_custom"));
+    savedCardRow(core, card, Label::Note, recordChildText(kept, "basket_note"));
     savedCardTotals(core, card, totals);
     return card;
 }
@@ -197,8 +191,8 @@ OrderTotals draftsOrderTotals(const Core& core, pugi::xml_node kept)
     // The rows' own totals are added, so the card sums what the agent sees; a line not priced yet adds nothing.
     const pugi::xml_document items = itemsOf(kept);
     const double lines = documentLinesSubTotal(items, openOrderPricingSwitches(core), false).amount;
-    const double gross = documentGrossTotal(
-        lines, value(kept, "basket_extra_discount_direction"), value(kept, "basket_extra_discount_price").toDouble());
+    const double gross = documentGrossTotal(lines, recordChildText(kept, "basket_extra_discount_direction"),
+        recordChildText(kept, "basket_extra_discount_price").toDouble());
     return calculateOrderTotalAmount(lines, gross);
 }
 
@@ -265,27 +259,27 @@ void draftsOrderScreenEditOrder(Core& core, bool copy)
             order.editOrder.reset();
             order.editOrder.append_copy(edit);
         }
-    order.client = value(kept, "basket_client");
-    order.clientObject = value(kept, "basket_client_object");
-    order.documentType = value(kept, "basket_document_type");
-    const int status = value(kept, "basket_status").toInt();
+    order.client = recordChildText(kept, "basket_client");
+    order.clientObject = recordChildText(kept, "basket_client_object");
+    order.documentType = recordChildText(kept, "basket_document_type");
+    const int status = recordChildText(kept, "basket_status").toInt();
     order.status = copy ? settableStatus(status) : status;
-    core.user.store = value(kept, "basket_store");
-    core.user.storageLocation = value(kept, "basket_storage_location");
-    core.user.affiliate = value(kept, "basket_affiliate");
+    core.user.store = recordChildText(kept, "basket_store");
+    core.user.storageLocation = recordChildText(kept, "basket_storage_location");
+    core.user.affiliate = recordChildText(kept, "basket_affiliate");
     order.paymentMethod = paymentMethodCheck(
-        loginData(core), core.user.company.value_or(QString()), value(kept, "basket_payment_method"));
-    order.deliveryDate = value(kept, "basket_delivery_date");
-    order.endDateForPayment = value(kept, "basket_end_date_for_payment");
-    order.dateCustom = value(kept, "basket_date_custom");
-    order.numberOfCustom = value(kept, "basket_number_of_custom");
+        loginData(core), core.user.company.value_or(QString()), recordChildText(kept, "basket_payment_method"));
+    order.deliveryDate = recordChildText(kept, "basket_delivery_date");
+    order.endDateForPayment = recordChildText(kept, "basket_end_date_for_payment");
+    order.dateCustom = recordChildText(kept, "basket_date_custom");
+    order.numberOfCustom = recordChildText(kept, "basket_number_of_custom");
     core.customProperties.rows[static_cast<std::size_t>(CustomProperty::MethodOfDelivery)].valueId
-        = value(kept, "basket_delivery_method");
-    order.note = value(kept, "basket_note");
-    order.extraDiscountDirection = value(kept, "basket_extra_discount_direction");
-    order.extraDiscountPercent = value(kept, "basket_extra_discount_percent").toDouble();
-    order.extraDiscountPrice = value(kept, "basket_extra_discount_price").toDouble();
-    order.specificDiscount = value(kept, "basket_specific_discount").toInt();
+        = recordChildText(kept, "basket_delivery_method");
+    order.note = recordChildText(kept, "basket_note");
+    order.extraDiscountDirection = recordChildText(kept, "basket_extra_discount_direction");
+    order.extraDiscountPercent = recordChildText(kept, "basket_extra_discount_percent").toDouble();
+    order.extraDiscountPrice = recordChildText(kept, "basket_extra_discount_price").toDouble();
+    order.specificDiscount = recordChildText(kept, "basket_specific_discount").toInt();
     sharedObjectSet(core);
     reopenedOrderOpen(core);
 }

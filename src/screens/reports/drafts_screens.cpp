@@ -1,6 +1,7 @@
 #include "screens/reports/drafts_screens.h"
 
 #include "core/core.h"
+#include "documents/record_fields.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/action_bar.h"
@@ -16,11 +17,6 @@ namespace {
 
 const QString listArea = QStringLiteral("Drafts orders screen");
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 QString name(pugi::xml_node record)
 {
     return QString::fromUtf8(record.child("n").text().get());
@@ -34,15 +30,15 @@ ListDescription draftsList(Core& core)
         [&core](pugi::xml_node draft) {
             RowDescription row;
             row.type = RowType::Label;
-            row.label = Markup::plain(
-                draftsOrderRowLabel(core, attribute(draft, "ci"), attribute(draft, "oi"), attribute(draft, "d")));
+            row.label = Markup::plain(draftsOrderRowLabel(
+                core, recordAttribute(draft, "ci"), recordAttribute(draft, "oi"), recordAttribute(draft, "d")));
             row.showFullLabel = true;
-            const QString id = attribute(draft, "i");
+            const QString id = recordAttribute(draft, "i");
             row.onTap = [&core, id] { draftsOrderScreenViewOrder(core, id); };
             return row;
         },
         // Only the date is searched: the names are the login data's, not the draft's.
-        [](pugi::xml_node draft) { return attribute(draft, "d"); });
+        [](pugi::xml_node draft) { return recordAttribute(draft, "d"); });
     description.area = listArea;
     return description;
 }

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/record_fields.h"
 #include "screens/reports/period_report_screens.h"
 #include "server/operation_loader.h"
 #include "ui/theme.h"
@@ -11,16 +12,11 @@ namespace {
 
 constexpr int amountDigits = 4;
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 // An amount of the answer as a figure: unreadable counts as 0, and it is taken to four fraction digits.
 double amount(pugi::xml_node node, const char* name)
 {
     bool ok = false;
-    const double value = attribute(node, name).trimmed().toDouble(&ok);
+    const double value = recordAttribute(node, name).trimmed().toDouble(&ok);
     return ok ? roundDecimal(value, amountDigits) : 0;
 }
 
@@ -48,7 +44,7 @@ ListDescription marginList(Core& core)
         },
         // The figures are matched as the answer writes them, not as the row shows them.
         [](pugi::xml_node margin) {
-            return attribute(margin, "a") + u'\n' + attribute(margin, "c") + u'\n'
+            return recordAttribute(margin, "a") + u'\n' + recordAttribute(margin, "c") + u'\n'
                 + QString::fromUtf8(margin.child("cl").text().get());
         });
 }

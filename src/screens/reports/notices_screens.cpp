@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/record_fields.h"
 #include "screens/reports/orders_screen.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
@@ -25,11 +26,6 @@ const NoticeList receivedTransfers{QStringLiteral("Notifications received transf
 const NoticeList readyOrders{QStringLiteral("Notifications ready orders screen"), Label::ReadyOrders,
     Operation::GetNotificationsReadyOrders, "os", "o", true};
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 void viewNotice(Core& core, const NoticeList& kind, const QString& id)
 {
     if (kind.readyOrders) {
@@ -48,10 +44,10 @@ void noticeListBuild(Core& core, const NoticeList& kind)
         = periodListOfRecords(periodListRecords(list, kind.notice), type, [&core, kind, type](pugi::xml_node notice) {
               RowDescription row;
               row.type = type;
-              row.label = Markup::plain(attribute(notice, "n"));
+              row.label = Markup::plain(recordAttribute(notice, "n"));
               row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
               row.showFullLabel = true;
-              row.onTap = [&core, kind, id = attribute(notice, "i")] { viewNotice(core, kind, id); };
+              row.onTap = [&core, kind, id = recordAttribute(notice, "i")] { viewNotice(core, kind, id); };
               return row;
           });
     description.area = kind.area;
@@ -69,8 +65,9 @@ void noticeListBuild(Core& core, const NoticeList& kind)
 
 QString noticeSubLabel(const Core& core, pugi::xml_node notice, bool readyOrder)
 {
-    const QString store = QString::fromUtf8(loginEntry(core, LoginList::Stores, attribute(notice, "s")).text().get());
-    QString text = attribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
+    const QString store
+        = QString::fromUtf8(loginEntry(core, LoginList::Stores, recordAttribute(notice, "s")).text().get());
+    QString text = recordAttribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
         + QStringLiteral(": ") + store;
     if (readyOrder)
         text = QString::fromUtf8(notice.child("co").text().get()) + u'\n' + text;

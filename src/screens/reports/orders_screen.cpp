@@ -5,6 +5,7 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
 #include "core/texts/languages_list.h"
+#include "documents/record_fields.h"
 #include "screens/reports/period_report_screens.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
@@ -34,11 +35,6 @@ Operation listOperation(const Core& core)
     return offers(core) ? Operation::GetOffersByPeriod : Operation::GetOrdersByPeriod;
 }
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 QString statusName(int id, int language)
 {
     const char* languageId = languageRow(language).id;
@@ -53,15 +49,15 @@ RowDescription orderRow(Core& core, pugi::xml_node order)
     const int language = core.user.language;
     RowDescription row;
     row.type = RowType::LabelTwoSubLabels;
-    row.label = Markup::plain(attribute(order, "n") + QStringLiteral(" | ")
+    row.label = Markup::plain(recordAttribute(order, "n") + QStringLiteral(" | ")
         + currencyForPayFormatter.format(ordersRowGrossAmount(core, order)) + labelOf(core, Label::CurrencyBgn));
-    const QString sub = ordersRowDate(attribute(order, "d"), language) + QStringLiteral(" | ")
-        + statusName(attribute(order, "s").toInt(), language) + u'\n'
+    const QString sub = ordersRowDate(recordAttribute(order, "d"), language) + QStringLiteral(" | ")
+        + statusName(recordAttribute(order, "s").toInt(), language) + u'\n'
         + QString::fromUtf8(order.child("o").text().get());
     row.subLabel = Markup::plain(sub.toLower());
     row.showFullLabel = true;
-    const QString objectId = attribute(order.child("o"), "i");
-    const QString id = attribute(order, "i");
+    const QString objectId = recordAttribute(order.child("o"), "i");
+    const QString id = recordAttribute(order, "i");
     row.onTap = [&core, objectId, id] {
         if (objectId.isEmpty())
             toastShow(core, Label::OrderHasNoObject);
@@ -79,9 +75,9 @@ ListDescription ordersList(Core& core)
         [&core](pugi::xml_node order) { return orderRow(core, order); },
         [&core](pugi::xml_node order) {
             // The amount is matched as digits written together, not as the grouped text of the label.
-            return attribute(order, "n") + u'\n' + ordersRowDate(attribute(order, "d"), core.user.language) + u'\n'
-                + QString::fromUtf8(order.child("o").text().get()) + u'\n'
-                + wireNumber(attribute(order, "st").toDouble() * withVat);
+            return recordAttribute(order, "n") + u'\n' + ordersRowDate(recordAttribute(order, "d"), core.user.language)
+                + u'\n' + QString::fromUtf8(order.child("o").text().get()) + u'\n'
+                + wireNumber(recordAttribute(order, "st").toDouble() * withVat);
         });
 }
 
@@ -111,7 +107,7 @@ double ordersRowGrossAmount(const Core& core, pugi::xml_node order)
     if (core.settings) {
         const NetAmountDocumentAccount& account = core.settings->accounts.netAmountDocument;
         if (isConfiguredAccount(account.code, core.login.accountCode) && !account.documentTypeId.isEmpty()
-            && account.documentTypeId == attribute(order, "dt"))
+            && account.documentTypeId == recordAttribute(order, "dt"))
             return net;
     }
     return net * withVat;

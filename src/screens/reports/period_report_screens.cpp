@@ -16,7 +16,7 @@ QString filtersArea(const PeriodReportScreens& screens)
 } // namespace
 
 void periodReportListBuild(Core& core, const PeriodReportScreens& screens, ListDescription list,
-    std::vector<std::optional<IconEntry>> ownIcons)
+    std::vector<std::optional<IconEntry>> ownIcons, std::function<void()> onRowsShown)
 {
     std::vector<std::optional<IconEntry>> icons{
         IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}};
@@ -33,6 +33,7 @@ void periodReportListBuild(Core& core, const PeriodReportScreens& screens, ListD
             .title = Markup::plain(labelOf(core, screens.title)),
             .icons = std::move(icons),
             .list = std::move(list),
+            .onRowsShown = std::move(onRowsShown),
         });
 }
 

@@ -25,8 +25,9 @@ struct PeriodReportScreens {
 };
 
 // Icons: search, the totals when the report has them, the filter, the report's own icons, then refresh.
+// `onRowsShown` runs each time the rows have been shown.
 void periodReportListBuild(Core& core, const PeriodReportScreens& screens, ListDescription list,
-    std::vector<std::optional<IconEntry>> ownIcons = {});
+    std::vector<std::optional<IconEntry>> ownIcons = {}, std::function<void()> onRowsShown = {});
 void periodReportListRemove(Core& core, const PeriodReportScreens& screens);
 
 using PeriodLimit = std::function<std::optional<Message>(const QDateTime& from, const QDateTime& to)>;

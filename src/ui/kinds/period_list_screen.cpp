@@ -27,7 +27,7 @@ void showList(Core& core, bool shown)
 }
 
 // The search runs behind the waiting note: first the note and the list hidden, the rows filtered a moment later.
-void searchPart1(Core& core, const QString& area)
+void searchPart1(Core& core, const QString& area, const std::function<void()>& onRowsShown)
 {
     consoleLine(core, area + QStringLiteral(": search function part 1"));
     QQuickItem* content = core.navigation.currentScreenSubContainer;
@@ -36,11 +36,13 @@ void searchPart1(Core& core, const QString& area)
     pleaseWaitShow(core, content);
     scrollRemove(core, false);
     showList(core, false);
-    delayedCall(core, periodListSearchDelayMs, [&core, area] {
+    delayedCall(core, periodListSearchDelayMs, [&core, area, onRowsShown] {
         consoleLine(core, area + QStringLiteral(": search function part 2"));
         searchableListSearch(core);
         pleaseWaitRemove(core);
         showList(core, true);
+        if (onRowsShown)
+            onRowsShown();
     });
 }
 
@@ -57,13 +59,16 @@ void periodListScreenBuild(Core& core, PeriodListScreen screen)
     pleaseWaitShow(core, content);
     screenAssemble(core, content);
     auto list = std::make_shared<ListDescription>(std::move(screen.list));
-    delayedCall(core, periodListBuildDelayMs, [&core, list, area] {
+    delayedCall(core, periodListBuildDelayMs, [&core, list, area, onRowsShown = std::move(screen.onRowsShown)] {
         consoleLine(core, area + QStringLiteral(": list build"));
+        consoleLine(core, area + QStringLiteral(": list build 1"));
         searchableListBuild(core, *list);
         pleaseWaitRemove(core);
         showList(core, true);
         if (list->searchText)
-            core.lists.searchFunction = [&core, area] { searchPart1(core, area); };
+            core.lists.searchFunction = [&core, area, onRowsShown] { searchPart1(core, area, onRowsShown); };
+        if (onRowsShown)
+            onRowsShown();
     });
 }
 

@@ -21,6 +21,8 @@ struct PeriodListScreen {
     std::vector<std::optional<IconEntry>> icons;
     // The rows; its `area` ("Orders screen") names the steps in the log.
     ListDescription list;
+    // Runs each time the rows have been made and shown: the first time and after every search.
+    std::function<void()> onRowsShown;
 };
 
 // Rows wait this long after the build, and a search this long after its note, so the slide and the note draw first.
