@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "documents/record_fields.h"
+#include "screens/reports/saved_document_card.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/action_bar.h"
@@ -108,9 +109,7 @@ void draftsOrderScreenViewOrder(Core& core, const QString& id)
 {
     consoleLine(core, QStringLiteral("Drafts order screen: view order"));
     core.records.draftsOrder = id;
-    core.navigation.nextScreen = Screen::DraftsOrder;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetOrderFromDrafts);
+    savedDocumentOpen(core, Screen::DraftsOrder, Operation::GetOrderFromDrafts);
 }
 
 void draftsScreensWire(Core& core)

@@ -7,6 +7,7 @@
 #include "core/texts/languages_list.h"
 #include "documents/record_fields.h"
 #include "screens/reports/period_report_screens.h"
+#include "screens/reports/saved_document_card.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "translations/translations.h"
@@ -181,7 +182,5 @@ void closedOrderScreenViewOrder(Core& core, const QString& id)
         core.documents.orderType = OrderType::Basket;
     }
     core.records.closedOrderViewType = ready ? QStringLiteral("mark_ready_order_products") : QStringLiteral("view");
-    core.navigation.nextScreen = Screen::ClosedOrder;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
+    savedDocumentOpen(core, Screen::ClosedOrder, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
 }

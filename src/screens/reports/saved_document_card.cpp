@@ -5,6 +5,7 @@
 #include "core/tables/theme_tables.h"
 #include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
+#include "server/operation_loader.h"
 #include "ui/kinds/caption_card_screen.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -94,4 +95,11 @@ void savedDocumentScreenBuild(Core& core, Label title, const std::vector<std::op
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, scroll);
+}
+
+void savedDocumentOpen(Core& core, Screen view, Operation fetch)
+{
+    core.navigation.nextScreen = view;
+    core.navigation.changeScreenType = ChangeType::Forward;
+    dataControlSend(core, fetch);
 }

@@ -1,6 +1,8 @@
 // The pieces that the read-only views of saved documents share: caption rows, totals, status names, money and lots.
 #pragma once
 
+#include "core/tables/operations.h"
+#include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "platform/markup.h"
 #include "ui/action_bar.h"
@@ -40,3 +42,6 @@ QString savedDocumentNote(pugi::xml_node document);
 // A saved document's view: the bar, the header card at the top of the list, and the rows `rows` lays under it.
 void savedDocumentScreenBuild(Core& core, Label title, const std::vector<std::optional<IconEntry>>& icons,
     const Markup& card, const std::function<void(QQuickItem* list)>& rows, ScrollKind scroll = ScrollKind::Static);
+
+// Asks for a saved document and opens its view forward once it has answered.
+void savedDocumentOpen(Core& core, Screen view, Operation fetch);

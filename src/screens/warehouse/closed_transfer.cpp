@@ -109,9 +109,7 @@ void closedTransferScreenViewTransfer(Core& core, const QString& id)
     else if (shown == Screen::Transfers)
         core.records.closedTransferViewType = QStringLiteral("view");
     core.records.transfer = id;
-    core.navigation.nextScreen = Screen::ClosedTransfer;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetTransferById);
+    savedDocumentOpen(core, Screen::ClosedTransfer, Operation::GetTransferById);
 }
 
 void closedTransferScreenBuild(Core& core)

@@ -66,9 +66,7 @@ void closedWarehouseReceiptScreenViewWarehouseReceipt(Core& core, const QString&
 {
     log(core, "view warehouse receipt");
     core.records.warehouseReceipt = id;
-    core.navigation.nextScreen = Screen::ClosedWarehouseReceipt;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetWarehouseReceiptById);
+    savedDocumentOpen(core, Screen::ClosedWarehouseReceipt, Operation::GetWarehouseReceiptById);
 }
 
 void closedWarehouseReceiptScreenBuild(Core& core)

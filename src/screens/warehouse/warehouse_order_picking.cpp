@@ -1,7 +1,6 @@
 #include "screens/warehouse/warehouse_order_picking.h"
 
 #include "core/core.h"
-#include "core/tables/theme_tables.h"
 #include "documents/picking/warehouse_picking.h"
 #include "platform/display.h"
 #include "platform/sound.h"
@@ -79,33 +78,22 @@ QString shownDate(const Core& core, const QString& wire)
 
 Markup headerText(Core& core, pugi::xml_node order)
 {
-    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
     const auto orLabel
         = [&core](const QString& value, Label otherwise) { return value.isEmpty() ? labelOf(core, otherwise) : value; };
     const QString dir = text(order.child_value("dir"));
-    const QString note = savedDocumentNote(order);
-    const std::pair<Label, QString> rows[] = {
-        {Label::DocumentNumber, text(order.attribute("n").value())},
-        {Label::Date, shownDate(core, text(order.child_value("d")))},
-        {Label::WarehouseDirection, labelOf(core, dir == QLatin1String("R") ? Label::Import : Label::Export)},
-        {Label::ToSubject, orLabel(text(order.child_value("par")), Label::NoSubject)},
-        {Label::Distributor, orLabel(text(order.child_value("distrib")), Label::NoDistributor)},
-        // The user's own store, where the goods are picked, whatever store the order names.
-        {Label::Warehouse, storeName(core, core.user.store.value_or(QString()))},
-        {Label::Affiliate, affiliateGetName(core, text(order.child("a").attribute("i").value()))},
-        {Label::DocumentType, text(order.child_value("dt"))},
-        {Label::Note, note},
-    };
-    Markup markup;
-    bool first = true;
-    for (const auto& [caption, value] : rows) {
-        if (!first)
-            markup += Markup::raw(QStringLiteral("<br>"));
-        first = false;
-        markup += Markup::plain(labelOf(core, caption)).underlined().coloured(colour);
-        markup += QStringLiteral(": ") + value;
-    }
-    return markup;
+    return closedDocumentCardText(core,
+        {
+            {Label::DocumentNumber, text(order.attribute("n").value())},
+            {Label::Date, shownDate(core, text(order.child_value("d")))},
+            {Label::WarehouseDirection, labelOf(core, dir == QLatin1String("R") ? Label::Import : Label::Export)},
+            {Label::ToSubject, orLabel(text(order.child_value("par")), Label::NoSubject)},
+            {Label::Distributor, orLabel(text(order.child_value("distrib")), Label::NoDistributor)},
+            // The user's own store, where the goods are picked, whatever store the order names.
+            {Label::Warehouse, storeName(core, core.user.store.value_or(QString()))},
+            {Label::Affiliate, affiliateGetName(core, text(order.child("a").attribute("i").value()))},
+            {Label::DocumentType, text(order.child_value("dt"))},
+            {Label::Note, savedDocumentNote(order)},
+        });
 }
 
 Markup lineSubLabel(Core& core, const WarehouseOrderLineView& line, double picked, const QString& colour)
