@@ -343,6 +343,34 @@ TEST_F(ScreenKinds, PeriodListShowsItsRecordsAfterTheSlideAndSearchesBehindTheNo
     EXPECT_EQ(seen().rowsShown, 2);
 }
 
+TEST_F(ScreenKinds, AFilteredPeriodStandsOnlyOnceItsReportAnswers)
+{
+    int listed = 0;
+    DataControl& report = core->dataControls[Operation::GetVisitsByPeriod];
+    report.successFunction = [&listed](Core&) { ++listed; };
+    periodFilterWire(*core, Operation::GetVisitsByPeriod);
+    const QDateTime earlier(QDate(2026, 12, 1), QTime(0, 0));
+    const QDateTime from(QDate(2026, 12, 20), QTime(0, 0));
+    const QDateTime to(QDate(2026, 12, 29), QTime(0, 0));
+    PeriodFilter& period = periodFilter(core->periods, PeriodReport::Visits);
+    period = {earlier, earlier};
+    const PeriodFilterScreen filter{.area = QStringLiteral("Model filters"), .report = PeriodReport::Visits};
+
+    periodFilterScreenSet(*core, filter, from, to);
+    EXPECT_EQ(period.dateFrom, from);
+    report.failureFunction(*core);
+    EXPECT_EQ(period.dateFrom, earlier);
+    EXPECT_EQ(period.dateTo, earlier);
+
+    periodFilterScreenSet(*core, filter, from, to);
+    report.successFunction(*core);
+    EXPECT_EQ(listed, 1);
+    // A later failure, such as a refresh, leaves the period that was answered.
+    report.failureFunction(*core);
+    EXPECT_EQ(period.dateFrom, from);
+    EXPECT_EQ(period.dateTo, to);
+}
+
 // Pictures of the framework's screens and overlays for looking at them: both themes, both languages, 360 and 1440
 // pixels wide. Set CORVANE_UI_SHOTS to a folder to write them.
 TEST_F(ScreenKinds, Pictures)

@@ -180,3 +180,14 @@ void periodFilterRestore(Core& core)
     periodFilter(core.periods, report) = earlier;
     core.periods.replacedByFilter.reset();
 }
+
+void periodFilterWire(Core& core, Operation operation)
+{
+    DataControl& control = core.dataControls[operation];
+    control.successFunction = [listed = std::move(control.successFunction)](Core& handled) {
+        periodFilterAccepted(handled);
+        if (listed)
+            listed(handled);
+    };
+    control.failureFunction = [](Core& handled) { periodFilterRestore(handled); };
+}

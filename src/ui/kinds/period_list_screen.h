@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state/periods.h"
+#include "core/tables/operations.h"
 #include "core/texts/messages.h"
 #include "platform/markup.h"
 #include "ui/action_bar.h"
@@ -59,3 +60,6 @@ void periodFilterScreenRemove(Core& core, const QString& area);
 void periodFilterAccepted(Core& core);
 // The operation sent by the filter did not get through: the period it replaced is put back.
 void periodFilterRestore(Core& core);
+// Makes a report's operation settle its filter's period: an answer keeps the new period before the operation's own
+// handler runs, a failure puts the earlier one back. Called once the operation's handler is in place.
+void periodFilterWire(Core& core, Operation operation);
