@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
-#include "documents/line_writes.h"
 #include "documents/order_line.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
@@ -16,13 +15,9 @@
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "server/settings_store.h"
-#include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/kinds/date_screen.h"
-#include "ui/lists/list_rows.h"
-#include "ui/lists/scrolling.h"
-#include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -75,6 +70,45 @@ QString shownDate(const Core& core, const QString& stored)
     return warehouseShownDate(core, warehouseStoredDate(stored).value_or(today(core)));
 }
 
+void headerRows(Core& core, QQuickItem* list, TransferDocument& document)
+{
+    groupBuild(core, list, labelOf(core, Label::Warehouses));
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseFrom,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
+            openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferFrom), std::nullopt,
+            QStringLiteral("warehouseFrom")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseTo,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
+            openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferTo), std::nullopt,
+            QStringLiteral("warehouseTo")});
+
+    groupBuild(core, list, labelOf(core, Label::Parameters));
+    const QString typeName
+        = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
+    warehouseHeaderRowBuild(core, list,
+        {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
+            forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForSending, shownDate(core, document.sendingDate), forward(core, Screen::TransferSendingDate),
+            std::nullopt, QStringLiteral("sendingDate")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
+            forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
+    const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
+    if (statusBySystem)
+        document.status = statusReleased;
+    warehouseHeaderRowBuild(core, list,
+        {Label::Status, statusName(core, document.status),
+            statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
+                           : forward(core, Screen::Status),
+            std::nullopt, QStringLiteral("status")});
+    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openTransfer, document.note, [&core] {
+        openTransferScreenNoteClear(core, true);
+    }));
+}
+
 } // namespace
 
 QString openTransferScreenCheckNoStockProducts(const pugi::xml_document& items)
@@ -108,44 +142,7 @@ void openTransferScreenListBuild(Core& core)
 {
     TransferDocument& document = transfer(core);
     openWarehouseDocumentListBuild(
-        core, openTransfer, document.items,
-        [&core, &document](QQuickItem* list) {
-            groupBuild(core, list, labelOf(core, Label::Warehouses));
-            warehouseHeaderRowBuild(core, list,
-                {Label::WarehouseFrom,
-                    warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
-                    openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferFrom), std::nullopt,
-                    QStringLiteral("warehouseFrom")});
-            warehouseHeaderRowBuild(core, list,
-                {Label::WarehouseTo,
-                    warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
-                    openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferTo), std::nullopt,
-                    QStringLiteral("warehouseTo")});
-
-            groupBuild(core, list, labelOf(core, Label::Parameters));
-            const QString typeName
-                = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
-            warehouseHeaderRowBuild(core, list,
-                {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
-                    forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
-            warehouseHeaderRowBuild(core, list,
-                {Label::DueDateForSending, shownDate(core, document.sendingDate),
-                    forward(core, Screen::TransferSendingDate), std::nullopt, QStringLiteral("sendingDate")});
-            warehouseHeaderRowBuild(core, list,
-                {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
-                    forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
-            const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
-            if (statusBySystem)
-                document.status = statusReleased;
-            warehouseHeaderRowBuild(core, list,
-                {Label::Status, statusName(core, document.status),
-                    statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
-                                   : forward(core, Screen::Status),
-                    std::nullopt, QStringLiteral("status")});
-            warehouseHeaderRowBuild(core, list,
-                openWarehouseDocumentNoteRow(
-                    core, openTransfer, document.note, [&core] { openTransferScreenNoteClear(core, true); }));
-        },
+        core, openTransfer, document.items, [&core, &document](QQuickItem* list) { headerRows(core, list, document); },
         [&core](
             const QString& productId, const QString& lot) { openTransferScreenProductRemove(core, productId, lot); });
 }

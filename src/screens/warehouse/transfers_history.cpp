@@ -1,7 +1,6 @@
 #include "screens/warehouse/transfers_history.h"
 
 #include "core/core.h"
-#include "screens/reports/orders_screen.h"
 #include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/closed_document_card.h"
 #include "screens/warehouse/closed_transfer.h"
@@ -18,10 +17,10 @@ QString text(const char* value)
 
 RowDescription transferRow(Core& core, pugi::xml_node transfer)
 {
-    const QString subLabel = ordersRowDate(text(transfer.attribute("d").value()), core.user.language)
-        + QStringLiteral(" | ") + closedDocumentStatus(core, text(transfer.attribute("s").value())) + u'\n'
-        + labelOf(core, Label::From) + QStringLiteral(": ") + text(transfer.child_value("fs")) + u'\n'
-        + labelOf(core, Label::Until) + QStringLiteral(": ") + text(transfer.child_value("ts"));
+    const QString subLabel = closedDocumentDate(core, text(transfer.attribute("d").value())) + QStringLiteral(" | ")
+        + closedDocumentStatus(core, text(transfer.attribute("s").value())) + u'\n' + labelOf(core, Label::From)
+        + QStringLiteral(": ") + text(transfer.child_value("fs")) + u'\n' + labelOf(core, Label::Until)
+        + QStringLiteral(": ") + text(transfer.child_value("ts"));
     const QString id = text(transfer.attribute("i").value());
     return RowDescription{
         .type = RowType::LabelThreeSubLabels,
