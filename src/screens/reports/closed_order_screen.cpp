@@ -33,7 +33,6 @@ namespace {
 constexpr double withVat = 1.2;
 const QString promoPackageColour = QStringLiteral("#ff8800");
 const QString bonusColour = QStringLiteral("#33b5e5");
-const QString readyColour = QStringLiteral("#33b5e5");
 
 bool offer(const Core& core)
 {
@@ -153,10 +152,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             const pugi::xml_node readyLine = *found;
             const QString unit = QString::fromUtf8(
                 loginEntry(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui")).text().get());
-            subLabel += QStringLiteral(" | ");
-            subLabel += Markup::plain(
-                (numberFormatter1.format(readyLine.attribute("q").as_double()) + u' ' + unit).toLower())
-                            .coloured(readyColour);
+            savedDocumentNoticeQuantity(subLabel, readyLine.attribute("q").as_double(), unit);
         }
     } else {
         sub += savedDocumentLineAmounts(core, amounts);

@@ -79,6 +79,13 @@ QString savedDocumentCodeAndLot(const Core& core, pugi::xml_node line)
         + QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ") + lotName;
 }
 
+void savedDocumentNoticeQuantity(Markup& subLabel, double quantity, const QString& unit)
+{
+    static const QString noticeColour = QStringLiteral("#33b5e5");
+    subLabel += QStringLiteral(" | ");
+    subLabel += Markup::plain((numberFormatter1.format(quantity) + u' ' + unit).toLower()).coloured(noticeColour);
+}
+
 QString savedDocumentNote(pugi::xml_node document)
 {
     return QString::fromUtf8(document.child("no").text().get()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

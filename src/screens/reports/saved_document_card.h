@@ -36,6 +36,8 @@ QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts);
 QString savedDocumentWithoutLot(const Core& core);
 // "Code: 123 | Lot: L1" of a saved line: its lot's name, or "without lot" when it has none.
 QString savedDocumentCodeAndLot(const Core& core, pugi::xml_node line);
+// Appends " | 5 pcs" in the notices' blue: what a notice reports ready or received of a line.
+void savedDocumentNoticeQuantity(Markup& subLabel, double quantity, const QString& unit);
 // A saved document's note, its Windows line ends made plain.
 QString savedDocumentNote(pugi::xml_node document);
 

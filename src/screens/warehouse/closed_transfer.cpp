@@ -21,8 +21,6 @@
 namespace {
 
 const QString receivedMode = QStringLiteral("mark_ready_transfer_products");
-// The received quantity stands out in the notices' blue.
-const QString receivedColour = QStringLiteral("#33b5e5");
 
 void log(Core& core, const char* step)
 {
@@ -66,9 +64,7 @@ RowDescription lineRow(Core& core, pugi::xml_node line, pugi::xml_node notice)
     Markup subLabel = Markup::plain(sub.toLower());
     if (const pugi::xml_node received = notice ? receivedLine(notice, line) : pugi::xml_node()) {
         const QString unit = measureUnitName(core, text(received.attribute("mui").value()));
-        subLabel += Markup::plain(QStringLiteral(" | "))
-            + Markup::plain((numberFormatter1.format(received.attribute("q").as_double()) + u' ' + unit).toLower())
-                  .coloured(receivedColour);
+        savedDocumentNoticeQuantity(subLabel, received.attribute("q").as_double(), unit);
     }
     return RowDescription{
         .type = RowType::LabelTwoSubLabels,
