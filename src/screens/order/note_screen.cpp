@@ -211,11 +211,7 @@ void noteNativeTextRemove(Core& core)
     core.inputs.noteNativeText = nullptr;
     if (QQuickItem* note = input->parentItem())
         showText(child(note, u"textfield"), Markup::plain(input->text()));
-    input->onFocusIn = nullptr;
-    input->onFocusOut = nullptr;
-    input->onSoftKeyboard = nullptr;
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
 }
 
 void noteScreenSet(Core& core)

@@ -141,16 +141,14 @@ void specificDiscountNativeTextBuild(Core& core)
 
 void specificDiscountNativeTextRemove(Core& core)
 {
-    QQuickItem* item = core.inputs.specificDiscountNativeText;
-    if (!item)
+    auto* input = qobject_cast<NativeText*>(core.inputs.specificDiscountNativeText.data());
+    if (!input)
         return;
     consoleLine(core, QStringLiteral("Specific discount screen: native text remove"));
     core.inputs.specificDiscountNativeText = nullptr;
-    if (auto* input = qobject_cast<NativeText*>(item))
-        if (QQuickItem* field = textField(core))
-            showText(field, Markup::plain(input->text()));
-    item->setParentItem(nullptr);
-    item->deleteLater();
+    if (QQuickItem* field = textField(core))
+        showText(field, Markup::plain(input->text()));
+    input->removeFromScreen();
 }
 
 void specificDiscountScreenSet(Core& core, const QString& type)

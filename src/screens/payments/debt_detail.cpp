@@ -486,20 +486,12 @@ void payChange(Core& core, const QString& text)
 
 void payRemove(Core& core)
 {
-    QQuickItem* input = core.inputs.payNativeText;
+    auto* input = qobject_cast<NativeText*>(core.inputs.payNativeText.data());
     if (!input)
         return;
     consoleLine(core, QStringLiteral("Pay: remove"));
     core.inputs.payNativeText = nullptr;
-    if (auto* native = qobject_cast<NativeText*>(input)) {
-        native->onChange = nullptr;
-        native->onKeyDown = nullptr;
-        native->onFocusIn = nullptr;
-        native->onFocusOut = nullptr;
-        native->onSoftKeyboard = nullptr;
-    }
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
     showPay(core);
 }
 

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/texts/messages.h"
 #include "server/operation_loader.h"
+#include "server/requests/print_requests.h"
 #include "server/requests/request_sources.h"
 #include "ui/console.h"
 
@@ -16,18 +17,6 @@ void hideLoading(Core& core)
         core.hooks.hideLoading();
 }
 
-pugi::xml_node invoiceOf(const Core& core, Operation lookup)
-{
-    return storedAnswer(core, lookup).child("invoices").child("invoice");
-}
-
-Operation lookupBefore(const Core& core)
-{
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
-}
-
 QString addressOf(const Core& core, Operation operation, const char* element)
 {
     return attributeText(storedAnswer(core, operation).child(element), "u");
@@ -37,7 +26,7 @@ QString addressOf(const Core& core, Operation operation, const char* element)
 void requestGetInvoiceByDocumentNumberLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: get invoice by document number loaded"));
-    if (!invoiceOf(core, Operation::GetInvoiceByDocumentNumber)) {
+    if (!printInvoiceOfLookup(core, Operation::GetInvoiceByDocumentNumber)) {
         hideLoading(core);
         if (core.hooks.showError)
             core.hooks.showError(static_cast<int>(Message::ObligationHasNoInvoice), {});
@@ -49,7 +38,7 @@ void requestGetInvoiceByDocumentNumberLoaded(Core& core)
 void requestCreateInvoiceForPrintLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: create invoice for print loaded"));
-    const pugi::xml_node invoice = invoiceOf(core, lookupBefore(core));
+    const pugi::xml_node invoice = printInvoiceOfLookup(core, printInvoiceLookup(core));
     if (nodeText(invoice.child("original")) == QLatin1String("true")) {
         dataControlSend(core, Operation::OriginalInvoiceIsPrinted, true);
         return;
