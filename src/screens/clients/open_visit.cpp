@@ -208,8 +208,7 @@ void resultScreenBuild(Core& core)
                         if (chosen.contains(QString::number(row.id)))
                             ids << QString::number(row.id);
                     core.documents.openVisit.result = ids.join(u',');
-                    sharedObjectSet(core);
-                    actionBarBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .area = QStringLiteral("Result screen"),
         });

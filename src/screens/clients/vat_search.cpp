@@ -139,8 +139,7 @@ void countryScreenBuild(Core& core)
                 [&core](const Choice& choice) {
                     consoleLine(core, QStringLiteral("Country screen: set"));
                     vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyCountry).value = choice.id;
-                    sharedObjectSet(core);
-                    actionBarBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .onRefresh = [&core] { dataControlRefresh(core, Operation::Login); },
             .area = QStringLiteral("Country screen"),

@@ -50,8 +50,7 @@ void customPropertyValuesScreenSet(Core& core, int property, const QString& valu
         vatParameter(core.clientAdmin.vatParametersList, field).value
             = BranchCodeValue{attributeOf(value, "d_value"), attributeOf(value, "d_desc"), valueId};
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 } // namespace

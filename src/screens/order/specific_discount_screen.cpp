@@ -58,8 +58,7 @@ QString startingText(const Core& core)
 void goBack(Core& core)
 {
     specificDiscountNativeTextRemove(core);
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 // A line's discount was accepted: the product screen's provision is worked out again for it.
