@@ -265,16 +265,17 @@ void addClientScreenBuild(Core& core)
 
     groupBuild(core, list, labelOf(core, Label::Client));
     VatParameter& vatNumber = vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyVatNumber);
-    headerCheckRowBuild(core, list, Label::CompanyRegisteredForVat, vatNumber.canBeSet, QStringLiteral("vat_company"),
-        [&core](bool ticked) {
-            consoleLine(core, QStringLiteral("Add client screen: is vat company"));
-            VatParametersList& fields = core.clientAdmin.vatParametersList;
-            vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
-            vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
-            vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
-            sharedObjectSet(core);
-            changeScreenTo(core, Screen::AddClient, ChangeType::None);
-        });
+    listBuild(core, list,
+        headerCheckRow(core, Label::CompanyRegisteredForVat, vatNumber.canBeSet, QStringLiteral("vat_company"),
+            [&core](bool ticked) {
+                consoleLine(core, QStringLiteral("Add client screen: is vat company"));
+                VatParametersList& fields = core.clientAdmin.vatParametersList;
+                vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
+                vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
+                vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
+                sharedObjectSet(core);
+                changeScreenTo(core, Screen::AddClient, ChangeType::None);
+            }));
     fieldRowsBuild(core, list, clientTypes);
     groupBuild(core, list, labelOf(core, Label::Object));
     fieldRowsBuild(core, list, objectTypes());

@@ -132,12 +132,13 @@ void openVisitScreenBuild(Core& core)
             QStringLiteral("object")});
 
     groupBuild(core, list, labelOf(core, Label::Parameters));
-    headerCheckRowBuild(
-        core, list, Label::OnSiteAtCustomer, visit.onTheSpot, QStringLiteral("on_the_spot"), [&core](bool ticked) {
-            log(core, "Open visit screen: set on the spot");
-            core.documents.openVisit.onTheSpot = ticked;
-            sharedObjectSet(core);
-        });
+    listBuild(core, list,
+        headerCheckRow(
+            core, Label::OnSiteAtCustomer, visit.onTheSpot, QStringLiteral("on_the_spot"), [&core](bool ticked) {
+                log(core, "Open visit screen: set on the spot");
+                core.documents.openVisit.onTheSpot = ticked;
+                sharedObjectSet(core);
+            }));
     headerRowBuild(core, list,
         {Label::Beginning, stampText(core, visit.startTime),
             stampAction(core, visit.startTime.has_value(), Message::ConfirmVisitStart, "start"), std::nullopt,

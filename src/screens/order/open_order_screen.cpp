@@ -465,8 +465,9 @@ void openOrderScreenListBuild(Core& core)
     if (core.settings && core.settings->pos) {
         OrderDocument& order = core.documents.basket;
         if (order.usn.isEmpty())
-            headerCheckRowBuild(core, list, Label::Usn, order.usnChecked, QStringLiteral("usn"),
-                [&core](bool checked) { openOrderScreenSetUsn(core, checked); });
+            listBuild(core, list,
+                headerCheckRow(core, Label::Usn, order.usnChecked, QStringLiteral("usn"),
+                    [&core](bool checked) { openOrderScreenSetUsn(core, checked); }));
         else
             headerRowBuild(core, list, {Label::Usn, order.usn, {}, std::nullopt, QStringLiteral("usn"), false});
     }

@@ -3,7 +3,7 @@
 #include "ui/dialogs.h"
 #include "ui/theme.h"
 
-void headerRowBuild(Core& core, QQuickItem* list, const HeaderRow& header)
+RowDescription headerRow(const Core& core, const HeaderRow& header)
 {
     RowDescription row;
     row.type = RowType::LabelSubLabel;
@@ -14,11 +14,16 @@ void headerRowBuild(Core& core, QQuickItem* list, const HeaderRow& header)
     if (header.clear)
         row.rightIcons.push_back(header.clear);
     row.name = header.name;
-    listBuild(core, list, row);
+    return row;
 }
 
-void headerCheckRowBuild(Core& core, QQuickItem* list, Label caption, bool ticked, const QString& name,
-    std::function<void(bool ticked)> onTick)
+void headerRowBuild(Core& core, QQuickItem* list, const HeaderRow& header)
+{
+    listBuild(core, list, headerRow(core, header));
+}
+
+RowDescription headerCheckRow(
+    const Core& core, Label caption, bool ticked, const QString& name, std::function<void(bool ticked)> onTick)
 {
     RowDescription row;
     row.type = RowType::Label;
@@ -28,7 +33,7 @@ void headerCheckRowBuild(Core& core, QQuickItem* list, Label caption, bool ticke
     row.selected = ticked;
     row.name = name;
     row.onSelect = std::move(onTick);
-    listBuild(core, list, row);
+    return row;
 }
 
 std::optional<RowIcon> headerClearIcon(Core& core, Message message, Action onYes)
