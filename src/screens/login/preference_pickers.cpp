@@ -149,10 +149,7 @@ void printersScreenBuild(Core& core)
             changeScreenAction(core, {.nextScreen = Screen::Printer, .type = ChangeType::Forward}), std::nullopt,
             QStringLiteral("non_fiscal")});
 
-    rows->setX((content->width() - rows->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, rows);
 }
 
 void printersScreenRemove(Core& core)

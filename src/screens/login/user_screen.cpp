@@ -152,10 +152,7 @@ void userScreenBuild(Core& core)
     core.navigation.currentScrollContainer = rows;
     for (const RowDescription& row : userScreenRows(core))
         listBuild(core, rows, row);
-    rows->setX((content->width() - rows->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, rows);
 }
 
 void userScreenRemove(Core& core)

@@ -278,6 +278,17 @@ void pickerBuild(Core& core, std::shared_ptr<PickerState> state, Label title)
     }
 }
 
+// Every record goes on the "all" tab and the day's on the other; from the unpaid-invoices filter the list may open
+// with "select all".
+void pickerOpen(Core& core, std::shared_ptr<PickerState> state, std::vector<pugi::xml_node> all,
+    std::vector<pugi::xml_node> due, Screen source, Label title)
+{
+    state->tabs[allTab(core)] = std::move(all);
+    state->tabs[1 - allTab(core)] = std::move(due);
+    state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
+    pickerBuild(core, state, title);
+}
+
 void keepAndGoBack(Core& core, bool store)
 {
     if (store)
@@ -358,13 +369,10 @@ void clientsScreenBuild(Core& core)
     consoleLine(core, QStringLiteral("Clients screen: build"));
     auto state = std::make_shared<PickerState>();
     const std::vector<pugi::xml_node> clients = companyClients(core);
-    state->tabs[allTab(core)] = clients;
-    state->tabs[1 - allTab(core)] = planFromServer(core)
+    std::vector<pugi::xml_node> due = planFromServer(core)
         ? clientsInPlan(clients, company(core), visitPlan(core))
         : clientsDueToday(clients, company(core), today(core), distributor(core));
-    state->selectAll = core.navigation.clientsScreenSource == Screen::UnpaidInvoicesByClientFilter
-        && switchOn(core, Switch::SelectAllClients);
-    pickerBuild(core, state, Label::Clients);
+    pickerOpen(core, state, clients, std::move(due), core.navigation.clientsScreenSource, Label::Clients);
 }
 
 void clientsScreenRemove(Core& core)
@@ -442,10 +450,7 @@ void clientsObjectsScreenBuild(Core& core)
             if (objectDueToday(object, day, isDistributor))
                 due.push_back(object);
     }
-    state->tabs[allTab(core)] = std::move(objects);
-    state->tabs[1 - allTab(core)] = std::move(due);
-    state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
-    pickerBuild(core, state, Label::Objects);
+    pickerOpen(core, state, std::move(objects), std::move(due), source, Label::Objects);
 }
 
 void clientsObjectsScreenRemove(Core& core)

@@ -319,10 +319,7 @@ void unpaidInvoiceScreenBuild(Core& core)
         list->setHeight(rows->y() + rows->height());
         followCardHeight(card, rows, list);
     }
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, list);
     if (payments)
         delayedCall(core, payInputDelayMs, [&core] { payBuild(core); });
 }
