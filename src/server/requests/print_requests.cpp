@@ -372,7 +372,10 @@ void invoiceByDocumentNumberRequestFields(Core& core, FormFields& fields)
 
 void invoiceForPrintRequestFields(Core& core, FormFields& fields)
 {
-    core.records.printedInvoiceId = childText(printInvoiceOfLookup(core, printInvoiceLookup(core)), "id");
+    const Operation lookup = printInvoiceLookup(core);
+    const pugi::xml_node invoice = printInvoiceOfLookup(core, lookup);
+    core.records.printedInvoiceId = childText(invoice, "id");
+    core.records.printedInvoiceAsOriginal = originalText(core, lookup, invoice) == QLatin1String("true");
     addPrintFields(core, fields, "invoice", invoicePrintDocument(core));
 }
 
