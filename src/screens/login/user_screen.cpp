@@ -71,14 +71,15 @@ RowDescription affiliateRow(Core& core)
             profileRowAction(core, Screen::Affiliate), std::nullopt, QStringLiteral("affiliate")});
 }
 
-RowDescription categoriesRow(Core& core)
+// A row with only its caption, which opens its screen.
+RowDescription openerRow(const Core& core, Label caption, Action tap, const QString& name)
 {
     RowDescription row;
     row.type = RowType::Label;
-    row.label = Markup::plain(labelOf(core, Label::MyProductCategories));
+    row.label = Markup::plain(labelOf(core, caption));
     row.showFullLabel = true;
-    row.onTap = profileRowAction(core, Screen::ProductsCategories);
-    row.name = QStringLiteral("products_categories");
+    row.onTap = std::move(tap);
+    row.name = name;
     return row;
 }
 
@@ -111,7 +112,8 @@ std::vector<RowDescription> userScreenRows(Core& core)
     rows.push_back(companyRow(core));
     rows.push_back(storeRow(core));
     rows.push_back(affiliateRow(core));
-    rows.push_back(categoriesRow(core));
+    rows.push_back(openerRow(core, Label::MyProductCategories, profileRowAction(core, Screen::ProductsCategories),
+        QStringLiteral("products_categories")));
     rows.push_back(cacheRow(core));
     rows.push_back(headerRow(core,
         {Label::Language, QString::fromUtf8(languageRow(core.user.language).label), forward(core, Screen::Language),
@@ -119,13 +121,7 @@ std::vector<RowDescription> userScreenRows(Core& core)
     rows.push_back(headerRow(core,
         {Label::InterfaceTheme, QString::fromUtf8(theme.name.in(languageId)), forward(core, Screen::UiTheme),
             std::nullopt, QStringLiteral("ui_theme")}));
-    RowDescription printers;
-    printers.type = RowType::Label;
-    printers.label = Markup::plain(labelOf(core, Label::Printers));
-    printers.showFullLabel = true;
-    printers.onTap = forward(core, Screen::Printers);
-    printers.name = QStringLiteral("printers");
-    rows.push_back(printers);
+    rows.push_back(openerRow(core, Label::Printers, forward(core, Screen::Printers), QStringLiteral("printers")));
     rows.push_back(headerRow(core,
         {Label::ShowAvailabilityOnSelect, QString::fromUtf8(availabilityName.in(languageId)),
             forward(core, Screen::GetAvailableQuantities), std::nullopt, QStringLiteral("get_available_quantities")}));

@@ -157,13 +157,8 @@ void noteNativeTextBuild(Core& core)
     const NoteCaller caller = noteCaller(core);
     // The drawn text gives way to the input while it is open.
     showText(field, Markup());
-    auto* input = new NativeText(*core.platform.symbols, note, true);
-    input->setObjectName(QStringLiteral("nativeText"));
+    NativeText* input = nativeTextCreate(core, note, true);
     input->setPosition(field->position());
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(themeColor(core, ThemeColour::NativeInputText));
-    input->setAutoCorrect(false);
     if (caller.digitsOnly) {
         input->setSoftKeyboardType(KeyboardType::Number);
         input->setRestrict(QStringLiteral("0-9"));

@@ -12,6 +12,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/layout.h"
 #include "ui/nativetext/native_text.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
@@ -121,12 +122,7 @@ void specificDiscountNativeTextBuild(Core& core)
     specificDiscountNativeTextRemove(core);
     const QString text = Markup::raw(field->property("text").toString()).plainText();
     showText(field, Markup());
-    auto* input = new NativeText(*core.platform.symbols, field->parentItem());
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, currentTheme(core))));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field->parentItem());
     input->setSoftKeyboardType(
         priceMode(core) && fromProductScreen(core) ? KeyboardType::DecimalPad : KeyboardType::Number);
     input->setRestrict(QStringLiteral("0-9.,"));

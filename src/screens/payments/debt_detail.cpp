@@ -454,12 +454,7 @@ void payBuild(Core& core)
     payRemove(core);
     setText(child(field, u"label"), Markup());
     QQuickItem* shown = child(field, u"label");
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, currentTheme(core))));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field);
     input->setReturnKeyLabel(ReturnKey::Go);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
