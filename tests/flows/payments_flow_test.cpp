@@ -50,17 +50,12 @@ protected:
     {
         step(QStringLiteral("tap @settings"));
         step(QStringLiteral("tap @printers"));
-        step(QStringLiteral("wait 900"));
         step(QStringLiteral("tap @fiscal"));
-        step(QStringLiteral("wait 900"));
         ASSERT_EQ(screen(), QStringLiteral("fiscal_printers")) << shown();
         step(QStringLiteral("tap Стендин - ФП-1"));
         step(QStringLiteral("tap @set"));
-        step(QStringLiteral("wait 900"));
         step(QStringLiteral("key back"));
-        step(QStringLiteral("wait 900"));
         step(QStringLiteral("key back"));
-        step(QStringLiteral("wait 900"));
         ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
     }
 

@@ -18,17 +18,24 @@ protected:
         open(Label::Reports, QStringLiteral("reports"));
         open(Label::Orders);
     }
+
+    // Started with the clock at `now` (unless empty), signed in with the profile the reports need, on the orders.
+    void startOnOrders(const QString& now, const StandinOptions& options = {})
+    {
+        start(options);
+        if (!now.isEmpty())
+            step(QStringLiteral("now ") + now);
+        signIn();
+        chooseProfile();
+        openOrders();
+        ASSERT_EQ(screen(), QStringLiteral("orders")) << shown();
+    }
 };
 
 TEST_F(ReportsFlow, AnEmptyDayListsNoResultsAndItsTotalsAreZero)
 {
-    start();
     // A day long after the seeded history: nothing was ordered on it.
-    step(QStringLiteral("now 2031-03-06T10:00:00"));
-    signIn();
-    chooseProfile();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(QStringLiteral("2031-03-06T10:00:00"));
     EXPECT_TRUE(showsText(bg(Label::NoResults))) << shown();
     EXPECT_EQ(lastFields(QStringLiteral("get_orders_by_period")).value(QStringLiteral("df")).toString(),
         QStringLiteral("2031-03-06"));
@@ -49,12 +56,7 @@ TEST_F(ReportsFlow, AnEmptyDayListsNoResultsAndItsTotalsAreZero)
 
 TEST_F(ReportsFlow, ASingleDayPeriodMovesToTheNewDayAfterMidnight)
 {
-    start();
-    step(QStringLiteral("now 2031-03-06T23:59:30"));
-    signIn();
-    chooseProfile();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(QStringLiteral("2031-03-06T23:59:30"));
     step(QStringLiteral("now 2031-03-07T00:00:30"));
     step(QStringLiteral("tap @refresh"));
     EXPECT_EQ(screen(), QStringLiteral("orders"));
@@ -76,11 +78,7 @@ TEST_F(ReportsFlow, AFailedReportLeavesTheMenuAsItWas)
 
 TEST_F(ReportsFlow, TheFilterSendsTheListAgainAndGoesBackToIt)
 {
-    start();
-    signIn();
-    chooseProfile();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders({});
     step(QStringLiteral("tap @filter"));
     ASSERT_EQ(screen(), QStringLiteral("orders_filters"));
     // Today to today passes; the list is built again from the new answer.
@@ -96,14 +94,9 @@ namespace {
 
 TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
 {
-    start();
     // The seeded history has orders on the days before the stand-in started: yesterday is one of them.
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
-    signIn();
-    chooseProfile();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
     step(QStringLiteral("shot /tmp/reports_orders.png"));
     const QStringList shown = texts();
     const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
@@ -420,13 +413,9 @@ TEST_F(ReportsFlow, AFilteredPeriodThatFailsToLoadGivesWayToTheEarlierOne)
 {
     // The list's answers come from the server until a file in this folder names the operation.
     QTemporaryDir answers;
-    start({{QStringLiteral("--answers"), answers.path()}});
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
-    signIn();
-    chooseProfile();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(
+        QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate), {{QStringLiteral("--answers"), answers.path()}});
     const QString day = yesterday.toString(Qt::ISODate);
 
     QFile refusal(answers.filePath(QStringLiteral("get_orders_by_period.xml")));
