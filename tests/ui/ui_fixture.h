@@ -129,6 +129,16 @@ struct UiFixture : ::testing::Test {
         QQuickItem* shown = child(core->layers.messagesContainer, QString::fromLatin1(dialog));
         return shown ? child(shown, QString::fromLatin1(button)) : nullptr;
     }
+    // Every text under an item, depth first and joined by "|", as the items hold it.
+    static QString textsUnder(QQuickItem* item)
+    {
+        if (!item)
+            return {};
+        QString all = item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            all += u'|' + textsUnder(child);
+        return all;
+    }
     QString shownPlain(QQuickItem* field) const
     {
         if (!field)

@@ -30,16 +30,6 @@ const char* const loginAnswer = R"(<data><s spi="SP1">Ivan Petrov</s>
   <cls><c i="K1" n="Client One"><os><o i="O1" n="Object One"/></os></c></cls>
 </data>)";
 
-QString textsUnder(QQuickItem* item)
-{
-    if (!item)
-        return {};
-    QString all = item->property("text").toString();
-    for (QQuickItem* child : item->childItems())
-        all += u'|' + textsUnder(child);
-    return all;
-}
-
 DatePicker* pickerUnder(QQuickItem* item)
 {
     if (!item)

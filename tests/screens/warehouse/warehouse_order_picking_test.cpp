@@ -33,16 +33,6 @@ const char* const ordersAnswer = R"(<data><os>
   <o i="W2" n="WO-2"><lines><l i="L9"><p i="P9" c="C9" n="Salt"/><q>1</q><neq>1</neq></l></lines></o>
 </os></data>)";
 
-QString textsUnder(QQuickItem* item)
-{
-    if (!item)
-        return {};
-    QString all = item->property("text").toString();
-    for (QQuickItem* child : item->childItems())
-        all += u'|' + textsUnder(child);
-    return all;
-}
-
 struct WarehousePickingScreen : uitest::UiFixture {
     QTemporaryDir dataDir;
     RecordingSoundPlayer sound;
