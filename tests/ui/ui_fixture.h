@@ -50,19 +50,17 @@ template <Screen S> void testScreenRemove(Core& core)
     screenRemoveOld(core);
 }
 
-struct UiFixture : ::testing::Test {
+// A phone-sized window holding the stage, and the platform an application object is made on, on a virtual clock.
+struct StageFixture : ::testing::Test {
     QQuickWindow window;
     Clock clock{Clock::Mode::Virtual};
     Tweens tweens{clock};
     Symbols symbols;
     Stage* stage = nullptr;
     Platform platform;
-    std::unique_ptr<Core> core;
 
-    void SetUp() override
+    void stageSetUp()
     {
-        screenLog().clear();
-        iconsFor().clear();
         window.resize(540, 960);
         stage = new Stage(window.contentItem());
         stage->setSize(QSizeF(540, 960));
@@ -70,6 +68,17 @@ struct UiFixture : ::testing::Test {
         platform.tweens = &tweens;
         platform.stage = stage;
         platform.symbols = &symbols;
+    }
+};
+
+struct UiFixture : StageFixture {
+    std::unique_ptr<Core> core;
+
+    void SetUp() override
+    {
+        screenLog().clear();
+        iconsFor().clear();
+        stageSetUp();
         core = std::make_unique<Core>(platform, nullptr);
         registerScreens<Screen::Login, Screen::Menu, Screen::User, Screen::OpenOrder, Screen::Clients,
             Screen::ClosedOrder, Screen::EditClient, Screen::Note>();

@@ -4,10 +4,6 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/platform.h"
-#include "platform/tween.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_data_fixture.h"
 #include "server/login_data.h"
@@ -17,19 +13,13 @@
 #include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
+#include "ui/ui_fixture.h"
 
-#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
-struct LoginAreaFixture : ::testing::Test {
-    QQuickWindow window;
-    Clock clock{Clock::Mode::Virtual};
-    Tweens tweens{clock};
-    Symbols symbols;
-    Stage* stage = nullptr;
-    Platform platform;
+struct LoginAreaFixture : uitest::StageFixture {
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
     std::unique_ptr<Core> core;
     int loadingShown = 0;
@@ -37,13 +27,7 @@ struct LoginAreaFixture : ::testing::Test {
     void SetUp() override
     {
         settings->demo = {QStringLiteral("tester"), QStringLiteral("from-settings"), QStringLiteral("DEMO")};
-        window.resize(540, 960);
-        stage = new Stage(window.contentItem());
-        stage->setSize(QSizeF(540, 960));
-        platform.clock = &clock;
-        platform.tweens = &tweens;
-        platform.stage = stage;
-        platform.symbols = &symbols;
+        stageSetUp();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
