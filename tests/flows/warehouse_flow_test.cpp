@@ -44,6 +44,15 @@ protected:
         step(QStringLiteral("key back"));
     }
 
+    // The document's send icon, the question it asks, and "Yes".
+    void send(Message question)
+    {
+        step(QStringLiteral("tap @order"));
+        ASSERT_TRUE(showsText(bgInfo(question))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+        step(QStringLiteral("wait 1000"));
+    }
+
     void scan(const QString& code)
     {
         step(QStringLiteral("type ") + code);
@@ -61,8 +70,7 @@ protected:
 TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
 {
     openWarehouse();
-    step(QStringLiteral("tap ") + bg(Label::TransferOrder));
-    ASSERT_EQ(screen(), QStringLiteral("open_transfer"));
+    open(Label::TransferOrder, QStringLiteral("open_transfer"));
     choose(QStringLiteral("warehouseFrom"), QStringLiteral("Склад Пловдив & Тракия"));
     choose(QStringLiteral("warehouseTo"), sofiaStore);
     choose(QStringLiteral("documentType"), QStringLiteral("Трансферна поръчка"));
@@ -71,10 +79,7 @@ TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
     step(QStringLiteral("drag 270 800 270 200"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 3 л"))) << shown();
 
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmPlaceTransferOrder)));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    send(Message::ConfirmPlaceTransferOrder);
     EXPECT_TRUE(showsText(bgInfo(Message::TransferOrderPlaced))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("create_transfer_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("fs")).toString(), QStringLiteral("202"));
@@ -120,8 +125,7 @@ TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
 TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
 {
     openWarehouse({.extra = {QStringLiteral("--switches"), QStringLiteral("31=1,33=1,34=1")}});
-    step(QStringLiteral("tap ") + bg(Label::WarehouseReceiptDocument));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
     // The status is fixed: its row answers with the toast instead of the picker.
     step(QStringLiteral("tap @status"));
     EXPECT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
@@ -133,10 +137,7 @@ TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_warehouse_receipt_with_delete")).isEmpty());
 
     chooseClient(QStringLiteral("Магазин \"Зора\" ЕООД"));
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmPlaceWarehouseReceipt))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
     EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("dt")).toString(), QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb"));
@@ -152,8 +153,7 @@ TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
 TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTheSalespersonType)
 {
     openWarehouse({.extra = {QStringLiteral("--switches"), QStringLiteral("32=1")}});
-    step(QStringLiteral("tap ") + bg(Label::WarehouseReceiptDocument));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
     EXPECT_TRUE(showsText(bg(Label::ExpenditureType))) << shown();
     choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
     choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
@@ -169,9 +169,7 @@ TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTh
     step(QStringLiteral("tap @set"));
     ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown();
     EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown();
-    step(QStringLiteral("tap @order"));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("expenseTypeCode")).toString(), QStringLiteral("EXP-02"));
     EXPECT_EQ(sent.value(QStringLiteral("expenseTypeName")).toString(), QStringLiteral("Мостри <безплатни>"));
@@ -248,9 +246,7 @@ TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)
     step(QStringLiteral("drag 270 900 270 100"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01006 | пар: без партида\nскл. м: стелаж а1\n7 бр. | +7 бр.")))
         << shown();
-    step(QStringLiteral("tap @order"));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     const QStringList products = sent.value(QStringLiteral("pr")).toString().split(u',');
     EXPECT_EQ(products.size(), 2) << sent.value(QStringLiteral("pr")).toString().toStdString();
@@ -299,10 +295,7 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     step(QStringLiteral("tap ") + bg(Label::AvailabilityInWarehouse));
     step(QStringLiteral("wait 1500"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown();
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmSendPhysicalInventory))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    send(Message::ConfirmSendPhysicalInventory);
     EXPECT_TRUE(showsText(bgInfo(Message::DataSent))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("send_physical_inventory"));
     const QString document = decoded(sent.value(QStringLiteral("d")).toString());
