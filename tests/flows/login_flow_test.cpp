@@ -26,7 +26,7 @@ TEST_F(LoginFlow, WrongPasswordShowsItsDialogAndStays)
     start();
     signIn({.password = QStringLiteral("wrong")});
     EXPECT_EQ(screen(), QStringLiteral("login"));
-    EXPECT_TRUE(showsText(QStringLiteral("Грешно потребителско име или парола!"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Грешно потребителско име или парола!"))) << shown();
 }
 
 TEST_F(LoginFlow, EmptyFieldsAreRefusedWithTheirToast)
@@ -85,19 +85,19 @@ TEST_F(LoginFlow, LanguageAndThemeChange)
     step(QStringLiteral("tap English"));
     step(QStringLiteral("tap @set"));
     ASSERT_EQ(screen(), QStringLiteral("user"));
-    EXPECT_TRUE(showsText(QStringLiteral("Language"))) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("english"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Language"))) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("english"))) << shown();
     step(QStringLiteral("tap Interface theme"));
     step(QStringLiteral("tap Light"));
     step(QStringLiteral("tap @set"));
-    EXPECT_TRUE(showsText(QStringLiteral("light"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("light"))) << shown();
     // The choices are the user's: after a restart the login screen speaks the default language, and signing in
     // brings the user's own back.
     stopApplication();
     startApplication();
     EXPECT_TRUE(showsText(QStringLiteral("Име")));
     signIn();
-    EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << shown();
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
     const quint32 seed = quint32(environmentNumber("CORVANE_RANDOM_SEED", 20261229));
     const int checkpointEvery = environmentNumber("CORVANE_RANDOM_CHECKPOINT", 200);
     start({{QStringLiteral("--mangle"), QStringLiteral("0.2:%1").arg(seed)}});
-    ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
+    ASSERT_TRUE(reachMenu()) << shown();
     chooseProfile({.store = sofiaStore});
 
     auto user = std::make_unique<RandomUser>(*m_driver, seed, m_app->window().size());
@@ -111,7 +111,7 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
         // A user who signed out is signed in again, so that the run keeps reaching the documents.
         stuckAtLogin = screen() == QStringLiteral("login") ? stuckAtLogin + 1 : 0;
         if (stuckAtLogin > 20) {
-            ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
+            ASSERT_TRUE(reachMenu()) << shown();
             stuckAtLogin = 0;
         }
 
@@ -124,7 +124,7 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
             const auto saved = documentValues(m_app->core());
             stopApplication();
             startApplication();
-            ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
+            ASSERT_TRUE(reachMenu()) << shown();
             const auto restored = documentValues(m_app->core());
             for (const auto& [key, value] : saved) {
                 const auto found = restored.find(key);
