@@ -237,6 +237,14 @@ void FlowTest::chooseClient(const QString& client)
     ASSERT_EQ(screen(), document) << shown();
 }
 
+void FlowTest::openProduct(const QString& product)
+{
+    act(QStringLiteral("tap @add"));
+    act(QStringLiteral("tap ") + bg(Label::AllProducts));
+    act(QStringLiteral("tap ") + product);
+    ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
+}
+
 void FlowTest::endRun()
 {
     stopApplication();

@@ -96,6 +96,8 @@ protected:
     void open(Label label, const QString& expected = {});
     // The client picker of the document on screen: every client's tab, the client, and back on the document.
     void chooseClient(const QString& client);
+    // From the add icon of the document on screen, through the whole catalogue, to a product's screen.
+    void openProduct(const QString& product);
     // Ends the application and the stand-in; the next start begins on fresh files.
     void endRun();
 

@@ -45,12 +45,7 @@ protected:
     // A typed quantity of one product, through its product screen.
     void addTyped(const QString& product, const QString& quantity)
     {
-        step(QStringLiteral("tap @add"));
-        waitFor();
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        waitFor(2500);
-        step(QStringLiteral("tap ") + product);
-        waitFor(2500);
+        openProduct(product);
         step(QStringLiteral("type ") + quantity);
         step(QStringLiteral("tap @add"));
         waitFor(2500);

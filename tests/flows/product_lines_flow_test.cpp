@@ -33,14 +33,6 @@ protected:
     pugi::xml_node lineOf(const char* code) { return lines().find_child_by_attribute("p", "c", code); }
     // Scrolls the product screen to its options, below the card.
     void toOptions() { step(QStringLiteral("drag 270 850 270 150")); }
-    // The product screen of a product of the all products list, in the open order.
-    void openProduct(const QString& name)
-    {
-        step(QStringLiteral("tap @add"));
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        step(QStringLiteral("tap ") + name);
-        ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
-    }
 };
 
 // Every source of the catalogue leads to a product whose screen writes a priced line of the typed quantity.

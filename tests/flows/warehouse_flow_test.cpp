@@ -30,12 +30,7 @@ protected:
     // Adds a product from the whole catalogue with a typed quantity, and comes back to the document.
     void addProduct(const QString& code, const QString& quantity)
     {
-        step(QStringLiteral("tap @add"));
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        step(QStringLiteral("wait 1500"));
-        step(QStringLiteral("tap код: ") + code);
-        step(QStringLiteral("wait 1000"));
-        ASSERT_EQ(screen(), QStringLiteral("product"));
+        openProduct(QStringLiteral("код: ") + code);
         step(QStringLiteral("tap @textfield"));
         step(QStringLiteral("type ") + quantity);
         step(QStringLiteral("key enter"));
