@@ -71,14 +71,18 @@ protected:
         file.write(QJsonDocument(settings).toJson());
     }
 
-    void openMyClientsDebts()
+    // The debts menu, then its view `view`, which opens on `opened`.
+    void openDebtView(const QString& view, const QString& opened)
     {
         step(QStringLiteral("tap @payment"));
         step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap @trader"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << shown();
+        step(QStringLiteral("tap @") + view);
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
+        ASSERT_EQ(screen(), opened) << shown();
     }
+
+    void openMyClientsDebts() { openDebtView(QStringLiteral("trader"), QStringLiteral("unpaid_invoices_by_client")); }
 
     // Opens a debt of the shown list by its document number.
     void openDebt(const QString& number)
@@ -180,13 +184,7 @@ protected:
 TEST_F(PaymentsFlow, EachDebtViewListsDebtsAndTheListSearchesThem)
 {
     begin();
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << shown();
-
-    step(QStringLiteral("tap @client_object"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter"));
+    openDebtView(QStringLiteral("client_object"), QStringLiteral("unpaid_invoices_by_client_filter"));
     step(QStringLiteral("tap @search"));
     EXPECT_TRUE(showsText(bg(Label::PleaseSelectClientObject))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client")).isEmpty());
@@ -435,11 +433,7 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
 TEST_F(PaymentsFlow, SearchByClientListsTheDebtsOfTheTypedName)
 {
     begin({.switches = QStringLiteral("36=1,62=1")});
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    step(QStringLiteral("tap @client_search"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_search")) << shown();
+    openDebtView(QStringLiteral("client_search"), QStringLiteral("unpaid_invoices_by_client_search"));
     step(QStringLiteral("tap @search"));
     EXPECT_TRUE(showsText(bg(Label::AllFieldsRequired))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client_search")).isEmpty());
@@ -624,11 +618,7 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
 TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
 {
     begin();
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << shown();
-    step(QStringLiteral("tap @client_object"));
-    step(QStringLiteral("wait 900"));
+    openDebtView(QStringLiteral("client_object"), QStringLiteral("unpaid_invoices_by_client_filter"));
     chooseClient(QStringLiteral("Смарт & Фреш ООД"));
     ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << shown();
     EXPECT_TRUE(showsText(QStringLiteral("смарт & фреш оод"))) << shown();
