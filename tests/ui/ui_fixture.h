@@ -50,7 +50,7 @@ template <Screen S> void testScreenRemove(Core& core)
     screenRemoveOld(core);
 }
 
-// A phone-sized window holding the stage, and the platform an application object is made on, on a virtual clock.
+// A phone-sized window holding the stage, and the platform the application object is made on, on a virtual clock.
 struct StageFixture : ::testing::Test {
     QQuickWindow window;
     Clock clock{Clock::Mode::Virtual};
@@ -58,6 +58,7 @@ struct StageFixture : ::testing::Test {
     Symbols symbols;
     Stage* stage = nullptr;
     Platform platform;
+    std::unique_ptr<Core> core;
 
     void stageSetUp()
     {
@@ -69,10 +70,36 @@ struct StageFixture : ::testing::Test {
         platform.stage = stage;
         platform.symbols = &symbols;
     }
+
+    // Account switches as `<s i="63" v="1"/>` entries, in the account configuration answer.
+    void switches(const char* entries)
+    {
+        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
+        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
+    }
+
+    // A drawn text as a reader sees it: Text.PlainText shows its text as it stands, the other formats as markup.
+    static QString shownPlain(QQuickItem* field)
+    {
+        if (!field)
+            return {};
+        const QString text = field->property("text").toString();
+        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+    }
+
+    // Every text under an item, depth first and joined by "|", as the items hold it.
+    static QString textsUnder(QQuickItem* item)
+    {
+        if (!item)
+            return {};
+        QString all = item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            all += u'|' + textsUnder(child);
+        return all;
+    }
 };
 
 struct UiFixture : StageFixture {
-    std::unique_ptr<Core> core;
 
     void SetUp() override
     {
@@ -137,24 +164,6 @@ struct UiFixture : StageFixture {
     {
         QQuickItem* shown = child(core->layers.messagesContainer, QString::fromLatin1(dialog));
         return shown ? child(shown, QString::fromLatin1(button)) : nullptr;
-    }
-    // Every text under an item, depth first and joined by "|", as the items hold it.
-    static QString textsUnder(QQuickItem* item)
-    {
-        if (!item)
-            return {};
-        QString all = item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            all += u'|' + textsUnder(child);
-        return all;
-    }
-    QString shownPlain(QQuickItem* field) const
-    {
-        if (!field)
-            return {};
-        const QString text = field->property("text").toString();
-        // Text.PlainText shows its text as it stands; the other formats read it as markup.
-        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
     }
 };
 

@@ -21,7 +21,6 @@
 
 struct LoginAreaFixture : uitest::StageFixture {
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
-    std::unique_ptr<Core> core;
     int loadingShown = 0;
 
     void SetUp() override
@@ -108,11 +107,7 @@ struct LoginAreaFixture : uitest::StageFixture {
     QString rowText(int index, const char* part = "label") const
     {
         QQuickItem* item = row(index);
-        QQuickItem* field = item ? child(item, QString::fromLatin1(part)) : nullptr;
-        if (!field)
-            return {};
-        const QString text = field->property("text").toString();
-        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+        return shownPlain(item ? child(item, QString::fromLatin1(part)) : nullptr);
     }
     QStringList rowTexts() const
     {
