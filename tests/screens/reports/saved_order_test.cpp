@@ -41,13 +41,6 @@ struct SavedOrderTest : OrderFixture {
         reportsAreaRegister(core->navigation.screensList);
         reportsAreaWire(*core);
     }
-    void switches(const char* xml)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(xml) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
-    }
     void store(Operation operation, int status = 30, const QString& replace = {}, const QString& with = {})
     {
         QString xml = QString::fromUtf8(savedOrder).arg(status);

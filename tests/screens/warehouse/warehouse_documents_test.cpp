@@ -70,13 +70,6 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         loginDataIndex(*core);
         walk({Screen::Menu, Screen::Warehouse});
     }
-    void switches(const char* list)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(list) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
-    }
     QString toastText() const
     {
         QQuickItem* label = core->dialogs.toast ? child(core->dialogs.toast, u"label") : nullptr;
