@@ -1,9 +1,13 @@
 // Each totals screen against answers of known figures, with the sums worked out by hand.
 #include "flows/report_flow_steps.h"
 
+#include <optional>
+
 namespace {
 
 const QString nbsp = QString(QChar(0x00A0));
+// An empty line of the card.
+const QString blank;
 
 QString caption(Label label, const QString& value)
 {
@@ -37,14 +41,48 @@ const QByteArray debts = R"(<data><invoices>
         <pd>2031-02-01</pd><c>Клиент Алфа</c><o>Обект 1</o></i>
 </invoices></data>)";
 
+// Overall balance apart from the period's; two incomes of a fraction of a cent, an expense, a direction that is
+// neither and an income without its amount.
+const QByteArray payments = R"(<data><ts b="-1234.5">
+    <t i="1" n="T-1" d="2031-03-06 09:00:00" di="R" pi="P1" ta="100.10"/>
+    <t i="2" n="T-2" d="2031-03-06 09:10:00" di="R" pi="P1" ta="0.00249"/>
+    <t i="3" n="T-3" d="2031-03-06 09:20:00" di="R" pi="P1" ta="0.00249"/>
+    <t i="4" n="T-4" d="2031-03-06 09:30:00" di="I" pi="P1" ta="30.05"/>
+    <t i="5" n="T-5" d="2031-03-06 09:40:00" di="X" pi="P1" ta="999"/>
+    <t i="6" n="T-6" d="2031-03-06 09:50:00" di="R" pi="P1"/>
+</ts></data>)";
+
+// On site, off site, neither, and one from before midnight to after it; results single, several and none.
+const QByteArray visits = R"(<data><vs>
+    <v i="1" d="2031-03-06 09:40:00" c="" o="" ots="true" sdt="2031-03-06 09:00:00" edt="2031-03-06 09:30:00" r="1,6"/>
+    <v i="2" d="2031-03-06 10:40:00" c="" o="" ots="false" sdt="2031-03-06 10:00:00" edt="2031-03-06 10:30:00" r="6"/>
+    <v i="3" d="2031-03-06 11:40:00" c="" o="" ots="" sdt="2031-03-06 11:00:00" edt="2031-03-06 11:30:00" r=""/>
+    <v i="4" d="2031-03-06 00:30:00" c="" o="" ots="true" sdt="2031-03-05 23:40:00" edt="2031-03-06 00:20:00"
+        r="9,6,8"/>
+</vs></data>)";
+
+// The totals card as shown, one line an entry (the title stands apart in the action bar).
+QStringList cardOf(const QStringList& shown)
+{
+    for (const QString& text : shown)
+        if (text.contains(u'\n'))
+            return text.split(u'\n');
+    return {};
+}
+
+// Compared as one text, so a mismatch shows line by line.
+#define EXPECT_CARD(shown, expected)                                                                                   \
+    EXPECT_EQ(cardOf(shown).join(u'\n').toStdString(), (expected).join(u'\n').toStdString())
+
 class TotalsFlow : public ReportFlow {
 protected:
     void SetUp() override
     {
         ReportFlow::SetUp();
-        startStandinAnswering(
-            {{QStringLiteral("get_orders_by_period"), orders}, {QStringLiteral("get_analysis_of_the_margin"), margin},
-                {QStringLiteral("get_unpaid_invoices_by_trader"), debts}});
+        startStandinAnswering({{QStringLiteral("get_orders_by_period"), orders},
+            {QStringLiteral("get_analysis_of_the_margin"), margin},
+            {QStringLiteral("get_unpaid_invoices_by_trader"), debts},
+            {QStringLiteral("get_payments_by_period"), payments}, {QStringLiteral("get_visits_by_period"), visits}});
         startApplication();
         step(QStringLiteral("now 2031-03-06T10:00:00"));
         signIn();
@@ -135,6 +173,159 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
         ASSERT_GE(found, 0) << line.toStdString() << "\n after " << at << " in " << shown.toStdString();
         at = found + line.size();
     }
+}
+
+// From the payments list the totals ask the report again for its overall balance; the period's balance is its
+// incomes less its expenses, each amount first taken to four places.
+TEST_F(TotalsFlow, ThePaymentsTotalsShowTheOverallBalanceAndThePeriodsIncomesLessExpenses)
+{
+    open(Label::Reports);
+    open(Label::PaymentAccount);
+    ASSERT_EQ(screen(), QStringLiteral("payments"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 1);
+    step(QStringLiteral("tap @info"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    step(QStringLiteral("shot /tmp/totals-payments.png"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 2);
+    EXPECT_EQ(lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("total")).toString(),
+        QStringLiteral("true"));
+    // Overall: the answer's -1234.5. Period: 100.10 + 0.0025 + 0.0025 (each 0.00249 to four places) - 30.05
+    // = 70.055, shown 70.06 (unrounded it would be 70.05498, shown 70.05); direction X and the missing amount add
+    // nothing.
+    const QStringList expected{
+        caption(Label::OverallBalance, money(QStringLiteral("-1") + nbsp + QStringLiteral("234.50"))), blank,
+        caption(Label::ForPeriod, QStringLiteral("2031-03-06 - 2031-03-06")),
+        caption(Label::Balance, money(QStringLiteral("70.06")))};
+    EXPECT_TRUE(showsText(bg(Label::PaymentAccount) + QStringLiteral(" | ") + bg(Label::Total)));
+    EXPECT_CARD(texts(), expected);
+
+    // A refresh asks for the balance again and sums the same report.
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 3);
+    EXPECT_EQ(lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("total")).toString(),
+        QStringLiteral("true"));
+    EXPECT_CARD(texts(), expected);
+
+    // Back on the list, its own refresh rebuilds the list and no longer leads to the totals.
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("payments"));
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 4);
+    EXPECT_EQ(screen(), QStringLiteral("payments"));
+}
+
+// The visits totals count the held answer's visits by site and by result; refreshed after midnight, the period moves
+// to the new day and the caption follows it.
+TEST_F(TotalsFlow, TheVisitsTotalsCountSitesAndResultsAndFollowThePeriodPastMidnight)
+{
+    step(QStringLiteral("now 2031-03-06T23:58:00"));
+    open(Label::Reports);
+    open(Label::Visits);
+    ASSERT_EQ(screen(), QStringLiteral("visits"));
+    step(QStringLiteral("tap @info"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    step(QStringLiteral("shot /tmp/totals-visits.png"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_visits_by_period")).size(), 1);
+    EXPECT_TRUE(showsText(bg(Label::Visits) + QStringLiteral(" | ") + bg(Label::Total)));
+    // Four visits: on site 1 and 4, off site 2, visit 3 neither. Result 1 once (visit 1), 6 three times (1, 2, 4),
+    // 8 and 9 once each (4), the others never.
+    const auto expectedOn = [](const QString& day) {
+        return QStringList{caption(Label::Period, day + QStringLiteral(" - ") + day), blank, bg(Label::Total),
+            caption(Label::NumberOfDocuments, QStringLiteral("4")), blank, QStringLiteral("На място при клиента: 2"),
+            QStringLiteral("Не на място при клиента: 1"), blank, QStringLiteral("Клиентът не е открит: 1"),
+            QStringLiteral("Липса на нужда: 0"), QStringLiteral("Нов клиент: 0"),
+            QStringLiteral("Предложение / оферта: 0"), QStringLiteral("Рекламация: 0"), QStringLiteral("Поръчка: 3"),
+            QStringLiteral("Доставка на стока: 0"), QStringLiteral("Плащане на фактура: 1"),
+            QStringLiteral("Проучване на конкурентни артикули и цени: 1")};
+    };
+    EXPECT_CARD(texts(), expectedOn(QStringLiteral("2031-03-06")));
+
+    step(QStringLiteral("now 2031-03-07T00:03:00"));
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("get_visits_by_period")).size(), 2);
+    const QJsonObject sent = lastFields(QStringLiteral("get_visits_by_period"));
+    EXPECT_EQ(sent.value(QStringLiteral("df")).toString(), QStringLiteral("2031-03-07"));
+    EXPECT_EQ(sent.value(QStringLiteral("dt")).toString(), QStringLiteral("2031-03-07"));
+    EXPECT_CARD(texts(), expectedOn(QStringLiteral("2031-03-07")));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(screen(), QStringLiteral("visits"));
+}
+
+// Payments made through the application both ways, summed on the totals of the stand-in's own report.
+class PaymentTotalsFlow : public ReportFlow {
+protected:
+    void SetUp() override
+    {
+        ReportFlow::SetUp();
+        // The account fixes the payment's document type, so a payment asks nothing more.
+        startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
+        startApplication();
+        signIn();
+        chooseProfile();
+    }
+
+    // Pays a debt of the shown list: part of it, or the whole balance.
+    void pay(const QString& number, std::optional<QString> typed)
+    {
+        step(QStringLiteral("tap ") + number + QStringLiteral(" | "));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << texts().join(u'|').toStdString();
+        if (showsText(bg(Label::PayInCash)))
+            step(QStringLiteral("tap @pay_in_cash"));
+        if (typed) {
+            step(QStringLiteral("type ") + *typed);
+            step(QStringLiteral("tap @set"));
+        } else {
+            step(QStringLiteral("tap @payments"));
+        }
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+        step(QStringLiteral("wait 1500"));
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+    }
+};
+
+TEST_F(PaymentTotalsFlow, TodaysPaymentsBothWaysAddUpOnTheTotals)
+{
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @trader"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+    // Two part payments of the demo's first invoice, and its credit note paid out whole.
+    pay(QStringLiteral("2000001000"), QStringLiteral("13.57"));
+    pay(QStringLiteral("2000001000"), QStringLiteral("2.45"));
+    pay(QStringLiteral("2100000001"), std::nullopt);
+    QStringList paid;
+    for (const QJsonObject& request : receivedOperation(QStringLiteral("create_payment")))
+        paid << request.value(QStringLiteral("fields")).toObject().value(QStringLiteral("pay")).toString();
+    ASSERT_EQ(paid, (QStringList{QStringLiteral("13.57"), QStringLiteral("2.45"), QStringLiteral("-30")}));
+    for (int i = 0; i < 3 && screen() != QLatin1String("menu"); ++i) {
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("wait 900"));
+    }
+
+    open(Label::Reports);
+    open(Label::PaymentAccount);
+    ASSERT_EQ(screen(), QStringLiteral("payments"));
+    const QString today = lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("dt")).toString();
+    step(QStringLiteral("tap @info"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    // 13.57 + 2.45 incomes less the 30.00 paid out = -13.98; all of it today, so the overall balance is the same.
+    EXPECT_CARD(texts(),
+        (QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
+            caption(Label::ForPeriod, today + QStringLiteral(" - ") + today),
+            caption(Label::Balance, money(QStringLiteral("-13.98")))}));
 }
 
 } // namespace

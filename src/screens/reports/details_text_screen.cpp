@@ -25,8 +25,7 @@ Markup summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines,
                                                       : Markup::plain(line.caption);
             break;
         case SummaryLine::Kind::Empty:
-            // A line with nothing on it would take the underline of the caption before it.
-            text += Markup::raw(QStringLiteral("&#160;"));
+            // The break alone keeps the line's height.
             break;
         }
     }
