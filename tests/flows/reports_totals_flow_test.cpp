@@ -1,6 +1,7 @@
 // Each totals screen against answers of known figures, with the sums worked out by hand.
 #include "flows/report_flow_steps.h"
 
+#include <QJsonDocument>
 #include <optional>
 
 namespace {
@@ -107,6 +108,8 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
         caption(Label::Sum, money(QStringLiteral("100.50"))), caption(Label::Total, money(QStringLiteral("120.60"))),
         QStringLiteral("Поръчка \"Експрес\""), caption(Label::Vat, money(QStringLiteral("10.01"))),
         caption(Label::Total, money(QStringLiteral("60.06")))});
+    // Only the configured user is told the number of objects.
+    EXPECT_FALSE(texts().join(u'|').contains(bg(Label::NumberOfUniqueObjects)));
     step(QStringLiteral("key back"));
     step(QStringLiteral("key back"));
     ASSERT_EQ(screen(), QStringLiteral("reports"));
@@ -326,6 +329,64 @@ TEST_F(PaymentTotalsFlow, TodaysPaymentsBothWaysAddUpOnTheTotals)
         (QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
             caption(Label::ForPeriod, today + QStringLiteral(" - ") + today),
             caption(Label::Balance, money(QStringLiteral("-13.98")))}));
+}
+
+// Orders of a type the login data does not know and orders without an object, for the user the settings name for
+// the number of unique objects (in other capitals than the user typed).
+const QByteArray mixedOrders = R"(<data><os>
+    <o i="1" n="A-1" d="2031-03-06" s="20" st="100.10" dt="701"><o i="OB1">Обект 1</o></o>
+    <o i="2" n="A-2" d="2031-03-06" s="20" st="50.05" dt="702"><o i="OB2">Обект 2</o></o>
+    <o i="3" n="A-3" d="2031-03-06" s="20" st="0.40" dt="701"><o i="OB1">Обект 1</o></o>
+    <o i="4" n="A-4" d="2031-03-06" s="20" st="20" dt="999"/>
+    <o i="5" n="A-5" d="2031-03-06" s="20" st="9.995" dt="701"/>
+</os></data>)";
+
+class UniqueObjectsTotalsFlow : public ReportFlow {
+protected:
+    void SetUp() override
+    {
+        ReportFlow::SetUp();
+        startStandinAnswering({{QStringLiteral("get_orders_by_period"), mixedOrders}});
+        QFile file(m_settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        settings.insert(QStringLiteral("uniqueObjectsUser"), QStringLiteral("DEMO"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(settings).toJson());
+        file.close();
+        startApplication();
+        step(QStringLiteral("now 2031-03-06T10:00:00"));
+        signIn();
+        chooseProfile();
+    }
+};
+
+TEST_F(UniqueObjectsTotalsFlow, TheOrdersTotalsCountObjectsAndGroupUnknownTypesUnderAnEmptyHeading)
+{
+    open(Label::Reports);
+    open(Label::Orders);
+    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    step(QStringLiteral("tap @info"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    step(QStringLiteral("shot /tmp/totals-orders-objects.png"));
+    // Objects OB1, OB2 and the one empty id of orders 4 and 5: 3. All: 100.10 + 50.05 + 0.40 + 20 + 9.995 = 180.545,
+    // shown 180.55; VAT 36.109, 36.11; with VAT 216.654, 216.65. Type 701 (orders 1, 3, 5): 110.495, 110.50; 22.099,
+    // 22.10; 132.594, 132.59. Type 702: 50.05, 10.01, 60.06. Type 999, unknown: 20.00, 4.00, 24.00.
+    EXPECT_CARD(texts(),
+        (QStringList{caption(Label::Period, QStringLiteral("2031-03-06 - 2031-03-06")), blank, bg(Label::Total),
+            caption(Label::NumberOfDocuments, QStringLiteral("5")),
+            caption(Label::NumberOfUniqueObjects, QStringLiteral("3")),
+            caption(Label::Sum, money(QStringLiteral("180.55"))), caption(Label::Vat, money(QStringLiteral("36.11"))),
+            caption(Label::Total, money(QStringLiteral("216.65"))), blank, QStringLiteral("Поръчка от клиент"),
+            caption(Label::NumberOfDocuments, QStringLiteral("3")),
+            caption(Label::Sum, money(QStringLiteral("110.50"))), caption(Label::Vat, money(QStringLiteral("22.10"))),
+            caption(Label::Total, money(QStringLiteral("132.59"))), blank, QStringLiteral("Поръчка \"Експрес\""),
+            caption(Label::NumberOfDocuments, QStringLiteral("1")), caption(Label::Sum, money(QStringLiteral("50.05"))),
+            caption(Label::Vat, money(QStringLiteral("10.01"))), caption(Label::Total, money(QStringLiteral("60.06"))),
+            blank, blank, caption(Label::NumberOfDocuments, QStringLiteral("1")),
+            caption(Label::Sum, money(QStringLiteral("20.00"))), caption(Label::Vat, money(QStringLiteral("4.00"))),
+            caption(Label::Total, money(QStringLiteral("24.00")))}));
 }
 
 } // namespace
