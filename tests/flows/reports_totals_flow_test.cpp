@@ -62,18 +62,21 @@ const QByteArray visits = R"(<data><vs>
         r="9,6,8"/>
 </vs></data>)";
 
-// The totals card as shown, one line an entry (the title stands apart in the action bar).
+// The totals card as shown, a line to an entry: what follows the action bar's title. An empty line shows nothing.
 QStringList cardOf(const QStringList& shown)
 {
-    for (const QString& text : shown)
-        if (text.contains(u'\n'))
-            return text.split(u'\n');
-    return {};
+    return shown.mid(1);
+}
+
+QStringList withoutEmptyLines(QStringList lines)
+{
+    lines.removeAll(QString());
+    return lines;
 }
 
 // Compared as one text, so a mismatch shows line by line.
 #define EXPECT_CARD(shown, expected)                                                                                   \
-    EXPECT_EQ(cardOf(shown).join(u'\n').toStdString(), (expected).join(u'\n').toStdString())
+    EXPECT_EQ(cardOf(shown).join(u'\n').toStdString(), withoutEmptyLines(expected).join(u'\n').toStdString())
 
 class TotalsFlow : public ReportFlow {
 protected:
@@ -364,6 +367,8 @@ protected:
 
 TEST_F(UniqueObjectsTotalsFlow, TheOrdersTotalsCountObjectsAndGroupUnknownTypesUnderAnEmptyHeading)
 {
+    // A screen tall enough for the whole card.
+    step(QStringLiteral("resize 540 1400"));
     open(Label::Reports);
     open(Label::Orders);
     ASSERT_EQ(screen(), QStringLiteral("orders"));
