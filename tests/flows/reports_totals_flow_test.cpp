@@ -160,7 +160,8 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-debts.png"));
-    const QString shown = texts().join(u'|');
+    const QStringList before = texts();
+    const QString shown = before.join(u'|');
     // All: 310.75, 50.00, 260.75; overdue (today's and last month's): 110.25, 50.00, 60.25; the rest: 200.50.
     const QStringList blocks{bg(Label::Total), caption(Label::NumberOfDocuments, QStringLiteral("3")),
         caption(Label::Sum, money(QStringLiteral("310.75"))),
@@ -179,6 +180,17 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
         ASSERT_GE(found, 0) << line.toStdString() << "\n after " << at << " in " << shown.toStdString();
         at = found + line.size();
     }
+
+    // A refresh sums the debts again in place; back still leads to the list.
+    const int asked = int(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size());
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), asked + 1);
+    EXPECT_EQ(texts().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
 }
 
 // From the payments list the totals ask the report again for its overall balance; the period's balance is its
