@@ -144,6 +144,33 @@ TEST(DebtPayment, RefusalsComeBeforeTheAmount)
     EXPECT_EQ(unpaidInvoicePayRefusal(core), Label::NoCashPaymentSystemType);
 }
 
+// Opening a debt decides whether it is taken in cash: a bank transfer only with the account's switch, anything
+// else always, whatever the debt opened before left behind. In point of sale that choice is the method booked.
+TEST(DebtDetail, OpeningADebtPresetsPayInCash)
+{
+    RequestFixture f;
+    f.setAnswer(Operation::Login, methods);
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
+    Core& core = f.core();
+    core.hooks.changeScreen = [] {};
+    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
+    const DebtRecord& bankTransfer = debts[0];
+    const DebtRecord& cash = debts[1];
+
+    core.documents.payment.payInCash = true;
+    unpaidInvoiceScreenViewUnpaidInvoice(core, bankTransfer);
+    EXPECT_FALSE(core.documents.payment.payInCash);
+    unpaidInvoiceScreenViewUnpaidInvoice(core, cash);
+    EXPECT_TRUE(core.documents.payment.payInCash);
+
+    f.setSwitchesOn({66});
+    f.settings().pos = true;
+    unpaidInvoiceScreenViewUnpaidInvoice(core, bankTransfer);
+    EXPECT_TRUE(core.documents.payment.payInCash);
+    EXPECT_TRUE(f.fields(Operation::CreatePayment).contains(QStringLiteral("pt=PM-CH")));
+}
+
 // A refresh on the detail reads the debt again from the new answer; one that no longer holds it goes back.
 TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
 {
