@@ -1,7 +1,10 @@
 // Each totals screen against answers of known figures, with the sums worked out by hand.
 #include "flows/report_flow_steps.h"
 
+#include <QImage>
 #include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <optional>
 
 namespace {
@@ -78,8 +81,45 @@ QStringList withoutEmptyLines(QStringList lines)
 #define EXPECT_CARD(shown, expected)                                                                                   \
     EXPECT_EQ(cardOf(shown).join(u'\n').toStdString(), withoutEmptyLines(expected).join(u'\n').toStdString())
 
+QQuickItem* descendant(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = descendant(child, name))
+            return found;
+    return nullptr;
+}
+
 class TotalsFlow : public ReportFlow {
 protected:
+    // Pixels of the drawn window, in the band of the card's given line, that differ from the band's first pixel:
+    // none for an empty line.
+    int inkOnLine(int line)
+    {
+        QQuickItem* lines = descendant(m_app->window().contentItem(), QStringLiteral("lines"));
+        if (!lines)
+            return -1;
+        QList<QQuickItem*> texts;
+        for (QQuickItem* child : lines->childItems())
+            if (child->metaObject()->indexOfProperty("textFormat") >= 0)
+                texts.append(child);
+        if (line >= texts.size())
+            return -1;
+        const QRect band
+            = texts[line]->mapRectToScene(QRectF(0, 0, texts[line]->width(), texts[line]->height())).toRect();
+        const QImage shown = m_app->window().grabWindow();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect pixels(QPoint(int(band.left() * ratio), int(band.top() * ratio)),
+            QPoint(int(band.right() * ratio), int(band.bottom() * ratio)));
+        const QRgb ground = shown.pixel(pixels.topLeft());
+        int ink = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ink += shown.pixel(x, y) != ground;
+        return ink;
+    }
+
     void SetUp() override
     {
         ReportFlow::SetUp();
@@ -217,6 +257,9 @@ TEST_F(TotalsFlow, ThePaymentsTotalsShowTheOverallBalanceAndThePeriodsIncomesLes
         caption(Label::Balance, money(QStringLiteral("70.06")))};
     EXPECT_TRUE(showsText(bg(Label::PaymentAccount) + QStringLiteral(" | ") + bg(Label::Total)));
     EXPECT_CARD(texts(), expected);
+    // The empty line under the overall balance stays empty: no caption's underline is drawn there again.
+    EXPECT_EQ(inkOnLine(1), 0);
+    EXPECT_GT(inkOnLine(0), 0);
 
     // A refresh asks for the balance again and sums the same report.
     step(QStringLiteral("tap @refresh"));
