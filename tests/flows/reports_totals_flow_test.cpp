@@ -65,21 +65,17 @@ const QByteArray visits = R"(<data><vs>
         r="9,6,8"/>
 </vs></data>)";
 
-// The totals card as shown, a line to an entry: what follows the action bar's title. An empty line shows nothing.
-QStringList cardOf(const QStringList& shown)
+// The totals card as shown, a line to a row: what follows the action bar's title. An empty line shows nothing.
+std::string shownCard(const QStringList& shown)
 {
-    return shown.mid(1);
+    return shown.mid(1).join(u'\n').toStdString();
 }
 
-QStringList withoutEmptyLines(QStringList lines)
+std::string card(QStringList lines)
 {
     lines.removeAll(QString());
-    return lines;
+    return lines.join(u'\n').toStdString();
 }
-
-// Compared as one text, so a mismatch shows line by line.
-#define EXPECT_CARD(shown, expected)                                                                                   \
-    EXPECT_EQ(cardOf(shown).join(u'\n').toStdString(), withoutEmptyLines(expected).join(u'\n').toStdString())
 
 QQuickItem* descendant(QQuickItem* item, const QString& name)
 {
@@ -256,7 +252,7 @@ TEST_F(TotalsFlow, ThePaymentsTotalsShowTheOverallBalanceAndThePeriodsIncomesLes
         caption(Label::ForPeriod, QStringLiteral("2031-03-06 - 2031-03-06")),
         caption(Label::Balance, money(QStringLiteral("70.06")))};
     EXPECT_TRUE(showsText(bg(Label::PaymentAccount) + QStringLiteral(" | ") + bg(Label::Total)));
-    EXPECT_CARD(texts(), expected);
+    EXPECT_EQ(shownCard(texts()), card(expected));
     // The empty line under the overall balance stays empty: no caption's underline is drawn there again.
     EXPECT_EQ(inkOnLine(1), 0);
     EXPECT_GT(inkOnLine(0), 0);
@@ -268,7 +264,7 @@ TEST_F(TotalsFlow, ThePaymentsTotalsShowTheOverallBalanceAndThePeriodsIncomesLes
     ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 3);
     EXPECT_EQ(lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("total")).toString(),
         QStringLiteral("true"));
-    EXPECT_CARD(texts(), expected);
+    EXPECT_EQ(shownCard(texts()), card(expected));
 
     // Back on the list, its own refresh rebuilds the list and no longer leads to the totals.
     step(QStringLiteral("key back"));
@@ -305,7 +301,7 @@ TEST_F(TotalsFlow, TheVisitsTotalsCountSitesAndResultsAndFollowThePeriodPastMidn
             QStringLiteral("Доставка на стока: 0"), QStringLiteral("Плащане на фактура: 1"),
             QStringLiteral("Проучване на конкурентни артикули и цени: 1")};
     };
-    EXPECT_CARD(texts(), expectedOn(QStringLiteral("2031-03-06")));
+    EXPECT_EQ(shownCard(texts()), card(expectedOn(QStringLiteral("2031-03-06"))));
 
     step(QStringLiteral("now 2031-03-07T00:03:00"));
     step(QStringLiteral("tap @refresh"));
@@ -315,7 +311,7 @@ TEST_F(TotalsFlow, TheVisitsTotalsCountSitesAndResultsAndFollowThePeriodPastMidn
     const QJsonObject sent = lastFields(QStringLiteral("get_visits_by_period"));
     EXPECT_EQ(sent.value(QStringLiteral("df")).toString(), QStringLiteral("2031-03-07"));
     EXPECT_EQ(sent.value(QStringLiteral("dt")).toString(), QStringLiteral("2031-03-07"));
-    EXPECT_CARD(texts(), expectedOn(QStringLiteral("2031-03-07")));
+    EXPECT_EQ(shownCard(texts()), card(expectedOn(QStringLiteral("2031-03-07"))));
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 1000"));
     EXPECT_EQ(screen(), QStringLiteral("visits"));
@@ -383,10 +379,10 @@ TEST_F(PaymentTotalsFlow, TodaysPaymentsBothWaysAddUpOnTheTotals)
     step(QStringLiteral("wait 1000"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     // 13.57 + 2.45 incomes less the 30.00 paid out = -13.98; all of it today, so the overall balance is the same.
-    EXPECT_CARD(texts(),
-        (QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
+    EXPECT_EQ(shownCard(texts()),
+        card((QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
             caption(Label::ForPeriod, today + QStringLiteral(" - ") + today),
-            caption(Label::Balance, money(QStringLiteral("-13.98")))}));
+            caption(Label::Balance, money(QStringLiteral("-13.98")))})));
 }
 
 // Orders of a type the login data does not know and orders without an object, for the user the settings name for
@@ -433,8 +429,8 @@ TEST_F(UniqueObjectsTotalsFlow, TheOrdersTotalsCountObjectsAndGroupUnknownTypesU
     // Objects OB1, OB2 and the one empty id of orders 4 and 5: 3. All: 100.10 + 50.05 + 0.40 + 20 + 9.995 = 180.545,
     // shown 180.55; VAT 36.109, 36.11; with VAT 216.654, 216.65. Type 701 (orders 1, 3, 5): 110.495, 110.50; 22.099,
     // 22.10; 132.594, 132.59. Type 702: 50.05, 10.01, 60.06. Type 999, unknown: 20.00, 4.00, 24.00.
-    EXPECT_CARD(texts(),
-        (QStringList{caption(Label::Period, QStringLiteral("2031-03-06 - 2031-03-06")), blank, bg(Label::Total),
+    EXPECT_EQ(shownCard(texts()),
+        card((QStringList{caption(Label::Period, QStringLiteral("2031-03-06 - 2031-03-06")), blank, bg(Label::Total),
             caption(Label::NumberOfDocuments, QStringLiteral("5")),
             caption(Label::NumberOfUniqueObjects, QStringLiteral("3")),
             caption(Label::Sum, money(QStringLiteral("180.55"))), caption(Label::Vat, money(QStringLiteral("36.11"))),
@@ -444,9 +440,11 @@ TEST_F(UniqueObjectsTotalsFlow, TheOrdersTotalsCountObjectsAndGroupUnknownTypesU
             caption(Label::Total, money(QStringLiteral("132.59"))), blank, QStringLiteral("Поръчка \"Експрес\""),
             caption(Label::NumberOfDocuments, QStringLiteral("1")), caption(Label::Sum, money(QStringLiteral("50.05"))),
             caption(Label::Vat, money(QStringLiteral("10.01"))), caption(Label::Total, money(QStringLiteral("60.06"))),
-            blank, blank, caption(Label::NumberOfDocuments, QStringLiteral("1")),
+            blank,
+            // The unknown type's heading is empty.
+            blank, caption(Label::NumberOfDocuments, QStringLiteral("1")),
             caption(Label::Sum, money(QStringLiteral("20.00"))), caption(Label::Vat, money(QStringLiteral("4.00"))),
-            caption(Label::Total, money(QStringLiteral("24.00")))}));
+            caption(Label::Total, money(QStringLiteral("24.00")))})));
 }
 
 } // namespace
