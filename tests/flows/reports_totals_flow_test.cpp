@@ -140,13 +140,17 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
     step(QStringLiteral("shot /tmp/notices-total-orders.png"));
     // 100.10 + 50.05 + 0.40 = 150.55, VAT 30.11, with VAT 180.66; type 701: 100.50, 20.10, 120.60; 702: 50.05,
     // 10.01, 60.06.
-    expectShown({caption(Label::Period, QStringLiteral("2031-03-06 - 2031-03-06")),
-        caption(Label::NumberOfDocuments, QStringLiteral("3")), caption(Label::Sum, money(QStringLiteral("150.55"))),
-        caption(Label::Vat, money(QStringLiteral("30.11"))), caption(Label::Total, money(QStringLiteral("180.66"))),
-        QStringLiteral("Поръчка от клиент"), caption(Label::NumberOfDocuments, QStringLiteral("2")),
-        caption(Label::Sum, money(QStringLiteral("100.50"))), caption(Label::Total, money(QStringLiteral("120.60"))),
-        QStringLiteral("Поръчка \"Експрес\""), caption(Label::Vat, money(QStringLiteral("10.01"))),
-        caption(Label::Total, money(QStringLiteral("60.06")))});
+    EXPECT_EQ(shownCard(texts()),
+        card({caption(Label::Period, QStringLiteral("2031-03-06 - 2031-03-06")), blank, bg(Label::Total),
+            caption(Label::NumberOfDocuments, QStringLiteral("3")),
+            caption(Label::Sum, money(QStringLiteral("150.55"))), caption(Label::Vat, money(QStringLiteral("30.11"))),
+            caption(Label::Total, money(QStringLiteral("180.66"))), blank, QStringLiteral("Поръчка от клиент"),
+            caption(Label::NumberOfDocuments, QStringLiteral("2")),
+            caption(Label::Sum, money(QStringLiteral("100.50"))), caption(Label::Vat, money(QStringLiteral("20.10"))),
+            caption(Label::Total, money(QStringLiteral("120.60"))), blank, QStringLiteral("Поръчка \"Експрес\""),
+            caption(Label::NumberOfDocuments, QStringLiteral("1")), caption(Label::Sum, money(QStringLiteral("50.05"))),
+            caption(Label::Vat, money(QStringLiteral("10.01"))),
+            caption(Label::Total, money(QStringLiteral("60.06")))}));
     // Only the configured user is told the number of objects.
     EXPECT_FALSE(texts().join(u'|').contains(bg(Label::NumberOfUniqueObjects)));
     step(QStringLiteral("key back"));
@@ -174,16 +178,17 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-margin.png"));
     // 1000 + 250.5 = 1250.50 sold, 800 + 200.25 = 1000.25 cost, (1250.5 - 1000.25) / 1250.5 = 20.012 %.
-    expectShown({bg(Label::MarginAnalysis) + QStringLiteral(" | ") + bg(Label::Total),
-        caption(Label::DateFrom, QStringLiteral("2031-02-04")), caption(Label::DateTo, QStringLiteral("2031-03-06")),
-        caption(Label::NumberOfCustomers, QStringLiteral("2")),
+    EXPECT_TRUE(showsText(bg(Label::MarginAnalysis) + QStringLiteral(" | ") + bg(Label::Total)));
+    const QStringList marginCard{caption(Label::DateFrom, QStringLiteral("2031-02-04")),
+        caption(Label::DateTo, QStringLiteral("2031-03-06")), caption(Label::NumberOfCustomers, QStringLiteral("2")),
         caption(Label::Sum, money(QStringLiteral("1") + nbsp + QStringLiteral("250.50"))),
         caption(Label::CostPrice, money(QStringLiteral("1") + nbsp + QStringLiteral("000.25"))),
-        caption(Label::Margin, QStringLiteral("20.012%"))});
+        caption(Label::Margin, QStringLiteral("20.012%"))};
+    EXPECT_EQ(shownCard(texts()), card(marginCard));
     step(QStringLiteral("tap @refresh"));
     EXPECT_EQ(screen(), QStringLiteral("total"));
     EXPECT_EQ(receivedOperation(QStringLiteral("get_analysis_of_the_margin")).size(), 3);
-    expectShown({caption(Label::NumberOfCustomers, QStringLiteral("2"))});
+    EXPECT_EQ(shownCard(texts()), card(marginCard));
 }
 
 TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
@@ -196,26 +201,18 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-debts.png"));
-    const QStringList before = texts();
-    const QString shown = before.join(u'|');
     // All: 310.75, 50.00, 260.75; overdue (today's and last month's): 110.25, 50.00, 60.25; the rest: 200.50.
-    const QStringList blocks{bg(Label::Total), caption(Label::NumberOfDocuments, QStringLiteral("3")),
+    const QStringList debtsCard{bg(Label::Total), caption(Label::NumberOfDocuments, QStringLiteral("3")),
         caption(Label::Sum, money(QStringLiteral("310.75"))),
         caption(Label::PaidSingular, money(QStringLiteral("50.00"))),
-        caption(Label::Balance, money(QStringLiteral("260.75"))), bg(Label::Overdue),
+        caption(Label::Balance, money(QStringLiteral("260.75"))), blank, bg(Label::Overdue),
         caption(Label::NumberOfDocuments, QStringLiteral("2")), caption(Label::Sum, money(QStringLiteral("110.25"))),
         caption(Label::PaidSingular, money(QStringLiteral("50.00"))),
-        caption(Label::Balance, money(QStringLiteral("60.25"))), bg(Label::NotOverdue),
+        caption(Label::Balance, money(QStringLiteral("60.25"))), blank, bg(Label::NotOverdue),
         caption(Label::NumberOfDocuments, QStringLiteral("1")), caption(Label::Sum, money(QStringLiteral("200.50"))),
         caption(Label::PaidSingular, money(QStringLiteral("0.00"))),
         caption(Label::Balance, money(QStringLiteral("200.50")))};
-    // In this order on the card.
-    qsizetype at = 0;
-    for (const QString& line : blocks) {
-        const qsizetype found = shown.indexOf(line, at);
-        ASSERT_GE(found, 0) << line.toStdString() << "\n after " << at << " in " << shown.toStdString();
-        at = found + line.size();
-    }
+    EXPECT_EQ(shownCard(texts()), card(debtsCard));
 
     // A refresh sums the debts again in place; back still leads to the list.
     const int asked = int(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size());
@@ -223,7 +220,7 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
     step(QStringLiteral("wait 1000"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), asked + 1);
-    EXPECT_EQ(texts().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    EXPECT_EQ(shownCard(texts()), card(debtsCard));
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 1000"));
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
