@@ -348,7 +348,7 @@ protected:
     }
 };
 
-TEST_F(PaymentTotalsFlow, TodaysPaymentsBothWaysAddUpOnTheTotals)
+TEST_F(PaymentTotalsFlow, PaymentsBothWaysAddUpTodayAndStayInTheOverallBalanceNextDay)
 {
     step(QStringLiteral("tap @payment"));
     step(QStringLiteral("wait 900"));
@@ -380,6 +380,19 @@ TEST_F(PaymentTotalsFlow, TodaysPaymentsBothWaysAddUpOnTheTotals)
         card((QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
             caption(Label::ForPeriod, today + QStringLiteral(" - ") + today),
             caption(Label::Balance, money(QStringLiteral("-13.98")))})));
+
+    // Refreshed the next day, the period moves to that day, which has no payments; the overall balance stays.
+    const QDate tomorrow = QDate::fromString(today, Qt::ISODate).addDays(1);
+    step(QStringLiteral("now ") + QDateTime(tomorrow, QTime(9, 0)).toString(Qt::ISODate));
+    step(QStringLiteral("tap @refresh"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("total"));
+    const QString day = tomorrow.toString(Qt::ISODate);
+    EXPECT_EQ(lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("df")).toString(), day);
+    EXPECT_EQ(shownCard(texts()),
+        card((QStringList{caption(Label::OverallBalance, money(QStringLiteral("-13.98"))), blank,
+            caption(Label::ForPeriod, day + QStringLiteral(" - ") + day),
+            caption(Label::Balance, money(QStringLiteral("0.00")))})));
 }
 
 // Orders of a type the login data does not know and orders without an object, for the user the settings name for
