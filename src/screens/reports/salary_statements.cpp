@@ -240,7 +240,8 @@ void notificationsProfitScreenBuild(Core& core)
     const pugi::xml_node statement = shownStatement(core);
     detailsTextScreenBuild(core, Markup::plain(labelOf(core, Label::Salary)), {},
         statement ? summaryLinesText(core, salaryStatementLines(statement, core.user.language), HeadingStyle::Caption)
-                  : Markup());
+                  : std::vector<Markup>(),
+        SummaryLayout::OneText);
 }
 
 void notificationsProfitScreenRemove(Core& core)
