@@ -1,16 +1,15 @@
 #include "core/permissions.h"
 
 #include "core/core.h"
+#include "core/texts/messages.h"
 
 namespace {
 
-// Rows of the dialog messages that the chain shows.
-struct PermissionMessageRows {
-    static constexpr int accessNotAllowed = 100;
-    static constexpr int notSupported = 113;
-    static constexpr int turnOnGps = 116;
-    static constexpr int wrongForOperatingSystem = 136;
-};
+// The dialog message rows travel to the dialog hook as their numbers.
+constexpr int row(Message message)
+{
+    return static_cast<int>(message);
+}
 
 void log(Core& core, const char* line)
 {
@@ -57,7 +56,7 @@ PermissionRequest positionPermissionRequest(const Core& core, std::function<void
         .permissionClass = PermissionFacility::Position,
         .permission = refusalIsFinal(core) ? QStringLiteral("ios.permission.LOCATION_WHEN_IN_USE")
                                            : QStringLiteral("android.permission.ACCESS_FINE_LOCATION"),
-        .deniedMessage = PermissionMessageRows::turnOnGps,
+        .deniedMessage = row(Message::TurnOnGps),
         .grantedFunction = std::move(grantedFunction),
     };
 }
@@ -76,12 +75,12 @@ void permissionsCheck(Core& core, PermissionFacility facility, const QString& pe
     core.permissionCheck.permissionsDeniedMessage = deniedMessage;
     Permissions* permissions = core.platform.permissions;
     if (!permissions || !permissions->facilityAvailable(facility)) {
-        showError(core, PermissionMessageRows::notSupported);
+        showError(core, row(Message::DeviceNotSupported));
         return;
     }
     switch (permissions->state(permission)) {
     case PermissionState::Absent:
-        showError(core, PermissionMessageRows::wrongForOperatingSystem);
+        showError(core, row(Message::FeatureWrongForOperatingSystem));
         return;
     case PermissionState::Granted:
         runGranted(core);
@@ -106,12 +105,12 @@ void permissionsRequestResult(Core& core, PermissionState state)
         runGranted(core);
         return;
     case PermissionState::Absent:
-        showError(core, PermissionMessageRows::wrongForOperatingSystem);
+        showError(core, row(Message::FeatureWrongForOperatingSystem));
         return;
     case PermissionState::Refused:
     case PermissionState::Undecided:
         if (refusalIsFinal(core))
-            showError(core, PermissionMessageRows::accessNotAllowed);
+            showError(core, row(Message::AccessNotAllowed));
         else
             showRefusalWithSettings(core);
         return;

@@ -150,16 +150,24 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
         }
 
         // Now and then the process dies: whatever it saved must come back whole.
-        if (i % checkpointEvery == 0 && !m_app->core().login.username.isEmpty() && !loadingShown()) {
+        // Only a signed-in user's documents are compared: on the login screen the name may be one that was
+        // typed and refused, and the restart signs in as the demo user again.
+        if (i % checkpointEvery == 0 && !m_app->core().login.username.isEmpty() && !loadingShown()
+            && screen() != QStringLiteral("login")) {
             m_app->core().hooks.saveSettings();
             const auto saved = documentValues(m_app->core());
             stopApplication();
             startApplication();
             ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
             const auto restored = documentValues(m_app->core());
-            for (const auto& [key, value] : saved)
-                EXPECT_EQ(restored.at(key).toString().toStdString(), value.toString().toStdString())
+            for (const auto& [key, value] : saved) {
+                const auto found = restored.find(key);
+                ASSERT_NE(found, restored.end())
+                    << "lost " << qPrintable(key) << ", seed " << seed << ", step " << i << ", after:\n"
+                    << qPrintable(recent());
+                EXPECT_EQ(found->second.toString().toStdString(), value.toString().toStdString())
                     << qPrintable(key) << ", seed " << seed << ", step " << i;
+            }
             ++checkpoints;
             user = std::make_unique<RandomUser>(*m_driver, seed + quint32(i), m_app->window().size());
         }

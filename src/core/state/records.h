@@ -71,6 +71,8 @@ struct ViewedRecords {
     std::optional<QString> offerPrintDetailsOption;
     std::optional<QString> invoicePrintDetailsOptionOriginal;
     QString printedInvoiceId; // the id of the invoice last sent for printing, marked printed after it
+    // Whether that print carried the invoice as its original; a duplicate printed on request marks nothing.
+    bool printedInvoiceAsOriginal = false;
     std::optional<QString> visit;
     std::optional<QString> transfer;
     std::optional<QString> warehouseReceipt;

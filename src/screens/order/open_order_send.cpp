@@ -17,6 +17,7 @@
 #include "ui/navigation.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
+#include "utilities/numbers/number_format.h"
 
 namespace {
 
@@ -164,8 +165,9 @@ void openOrderScreenSend(Core& core)
             notice(core, Message::OrderWithoutUsnStatus);
             return;
         }
+        // The total is compared on its 15-significant-digit value: lines of 0.1, 8.2 and 1.7 make 10, not less.
         if (switchOn(core, Switch::MinimumOrderValue)
-            && openOrderScreenCalculateOrderTotalAmount(core) < minimumOrderValue) {
+            && wireNumber(openOrderScreenCalculateOrderTotalAmount(core)).toDouble() < minimumOrderValue) {
             notice(core, Message::MinimumOrderValue);
             return;
         }

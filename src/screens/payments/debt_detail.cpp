@@ -251,6 +251,9 @@ void unpaidInvoiceScreenViewUnpaidInvoice(Core& core, const DebtRecord& debt)
     core.documents.payment.createdPayment = false;
     core.documents.payment.printDocument = false;
     core.records.unpaidInvoice = debtSelectionOf(debt);
+    // A bank-transfer debt is taken in cash only where the account says so; any other debt always is.
+    core.documents.payment.payInCash = !bankTransferMethod(core, core.records.unpaidInvoice->paymentType)
+        || switchOn(core, Switch::PayInCashForBankTransfer);
     changeScreenTo(core, Screen::UnpaidInvoice, ChangeType::Forward);
 }
 

@@ -50,7 +50,9 @@ void requestCreateInvoiceForPrintLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: create invoice for print loaded"));
     const pugi::xml_node invoice = invoiceOf(core, lookupBefore(core));
-    if (nodeText(invoice.child("original")) == QLatin1String("true")) {
+    // Only an original that has just been printed as one is marked: a duplicate asked for on the closed order
+    // leaves the original still to print.
+    if (nodeText(invoice.child("original")) == QLatin1String("true") && core.records.printedInvoiceAsOriginal) {
         dataControlSend(core, Operation::OriginalInvoiceIsPrinted, true);
         return;
     }

@@ -381,7 +381,10 @@ void invoiceByDocumentNumberRequestFields(Core& core, FormFields& fields)
 
 void invoiceForPrintRequestFields(Core& core, FormFields& fields)
 {
-    core.records.printedInvoiceId = childText(invoiceOfLookup(core, invoiceLookup(core)), "id");
+    const Operation lookup = invoiceLookup(core);
+    const pugi::xml_node invoice = invoiceOfLookup(core, lookup);
+    core.records.printedInvoiceId = childText(invoice, "id");
+    core.records.printedInvoiceAsOriginal = originalText(core, lookup, invoice) == QLatin1String("true");
     addPrintFields(core, fields, "invoice", invoicePrintDocument(core));
 }
 
