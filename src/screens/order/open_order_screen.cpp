@@ -250,15 +250,7 @@ QString deliveryMethodName(Core& core)
     CustomPropertyState& property = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
     if (property.valueId.isEmpty())
         property.valueId = QString::fromLatin1(defaultDeliveryMethod);
-    const QByteArray id = property.valueId.toUtf8();
-    const pugi::xml_node loaded
-        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
-    if (loaded)
-        return QString::fromUtf8(loaded.attribute("d_value").value());
-    for (const DeliveryMethod& method : deliveryMethods)
-        if (property.valueId == QLatin1String(method.id))
-            return QString::fromUtf8(method.value);
-    return {};
+    return openOrderScreenDeliveryMethodValue(core, property.valueId);
 }
 
 // Whether the payment type is fixed by the object: Switch::PaymentTypeLocked locking it, the object allowing no other,
@@ -535,4 +527,19 @@ void openOrderScreenSetUsn(Core& core, bool checked)
     consoleLine(core, QStringLiteral("Open order screen: set usn"));
     core.documents.basket.usnChecked = checked;
     openOrderRebuild(core);
+}
+
+QString openOrderScreenDeliveryMethodValue(const Core& core, const QString& valueId)
+{
+    const CustomPropertyState& property
+        = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
+    const QByteArray id = valueId.toUtf8();
+    const pugi::xml_node loaded
+        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
+    if (loaded)
+        return QString::fromUtf8(loaded.attribute("d_value").value());
+    for (const DeliveryMethod& method : deliveryMethods)
+        if (valueId == QLatin1String(method.id))
+            return QString::fromUtf8(method.value);
+    return {};
 }
