@@ -413,7 +413,7 @@ pugi::xml_node printInvoiceOfLookup(const Core& core, Operation lookup)
 
 Operation printInvoiceLookup(const Core& core)
 {
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
+    return core.link.previousDataControl == Operation::GetInvoiceByOrder
         ? Operation::GetInvoiceByOrder
         : Operation::GetInvoiceByDocumentNumber;
 }
