@@ -14,7 +14,8 @@ void openOrderScreenBuild(Core& core);
 void openOrderScreenListBuild(Core& core);
 void openOrderScreenRemove(Core& core);
 
-// The status that switch 15 gives a sales order: released when it holds only the configured package codes.
+// The status that Switch::StatusSetBySystem gives a sales order: released when it holds only the configured package
+// codes.
 int openOrderScreenStatusByPromoPackage(Core& core);
 // The "Obligations of the object" row: the debts of the sales order's client and object.
 void openOrderScreenGetUnpaidInvoicesByClient(Core& core);

@@ -41,13 +41,6 @@ struct SavedOrderTest : OrderFixture {
         reportsAreaRegister(core->navigation.screensList);
         reportsAreaWire(*core);
     }
-    void switches(const char* xml)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(xml) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
-    }
     void store(Operation operation, int status = 30, const QString& replace = {}, const QString& with = {})
     {
         QString xml = QString::fromUtf8(savedOrder).arg(status);
@@ -95,7 +88,7 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, false);
     // Its unpriced lines are asked for first; an answer without them leaves them unpriced.
-    ASSERT_EQ(static_cast<Operation>(core->link.currentDataControl), Operation::GetProductsPrice);
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetProductsPrice);
     core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
     core->dataControls[Operation::GetProductsPrice].successFunction(*core);
     settle();
