@@ -295,17 +295,21 @@ std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node docum
 
 } // namespace
 
+OrderTotals closedOrderTotals(pugi::xml_node order, bool offer)
+{
+    double linesSubTotal = 0;
+    for (pugi::xml_node line : order.child("ls").children("l"))
+        linesSubTotal += recordChildNumber(line, "t");
+    const double net = order.attribute("st").as_double();
+    return calculateOrderTotalAmount(linesSubTotal, offer ? net * withVat : order.attribute("ap").as_double());
+}
+
 void closedOrderScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Closed order screen: build"));
     const bool inReadyMode = readyMode(core);
     const pugi::xml_node document = shownDocument(core);
-    const double net = document.attribute("st").as_double();
-    const double gross = offer(core) ? net * withVat : document.attribute("ap").as_double();
-    double linesSubTotal = 0;
-    for (pugi::xml_node line : document.child("ls").children("l"))
-        linesSubTotal += recordChildNumber(line, "t");
-    const OrderTotals totals = calculateOrderTotalAmount(linesSubTotal, gross);
+    const OrderTotals totals = closedOrderTotals(document, offer(core));
     const QHash<QString, pugi::xml_node> ready
         = inReadyMode ? readyLines(core, recordAttribute(document, "i")) : QHash<QString, pugi::xml_node>();
 
