@@ -8,6 +8,7 @@
 #include "documents/order_amounts.h"
 #include "documents/record_fields.h"
 #include "platform/display.h"
+#include "screens/login/login_data_choices.h"
 #include "screens/reports/closed_order_actions.h"
 #include "screens/reports/closed_order_edit.h"
 #include "screens/reports/orders_screen.h"
@@ -49,17 +50,6 @@ pugi::xml_node shownDocument(const Core& core)
     return core.dataControls[offer(core) ? Operation::GetOfferById : Operation::GetOrderById]
         .result.child("data")
         .child("o");
-}
-
-QString storageLocationName(const Core& core, const QString& store, const QString& storageLocation)
-{
-    if (storageLocation.isEmpty())
-        return labelOf(core, Label::WithoutStorageLocation);
-    const QByteArray wanted = storageLocation.toUtf8();
-    for (pugi::xml_node location : loginEntry(core, LoginList::Stores, store).children("sb"))
-        if (wanted == location.attribute("i").value())
-            return QString::fromUtf8(location.text().get());
-    return {};
 }
 
 bool posAffiliate(const Core& core, const QString& affiliateId)
@@ -141,7 +131,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
         const QString store = recordAttribute(line.child("ls"), "i");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
             + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
-            + storageLocationName(core, store, recordAttribute(line.child("lsb"), "i"));
+            + storageLocationOrNone(core, store, recordAttribute(line.child("lsb"), "i"));
     }
     sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
     Markup subLabel;
