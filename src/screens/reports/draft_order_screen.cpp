@@ -159,7 +159,11 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
         entryName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));
     savedCardRow(core, card, Label::DeliveryDate,
         object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_delivery_date")));
-    savedCardRow(core, card, Label::DeliveryMethod, recordChildText(kept, "basket_delivery_method"));
+    // The draft keeps the method's id; the card names it, and shows an id it cannot name as it stands.
+    const QString deliveryMethod = recordChildText(kept, "basket_delivery_method");
+    const QString deliveryMethodShown = openOrderScreenDeliveryMethodValue(core, deliveryMethod);
+    savedCardRow(
+        core, card, Label::DeliveryMethod, deliveryMethodShown.isEmpty() ? deliveryMethod : deliveryMethodShown);
     savedCardRow(core, card, Label::PaymentType,
         entryName(core, LoginList::PaymentMethods, recordChildText(kept, "basket_payment_method")));
     savedCardRow(core, card, Label::EndDateForPayment,

@@ -69,7 +69,7 @@ void requestGetPaymentsByPeriodLoaded(Core& core)
         if (printed)
             delayedCall(core, slideDurationMs, [&core] {
                 if (core.hooks.showError)
-                    core.hooks.showError(static_cast<int>(Message::PrintingSuccessful), {});
+                    core.hooks.showError(Message::PrintingSuccessful, {});
             });
         return;
     }

@@ -123,17 +123,20 @@ public:
             {Label::KfzProvisions, "kfz_profit"},
             {Label::KamProvisions, "kam_0_profit"},
             {Label::KamProvisions, "kam_0_5_profit"},
+            {Label::Kam1Provisions, "kam_1_profit"},
+            {Label::Kam2Provisions, "kam_2_profit"},
+            {Label::Kam3Provisions, "kam_3_profit"},
+            {Label::Kam4Provisions, "kam_4_profit"},
+            {Label::Kam5Provisions, "kam_5_profit"},
+            {Label::Kam6Provisions, "kam_6_profit"},
+            {Label::Kam7Provisions, "kam_7_profit"},
+            {Label::Kam8Provisions, "kam_8_profit"},
+            {Label::Kam9Provisions, "kam_9_profit"},
+            {Label::Kam10Provisions, "kam_10_profit"},
+            {Label::Kam15Provisions, "kam_15_profit"},
         };
         for (const auto& [caption, name] : rows)
             amountAboveZero(caption, e, name);
-        // KAM-1 to KAM-9 have one label each, in order.
-        for (int band = 1; band <= 9; ++band) {
-            const QByteArray name = QStringLiteral("kam_%1_profit").arg(band).toLatin1();
-            amountAboveZero(
-                static_cast<Label>(static_cast<int>(Label::Kam1Provisions) + band - 1), e, name.constData());
-        }
-        amountAboveZero(Label::Kam10Provisions, e, "kam_10_profit");
-        amountAboveZero(Label::Kam15Provisions, e, "kam_15_profit");
     }
 
     std::vector<SummaryLine> take() { return std::move(m_lines); }
@@ -237,7 +240,8 @@ void notificationsProfitScreenBuild(Core& core)
     const pugi::xml_node statement = shownStatement(core);
     detailsTextScreenBuild(core, Markup::plain(labelOf(core, Label::Salary)), {},
         statement ? summaryLinesText(core, salaryStatementLines(statement, core.user.language), HeadingStyle::Caption)
-                  : Markup());
+                  : std::vector<Markup>(),
+        SummaryLayout::OneText);
 }
 
 void notificationsProfitScreenRemove(Core& core)

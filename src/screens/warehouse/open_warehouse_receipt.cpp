@@ -31,7 +31,7 @@ const OpenWarehouseDocument openReceipt{
     .deleteNoteQuestion = Message::WarehouseReceiptDeleteNote,
     .create = Operation::CreateWarehouseReceiptWithDelete,
 };
-// The document type that switch 31 fixes.
+// The document type that Switch::WarehouseReceiptFixedDocumentType fixes.
 const QString fixedDocumentType = QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb");
 
 void log(Core& core, const char* step)
@@ -163,7 +163,7 @@ bool openWarehouseReceiptReloadValuesFirst(Core& core)
     }
     if (!stale)
         return false;
-    core.clientAdmin.currentCustomProperty = static_cast<int>(CustomProperty::TypeOfExpenditure);
+    core.clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
     core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
     dataControlSend(core, Operation::GetCustomPropertyValues, true);
     return true;
@@ -173,7 +173,7 @@ void warehouseScreenGotoOpenWarehouseReceipt(Core& core, bool fromMenu)
 {
     consoleLine(core, QStringLiteral("Warehouse screen: goto open warehouse receipt"));
     core.documents.orderType = OrderType::WarehouseReceipt;
-    core.clientAdmin.currentCustomProperty = 0;
+    core.clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
     if (fromMenu)
         core.navigation.changeScreenType = ChangeType::Forward;
     core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
