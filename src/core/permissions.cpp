@@ -1,15 +1,8 @@
 #include "core/permissions.h"
 
 #include "core/core.h"
-#include "core/texts/messages.h"
 
 namespace {
-
-// The dialog message rows travel to the dialog hook as their numbers.
-constexpr int row(Message message)
-{
-    return static_cast<int>(message);
-}
 
 void log(Core& core, const char* line)
 {
@@ -17,10 +10,10 @@ void log(Core& core, const char* line)
         core.hooks.addToConsole(QString::fromLatin1(line));
 }
 
-void showError(Core& core, int messageRow, std::function<void()> onButton = {})
+void showError(Core& core, Message message, std::function<void()> onButton = {})
 {
     if (core.hooks.showError)
-        core.hooks.showError(messageRow, std::move(onButton));
+        core.hooks.showError(message, std::move(onButton));
 }
 
 // Only iOS keeps a refusal for good; every other system, the desktop included, may be asked again.
@@ -56,7 +49,7 @@ PermissionRequest positionPermissionRequest(const Core& core, std::function<void
         .permissionClass = PermissionFacility::Position,
         .permission = refusalIsFinal(core) ? QStringLiteral("ios.permission.LOCATION_WHEN_IN_USE")
                                            : QStringLiteral("android.permission.ACCESS_FINE_LOCATION"),
-        .deniedMessage = row(Message::TurnOnGps),
+        .deniedMessage = Message::TurnOnGps,
         .grantedFunction = std::move(grantedFunction),
     };
 }
@@ -67,7 +60,7 @@ void permissionsConfigure(Core& core, const PermissionRequest& request)
     permissionsCheck(core, request.permissionClass, request.permission, request.deniedMessage, request.grantedFunction);
 }
 
-void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, int deniedMessage,
+void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, Message deniedMessage,
     std::function<void()> grantedFunction)
 {
     log(core, "Permissions: check");
@@ -75,12 +68,12 @@ void permissionsCheck(Core& core, PermissionFacility facility, const QString& pe
     core.permissionCheck.permissionsDeniedMessage = deniedMessage;
     Permissions* permissions = core.platform.permissions;
     if (!permissions || !permissions->facilityAvailable(facility)) {
-        showError(core, row(Message::DeviceNotSupported));
+        showError(core, Message::DeviceNotSupported);
         return;
     }
     switch (permissions->state(permission)) {
     case PermissionState::Absent:
-        showError(core, row(Message::FeatureWrongForOperatingSystem));
+        showError(core, Message::FeatureWrongForOperatingSystem);
         return;
     case PermissionState::Granted:
         runGranted(core);
@@ -105,12 +98,12 @@ void permissionsRequestResult(Core& core, PermissionState state)
         runGranted(core);
         return;
     case PermissionState::Absent:
-        showError(core, row(Message::FeatureWrongForOperatingSystem));
+        showError(core, Message::FeatureWrongForOperatingSystem);
         return;
     case PermissionState::Refused:
     case PermissionState::Undecided:
         if (refusalIsFinal(core))
-            showError(core, row(Message::AccessNotAllowed));
+            showError(core, Message::AccessNotAllowed);
         else
             showRefusalWithSettings(core);
         return;

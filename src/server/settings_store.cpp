@@ -579,7 +579,7 @@ void sharedObjectSetSession(Core& core)
     flush(core);
 }
 
-void sharedObjectSetDataControlsList9Result(Core& core)
+void sharedObjectSetAccountConfigResult(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("Shared object: set data controls list 9 result"));
     if (core.login.username.isEmpty())

@@ -48,6 +48,6 @@ void sharedObjectSetAndGoBack(Core& core);
 void sharedObjectSetSession(Core& core);
 // The signed-in user's values by stored key, as the next write would store them.
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
-void sharedObjectSetDataControlsList9Result(Core& core);
+void sharedObjectSetAccountConfigResult(Core& core);
 bool sharedObjectNewUser(Core& core);
 bool sharedObjectPermissionsChanged(Core& core);

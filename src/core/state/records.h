@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/documents.h"
+#include "core/tables/operations.h"
 
 #include <QList>
 #include <QString>
@@ -84,7 +85,7 @@ struct ViewedRecords {
     std::optional<InvoiceLookup> unpaidInvoiceGetInvoice;
     QString unpaidInvoicesClient;
     QString unpaidInvoicesClientObject;
-    int unpaidInvoicesSourceControl = 0;
+    Operation unpaidInvoicesSourceControl = Operation::Login;
     std::optional<QString> unpaidInvoicesType;
     QString unpaidInvoicesClientSearch;
     // The client and object chosen on the debt filter: an id, "all", or empty for none.

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int branchCodeProperty = 2;
+constexpr auto branchCodeRow = static_cast<std::size_t>(CustomProperty::BranchCode);
 
 using Types = std::span<const VatParameterType>;
 constexpr std::array clientTypes{VatParameterType::Client};
@@ -89,7 +89,7 @@ void countryDefault(Core& core)
 
 QString shownValue(const Core& core, const VatParameter& row)
 {
-    if (static_cast<VatField>(row.index) == VatField::CompanyCountry)
+    if (row.index == VatField::CompanyCountry)
         return nodeText(loginEntry(core, LoginList::Countries, text(row.value)));
     return vatParameterShownText(row.value);
 }
@@ -115,7 +115,7 @@ bool isBranchCode(VatField field)
 
 void branchCodeValuesLoad(Core& core)
 {
-    core.clientAdmin.currentCustomProperty = branchCodeProperty;
+    core.clientAdmin.currentCustomProperty = CustomProperty::BranchCode;
     core.navigation.nextScreen = Screen::CustomPropertyValues;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, Operation::GetCustomPropertyValues, true);
@@ -123,10 +123,10 @@ void branchCodeValuesLoad(Core& core)
 
 void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)
 {
-    const VatField field = static_cast<VatField>(row.index);
+    const VatField field = row.index;
     const bool picked = std::holds_alternative<BranchCodeValue>(row.value);
     if (field == VatField::LocationBranchCode && picked)
-        core.customProperties.rows[branchCodeProperty].valueId = std::get<BranchCodeValue>(row.value).dId;
+        core.customProperties.rows[branchCodeRow].valueId = std::get<BranchCodeValue>(row.value).dId;
     const QString shown = shownValue(core, row);
     QString caption = QString::fromUtf8(row.caption.in(languageId(core).toStdString()));
     if (row.canBeSet)
@@ -340,7 +340,7 @@ void clientObjectFieldClear(Core& core, VatField field)
     VatParametersList& fields = core.clientAdmin.vatParametersList;
     vatParameter(fields, field).value = QString();
     if (field == VatField::LocationBranchCode || field == VatField::EditLocationBranchCode)
-        core.customProperties.rows[branchCodeProperty].valueId.clear();
+        core.customProperties.rows[branchCodeRow].valueId.clear();
     if (field == VatField::LocationAddress) {
         vatParameter(fields, VatField::LocationGpsLatitude).value = QString();
         vatParameter(fields, VatField::LocationGpsLongitude).value = QString();
@@ -357,8 +357,8 @@ void addClientScreenClear(Core& core, bool rebuild)
     VatParametersList& fields = core.clientAdmin.vatParametersList;
     for (VatParameter& row : fields)
         if (row.canBeClear && typeIn(row, newClientTypes))
-            row.value = row.index == static_cast<int>(VatField::CompanyIsVatRegistered) ? VatParameterValue(true)
-                                                                                        : VatParameterValue(QString());
+            row.value = row.index == VatField::CompanyIsVatRegistered ? VatParameterValue(true)
+                                                                      : VatParameterValue(QString());
     vatParameter(fields, VatField::CompanyVatNumber).visible = true;
     vatParameter(fields, VatField::CompanyVatNumber).canBeSet = true;
     vatParameter(fields, VatField::CompanyIsVatRegistered).value = true;
@@ -407,6 +407,6 @@ void editObjectScreenLoad(Core& core, const QString& objectId)
     const BranchCodeValue code{nodeText(codes.child("branch_code")), nodeText(codes.child("branch_code_desc")),
         nodeText(codes.child("branch_code_value_id"))};
     vatParameter(fields, VatField::EditLocationBranchCode).value = code;
-    core.customProperties.rows[branchCodeProperty].valueId = code.dId;
+    core.customProperties.rows[branchCodeRow].valueId = code.dId;
     sharedObjectSet(core);
 }

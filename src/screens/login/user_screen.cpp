@@ -101,7 +101,7 @@ RowDescription cacheRow(Core& core)
 
 std::vector<RowDescription> userScreenRows(Core& core)
 {
-    const bool english = core.user.language == 0;
+    const bool english = languageIsEnglish(core.user.language);
     const ThemeRow& theme = themeRow(currentTheme(core));
     const int availability
         = std::clamp(core.user.getAvailableQuantities, 0, static_cast<int>(getAvailableQuantitiesList.size()) - 1);

@@ -74,7 +74,8 @@ pugi::xml_node findClient(const Core& core, const QString& id)
     return core.dataControls.loginIndex.byId[static_cast<int>(LoginList::Clients)].value(id);
 }
 
-// With switch 63 the day's plan comes from the server; without it each object's weekday and week flags decide.
+// With Switch::ObjectsToVisitFromServer the day's plan comes from the server; without it each object's weekday and week
+// flags decide.
 bool planFromServer(const Core& core)
 {
     return switchOn(core, Switch::ObjectsToVisitFromServer);
@@ -85,7 +86,7 @@ QStringList visitPlan(const Core& core)
     return visitPlanIds(core.dataControls[Operation::GetObjectsToVisitByDate].result);
 }
 
-// The tab order: switch 26 puts "all" first.
+// The tab order: Switch::AllTabFirst puts "all" first.
 int allTab(const Core& core)
 {
     return switchOn(core, Switch::AllTabFirst) ? 0 : 1;

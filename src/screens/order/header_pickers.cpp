@@ -159,7 +159,7 @@ void statusScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Status screen: build"));
     int* field = statusOfCaller(core);
-    // Offers skip the early statuses while switch 37 is on, whoever opened the picker.
+    // Offers skip the early statuses while Switch::OfferStatusesFromFirmPlanned is on, whoever opened the picker.
     const bool offerFromFirmPlanned
         = core.documents.orderType == OrderType::Offer && switchOn(core, Switch::OfferStatusesFromFirmPlanned);
     std::vector<Choice> choices;

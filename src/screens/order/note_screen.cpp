@@ -76,13 +76,10 @@ NoteCaller noteCaller(Core& core)
     case Screen::AddObject:
     case Screen::EditObject: {
         VatParametersList& rows = core.clientAdmin.vatParametersList;
-        const int index = core.clientAdmin.currentVatParameter;
-        if (index < 0 || index >= static_cast<int>(rows.size()))
-            break;
-        caller.formRow = &rows[static_cast<std::size_t>(index)];
+        caller.formRow = &vatParameter(rows, core.clientAdmin.currentVatParameter);
         caller.caption
             = QString::fromUtf8(caller.formRow->caption.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
-        caller.digitsOnly = static_cast<VatField>(caller.formRow->index) == VatField::CompanyNumber;
+        caller.digitsOnly = caller.formRow->index == VatField::CompanyNumber;
         break;
     }
     default:
@@ -223,7 +220,7 @@ void noteScreenSet(Core& core)
         *caller.text = typed;
     } else if (caller.formRow) {
         caller.formRow->value = typed;
-        const auto field = static_cast<VatField>(caller.formRow->index);
+        const VatField field = caller.formRow->index;
         // A branch code typed by hand is no longer the value picked from the list.
         if (field == VatField::LocationBranchCode || field == VatField::EditLocationBranchCode)
             core.customProperties.rows[static_cast<int>(CustomProperty::BranchCode)].valueId.clear();

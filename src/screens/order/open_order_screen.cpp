@@ -250,19 +250,11 @@ QString deliveryMethodName(Core& core)
     CustomPropertyState& property = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
     if (property.valueId.isEmpty())
         property.valueId = QString::fromLatin1(defaultDeliveryMethod);
-    const QByteArray id = property.valueId.toUtf8();
-    const pugi::xml_node loaded
-        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
-    if (loaded)
-        return QString::fromUtf8(loaded.attribute("d_value").value());
-    for (const DeliveryMethod& method : deliveryMethods)
-        if (property.valueId == QLatin1String(method.id))
-            return QString::fromUtf8(method.value);
-    return {};
+    return openOrderScreenDeliveryMethodValue(core, property.valueId);
 }
 
-// Whether the payment type is fixed by the object: switch 7 locking it, the object allowing no other, and its own
-// method given.
+// Whether the payment type is fixed by the object: Switch::PaymentTypeLocked locking it, the object allowing no other,
+// and its own method given.
 bool paymentTypeLocked(const Core& core, const OrderDocument& document)
 {
     if (!switchOn(core, Switch::PaymentTypeLocked))
@@ -294,7 +286,7 @@ void openOrderScreenBuild(Core& core)
     OrderDocument* document = openOrderDocument(core);
     if (!document)
         return;
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     core.editing.choiseAddProductType = QStringLiteral("open_order");
     OrderDocument& basket = core.documents.basket;
     basket.usn.clear();
@@ -535,4 +527,19 @@ void openOrderScreenSetUsn(Core& core, bool checked)
     consoleLine(core, QStringLiteral("Open order screen: set usn"));
     core.documents.basket.usnChecked = checked;
     openOrderRebuild(core);
+}
+
+QString openOrderScreenDeliveryMethodValue(const Core& core, const QString& valueId)
+{
+    const CustomPropertyState& property
+        = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
+    const QByteArray id = valueId.toUtf8();
+    const pugi::xml_node loaded
+        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
+    if (loaded)
+        return QString::fromUtf8(loaded.attribute("d_value").value());
+    for (const DeliveryMethod& method : deliveryMethods)
+        if (valueId == QLatin1String(method.id))
+            return QString::fromUtf8(method.value);
+    return {};
 }

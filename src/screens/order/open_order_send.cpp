@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double minimumOrderValue = 10;
-constexpr int plannedStatus = 10;
+constexpr int plannedStatus = static_cast<int>(DocumentStatus::Planned);
 
 QString label(const Core& core, Label which)
 {
@@ -229,7 +229,7 @@ bool openOrderScreenDebtsLoaded(Core& core)
         return false;
     consoleLine(core, QStringLiteral("Request: get unpaid invoices by client loaded"));
     basket.createOrderWithoutUnpaidInvoice = false;
-    const auto source = static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    const auto source = core.records.unpaidInvoicesSourceControl;
     const pugi::xml_node answer = core.dataControls[source].result.child("data");
     const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
     if (anyDebtPastDue(answer, now)) {

@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
+#include "core/texts/languages_list.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/payments/fiscal/fiscal_job.h"
@@ -91,10 +92,8 @@ QString documentTypeName(const Core& core, const QString& id)
 
 QString statusName(const Core& core, int id)
 {
-    for (const StatusRow& row : basketStatusList)
-        if (row.id == id)
-            return QString::fromUtf8(row.name.in(core.user.language == 0 ? "en" : "bg"));
-    return {};
+    const StatusRow* row = statusById(id);
+    return row ? QString::fromUtf8(row->name.in(languageRow(core.user.language).id)) : QString();
 }
 
 Markup captionValue(const Core& core, const QString& caption, const QString& value)
@@ -274,7 +273,7 @@ void unpaidInvoiceScreenBuild(Core& core)
     // Every build reads the record as the list now holds it, so a refresh's balance is the one checked.
     core.records.unpaidInvoice = debtSelectionOf(debt);
     const bool payments = !switchOn(core, Switch::PaymentsLocked);
-    const Operation source = static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    const Operation source = core.records.unpaidInvoicesSourceControl;
     std::vector<std::optional<IconEntry>> icons;
     if (payments) {
         if (switchOn(core, Switch::PaymentFixedDocumentType) || switchOn(core, Switch::PaymentDocumentTypeReadOnly))

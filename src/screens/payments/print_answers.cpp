@@ -29,7 +29,7 @@ void requestGetInvoiceByDocumentNumberLoaded(Core& core)
     if (!printInvoiceOfLookup(core, Operation::GetInvoiceByDocumentNumber)) {
         hideLoading(core);
         if (core.hooks.showError)
-            core.hooks.showError(static_cast<int>(Message::ObligationHasNoInvoice), {});
+            core.hooks.showError(Message::ObligationHasNoInvoice, {});
         return;
     }
     dataControlSend(core, Operation::CreateInvoiceForPrint, true);
@@ -60,7 +60,7 @@ void printAddressOpen(Core& core, const QString& address)
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // An answer without a web address prints nothing; the agent must not think it printed.
         if (core.hooks.showErrorText)
-            core.hooks.showErrorText(Markup(), Markup(), -1, {});
+            core.hooks.showErrorText(Markup(), Markup(), std::nullopt, {});
         return;
     }
     if (core.hooks.openInBrowser)

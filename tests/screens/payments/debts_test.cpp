@@ -88,7 +88,7 @@ TEST(DebtList, RowsShowTheInvoiceOrItsAbsenceAndTheSearchReadsTheDebtsOwnTexts)
 {
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = unpaidInvoicesListed(f.core());
     ASSERT_EQ(debts.size(), 2u);
     const QString invoiced = unpaidInvoiceRowSubLabel(f.core(), debts[0], false).plainText();
@@ -112,7 +112,7 @@ TEST(DebtList, TheTalmuthAccountDoesNotListSettledDebts)
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByTrader,
         R"(<data><invoices><i><rn>1</rn><b>0</b></i><i><rn>2</rn><b></b></i><i><rn>3</rn><b>5</b></i></invoices></data>)");
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByTrader);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByTrader;
     EXPECT_EQ(unpaidInvoicesListed(f.core()).size(), 3u);
     f.settings().accounts.talmuth.code = QStringLiteral("TALM");
     f.signInAs(QStringLiteral("talm"));
@@ -127,7 +127,7 @@ TEST(DebtPayment, RefusalsComeBeforeTheAmount)
     f.setAnswer(Operation::Login, methods);
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     Core& core = f.core();
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
     core.records.unpaidInvoice = debtSelectionOf(debts[1]);
     core.documents.payment.documentType.clear();
@@ -155,7 +155,7 @@ TEST(DebtDetail, OpeningADebtPresetsPayInCash)
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     Core& core = f.core();
     core.hooks.changeScreen = [] {};
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
     const DebtRecord& bankTransfer = debts[0];
     const DebtRecord& cash = debts[1];
@@ -180,7 +180,7 @@ TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
     Core& core = f.core();
     int changes = 0;
     core.hooks.changeScreen = [&changes] { ++changes; };
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, core.records.unpaidInvoicesSourceControl)[0]);
     core.navigation.currentScreen = Screen::UnpaidInvoice;
@@ -235,7 +235,8 @@ TEST(PrintAnswers, OnlyWebAddressesAreOpened)
     std::vector<QUrl> opened;
     int errors = 0;
     core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
-    core.hooks.showErrorText = [&errors](const Markup&, const Markup&, int, std::function<void()>) { ++errors; };
+    core.hooks.showErrorText
+        = [&errors](const Markup&, const Markup&, std::optional<Label>, std::function<void()>) { ++errors; };
     for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "http://", "doc.pdf"})
         printAddressOpen(core, QString::fromLatin1(refused));
     EXPECT_EQ(errors, 6);
@@ -271,7 +272,7 @@ TEST(PrintAnswers, OnlyAnOriginalPrintedAsOneIsMarkedPrinted)
         Core& core = f.core();
         requestFieldsWire(core);
         printAnswersWire(core);
-        std::vector<int> sent;
+        std::vector<Operation> sent;
         std::vector<QUrl> opened;
         core.hooks.showLoading = [&core, &sent](bool) { sent.push_back(core.link.currentDataControl); };
         core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
@@ -282,19 +283,19 @@ TEST(PrintAnswers, OnlyAnOriginalPrintedAsOneIsMarkedPrinted)
                              "<total>1.20</total><tax_base>1.00</tax_base></invoice></invoices></data>")
                   .arg(QString::fromLatin1(c.original));
         f.setAnswer(c.lookup, invoice.toUtf8().constData());
-        core.link.currentDataControl = static_cast<int>(c.lookup);
+        core.link.currentDataControl = c.lookup;
         dataControlSend(core, Operation::CreateInvoiceForPrint, true);
         f.setAnswer(Operation::CreateInvoiceForPrint, R"(<data><i u="https://print.example/inv7.html"/></data>)");
         core.dataControls[Operation::CreateInvoiceForPrint].successFunction(core);
         if (c.marked) {
-            ASSERT_EQ(sent,
-                (std::vector<int>{int(Operation::CreateInvoiceForPrint), int(Operation::OriginalInvoiceIsPrinted)}));
+            ASSERT_EQ(
+                sent, (std::vector<Operation>{Operation::CreateInvoiceForPrint, Operation::OriginalInvoiceIsPrinted}));
             EXPECT_EQ(core.dataControls[Operation::OriginalInvoiceIsPrinted].request.fields.value(QStringLiteral("i")),
                 QStringLiteral("INV7"));
             EXPECT_TRUE(opened.empty());
             core.dataControls[Operation::OriginalInvoiceIsPrinted].successFunction(core);
         } else {
-            EXPECT_EQ(sent, (std::vector<int>{int(Operation::CreateInvoiceForPrint)}));
+            EXPECT_EQ(sent, (std::vector<Operation>{Operation::CreateInvoiceForPrint}));
         }
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.front(), QUrl(QStringLiteral("https://print.example/inv7.html")));
@@ -348,7 +349,8 @@ TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
         std::vector<int> messages;
         int changes = 0;
         core.hooks.changeScreen = [&changes] { ++changes; };
-        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.hooks.showError
+            = [&messages](Message row, std::function<void()>) { messages.push_back(static_cast<int>(row)); };
         core.documents.payment.createdPayment = true;
         core.fiscal.fiscalPrintFromTransaction = verified;
         core.navigation.changeScreenType = ChangeType::Forward;

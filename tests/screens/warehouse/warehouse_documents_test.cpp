@@ -23,22 +23,16 @@
 
 namespace {
 
+using uitest::textsUnder;
+// The login is never sent from these screens, so it marks "nothing sent since".
+constexpr Operation nothingSent = Operation::Login;
+
 const char* const loginAnswer = R"(<data><s spi="SP1">Ivan Petrov</s>
   <ss><s i="S1" co="C1">Main store<sb i="B1">Shelf 1</sb></s><s i="S2" co="C1">Second store</s></ss>
   <mus><mu i="u1">pcs</mu><mu i="u2">box</mu></mus>
   <dts><dt i="T1" e="Inv_Transfer_Orders">Transfer</dt><dt i="1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb" e="Inv_Transactions">Fixed Receipt</dt></dts>
   <cls><c i="K1" n="Client One"><os><o i="O1" n="Object One"/></os></c></cls>
 </data>)";
-
-QString textsUnder(QQuickItem* item)
-{
-    if (!item)
-        return {};
-    QString all = item->property("text").toString();
-    for (QQuickItem* child : item->childItems())
-        all += u'|' + textsUnder(child);
-    return all;
-}
 
 DatePicker* pickerUnder(QQuickItem* item)
 {
@@ -75,13 +69,6 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         core->dataControls[Operation::Login].result.load_string(loginAnswer);
         loginDataIndex(*core);
         walk({Screen::Menu, Screen::Warehouse});
-    }
-    void switches(const char* list)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(list) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
     }
     QString toastText() const
     {
@@ -342,18 +329,18 @@ TEST_F(WarehouseDocumentsScreen, TheTalmuthAccountPricesUnpricedLinesOnTheWayBac
     settle();
 
     // Another account goes straight back.
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     actionBarBack(*core);
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenTransfer);
-    EXPECT_EQ(core->link.currentDataControl, -1);
+    EXPECT_EQ(core->link.currentDataControl, nothingSent);
 
     core->login.accountCode = QStringLiteral("talmuth");
     changeScreenTo(*core, Screen::DocumentType, ChangeType::Forward);
     settle();
     actionBarBack(*core);
     settle();
-    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetProductsPrice));
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetProductsPrice);
     EXPECT_EQ(core->navigation.currentScreen, Screen::DocumentType) << "the transfer waits for the prices";
     const FormFields& fields = core->dataControls[Operation::GetProductsPrice].request.fields;
     EXPECT_EQ(fields.value("cl"), QStringLiteral("CL-T"));
@@ -394,16 +381,16 @@ TEST_F(WarehouseDocumentsScreen, ReceiptValuesLoadedInAnotherLanguageAreLoadedAg
     CustomPropertyState& expenditure = core->customProperties.rows[0];
     expenditure.valueId = QStringLiteral("E1");
     expenditure.language = 1;
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     warehouseScreenGotoOpenWarehouseReceipt(*core, true);
-    EXPECT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetCustomPropertyValues));
+    EXPECT_EQ(core->link.currentDataControl, Operation::GetCustomPropertyValues);
     EXPECT_EQ(core->navigation.currentScreen, Screen::Warehouse);
 
     expenditure.language = core->user.language;
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     warehouseScreenGotoOpenWarehouseReceipt(*core, true);
     settle();
-    EXPECT_EQ(core->link.currentDataControl, -1);
+    EXPECT_EQ(core->link.currentDataControl, nothingSent);
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenWarehouseReceipt);
 }
 
@@ -417,7 +404,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransfersFilterKeepsItsPeriodOnceTheListHasA
     ASSERT_FALSE(core->periods.transfersByPeriodFilter.dateFrom);
     tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
     settle();
-    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetTransfersByPeriod));
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetTransfersByPeriod);
     core->dataControls[Operation::GetTransfersByPeriod].successFunction(*core);
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::Transfers);

@@ -322,8 +322,8 @@ TEST(FiscalJob, DebtWithUnknownCreditFlagSendsNothing)
         const std::string answer = std::string("<data><invoices><i><pi>P1</pi><rt i=\"RT1\" cr=\"") + flag
             + "\">Фактура</rt><rn>12</rn><rd>2026-05-02</rd><p>50</p><pa>0</pa><b>50</b></i></invoices></data>";
         ASSERT_TRUE(core.dataControls[list].result.load_string(answer.c_str()));
-        core.records.unpaidInvoicesSourceControl = static_cast<int>(list);
-        core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, static_cast<int>(list)).front());
+        core.records.unpaidInvoicesSourceControl = list;
+        core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, list).front());
         core.documents.payment.pay = 50;
         core.navigation.currentScreen = Screen::UnpaidInvoice;
         fiscalJobPayDebt(core);
