@@ -24,11 +24,6 @@ namespace {
 constexpr double minimumOrderValue = 10;
 constexpr int plannedStatus = static_cast<int>(DocumentStatus::Planned);
 
-QString label(const Core& core, Label which)
-{
-    return labelOf(core, which);
-}
-
 bool hasLines(const OrderDocument& document)
 {
     const DocumentItemsView items(document.items);
@@ -61,10 +56,10 @@ QString confirmationText(Core& core, const OrderDocument& document, bool basket)
     for (pugi::xml_node line : items.packageLines().children("pp"))
         negative = negative || PackageLineView(line).quantity().value_or(0) < 0;
     if (negative)
-        text = label(core, basket ? Label::OrderHasNegativeQuantities : Label::OfferHasNegativeQuantities)
+        text = labelOf(core, basket ? Label::OrderHasNegativeQuantities : Label::OfferHasNegativeQuantities)
             + QStringLiteral("\n\n") + text;
     if (zeroPrice)
-        text = label(core, basket ? Label::OrderHasZeroPrices : Label::OfferHasZeroPrices) + QStringLiteral("\n\n")
+        text = labelOf(core, basket ? Label::OrderHasZeroPrices : Label::OfferHasZeroPrices) + QStringLiteral("\n\n")
             + text;
     return text;
 }
@@ -142,7 +137,7 @@ void openOrderScreenActionBar(Core& core, QQuickItem* content)
                                   else
                                       toastShow(core, Label::PleaseSelectClientObject);
                               }});
-    actionBarBuild(core, content, Markup::plain(label(core, basket ? Label::Order : Label::Offer)), icons);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, basket ? Label::Order : Label::Offer)), icons);
 }
 
 void openOrderScreenSend(Core& core)
@@ -178,8 +173,8 @@ void openOrderScreenSend(Core& core)
     warningScreenBuild(core,
         WarningDialog{.title = messageText(title, core.user.language).name,
             .info = confirmationText(core, *document, basket),
-            .cancelLabel = label(core, Label::No),
-            .okLabel = label(core, Label::Yes),
+            .cancelLabel = labelOf(core, Label::No),
+            .okLabel = labelOf(core, Label::Yes),
             .onOk = [&core] { openOrderScreenCreateOrderWithDelete(core); },
             .onCancel = {}});
 }
