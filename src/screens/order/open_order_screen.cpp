@@ -61,11 +61,6 @@ QString bilingual(const Core& core, const BilingualName& name)
     return QString::fromUtf8(name.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
 }
 
-QDate today(const Core& core)
-{
-    return core.platform.clock ? core.platform.clock->now().date() : QDate::currentDate();
-}
-
 // "5 jan 2025": the day without a leading zero, the month's abbreviation in the current language, the year.
 QString shownDate(const Core& core, const QDate& date)
 {
@@ -76,7 +71,7 @@ QString shownDate(const Core& core, const QDate& date)
 
 QString daysFromToday(const Core& core, const QString& days)
 {
-    return shownDate(core, today(core).addDays(days.toInt()));
+    return shownDate(core, currentDate(core).addDays(days.toInt()));
 }
 
 pugi::xml_node loginRecord(const Core& core, LoginList list, const QString& id)

@@ -1,6 +1,7 @@
 #include "screens/order/open_order_send.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "documents/order_line.h"
 #include "documents/packing_check.h"
@@ -226,7 +227,7 @@ bool openOrderScreenDebtsLoaded(Core& core)
     basket.createOrderWithoutUnpaidInvoice = false;
     const auto source = core.records.unpaidInvoicesSourceControl;
     const pugi::xml_node answer = core.dataControls[source].result.child("data");
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     if (anyDebtPastDue(answer, now)) {
         changeScreenOperationEnded(core);
         errorScreenBuild(core, Message::ClientHasOverdueDebt);
