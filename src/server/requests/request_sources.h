@@ -2,6 +2,7 @@
 // accounts and the open document's client, with the wire forms they share.
 #pragma once
 
+#include "core/helpers.h"
 #include "core/tables/operations.h"
 
 #include <QDateTime>
@@ -60,6 +61,3 @@ template <typename ScreenField, typename ScreenValue> bool isScreen(ScreenField 
 {
     return static_cast<int>(field) == static_cast<int>(screen);
 }
-
-// The clock's date and time.
-QDateTime currentDateTime(const Core& core);
