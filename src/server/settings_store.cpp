@@ -13,6 +13,7 @@
 #include "server/request_builder.h"
 #include "server/result_cache.h"
 #include "server/xml_text.h"
+#include "ui/action_bar.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -548,6 +549,12 @@ void sharedObjectSet(Core& core)
             kv->setValue(userKey(key.prefix, core.login.username), key.write(core));
     }
     flush(core);
+}
+
+void sharedObjectSetAndGoBack(Core& core)
+{
+    sharedObjectSet(core);
+    actionBarBack(core);
 }
 
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core)

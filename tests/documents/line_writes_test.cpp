@@ -1,15 +1,6 @@
 #include "documents/line_writes.h"
 #include "documents/xml_fixture.h"
 
-namespace {
-
-pugi::xml_node productLines(pugi::xml_document& items)
-{
-    return items.child("data").child("ps");
-}
-
-} // namespace
-
 TEST(LineWrites, RemovalMatchesTheLotAndRecordsEachServerProductOnce)
 {
     pugi::xml_document items;

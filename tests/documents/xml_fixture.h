@@ -12,6 +12,12 @@ inline void loadXml(pugi::xml_document& document, const char* text)
     EXPECT_TRUE(parsed) << parsed.description();
 }
 
+// The product lines of a document's items.
+inline pugi::xml_node productLines(pugi::xml_document& items)
+{
+    return items.child("data").child("ps");
+}
+
 inline QString attributeOf(pugi::xml_node node, const char* name)
 {
     return QString::fromUtf8(node.attribute(name).value());

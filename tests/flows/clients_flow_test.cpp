@@ -3,26 +3,13 @@
 // address from the position, a visit stamped by the device position and found in the history, and the ways a
 // position can fail to come.
 #include "core/core.h"
-#include "core/texts/labels.h"
-#include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 #include "platform/permissions.h"
 #include "platform/position.h"
 
 #include <algorithm>
 
 namespace {
-
-QString bg(Label label)
-{
-    return labelText(label, languageIndex(Language::Bulgarian));
-}
-
-QString bgInfo(Message message)
-{
-    return messageText(message, languageIndex(Language::Bulgarian)).info;
-}
 
 // A device whose system knows the position permission in a given state and answers a request with `answer`.
 class TestPermissions final : public Permissions {
@@ -40,49 +27,8 @@ const QString zora = QStringLiteral("Магазин \"Зора\" ЕООД");
 
 class ClientsFlow : public FlowTest {
 protected:
-    void signIn()
-    {
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + bg(Label::Ok));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-        step(QStringLiteral("tap @settings"));
-        for (const auto& [row, choice] : {std::pair{"company", "Вантор Трейд & Ко ООД"},
-                 std::pair{"store", "Склад Пловдив & Тракия"}, std::pair{"affiliate", "Клон София"}}) {
-            step(QStringLiteral("tap @") + QString::fromUtf8(row));
-            step(QStringLiteral("tap ") + QString::fromUtf8(choice));
-            step(QStringLiteral("tap @set"));
-            if (screen() == QLatin1String("storage_locations")) {
-                step(QStringLiteral("tap Без складово място"));
-                step(QStringLiteral("tap @set"));
-            }
-            for (int i = 0; i < 2 && screen() != QLatin1String("user"); ++i)
-                step(QStringLiteral("key back"));
-        }
-        step(QStringLiteral("key back"));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-    }
-
     void yes() { step(QStringLiteral("tap ") + bg(Label::Yes)); }
 
-    // Any shown text holding `part`.
-    bool showsPart(const QString& part)
-    {
-        const QStringList shown = texts();
-        return std::any_of(shown.begin(), shown.end(), [&part](const QString& each) { return each.contains(part); });
-    }
-
-    QJsonObject lastFields(const QString& label) const
-    {
-        const QList<QJsonObject> requests = receivedOperation(label);
-        return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
-    }
     QString sent(const QJsonObject& fields, const char* name) const
     {
         return fields.value(QString::fromLatin1(name)).toString();
@@ -92,11 +38,7 @@ protected:
     {
         step(QStringLiteral("tap ") + bg(Label::Visit));
         ASSERT_EQ(screen(), QStringLiteral("open_visit"));
-        step(QStringLiteral("tap @client"));
-        ASSERT_EQ(screen(), QStringLiteral("clients"));
-        step(QStringLiteral("tap @button_2"));
-        step(QStringLiteral("tap ") + zora);
-        ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+        chooseClient(zora);
     }
 
     // The device stands at `position` at `at`; the stamp row and the position question are confirmed, and the
@@ -164,16 +106,16 @@ protected:
 
 TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
 {
-    startStandin();
-    startApplication();
+    start();
     step(QStringLiteral("now 2026-12-28T08:00:00"));
     signIn();
+    chooseProfile();
     openVisitWithZora();
     // The end is stamped first: nothing compares the two.
     stamp(Label::End, "2026-12-28T09:00:00", "42.6977 23.3219");
     stamp(Label::Beginning, "2026-12-28T09:20:00", "42.7 23.33");
     ASSERT_EQ(screen(), QStringLiteral("open_visit"));
-    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 09:20:00"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 09:20:00"))) << shown();
     // A stamp is set once.
     step(QStringLiteral("tap ") + bg(Label::Beginning));
     EXPECT_TRUE(showsText(bg(Label::ParameterSetOnce)));
@@ -188,7 +130,7 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
     step(QStringLiteral("tap @set"));
     yes();
     step(QStringLiteral("wait 1000"));
-    EXPECT_TRUE(showsText(bgInfo(Message::VisitSent))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::VisitSent))) << shown();
 
     const QJsonObject visit = lastFields(QStringLiteral("create_visit"));
     EXPECT_EQ(sent(visit, "cln"), zora);
@@ -216,7 +158,7 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
     EXPECT_EQ(sent(lastFields(QStringLiteral("get_visits_by_period")), "df"), QStringLiteral("2026-12-28"));
     const QString row = zora.toLower() + QStringLiteral(", ") + objectName.toLower() + u'\n'
         + bg(Label::OnSiteAtCustomer).toLower() + QStringLiteral(": ") + bg(Label::Yes).toLower();
-    ASSERT_TRUE(showsText(row)) << texts().join(u'|').toStdString();
+    ASSERT_TRUE(showsText(row)) << shown();
 
     step(QStringLiteral("tap ") + row);
     ASSERT_EQ(screen(), QStringLiteral("closed_visit"));
@@ -230,9 +172,9 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
 
 TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
     openVisitWithZora();
     typeInto("note", QStringLiteral("Затворено до обед"));
     ASSERT_EQ(screen(), QStringLiteral("open_visit"));
@@ -260,7 +202,7 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
         yes();
         if (c.facility)
             yes();
-        EXPECT_TRUE(showsText(bgInfo(c.shown))) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(showsText(bgInfo(c.shown))) << shown();
         step(QStringLiteral("tap ") + bg(Label::Ok));
         EXPECT_EQ(screen(), QStringLiteral("open_visit"));
         EXPECT_TRUE(showsText(zora.toLower()));
@@ -292,9 +234,9 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
 TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
 {
     // The pickers show their edit icons.
-    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1,58=1")}});
-    startApplication();
+    start({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1,58=1")}});
     signIn();
+    chooseProfile();
     step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
     ASSERT_EQ(screen(), QStringLiteral("add_client_and_object_types"));
     step(QStringLiteral("tap ") + bg(Label::Object));
@@ -303,7 +245,7 @@ TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
     const QString before = QStringLiteral("гр. бургас, ул. \"шипка\" 37");
     step(QStringLiteral("tap @edit in ") + burgas);
     ASSERT_EQ(screen(), QStringLiteral("edit_object"));
-    EXPECT_TRUE(showsText(before)) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(before)) << shown();
 
     // Address from position: the fix settles, its address comes back into the form.
     step(QStringLiteral("position 42.6977 23.3219"));
@@ -315,18 +257,18 @@ TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
     EXPECT_EQ(sent(lookUp, "lng"), QStringLiteral("23.3219"));
     EXPECT_EQ(sent(lookUp, "lang"), QStringLiteral("bg"));
     ASSERT_EQ(screen(), QStringLiteral("edit_object"));
-    const QStringList shown = texts();
+    const QStringList listed = texts();
     const auto address = std::find_if(
-        shown.begin(), shown.end(), [](const QString& each) { return each.startsWith(QStringLiteral("гр. софия")); });
-    ASSERT_NE(address, shown.end()) << shown.join(u'|').toStdString();
+        listed.begin(), listed.end(), [](const QString& each) { return each.startsWith(QStringLiteral("гр. софия")); });
+    ASSERT_NE(address, listed.end()) << listed.join(u'|').toStdString();
 
     step(QStringLiteral("tap @set"));
     yes();
     step(QStringLiteral("wait 2000"));
     EXPECT_EQ(screen(), QStringLiteral("clients_objects"));
-    EXPECT_TRUE(showsText(bgInfo(Message::ObjectEdited))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ObjectEdited))) << shown();
     // The reloaded login answer already shows the new address under the object.
-    EXPECT_TRUE(showsText(*address)) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(*address)) << shown();
 
     const QJsonObject edit = lastFields(QStringLiteral("edit_client_object"));
     EXPECT_FALSE(sent(edit, "o").isEmpty());
@@ -357,7 +299,7 @@ TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
     yes();
     step(QStringLiteral("wait 2000"));
     EXPECT_EQ(screen(), QStringLiteral("clients"));
-    EXPECT_TRUE(showsText(bgInfo(Message::ClientEdited))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientEdited))) << shown();
     const QJsonObject clientEdit = lastFields(QStringLiteral("edit_client"));
     EXPECT_EQ(sent(clientEdit, "edit_type"), QStringLiteral("editClient"));
     EXPECT_FALSE(clientEdit.contains(QStringLiteral("company_name")));
@@ -368,15 +310,15 @@ TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
 
 TEST_F(ClientsFlow, AClientFromTheRegistryIsCreatedAndCanBeOrderedFor)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
     registrySearch(QStringLiteral("123456789"));
     // The registry's name is split at its last " - " into the name and its registration type.
-    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << shown();
     EXPECT_TRUE(showsText(QStringLiteral("bg123456789")));
     completeAndAddClient();
-    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << shown();
 
     const QJsonObject created = lastFields(QStringLiteral("create_client"));
     EXPECT_EQ(sent(created, "company_name"), QStringLiteral("Бистро <При Гошо> 6789"));
@@ -400,27 +342,23 @@ TEST_F(ClientsFlow, AClientFromTheRegistryIsCreatedAndCanBeOrderedFor)
         step(QStringLiteral("key back"));
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap ") + bg(Label::Order));
-    step(QStringLiteral("tap @client"));
-    step(QStringLiteral("tap @button_2"));
-    step(QStringLiteral("tap Бистро <При Гошо> 6789"));
-    ASSERT_EQ(screen(), QStringLiteral("open_order"));
-    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << texts().join(u'|').toStdString();
+    chooseClient(QStringLiteral("Бистро <При Гошо> 6789"));
+    EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << shown();
 }
 
 TEST_F(ClientsFlow, AClientTheServerKnowsIsTakenOverWithTheWholeForm)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
     // The registration number of a client of the other company.
     registrySearch(QStringLiteral("200015838"));
     completeAndAddClient();
-    ASSERT_TRUE(showsText(messageText(Message::TransferClientWithSameUic, languageIndex(Language::Bulgarian)).info))
-        << texts().join(u'|').toStdString();
+    ASSERT_TRUE(showsText(bgInfo(Message::TransferClientWithSameUic))) << shown();
     const QJsonObject refused = lastFields(QStringLiteral("create_client"));
     yes();
     step(QStringLiteral("wait 2000"));
-    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << shown();
 
     const QJsonObject takeover = lastFields(QStringLiteral("edit_client"));
     EXPECT_FALSE(sent(takeover, "customer_id").isEmpty());
@@ -436,23 +374,20 @@ TEST_F(ClientsFlow, AClientTheServerKnowsIsTakenOverWithTheWholeForm)
 
 TEST_F(ClientsFlow, AnObjectAddedTakesItsPositionFromItsTypedAddress)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
     step(QStringLiteral("tap ") + bg(Label::ClientAndObject));
     step(QStringLiteral("tap @add_object"));
     ASSERT_EQ(screen(), QStringLiteral("add_object"));
-    step(QStringLiteral("tap @client"));
-    step(QStringLiteral("tap @button_2"));
-    step(QStringLiteral("tap ") + zora);
-    ASSERT_EQ(screen(), QStringLiteral("add_object"));
+    chooseClient(zora);
     EXPECT_TRUE(showsText(zora.toLower()));
     typeInto("location_name", QStringLiteral("Зора 2"));
 
     // An address in no known town: the look-up says so and the typed address stays.
     typeInto("location_address", QStringLiteral("Никъде 1"));
     EXPECT_EQ(screen(), QStringLiteral("add_object"));
-    EXPECT_TRUE(showsText(bg(Label::GpsAddressNotFound))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bg(Label::GpsAddressNotFound))) << shown();
     EXPECT_TRUE(showsText(QStringLiteral("никъде 1")));
     step(QStringLiteral("wait 3000"));
 
@@ -467,7 +402,7 @@ TEST_F(ClientsFlow, AnObjectAddedTakesItsPositionFromItsTypedAddress)
     step(QStringLiteral("tap @add"));
     yes();
     step(QStringLiteral("wait 2000"));
-    EXPECT_TRUE(showsText(bgInfo(Message::ObjectCreated))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ObjectCreated))) << shown();
 
     const QJsonObject created = lastFields(QStringLiteral("create_object"));
     EXPECT_FALSE(sent(created, "cl").isEmpty());

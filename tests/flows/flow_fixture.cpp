@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
+#include <algorithm>
 
 void FlowTest::SetUp()
 {
@@ -64,6 +65,12 @@ void FlowTest::startApplication()
     m_app->start();
     m_driver = std::make_unique<Driver>(driveTarget(*m_app));
     m_driver->settle();
+}
+
+void FlowTest::start(const StandinOptions& options)
+{
+    startStandin(options);
+    startApplication();
 }
 
 void FlowTest::stopApplication()
@@ -125,4 +132,129 @@ QList<QJsonObject> FlowTest::receivedOperation(const QString& label) const
             out.append(request);
     }
     return out;
+}
+
+QJsonObject FlowTest::lastFields(const QString& label) const
+{
+    const QList<QJsonObject> requests = receivedOperation(label);
+    return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
+}
+
+bool FlowTest::showsPart(const QString& part)
+{
+    const QStringList all = texts();
+    return std::any_of(all.begin(), all.end(), [&part](const QString& each) { return each.contains(part); });
+}
+
+std::string FlowTest::shown()
+{
+    return (screen() + QStringLiteral(": ") + texts().join(u'|')).toStdString();
+}
+
+QJsonObject FlowTest::act(const QString& command)
+{
+    return m_stepsMayFail ? run(command) : step(command);
+}
+
+void FlowTest::signIn(const Agent& agent)
+{
+    act(QStringLiteral("tap @username"));
+    act(QStringLiteral("type ") + agent.user);
+    act(QStringLiteral("tap @password"));
+    act(QStringLiteral("type ") + agent.password);
+    act(QStringLiteral("tap @account_code"));
+    act(QStringLiteral("type ") + agent.account);
+    if (agent.remember)
+        act(QStringLiteral("tap @remember_me"));
+    act(QStringLiteral("tap Вход"));
+    // A first sign-in on this device greets the agent with a notice to set up the profile.
+    if (showsText(bg(Label::FirstLoginConfigureProfile)))
+        act(QStringLiteral("tap ") + bg(Label::Ok));
+}
+
+void FlowTest::signInWithDemo()
+{
+    act(QStringLiteral("tap @demo"));
+    if (showsText(bg(Label::FirstLoginConfigureProfile)))
+        act(QStringLiteral("tap ") + bg(Label::Ok));
+}
+
+void FlowTest::choose(const QString& row, const QString& choice)
+{
+    act(QStringLiteral("tap @") + row);
+    act(QStringLiteral("tap ") + choice);
+    act(QStringLiteral("tap @set"));
+}
+
+void FlowTest::chooseProfile(const Profile& profile)
+{
+    if (!m_stepsMayFail) {
+        ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+    }
+    act(QStringLiteral("tap @settings"));
+    // A picker may lead on to the next (a store to its storage locations); back leads to the settings again.
+    const auto backToSettings = [this] {
+        for (int i = 0; i < 2 && screen() != QLatin1String("user"); ++i)
+            act(QStringLiteral("key back"));
+    };
+    choose(QStringLiteral("company"), profile.company);
+    backToSettings();
+    choose(QStringLiteral("store"), profile.store);
+    if (!profile.storageLocation.isEmpty() || screen() == QLatin1String("storage_locations")) {
+        act(QStringLiteral("tap ")
+            + (profile.storageLocation.isEmpty() ? bg(Label::WithoutStorageLocation) : profile.storageLocation));
+        act(QStringLiteral("tap @set"));
+    }
+    backToSettings();
+    choose(QStringLiteral("affiliate"), profile.affiliate);
+    backToSettings();
+    for (const auto& [row, choice] : profile.more) {
+        choose(row, choice);
+        backToSettings();
+    }
+    act(QStringLiteral("key back"));
+    if (!m_stepsMayFail) {
+        ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+    }
+}
+
+void FlowTest::open(Label label, const QString& expected)
+{
+    act(QStringLiteral("tap ") + bg(label));
+    act(QStringLiteral("wait 1000"));
+    if (!expected.isEmpty()) {
+        ASSERT_EQ(screen(), expected) << shown();
+    }
+}
+
+void FlowTest::chooseClient(const QString& client)
+{
+    const QString document = screen();
+    act(QStringLiteral("tap @client"));
+    ASSERT_EQ(screen(), QStringLiteral("clients")) << shown();
+    act(QStringLiteral("tap @button_2"));
+    act(QStringLiteral("tap ") + client);
+    ASSERT_EQ(screen(), document) << shown();
+}
+
+void FlowTest::openProduct(const QString& product)
+{
+    act(QStringLiteral("tap @add"));
+    act(QStringLiteral("tap ") + bg(Label::AllProducts));
+    act(QStringLiteral("tap ") + product);
+    ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
+}
+
+void FlowTest::endRun()
+{
+    stopApplication();
+    if (m_standin) {
+        m_standin->kill();
+        m_standin->waitForFinished(3000);
+        m_standin.reset();
+    }
+    const QString suffix = QStringLiteral("-%1").arg(++m_runs);
+    m_dataDir = m_dir.filePath(QStringLiteral("data") + suffix);
+    m_settingsFile = m_dir.filePath(QStringLiteral("settings%1.json").arg(suffix));
+    m_logFile = m_dir.filePath(QStringLiteral("requests%1.jsonl").arg(suffix));
 }

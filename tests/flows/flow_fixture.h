@@ -2,7 +2,10 @@
 #pragma once
 
 #include "app/application.h"
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
 #include "drive/driver.h"
+#include "languages/languages.h"
 #include "platform/keychain.h"
 
 #include <QJsonObject>
@@ -11,9 +14,43 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct StandinOptions {
     QStringList extra; // e.g. {"--switches", "27=1"}
+};
+
+// The flows are worked in Bulgarian, the language a fresh installation starts in.
+inline QString bg(Label label)
+{
+    return labelText(label, languageIndex(Language::Bulgarian));
+}
+
+inline QString bgInfo(Message message)
+{
+    return messageText(message, languageIndex(Language::Bulgarian)).info;
+}
+
+// Who signs in on the login screen: the demo agent unless a flow names another.
+struct Agent {
+    QString user = QStringLiteral("demo");
+    QString password = QStringLiteral("kavir47");
+    QString account = QStringLiteral("DEMO");
+    bool remember = false;
+};
+
+// The agent's other store, whose lines carry store 201 and which has shelves to choose from.
+inline const QString sofiaStore = QStringLiteral("Склад София - Илиянци");
+
+// What the settings are set to before the menu opens documents: a company, a store (with a storage location where
+// the store has them, none unless one is named) and an affiliate, then any further rows by name and choice.
+struct Profile {
+    QString company = QStringLiteral("Вантор Трейд & Ко ООД");
+    QString store = QStringLiteral("Склад Пловдив & Тракия");
+    QString storageLocation;
+    QString affiliate = QStringLiteral("Клон София");
+    std::vector<std::pair<QString, QString>> more;
 };
 
 class FlowTest : public ::testing::Test {
@@ -24,6 +61,8 @@ protected:
     // Starts the stand-in (once per test) and the application on a data folder that survives restarts.
     void startStandin(const StandinOptions& options = {});
     void startApplication();
+    // Both, the application on its login screen.
+    void start(const StandinOptions& options = {});
     // Ends the application as a killed process would: nothing is written on the way out.
     void stopApplication();
 
@@ -37,6 +76,30 @@ protected:
     // The requests the stand-in received since the start, one JSON object a line.
     QList<QJsonObject> received() const;
     QList<QJsonObject> receivedOperation(const QString& label) const;
+    // The fields of the last request of an operation, empty when none came.
+    QJsonObject lastFields(const QString& label) const;
+    // Any shown text holding `part`.
+    bool showsPart(const QString& part);
+    // The screen and its texts, for a failure's message.
+    std::string shown();
+
+    // The steps most flows begin with. Each command must succeed, unless m_stepsMayFail lets a flow against spoilt
+    // answers go on past one that did not.
+    void signIn(const Agent& agent = {});
+    // The login screen's demo button, which signs in with the demo account whatever the fields hold.
+    void signInWithDemo();
+    // From the menu through the settings and back to the menu.
+    void chooseProfile(const Profile& profile = {});
+    // Taps the row named `row`, then `choice` on its picker, and sets it.
+    void choose(const QString& row, const QString& choice);
+    // Taps a row by its text and lets the answer and the slide come in; `expected` names the screen it must open.
+    void open(Label label, const QString& expected = {});
+    // The client picker of the document on screen: every client's tab, the client, and back on the document.
+    void chooseClient(const QString& client);
+    // From the add icon of the document on screen, through the whole catalogue, to a product's screen.
+    void openProduct(const QString& product);
+    // Ends the application and the stand-in; the next start begins on fresh files.
+    void endRun();
 
     QTemporaryDir m_dir;
     QString m_dataDir;
@@ -47,4 +110,9 @@ protected:
     std::unique_ptr<QProcess> m_standin;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<Driver> m_driver;
+    bool m_stepsMayFail = false;
+
+private:
+    QJsonObject act(const QString& command);
+    int m_runs = 0;
 };

@@ -1,37 +1,17 @@
-#include "core/texts/labels.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 
 #include <QJsonDocument>
 
 namespace {
 
-// Signs in through the three fields of the login screen, as a person types them.
-class LoginFlow : public FlowTest {
-protected:
-    void signIn(const QString& user, const QString& password, const QString& account, bool remember = false)
-    {
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type ") + user);
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type ") + password);
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type ") + account);
-        if (remember)
-            step(QStringLiteral("tap @remember_me"));
-        step(QStringLiteral("tap Вход"));
-        // A first sign-in on this device greets the agent with a notice to set up the profile.
-        if (showsText(labelText(Label::FirstLoginConfigureProfile, languageIndex(Language::Bulgarian))))
-            step(QStringLiteral("tap ") + labelText(Label::Ok, languageIndex(Language::Bulgarian)));
-    }
-};
+// The login screen worked as a person types into its fields.
+using LoginFlow = FlowTest;
 
 TEST_F(LoginFlow, FirstSignInReachesAWorkingMenu)
 {
-    startStandin();
-    startApplication();
+    start();
     ASSERT_EQ(screen(), QStringLiteral("login"));
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
+    signIn();
     EXPECT_EQ(screen(), QStringLiteral("menu"));
     const QStringList shown = texts();
     EXPECT_TRUE(shown.contains(QStringLiteral("Настройки"))) << shown.join(u'|').toStdString();
@@ -43,17 +23,15 @@ TEST_F(LoginFlow, FirstSignInReachesAWorkingMenu)
 
 TEST_F(LoginFlow, WrongPasswordShowsItsDialogAndStays)
 {
-    startStandin();
-    startApplication();
-    signIn(QStringLiteral("demo"), QStringLiteral("wrong"), QStringLiteral("DEMO"));
+    start();
+    signIn({.password = QStringLiteral("wrong")});
     EXPECT_EQ(screen(), QStringLiteral("login"));
-    EXPECT_TRUE(showsText(QStringLiteral("Грешно потребителско име или парола!"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Грешно потребителско име или парола!"))) << shown();
 }
 
 TEST_F(LoginFlow, EmptyFieldsAreRefusedWithTheirToast)
 {
-    startStandin();
-    startApplication();
+    start();
     step(QStringLiteral("tap Вход"));
     EXPECT_TRUE(showsText(QStringLiteral("Моля, въведете име, парола и лиценз!")));
     EXPECT_TRUE(receivedOperation(QStringLiteral("login")).isEmpty());
@@ -61,9 +39,8 @@ TEST_F(LoginFlow, EmptyFieldsAreRefusedWithTheirToast)
 
 TEST_F(LoginFlow, RememberedSignInAfterARestart)
 {
-    startStandin();
-    startApplication();
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"), true);
+    start();
+    signIn({.remember = true});
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     stopApplication();
     startApplication();
@@ -72,15 +49,14 @@ TEST_F(LoginFlow, RememberedSignInAfterARestart)
 
 TEST_F(LoginFlow, LogoutAndASecondUserSeesNothingOfTheFirst)
 {
-    startStandin();
-    startApplication();
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
+    start();
+    signIn();
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap Изход от профила"));
     step(QStringLiteral("tap Да"));
     ASSERT_EQ(screen(), QStringLiteral("login"));
     EXPECT_FALSE(showsText(QStringLiteral("demo")));
-    signIn(QStringLiteral("maria"), QStringLiteral("Maria#2026"), QStringLiteral("DEMO"));
+    signIn({.user = QStringLiteral("maria"), .password = QStringLiteral("Maria#2026")});
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     const QList<QJsonObject> logins = receivedOperation(QStringLiteral("login"));
     ASSERT_GE(logins.size(), 2);
@@ -88,11 +64,10 @@ TEST_F(LoginFlow, LogoutAndASecondUserSeesNothingOfTheFirst)
 
 TEST_F(LoginFlow, OnAWideStageRowsBelowTheFoldAreScrolledTo)
 {
-    startStandin();
-    startApplication();
+    start();
     // At 1440 wide the rows grow with the stage, so the menu and the settings show only their first rows.
     step(QStringLiteral("resize 1440 900"));
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
+    signIn();
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap Настройки"));
     ASSERT_EQ(screen(), QStringLiteral("user"));
@@ -102,28 +77,27 @@ TEST_F(LoginFlow, OnAWideStageRowsBelowTheFoldAreScrolledTo)
 
 TEST_F(LoginFlow, LanguageAndThemeChange)
 {
-    startStandin();
-    startApplication();
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
+    start();
+    signIn();
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap Настройки"));
     step(QStringLiteral("tap Език"));
     step(QStringLiteral("tap English"));
     step(QStringLiteral("tap @set"));
     ASSERT_EQ(screen(), QStringLiteral("user"));
-    EXPECT_TRUE(showsText(QStringLiteral("Language"))) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("english"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Language"))) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("english"))) << shown();
     step(QStringLiteral("tap Interface theme"));
     step(QStringLiteral("tap Light"));
     step(QStringLiteral("tap @set"));
-    EXPECT_TRUE(showsText(QStringLiteral("light"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("light"))) << shown();
     // The choices are the user's: after a restart the login screen speaks the default language, and signing in
     // brings the user's own back.
     stopApplication();
     startApplication();
     EXPECT_TRUE(showsText(QStringLiteral("Име")));
-    signIn(QStringLiteral("demo"), QStringLiteral("kavir47"), QStringLiteral("DEMO"));
-    EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << texts().join(u'|').toStdString();
+    signIn();
+    EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << shown();
 }
 
 } // namespace

@@ -30,10 +30,10 @@ protected:
     void signInAsMaria()
     {
         startApplication();
-        signIn(QStringLiteral("maria"), QStringLiteral("Maria#2026"));
+        signIn({.user = QStringLiteral("maria"), .password = QStringLiteral("Maria#2026")});
         step(QStringLiteral("tap @settings"));
         step(QStringLiteral("wait 1000"));
-        ASSERT_TRUE(showsText(bg(Label::View))) << texts().join(u'|').toStdString();
+        ASSERT_TRUE(showsText(bg(Label::View))) << shown();
     }
 };
 
@@ -140,8 +140,7 @@ TEST_F(NoticesFlow, AReadyOrderOpensAsASalesOrderWhileAnOfferIsOpen)
 // The totals keep summing the list they were opened from, also when the poll's "View" led away and back.
 TEST_F(NoticesFlow, TheTotalsKeepTheirListAfterTheMessagesMenu)
 {
-    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("20=1")}});
-    startApplication();
+    start({.extra = {QStringLiteral("--switches"), QStringLiteral("20=1")}});
     signIn();
     chooseProfile();
     open(Label::Reports);
@@ -174,7 +173,7 @@ TEST_F(NoticesFlow, TheTotalsKeepTheirListAfterTheMessagesMenu)
 
     // The next check finds the statement and offers it.
     step(QStringLiteral("wait 181000"));
-    ASSERT_TRUE(showsText(bg(Label::View))) << texts().join(u'|').toStdString();
+    ASSERT_TRUE(showsText(bg(Label::View))) << shown();
     step(QStringLiteral("tap ") + bg(Label::View));
     step(QStringLiteral("wait 1000"));
     ASSERT_EQ(screen(), QStringLiteral("notifications"));

@@ -1,17 +1,11 @@
 // The open order and offer sent against the stand-in: what the business server receives, the checks that refuse
 // a send, the one-lot refusal and its repair, and a document that outlives failures and restarts.
-#include "core/texts/labels.h"
-#include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 
 namespace {
 
-constexpr int bulgarian = languageIndex(Language::Bulgarian);
 const QString zora = QStringLiteral("Магазин \"Зора\" ЕООД");
 const QString juice = QStringLiteral("код: p01001");
 const QString water = QStringLiteral("код: p01002");
@@ -19,75 +13,20 @@ const QString yoghurt = QStringLiteral("Кисело мляко 3.6% <Родоп
 
 class OrderSendFlow : public FlowTest {
 protected:
-    QString bg(Label label) { return labelText(label, bulgarian); }
-    QString info(Message message) { return messageText(message, bulgarian).info; }
     void waitFor(int ms = 1500) { step(QStringLiteral("wait %1").arg(ms)); }
     bool showsTextStarting(const QString& prefix)
     {
         const QStringList shown = texts();
         return std::any_of(shown.begin(), shown.end(), [&prefix](const QString& t) { return t.startsWith(prefix); });
     }
-    std::string shown() { return texts().join(u'|').toStdString(); }
 
     void begin(const QStringList& standinArguments = {})
     {
-        startStandin({.extra = standinArguments});
-        startApplication();
+        start({.extra = standinArguments});
         signIn();
-        chooseProfile();
+        chooseProfile({.store = sofiaStore});
     }
-    void signIn()
-    {
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        waitFor(1000);
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + bg(Label::Ok));
-    }
-    void chooseProfile()
-    {
-        step(QStringLiteral("tap Настройки"));
-        step(QStringLiteral("tap ") + bg(Label::OwnCompany));
-        step(QStringLiteral("tap Вантор Трейд & Ко ООД"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("tap ") + bg(Label::Warehouse) + QStringLiteral(" | ") + bg(Label::StorageLocation));
-        step(QStringLiteral("tap Склад София - Илиянци"));
-        step(QStringLiteral("tap @set"));
-        waitFor();
-        if (screen() == QStringLiteral("storage_locations")) {
-            step(QStringLiteral("tap ") + bg(Label::WithoutStorageLocation));
-            step(QStringLiteral("tap @set"));
-            waitFor();
-        }
-        if (screen() == QStringLiteral("store"))
-            step(QStringLiteral("key back"));
-        step(QStringLiteral("tap ") + bg(Label::Affiliate));
-        step(QStringLiteral("tap Клон София"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("key back"));
-        waitFor(1000);
-        ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
-    }
-    void openDocument(Label entry)
-    {
-        step(QStringLiteral("tap ") + bg(entry));
-        waitFor();
-        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
-    }
-    void chooseClient(const QString& client)
-    {
-        step(QStringLiteral("tap @client"));
-        waitFor();
-        step(QStringLiteral("tap @button_2"));
-        step(QStringLiteral("tap ") + client);
-        waitFor();
-        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
-    }
+    void openDocument(Label entry) { open(entry, QStringLiteral("open_order")); }
     // Each code's row of all products gets one step up of its quantity; back on the order its lines are priced.
     void addByStepper(const QStringList& codes)
     {
@@ -106,12 +45,7 @@ protected:
     // A typed quantity of one product, through its product screen.
     void addTyped(const QString& product, const QString& quantity)
     {
-        step(QStringLiteral("tap @add"));
-        waitFor();
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        waitFor(2500);
-        step(QStringLiteral("tap ") + product);
-        waitFor(2500);
+        openProduct(product);
         step(QStringLiteral("type ") + quantity);
         step(QStringLiteral("tap @add"));
         waitFor(2500);
@@ -137,26 +71,10 @@ protected:
         step(QStringLiteral("tap ") + bg(Label::Yes));
         waitFor(3000);
     }
-    QJsonObject lastFields(const QString& label)
-    {
-        const QList<QJsonObject> requests = receivedOperation(label);
-        return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
-    }
     void expectFields(const QJsonObject& fields, const std::vector<std::pair<const char*, QString>>& expected)
     {
         for (const auto& [name, value] : expected)
             EXPECT_EQ(fields.value(QString::fromLatin1(name)).toString(), value) << name;
-    }
-    // Another stand-in for the next row: the data folder starts empty again.
-    void restartStandin(const QStringList& arguments)
-    {
-        stopApplication();
-        m_standin->kill();
-        m_standin->waitForFinished(3000);
-        QFile::remove(m_settingsFile);
-        QFile::remove(m_logFile);
-        QDir(m_dataDir).removeRecursively();
-        begin(arguments);
     }
 };
 
@@ -178,7 +96,7 @@ TEST_F(OrderSendFlow, NewOrderFromSignInToCreatedSentOnceForADoubleTap)
     step(QStringLiteral("tap ") + bg(Label::Yes));
     run(QStringLiteral("tap ") + bg(Label::Yes));
     waitFor(3000);
-    EXPECT_TRUE(showsText(info(Message::OrderPlaced)) || screen() == QStringLiteral("closed_order")) << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced)) || screen() == QStringLiteral("closed_order")) << shown();
     ASSERT_EQ(receivedOperation(QStringLiteral("create_order_with_edit")).size(), 1);
     const QJsonObject fields = lastFields(QStringLiteral("create_order_with_edit"));
     expectFields(fields,
@@ -227,7 +145,7 @@ TEST_F(OrderSendFlow, AnOfferBesideAnOpenOrderLeavesItAlone)
     waitFor();
     step(QStringLiteral("shot /tmp/orderentry-flow-offer.png"));
     send();
-    EXPECT_TRUE(showsText(info(Message::OfferPlaced))) << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::OfferPlaced))) << shown();
     const QJsonObject offer = lastFields(QStringLiteral("create_offer_with_delete"));
     expectFields(offer,
         {{"pr", QStringLiteral("30002")}, {"prq", QStringLiteral("3")}, {"cdp", QStringLiteral("0")}, {"pa", QString()},
@@ -264,14 +182,11 @@ TEST_F(OrderSendFlow, EachCheckBeforeASendRefusesIt)
         {"61=1", {water}, Message::MinimumOrderValue, false},
         {"45=1", {juice}, Message::ClientHasOverdueDebt, true},
     };
-    bool first = true;
     for (const Row& row : rows) {
         const QStringList arguments{QStringLiteral("--switches"), QString::fromLatin1(row.switches)};
-        if (first)
-            begin(arguments);
-        else
-            restartStandin(arguments);
-        first = false;
+        // Another stand-in for each row, on fresh files.
+        endRun();
+        begin(arguments);
         openDocument(Label::Order);
         chooseClient(zora);
         addByStepper(row.codes);
@@ -283,7 +198,7 @@ TEST_F(OrderSendFlow, EachCheckBeforeASendRefusesIt)
             waitFor(3000);
             EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client")).size(), 1) << row.switches;
         }
-        EXPECT_TRUE(showsTextStarting(info(row.refusal))) << row.switches << " " << shown();
+        EXPECT_TRUE(showsTextStarting(bgInfo(row.refusal))) << row.switches << " " << shown();
         EXPECT_TRUE(receivedOperation(QStringLiteral("create_order_with_edit")).isEmpty()) << row.switches;
     }
 }
@@ -306,10 +221,10 @@ TEST_F(OrderSendFlow, TheOneLotRefusalIsRepairedAndTheOrderGoesWithAutomaticLots
     // The server could not take 40 from one lot: the agent lets it choose the lots.
     step(QStringLiteral("tap ") + bg(Label::Yes));
     waitFor();
-    EXPECT_TRUE(showsText(info(Message::LotChanged))) << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::LotChanged))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
     send();
-    EXPECT_TRUE(showsText(info(Message::OrderPlaced))) << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
     const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
     ASSERT_EQ(creates.size(), 2);
     const QJsonObject repaired = creates.last().value(QStringLiteral("fields")).toObject();
@@ -340,7 +255,7 @@ TEST_F(OrderSendFlow, AFailedSendAndARestartLeaveTheDocumentAsItWas)
     // Its lines are still there to send.
     step(QStringLiteral("tap @order"));
     waitFor(500);
-    EXPECT_TRUE(showsText(info(Message::ConfirmPlaceOrder))) << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::ConfirmPlaceOrder))) << shown();
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 // Debts, payments, the payments report and, in point-of-sale mode, the fiscal printer, worked through the real
 // screens against the stand-in's business server and fiscal printer.
-#include "core/texts/labels.h"
-#include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 #include "utilities/numbers/number_format.h"
 
 #include <QDir>
@@ -12,21 +9,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-int bulgarian()
-{
-    return languageIndex(Language::Bulgarian);
-}
-
-QString text(Label label)
-{
-    return labelText(label, bulgarian());
-}
-
-MessageText message(Message row)
-{
-    return messageText(row, bulgarian());
-}
 
 // The seeded debts the flows pay: an invoice of the first client and the credit note that takes part of it back.
 const QString invoiceNumber = QStringLiteral("2000001000");
@@ -49,7 +31,7 @@ struct FlowSetup {
 // payments need; in point-of-sale mode also the stand-in's fiscal printer.
 class PaymentsFlow : public FlowTest {
 protected:
-    void signIn(const FlowSetup& setup = {})
+    void begin(const FlowSetup& setup = {})
     {
         QStringList options{QStringLiteral("--switches"), setup.switches};
         options += setup.standin;
@@ -57,53 +39,24 @@ protected:
         if (setup.pos)
             turnPointOfSaleOn();
         startApplication();
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        if (showsText(text(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + text(Label::Ok));
-        step(QStringLiteral("tap Настройки"));
-        step(QStringLiteral("tap @company"));
-        step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap Вантор Трейд & Ко ООД"));
+        signIn();
+        chooseProfile({.store = sofiaStore, .storageLocation = QStringLiteral("Стелаж А1")});
+        if (setup.pos)
+            chooseFiscalPrinter();
+    }
+
+    // The stand-in's fiscal printer, among the printers of the settings.
+    void chooseFiscalPrinter()
+    {
+        step(QStringLiteral("tap @settings"));
+        step(QStringLiteral("tap @printers"));
+        step(QStringLiteral("tap @fiscal"));
+        ASSERT_EQ(screen(), QStringLiteral("fiscal_printers")) << shown();
+        step(QStringLiteral("tap Стендин - ФП-1"));
         step(QStringLiteral("tap @set"));
-        step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap @store"));
-        step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap Склад София - Илиянци"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap Стелаж А1"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("wait 900"));
-        if (screen() == QStringLiteral("store")) {
-            step(QStringLiteral("key back"));
-            step(QStringLiteral("wait 900"));
-        }
-        step(QStringLiteral("tap @affiliate"));
-        step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap Клон София"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("wait 900"));
-        if (setup.pos) {
-            step(QStringLiteral("tap @printers"));
-            step(QStringLiteral("wait 900"));
-            step(QStringLiteral("tap @fiscal"));
-            step(QStringLiteral("wait 900"));
-            ASSERT_EQ(screen(), QStringLiteral("fiscal_printers")) << dumpText().toStdString();
-            step(QStringLiteral("tap Стендин - ФП-1"));
-            step(QStringLiteral("tap @set"));
-            step(QStringLiteral("wait 900"));
-            step(QStringLiteral("key back"));
-            step(QStringLiteral("wait 900"));
-        }
         step(QStringLiteral("key back"));
-        step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("menu")) << dumpText().toStdString();
+        step(QStringLiteral("key back"));
+        ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
     }
 
     // The build's point-of-sale setting, in the settings the stand-in wrote for the application.
@@ -118,26 +71,26 @@ protected:
         file.write(QJsonDocument(settings).toJson());
     }
 
-    QString dumpText() { return texts().join(u'|'); }
-
-    bool showsPart(const QString& part) { return dumpText().contains(part); }
-
-    void openMyClientsDebts()
+    // The debts menu, then its view `view`, which opens on `opened`.
+    void openDebtView(const QString& view, const QString& opened)
     {
         step(QStringLiteral("tap @payment"));
         step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap @trader"));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << shown();
+        step(QStringLiteral("tap @") + view);
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+        ASSERT_EQ(screen(), opened) << shown();
     }
+
+    void openMyClientsDebts() { openDebtView(QStringLiteral("trader"), QStringLiteral("unpaid_invoices_by_client")); }
 
     // Opens a debt of the shown list by its document number.
     void openDebt(const QString& number)
     {
         step(QStringLiteral("tap ") + number + QStringLiteral(" | "));
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << dumpText().toStdString();
-        if (showsText(text(Label::PayInCash)))
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+        if (showsText(bg(Label::PayInCash)))
             step(QStringLiteral("tap @pay_in_cash"));
     }
 
@@ -150,7 +103,7 @@ protected:
         } else {
             step(QStringLiteral("tap @payments"));
         }
-        step(QStringLiteral("tap ") + text(Label::Yes));
+        step(QStringLiteral("tap ") + bg(Label::Yes));
         step(QStringLiteral("wait 1500"));
     }
 
@@ -158,8 +111,8 @@ protected:
     QString balanceShown()
     {
         for (const QString& shown : texts())
-            if (shown.contains(text(Label::Balance)))
-                return shown.mid(shown.lastIndexOf(text(Label::Balance)));
+            if (shown.contains(bg(Label::Balance)))
+                return shown.mid(shown.lastIndexOf(bg(Label::Balance)));
         return {};
     }
 
@@ -201,17 +154,6 @@ protected:
         return count;
     }
 
-    // Ends this run of the stand-in and the application; the next run starts on fresh files.
-    void nextRun(int run)
-    {
-        TearDown();
-        m_standin.reset();
-        const QString suffix = QStringLiteral("-%1").arg(run);
-        m_dataDir = m_dir.filePath(QStringLiteral("data") + suffix);
-        m_settingsFile = m_dir.filePath(QStringLiteral("settings%1.json").arg(suffix));
-        m_logFile = m_dir.filePath(QStringLiteral("requests%1.jsonl").arg(suffix));
-    }
-
     void backToMenu()
     {
         for (int k = 0; k < 3 && screen() != QStringLiteral("menu"); ++k) {
@@ -225,15 +167,15 @@ protected:
     {
         step(QStringLiteral("tap @reports"));
         step(QStringLiteral("wait 900"));
-        step(QStringLiteral("tap ") + text(Label::PaymentAccount));
+        step(QStringLiteral("tap ") + bg(Label::PaymentAccount));
         step(QStringLiteral("wait 1500"));
-        ASSERT_EQ(screen(), QStringLiteral("payments")) << dumpText().toStdString();
+        ASSERT_EQ(screen(), QStringLiteral("payments")) << shown();
     }
 
     // The row label of a transaction in the payments report ends with its amount.
     static QString amountInReport(double amount)
     {
-        return QStringLiteral(" | ") + currencyFormatter.format(amount) + u' ' + text(Label::CurrencyBgn);
+        return QStringLiteral(" | ") + currencyFormatter.format(amount) + u' ' + bg(Label::CurrencyBgn);
     }
 };
 
@@ -241,16 +183,10 @@ protected:
 // the debts whose own texts hold the search, and clearing it brings them all back.
 TEST_F(PaymentsFlow, EachDebtViewListsDebtsAndTheListSearchesThem)
 {
-    signIn();
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << dumpText().toStdString();
-
-    step(QStringLiteral("tap @client_object"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter"));
+    begin();
+    openDebtView(QStringLiteral("client_object"), QStringLiteral("unpaid_invoices_by_client_filter"));
     step(QStringLiteral("tap @search"));
-    EXPECT_TRUE(showsText(text(Label::PleaseSelectClientObject))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::PleaseSelectClientObject))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client")).isEmpty());
     step(QStringLiteral("wait 3000"));
     step(QStringLiteral("key back"));
@@ -259,26 +195,26 @@ TEST_F(PaymentsFlow, EachDebtViewListsDebtsAndTheListSearchesThem)
     step(QStringLiteral("tap @trader"));
     step(QStringLiteral("wait 900"));
     ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
-    EXPECT_TRUE(showsText(text(Label::ObligationsOfClients))) << dumpText().toStdString();
-    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::ObligationsOfClients))) << shown();
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << shown();
     step(QStringLiteral("tap @search"));
     step(QStringLiteral("type ") + creditNoteNumber);
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 800"));
-    EXPECT_TRUE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << dumpText().toStdString();
-    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << shown();
+    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << shown();
     step(QStringLiteral("tap @clear"));
     step(QStringLiteral("wait 1100"));
-    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << shown();
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 900"));
 
-    EXPECT_TRUE(showsText(text(Label::SearchByClient))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::SearchByClient))) << shown();
 }
 
 TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
 {
-    signIn();
+    begin();
     openMyClientsDebts();
     openDebt(invoiceNumber);
     const QString before = balanceShown();
@@ -292,11 +228,11 @@ TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
     EXPECT_EQ(sent.value(QStringLiteral("dn")).toString(), invoiceNumber);
     EXPECT_EQ(receivedOperation(QStringLiteral("get_unpaid_invoices_by_trader")).size(), 2);
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
-    EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
     // With point-of-sale mode off nothing fiscal is offered or sent.
     EXPECT_EQ(fiscalRequests(), 0);
     // The reloaded list holds the same debt, lowered by what was paid.
-    step(QStringLiteral("tap ") + text(Label::Ok));
+    step(QStringLiteral("tap ") + bg(Label::Ok));
     openDebt(invoiceNumber);
     EXPECT_NEAR(amountOf(balanceShown()), amountOf(before) - 1.5, 1e-9)
         << before.toStdString() << " / " << balanceShown().toStdString();
@@ -304,7 +240,7 @@ TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
 
 TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
 {
-    signIn();
+    begin();
     openMyClientsDebts();
     openDebt(invoiceNumber);
     const QString before = balanceShown();
@@ -315,13 +251,13 @@ TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
         << before.toStdString();
     EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
     // The paid debt has left the list.
-    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    EXPECT_FALSE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << shown();
     // "View" opens the payment just made, and its printable copy opens in the browser.
-    step(QStringLiteral("tap ") + text(Label::View));
+    step(QStringLiteral("tap ") + bg(Label::View));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
-    EXPECT_TRUE(showsText(text(Label::PaymentDocuments).toUpper())) << dumpText().toStdString();
-    EXPECT_FALSE(showsText(text(Label::FiscalPrint).toUpper())) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    EXPECT_TRUE(showsText(bg(Label::PaymentDocuments).toUpper())) << shown();
+    EXPECT_FALSE(showsText(bg(Label::FiscalPrint).toUpper())) << shown();
     const QJsonObject printed = step(QStringLiteral("tap @print"));
     EXPECT_EQ(receivedOperation(QStringLiteral("create_transaction_for_print")).size(), 1);
     const QJsonArray opened = printed.value(QStringLiteral("opened")).toArray();
@@ -334,11 +270,11 @@ TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
 // come from the same operation with `total`, and a transaction opens from its row and prints.
 TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
 {
-    signIn();
+    begin();
     openMyClientsDebts();
     openDebt(invoiceNumber);
     pay(QStringLiteral("13.57"));
-    step(QStringLiteral("tap ") + text(Label::Ok));
+    step(QStringLiteral("tap ") + bg(Label::Ok));
     backToMenu();
     openPaymentsReport();
     const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_payments_by_period"));
@@ -346,25 +282,23 @@ TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
     const QString today = fieldsOf(asked.front()).value(QStringLiteral("dt")).toString();
     EXPECT_EQ(fieldsOf(asked.front()).value(QStringLiteral("df")).toString(), today);
     EXPECT_FALSE(fieldsOf(asked.front()).contains(QStringLiteral("total")));
-    EXPECT_TRUE(showsPart(QStringLiteral(" | ") + text(Label::Income).toLower() + QStringLiteral(" | ")))
-        << dumpText().toStdString();
+    EXPECT_TRUE(showsPart(QStringLiteral(" | ") + bg(Label::Income).toLower() + QStringLiteral(" | "))) << shown();
 
     step(QStringLiteral("tap @filter"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("payments_filters")) << dumpText().toStdString();
-    EXPECT_TRUE(showsText(text(Label::PaymentAccount) + QStringLiteral(" | ") + text(Label::Filtering)))
-        << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("payments_filters")) << shown();
+    EXPECT_TRUE(showsText(bg(Label::PaymentAccount) + QStringLiteral(" | ") + bg(Label::Filtering))) << shown();
     // Today to today, as the pickers start, is a period: the report is asked again and the list comes back.
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("payments")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("payments")) << shown();
     ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 2);
     EXPECT_EQ(
         fieldsOf(receivedOperation(QStringLiteral("get_payments_by_period")).back()).value("df").toString(), today);
 
     step(QStringLiteral("tap @info"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("total")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("total")) << shown();
     const QList<QJsonObject> totals = receivedOperation(QStringLiteral("get_payments_by_period"));
     ASSERT_EQ(totals.size(), 3);
     EXPECT_EQ(fieldsOf(totals.back()).value(QStringLiteral("total")).toString(), QStringLiteral("true"));
@@ -374,7 +308,7 @@ TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
 
     step(QStringLiteral("tap ") + amountInReport(13.57));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
     const QJsonObject printed = step(QStringLiteral("tap @print"));
     EXPECT_EQ(printed.value(QStringLiteral("opened")).toArray().size(), 1)
         << QJsonDocument(printed).toJson().constData();
@@ -386,27 +320,26 @@ TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
 // A print answer without a web address prints nothing and says so; the browser is never handed it.
 TEST_F(PaymentsFlow, APrintAnswerWithoutAWebAddressOpensNothing)
 {
-    int run = 0;
     for (const char* address : {"", "file:///tmp/print.html"}) {
         SCOPED_TRACE(address);
-        nextRun(++run);
+        endRun();
         QDir answers(m_dir.filePath(QStringLiteral("answers")));
         ASSERT_TRUE(answers.mkpath(QStringLiteral(".")));
         QFile answer(answers.filePath(QStringLiteral("create_transaction_for_print.xml")));
         ASSERT_TRUE(answer.open(QIODevice::WriteOnly | QIODevice::Truncate));
         answer.write(QByteArray(R"(<data><t u=")") + address + R"("/></data>)");
         answer.close();
-        signIn({.standin = {QStringLiteral("--answers"), answers.path()}});
+        begin({.standin = {QStringLiteral("--answers"), answers.path()}});
         openMyClientsDebts();
         openDebt(invoiceNumber);
         pay(QStringLiteral("2"));
-        step(QStringLiteral("tap ") + text(Label::View));
+        step(QStringLiteral("tap ") + bg(Label::View));
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
+        ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
         const QJsonObject printed = step(QStringLiteral("tap @print"));
         EXPECT_EQ(receivedOperation(QStringLiteral("create_transaction_for_print")).size(), 1);
         EXPECT_TRUE(printed.value(QStringLiteral("opened")).toArray().isEmpty());
-        EXPECT_TRUE(showsText(text(Label::Ok))) << dumpText().toStdString();
+        EXPECT_TRUE(showsText(bg(Label::Ok))) << shown();
     }
 }
 
@@ -467,15 +400,15 @@ TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
 // over those receipts in cents, and the printer pays it out of its cash.
 TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)
 {
-    signIn({.pos = true});
+    begin({.pos = true});
     openMyClientsDebts();
     for (const char* part : {"10", "20"}) {
         openDebt(invoiceNumber);
-        EXPECT_FALSE(showsText(text(Label::Status))) << dumpText().toStdString();
+        EXPECT_FALSE(showsText(bg(Label::Status))) << shown();
         pay(QString::fromLatin1(part));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
-        EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
-        step(QStringLiteral("tap ") + text(Label::Ok));
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
+        EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Ok));
     }
     const QList<QJsonObject> sales = receivedOperation(QStringLiteral("fiscal_receipt"));
     ASSERT_EQ(sales.size(), 2);
@@ -485,7 +418,7 @@ TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)
     openDebt(creditNoteNumber);
     pay(std::nullopt);
     const QList<QJsonObject> refunds = receivedOperation(QStringLiteral("fiscal_reversal_receipt"));
-    ASSERT_EQ(refunds.size(), 2) << dumpText().toStdString();
+    ASSERT_EQ(refunds.size(), 2) << shown();
     QStringList reversed;
     for (const QJsonObject& refund : refunds) {
         reversed << bodyOf(refund).value(QStringLiteral("receiptNumber")).toString();
@@ -496,27 +429,27 @@ TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)
     EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 4);
     EXPECT_EQ(fieldsOf(receivedOperation(QStringLiteral("create_payment")).back()).value("pay").toString(),
         QStringLiteral("-30"));
-    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
-    EXPECT_FALSE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << dumpText().toStdString();
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
+    EXPECT_FALSE(showsText(creditNoteNumber + QStringLiteral(" | Кредитно известие"))) << shown();
 }
 
 // A printed sale opened from the report offers the reversal for an operator's mistake, refused until a reason is
 // given; nothing is booked or printed on the way.
 TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
 {
-    signIn({.pos = true});
+    begin({.pos = true});
     openMyClientsDebts();
     openDebt(invoiceNumber);
     pay(QStringLiteral("13.57"));
-    step(QStringLiteral("tap ") + text(Label::Ok));
+    step(QStringLiteral("tap ") + bg(Label::Ok));
     backToMenu();
     openPaymentsReport();
     step(QStringLiteral("tap ") + amountInReport(13.57));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
-    EXPECT_TRUE(showsText(text(Label::ReversalReceiptOperatorError))) << dumpText().toStdString();
-    step(QStringLiteral("tap @print in ") + text(Label::ReversalReceiptOperatorError));
-    EXPECT_TRUE(showsText(text(Label::PleaseEnterReason))) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    EXPECT_TRUE(showsText(bg(Label::ReversalReceiptOperatorError))) << shown();
+    step(QStringLiteral("tap @print in ") + bg(Label::ReversalReceiptOperatorError));
+    EXPECT_TRUE(showsText(bg(Label::PleaseEnterReason))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_reverse_payment")).isEmpty());
     EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
 
@@ -525,13 +458,13 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
     step(QStringLiteral("wait 3000"));
     step(QStringLiteral("tap @reason"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("note")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("note")) << shown();
     step(QStringLiteral("type ") + reason);
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << dumpText().toStdString();
-    step(QStringLiteral("tap @print in ") + text(Label::ReversalReceiptOperatorError));
-    step(QStringLiteral("tap ") + text(Label::Yes));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    step(QStringLiteral("tap @print in ") + bg(Label::ReversalReceiptOperatorError));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 2500"));
 
     const QList<QJsonObject> reverses = receivedOperation(QStringLiteral("create_reverse_payment"));
@@ -546,25 +479,21 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
     EXPECT_EQ(firstPaymentOf(reversals[0]), 13.57);
     EXPECT_FALSE(body.value(QStringLiteral("receiptNumber")).toString().isEmpty());
     EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 2);
-    EXPECT_TRUE(showsText(message(Message::PrintingSuccessful).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::PrintingSuccessful))) << shown();
 }
 
 // A search by a client's name, typed on the note screen, lists that client's debts.
 TEST_F(PaymentsFlow, SearchByClientListsTheDebtsOfTheTypedName)
 {
-    signIn({.switches = QStringLiteral("36=1,62=1")});
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    step(QStringLiteral("tap @client_search"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_search")) << dumpText().toStdString();
+    begin({.switches = QStringLiteral("36=1,62=1")});
+    openDebtView(QStringLiteral("client_search"), QStringLiteral("unpaid_invoices_by_client_search"));
     step(QStringLiteral("tap @search"));
-    EXPECT_TRUE(showsText(text(Label::AllFieldsRequired))) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::AllFieldsRequired))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("get_unpaid_invoices_by_client_search")).isEmpty());
     step(QStringLiteral("wait 3000"));
     step(QStringLiteral("tap @text"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("note")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("note")) << shown();
     step(QStringLiteral("type Зора"));
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("wait 900"));
@@ -573,36 +502,36 @@ TEST_F(PaymentsFlow, SearchByClientListsTheDebtsOfTheTypedName)
     const QList<QJsonObject> searches = receivedOperation(QStringLiteral("get_unpaid_invoices_by_client_search"));
     ASSERT_EQ(searches.size(), 1);
     EXPECT_EQ(fieldsOf(searches[0]).value(QStringLiteral("search")).toString(), QStringLiteral("%Зора%"));
-    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
-    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << dumpText().toStdString();
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
+    EXPECT_TRUE(showsText(invoiceNumber + QStringLiteral(" | Фактура"))) << shown();
 }
 
 // The fiscal printer's own functions: the X and Z reports after their question, and the current cash.
 TEST_F(PaymentsFlow, PrinterScreenReportsAndCash)
 {
-    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("123.4")}});
-    step(QStringLiteral("tap ") + text(Label::FiscalPrinter));
+    begin({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("123.4")}});
+    step(QStringLiteral("tap ") + bg(Label::FiscalPrinter));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("fiscal_printer")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("fiscal_printer")) << shown();
     for (const auto& [entry, label] :
         {std::pair{Label::PrintXReport, "fiscal_x_report"}, std::pair{Label::PrintZReport, "fiscal_z_report"}}) {
-        step(QStringLiteral("tap ") + text(entry));
-        step(QStringLiteral("tap ") + text(Label::Yes));
+        step(QStringLiteral("tap ") + bg(entry));
+        step(QStringLiteral("tap ") + bg(Label::Yes));
         step(QStringLiteral("wait 1500"));
         EXPECT_EQ(receivedOperation(QString::fromLatin1(label)).size(), 1) << label;
-        EXPECT_TRUE(showsText(message(Message::PrintingSuccessful).info)) << dumpText().toStdString();
-        step(QStringLiteral("tap ") + text(Label::Ok));
+        EXPECT_TRUE(showsText(bgInfo(Message::PrintingSuccessful))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Ok));
     }
-    step(QStringLiteral("tap ") + text(Label::CurrentCash));
+    step(QStringLiteral("tap ") + bg(Label::CurrentCash));
     step(QStringLiteral("wait 1500"));
-    EXPECT_TRUE(showsPart(currencyForPayFormatter.format(123.4))) << dumpText().toStdString();
+    EXPECT_TRUE(showsPart(currencyForPayFormatter.format(123.4))) << shown();
     EXPECT_EQ(screen(), QStringLiteral("fiscal_printer"));
 }
 
 // A printer clock more than 150 s off is set from the server's time before the receipt.
 TEST_F(PaymentsFlow, AWrongPrinterClockIsSetBeforeTheReceipt)
 {
-    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-clock-offset"), QStringLiteral("-600")}});
+    begin({.pos = true, .standin = {QStringLiteral("--fiscal-clock-offset"), QStringLiteral("-600")}});
     openMyClientsDebts();
     openDebt(invoiceNumber);
     pay(QStringLiteral("5"));
@@ -613,17 +542,17 @@ TEST_F(PaymentsFlow, AWrongPrinterClockIsSetBeforeTheReceipt)
             order << label;
     }
     EXPECT_EQ(order, (QStringList{QStringLiteral("fiscal_set_printer_datetime"), QStringLiteral("fiscal_receipt")}));
-    EXPECT_TRUE(showsText(message(Message::PaymentSuccessful).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
 }
 
 // A refund the printer's cash cannot cover is refused before anything is booked.
 TEST_F(PaymentsFlow, TooLittleCashRefusesTheRefundBeforeItIsBooked)
 {
-    signIn({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("5")}});
+    begin({.pos = true, .standin = {QStringLiteral("--fiscal-cash"), QStringLiteral("5")}});
     openMyClientsDebts();
     openDebt(creditNoteNumber);
     pay(std::nullopt);
-    EXPECT_TRUE(showsPart(message(Message::PrintingInsufficientCash).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsPart(bgInfo(Message::PrintingInsufficientCash))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_payment")).isEmpty());
     EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_reversal_receipt")).isEmpty());
 }
@@ -632,10 +561,10 @@ TEST_F(PaymentsFlow, TooLittleCashRefusesTheRefundBeforeItIsBooked)
 // the business server, which gives the created order its number.
 TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
 {
-    signIn({.pos = true});
-    step(QStringLiteral("tap ") + text(Label::Order));
+    begin({.pos = true});
+    step(QStringLiteral("tap ") + bg(Label::Order));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("open_order")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
     step(QStringLiteral("tap @client"));
     step(QStringLiteral("wait 1500"));
     step(QStringLiteral("tap @button_2"));
@@ -643,7 +572,7 @@ TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
     step(QStringLiteral("wait 1500"));
     step(QStringLiteral("tap @add"));
     step(QStringLiteral("wait 1500"));
-    step(QStringLiteral("tap ") + text(Label::AllProducts));
+    step(QStringLiteral("tap ") + bg(Label::AllProducts));
     step(QStringLiteral("wait 2500"));
     step(QStringLiteral("tap @add in код: p01001"));
     step(QStringLiteral("key back"));
@@ -655,11 +584,11 @@ TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
     step(QStringLiteral("tap Поръчка от клиент"));
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("open_order")) << dumpText().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
     const int fiscalBefore = fiscalRequests();
     step(QStringLiteral("tap @order"));
     step(QStringLiteral("wait 500"));
-    step(QStringLiteral("tap ") + text(Label::Yes));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 3000"));
 
     QStringList order;
@@ -678,7 +607,7 @@ TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
     EXPECT_EQ(fieldsOf(creates[0]).value(QStringLiteral("fpn")).toString(), QStringLiteral("ST000001"));
     EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_receipt")).isEmpty());
     EXPECT_EQ(fiscalRequests() - fiscalBefore, 2);
-    EXPECT_TRUE(showsText(message(Message::OrderPlaced).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
 }
 
 // The chain of a sale broken at each step: the agent is told what was booked and printed, the loading screen
@@ -711,62 +640,52 @@ TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)
         {"record", {QStringLiteral("--fail"), QStringLiteral("payment_fiscal_printed=http500")}, true,
             Label::ReceiptPrintedNotRecorded},
     };
-    int run = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nextRun(++run);
-        signIn({.pos = true, .standin = c.standin});
+        endRun();
+        begin({.pos = true, .standin = c.standin});
         openMyClientsDebts();
         openDebt(invoiceNumber);
         pay(QStringLiteral("3"));
-        const QString shown = dumpText();
-        EXPECT_FALSE(shown.contains(text(Label::PleaseWait))) << shown.toStdString();
-        EXPECT_FALSE(shown.contains(message(Message::PaymentSuccessful).info)) << shown.toStdString();
+        const QString said = texts().join(u'|');
+        EXPECT_FALSE(said.contains(bg(Label::PleaseWait))) << said.toStdString();
+        EXPECT_FALSE(said.contains(bgInfo(Message::PaymentSuccessful))) << said.toStdString();
         const bool bookedOnServer = receivedOperation(QStringLiteral("create_payment")).size() == 1
             && !c.standin.join(u' ').contains(QStringLiteral("create_payment"));
         EXPECT_EQ(bookedOnServer, c.booked);
         if (c.booked) {
-            EXPECT_TRUE(shown.contains(text(c.told))) << shown.toStdString();
-            step(QStringLiteral("tap ") + text(Label::Ok));
+            EXPECT_TRUE(said.contains(bg(c.told))) << said.toStdString();
+            step(QStringLiteral("tap ") + bg(Label::Ok));
             step(QStringLiteral("wait 1500"));
-            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << dumpText().toStdString();
+            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
         } else {
             if (c.refusal) {
-                EXPECT_TRUE(shown.contains(message(*c.refusal).info)) << shown.toStdString();
+                EXPECT_TRUE(said.contains(bgInfo(*c.refusal))) << said.toStdString();
             }
             EXPECT_TRUE(receivedOperation(QStringLiteral("fiscal_receipt")).isEmpty());
-            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoice")) << dumpText().toStdString();
+            EXPECT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
         }
     }
 }
 
 TEST_F(PaymentsFlow, TheFilterAsksForTheDebtsOfTheClientAndObjectPickedOnIt)
 {
-    signIn();
-    step(QStringLiteral("tap @payment"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_view_types")) << texts().join(u'|').toStdString();
-    step(QStringLiteral("tap @client_object"));
-    step(QStringLiteral("wait 900"));
-    step(QStringLiteral("tap @client"));
-    step(QStringLiteral("wait 900"));
-    step(QStringLiteral("tap @button_2"));
-    step(QStringLiteral("wait 900"));
-    step(QStringLiteral("tap Смарт & Фреш ООД"));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("смарт & фреш оод"))) << texts().join(u'|').toStdString();
+    begin();
+    openDebtView(QStringLiteral("client_object"), QStringLiteral("unpaid_invoices_by_client_filter"));
+    chooseClient(QStringLiteral("Смарт & Фреш ООД"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("смарт & фреш оод"))) << shown();
     step(QStringLiteral("tap @object"));
     step(QStringLiteral("wait 900"));
     step(QStringLiteral("tap @button_2"));
     step(QStringLiteral("wait 900"));
     // Only the chosen client's objects are offered.
-    EXPECT_TRUE(showsText(QStringLiteral("Пловдив - централен"))) << texts().join(u'|').toStdString();
-    EXPECT_FALSE(showsText(QStringLiteral("София - централен"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("Пловдив - централен"))) << shown();
+    EXPECT_FALSE(showsText(QStringLiteral("София - централен"))) << shown();
     step(QStringLiteral("tap Обект 2 - Варна"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("обект 2 - варна"))) << texts().join(u'|').toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client_filter")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("обект 2 - варна"))) << shown();
     step(QStringLiteral("tap @search"));
     step(QStringLiteral("wait 900"));
     const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_unpaid_invoices_by_client"));

@@ -1,9 +1,7 @@
 // From sign-in through the open order to its lines, by every source of the catalogue: the line each way writes.
 #include "core/core.h"
 #include "core/state/document_templates.h"
-#include "core/texts/labels.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/searchable_list.h"
@@ -15,54 +13,19 @@ namespace {
 
 class ProductLinesFlow : public FlowTest {
 protected:
-    QString bg(Label label) { return labelText(label, languageIndex(Language::Bulgarian)); }
-    std::string shown() { return (screen() + QStringLiteral(": ") + texts().join(u'|')).toStdString(); }
-
     // Signed in with the profile chosen, on the open order of a client's object.
     void openOrderWithClient(const StandinOptions& options = {}, bool availability = false, bool categories = false)
     {
-        startStandin(options);
-        startApplication();
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + bg(Label::Ok));
-        step(QStringLiteral("tap Настройки"));
-        step(QStringLiteral("tap ") + bg(Label::OwnCompany));
-        step(QStringLiteral("tap Вантор Трейд & Ко ООД"));
-        step(QStringLiteral("tap @set"));
-        step(QStringLiteral("tap ") + bg(Label::Warehouse) + QStringLiteral(" | ") + bg(Label::StorageLocation));
-        step(QStringLiteral("tap Склад София - Илиянци"));
-        step(QStringLiteral("tap @set"));
-        if (screen() == QStringLiteral("storage_locations")) {
-            step(QStringLiteral("tap ") + bg(Label::WithoutStorageLocation));
-            step(QStringLiteral("tap @set"));
-        }
-        if (screen() == QStringLiteral("store"))
-            step(QStringLiteral("key back"));
-        step(QStringLiteral("tap ") + bg(Label::Affiliate));
-        step(QStringLiteral("tap Клон София"));
-        step(QStringLiteral("tap @set"));
-        if (categories) {
-            step(QStringLiteral("tap @products_categories"));
-            step(QStringLiteral("tap Млечни продукти"));
-            step(QStringLiteral("tap @set"));
-        }
-        if (availability) {
-            step(QStringLiteral("tap @get_available_quantities"));
-            step(QStringLiteral("tap Свободно"));
-            step(QStringLiteral("tap @set"));
-        }
-        step(QStringLiteral("key back"));
+        start(options);
+        signIn();
+        Profile profile{.store = sofiaStore};
+        if (categories)
+            profile.more.emplace_back(QStringLiteral("products_categories"), QStringLiteral("Млечни продукти"));
+        if (availability)
+            profile.more.emplace_back(QStringLiteral("get_available_quantities"), QStringLiteral("Свободно"));
+        chooseProfile(profile);
         step(QStringLiteral("tap ") + bg(Label::Order));
-        step(QStringLiteral("tap @client"));
-        step(QStringLiteral("tap @button_2"));
-        step(QStringLiteral("tap Магазин \"Зора\" ЕООД"));
+        chooseClient(QStringLiteral("Магазин \"Зора\" ЕООД"));
         ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
     }
 
@@ -70,14 +33,6 @@ protected:
     pugi::xml_node lineOf(const char* code) { return lines().find_child_by_attribute("p", "c", code); }
     // Scrolls the product screen to its options, below the card.
     void toOptions() { step(QStringLiteral("drag 270 850 270 150")); }
-    // The product screen of a product of the all products list, in the open order.
-    void openProduct(const QString& name)
-    {
-        step(QStringLiteral("tap @add"));
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        step(QStringLiteral("tap ") + name);
-        ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
-    }
 };
 
 // Every source of the catalogue leads to a product whose screen writes a priced line of the typed quantity.

@@ -1,10 +1,8 @@
 // A long run of careless use against servers that spoil a share of their answers: the application must never
 // crash, leave the loading screen standing, or lose what it saved of the open documents.
 #include "core/core.h"
-#include "core/texts/labels.h"
 #include "drive/random_user.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "server/settings_store.h"
 
@@ -14,11 +12,6 @@
 #include <deque>
 
 namespace {
-
-QString bg(Label label)
-{
-    return labelText(label, languageIndex(Language::Bulgarian));
-}
 
 int environmentNumber(const char* name, int fallback)
 {
@@ -43,6 +36,9 @@ std::map<QString, QVariant> documentValues(const Core& core)
 
 class RandomUserFlow : public FlowTest {
 protected:
+    // Against spoilt answers the sign-in and profile steps may fail; the run goes on from wherever they end.
+    RandomUserFlow() { m_stepsMayFail = true; }
+
     bool loadingShown() { return m_app->core().hooks.loadingShown && m_app->core().hooks.loadingShown(); }
     // A loading screen that waits on the person (a position fix that may never come) offers Cancel.
     bool loadingOffersCancel()
@@ -50,14 +46,6 @@ protected:
         QQuickItem* panel = m_app->core().dialogs.loadingScreen;
         QQuickItem* cancel = panel ? child(panel, u"cancel") : nullptr;
         return cancel && cancel->isVisible();
-    }
-
-    // The demo button signs in with the demo account whatever the fields hold.
-    void signIn()
-    {
-        run(QStringLiteral("tap @demo"));
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            run(QStringLiteral("tap ") + bg(Label::Ok));
     }
 
     // Sign-in answers may be spoilt too; a person simply tries again.
@@ -71,30 +59,9 @@ protected:
             if (screen() == QStringLiteral("login") && showsText(bg(Label::Ok)))
                 run(QStringLiteral("tap ") + bg(Label::Ok));
             if (screen() == QStringLiteral("login"))
-                signIn();
+                signInWithDemo();
         }
         return screen() == QStringLiteral("menu");
-    }
-
-    void chooseProfile()
-    {
-        run(QStringLiteral("tap Настройки"));
-        run(QStringLiteral("tap ") + bg(Label::OwnCompany));
-        run(QStringLiteral("tap Вантор Трейд & Ко ООД"));
-        run(QStringLiteral("tap @set"));
-        run(QStringLiteral("tap ") + bg(Label::Warehouse) + QStringLiteral(" | ") + bg(Label::StorageLocation));
-        run(QStringLiteral("tap Склад София - Илиянци"));
-        run(QStringLiteral("tap @set"));
-        if (screen() == QStringLiteral("storage_locations")) {
-            run(QStringLiteral("tap ") + bg(Label::WithoutStorageLocation));
-            run(QStringLiteral("tap @set"));
-        }
-        if (screen() == QStringLiteral("store"))
-            run(QStringLiteral("key back"));
-        run(QStringLiteral("tap ") + bg(Label::Affiliate));
-        run(QStringLiteral("tap Клон София"));
-        run(QStringLiteral("tap @set"));
-        run(QStringLiteral("key back"));
     }
 
     std::deque<QString> m_recent; // the last moves, to repeat a failure by hand
@@ -118,10 +85,9 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
     const int steps = environmentNumber("CORVANE_RANDOM_STEPS", 400);
     const quint32 seed = quint32(environmentNumber("CORVANE_RANDOM_SEED", 20261229));
     const int checkpointEvery = environmentNumber("CORVANE_RANDOM_CHECKPOINT", 200);
-    startStandin({{QStringLiteral("--mangle"), QStringLiteral("0.2:%1").arg(seed)}});
-    startApplication();
-    ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
-    chooseProfile();
+    start({{QStringLiteral("--mangle"), QStringLiteral("0.2:%1").arg(seed)}});
+    ASSERT_TRUE(reachMenu()) << shown();
+    chooseProfile({.store = sofiaStore});
 
     auto user = std::make_unique<RandomUser>(*m_driver, seed, m_app->window().size());
     std::map<QString, int> visits; // steps spent on each screen, printed to judge how far the run got
@@ -145,7 +111,7 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
         // A user who signed out is signed in again, so that the run keeps reaching the documents.
         stuckAtLogin = screen() == QStringLiteral("login") ? stuckAtLogin + 1 : 0;
         if (stuckAtLogin > 20) {
-            ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
+            ASSERT_TRUE(reachMenu()) << shown();
             stuckAtLogin = 0;
         }
 
@@ -158,7 +124,7 @@ TEST_F(RandomUserFlow, SpoiltAnswersNeitherCrashNorHangNorLoseSavedDocuments)
             const auto saved = documentValues(m_app->core());
             stopApplication();
             startApplication();
-            ASSERT_TRUE(reachMenu()) << texts().join(u'|').toStdString();
+            ASSERT_TRUE(reachMenu()) << shown();
             const auto restored = documentValues(m_app->core());
             for (const auto& [key, value] : saved) {
                 const auto found = restored.find(key);

@@ -1,9 +1,6 @@
 // The reports against the stand-in: the orders history from the menu, its totals, an empty period, a period that
 // moves over midnight, and a report that fails.
-#include "core/texts/labels.h"
-#include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -15,74 +12,32 @@
 
 namespace {
 
-QString bg(Label label)
-{
-    return labelText(label, languageIndex(Language::Bulgarian));
-}
-
 class ReportsFlow : public FlowTest {
 protected:
-    void signIn()
-    {
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + bg(Label::Ok));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-        chooseProfile();
-    }
-
-    // The reports need a company, a store and an affiliate chosen in the profile.
-    void chooseProfile()
-    {
-        step(QStringLiteral("tap @settings"));
-        for (const auto& [row, choice] : {std::pair{"company", "Вантор Трейд & Ко ООД"},
-                 std::pair{"store", "Склад Пловдив & Тракия"}, std::pair{"affiliate", "Клон София"}}) {
-            step(QStringLiteral("tap @") + QString::fromUtf8(row));
-            step(QStringLiteral("tap ") + QString::fromUtf8(choice));
-            step(QStringLiteral("tap @set"));
-            // A store is followed by its storage locations.
-            if (screen() == QLatin1String("storage_locations")) {
-                step(QStringLiteral("tap Без складово място"));
-                step(QStringLiteral("tap @set"));
-            }
-            for (int i = 0; i < 2 && screen() != QLatin1String("user"); ++i)
-                step(QStringLiteral("key back"));
-        }
-        step(QStringLiteral("key back"));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-    }
-
     void openOrders()
     {
-        step(QStringLiteral("tap ") + bg(Label::Reports));
-        ASSERT_EQ(screen(), QStringLiteral("reports"));
-        step(QStringLiteral("tap ") + bg(Label::Orders));
-        step(QStringLiteral("wait 1000"));
+        open(Label::Reports, QStringLiteral("reports"));
+        open(Label::Orders);
     }
 
-    QJsonObject lastFields(const QString& label) const
+    // Started with the clock at `now` (unless empty), signed in with the profile the reports need, on the orders.
+    void startOnOrders(const QString& now, const StandinOptions& options = {})
     {
-        const QList<QJsonObject> requests = receivedOperation(label);
-        return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
+        start(options);
+        if (!now.isEmpty())
+            step(QStringLiteral("now ") + now);
+        signIn();
+        chooseProfile();
+        openOrders();
+        ASSERT_EQ(screen(), QStringLiteral("orders")) << shown();
     }
 };
 
 TEST_F(ReportsFlow, AnEmptyDayListsNoResultsAndItsTotalsAreZero)
 {
-    startStandin();
-    startApplication();
     // A day long after the seeded history: nothing was ordered on it.
-    step(QStringLiteral("now 2031-03-06T10:00:00"));
-    signIn();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
-    EXPECT_TRUE(showsText(bg(Label::NoResults))) << texts().join(u'|').toStdString();
+    startOnOrders(QStringLiteral("2031-03-06T10:00:00"));
+    EXPECT_TRUE(showsText(bg(Label::NoResults))) << shown();
     EXPECT_EQ(lastFields(QStringLiteral("get_orders_by_period")).value(QStringLiteral("df")).toString(),
         QStringLiteral("2031-03-06"));
 
@@ -102,12 +57,7 @@ TEST_F(ReportsFlow, AnEmptyDayListsNoResultsAndItsTotalsAreZero)
 
 TEST_F(ReportsFlow, ASingleDayPeriodMovesToTheNewDayAfterMidnight)
 {
-    startStandin();
-    startApplication();
-    step(QStringLiteral("now 2031-03-06T23:59:30"));
-    signIn();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(QStringLiteral("2031-03-06T23:59:30"));
     step(QStringLiteral("now 2031-03-07T00:00:30"));
     step(QStringLiteral("tap @refresh"));
     EXPECT_EQ(screen(), QStringLiteral("orders"));
@@ -118,23 +68,18 @@ TEST_F(ReportsFlow, ASingleDayPeriodMovesToTheNewDayAfterMidnight)
 
 TEST_F(ReportsFlow, AFailedReportLeavesTheMenuAsItWas)
 {
-    startStandin({{QStringLiteral("--fail"), QStringLiteral("get_orders_by_period=http500")}});
-    startApplication();
+    start({{QStringLiteral("--fail"), QStringLiteral("get_orders_by_period=http500")}});
     signIn();
-    step(QStringLiteral("tap ") + bg(Label::Reports));
-    step(QStringLiteral("tap ") + bg(Label::Orders));
-    step(QStringLiteral("wait 1000"));
+    chooseProfile();
+    open(Label::Reports);
+    open(Label::Orders);
     EXPECT_EQ(screen(), QStringLiteral("reports"));
     EXPECT_FALSE(receivedOperation(QStringLiteral("get_orders_by_period")).isEmpty());
 }
 
 TEST_F(ReportsFlow, TheFilterSendsTheListAgainAndGoesBackToIt)
 {
-    startStandin();
-    startApplication();
-    signIn();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders({});
     step(QStringLiteral("tap @filter"));
     ASSERT_EQ(screen(), QStringLiteral("orders_filters"));
     // Today to today passes; the list is built again from the new answer.
@@ -150,14 +95,9 @@ namespace {
 
 TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
 {
-    startStandin();
-    startApplication();
     // The seeded history has orders on the days before the stand-in started: yesterday is one of them.
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
-    signIn();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
     step(QStringLiteral("shot /tmp/reports_orders.png"));
     const QStringList shown = texts();
     const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
@@ -237,7 +177,7 @@ protected:
         step(QStringLiteral("wait 1500"));
         step(QStringLiteral("tap ") + product);
         step(QStringLiteral("wait 1500"));
-        ASSERT_EQ(screen(), QStringLiteral("product")) << texts().join(u'|').toStdString();
+        ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
         step(QStringLiteral("tap @textfield"));
         step(QStringLiteral("type ") + quantity);
         step(QStringLiteral("key enter"));
@@ -280,15 +220,13 @@ protected:
 
 TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
 
     // A new order of two products.
     step(QStringLiteral("tap ") + bg(Label::Order));
-    step(QStringLiteral("tap @client"));
-    step(QStringLiteral("tap @button_2"));
-    step(QStringLiteral("tap Магазин \"Зора\" ЕООД"));
+    chooseClient(QStringLiteral("Магазин \"Зора\" ЕООД"));
     step(QStringLiteral("wait 800"));
     openProductSearch();
     addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("6"));
@@ -310,11 +248,11 @@ TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
     step(QStringLiteral("key back"));
     openOrders();
     ASSERT_EQ(screen(), QStringLiteral("orders"));
-    const QStringList shown = texts();
-    const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+    const QStringList listed = texts();
+    const auto row = std::find_if(listed.begin(), listed.end(), [](const QString& text) {
         return text.contains(QStringLiteral(" | ")) && text.endsWith(bg(Label::CurrencyBgn));
     });
-    ASSERT_NE(row, shown.end()) << shown.join(u'|').toStdString();
+    ASSERT_NE(row, listed.end()) << listed.join(u'|').toStdString();
     step(QStringLiteral("tap ") + *row);
     step(QStringLiteral("wait 800"));
     ASSERT_EQ(screen(), QStringLiteral("closed_order"));
@@ -327,12 +265,12 @@ TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("open_order"));
-    EXPECT_TRUE(showsText(bg(Label::EditingOrder).toUpper())) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bg(Label::EditingOrder).toUpper())) << shown();
     scrollDown();
     step(QStringLiteral("tap @delete in Вафла 'Боровец' 40 г"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 800"));
-    EXPECT_FALSE(showsText(QStringLiteral("Вафла 'Боровец' 40 г"))) << texts().join(u'|').toStdString();
+    EXPECT_FALSE(showsText(QStringLiteral("Вафла 'Боровец' 40 г"))) << shown();
     openProductSearch();
     // The quantity field opens with the line's 6: a 0 typed after it makes 60.
     addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("0"));
@@ -358,12 +296,12 @@ TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
     // The edited order is viewed, copied into a new order, and deleted.
     step(QStringLiteral("tap ") + bg(Label::View));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << texts().join(u'|').toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << shown();
     step(QStringLiteral("tap @copy"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("open_order"));
-    EXPECT_FALSE(showsText(bg(Label::EditingOrder).toUpper())) << texts().join(u'|').toStdString();
+    EXPECT_FALSE(showsText(bg(Label::EditingOrder).toUpper())) << shown();
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 800"));
     ASSERT_EQ(screen(), QStringLiteral("closed_order"));
@@ -443,11 +381,8 @@ protected:
     }
     void openDrafts()
     {
-        step(QStringLiteral("tap ") + bg(Label::Drafts));
-        ASSERT_EQ(screen(), QStringLiteral("drafts"));
-        step(QStringLiteral("tap ") + bg(Label::Orders));
-        step(QStringLiteral("wait 1000"));
-        ASSERT_EQ(screen(), QStringLiteral("drafts_orders"));
+        open(Label::Drafts, QStringLiteral("drafts"));
+        open(Label::Orders, QStringLiteral("drafts_orders"));
     }
 };
 
@@ -455,15 +390,15 @@ const QString draftRow = QStringLiteral("Магазин \"Зора\" ЕООД, �
 
 TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
 {
-    startStandin();
-    startApplication();
+    start();
     signIn();
+    chooseProfile();
     openDrafts();
-    EXPECT_TRUE(showsText(bg(Label::NoResults))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bg(Label::NoResults))) << shown();
     keepDraft();
     step(QStringLiteral("tap @refresh"));
     step(QStringLiteral("wait 1000"));
-    ASSERT_TRUE(showsText(draftRow)) << texts().join(u'|').toStdString();
+    ASSERT_TRUE(showsText(draftRow)) << shown();
     step(QStringLiteral("shot /tmp/reports_drafts_list.png"));
 
     step(QStringLiteral("tap ") + draftRow);
@@ -477,15 +412,15 @@ TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
     // Scrolled down to the lines, the card's lower part is still drawn above them.
     step(QStringLiteral("drag 270 700 270 550"));
     step(QStringLiteral("wait 1500"));
-    EXPECT_TRUE(texts().join(u'|').contains(QStringLiteral("90.09"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts().join(u'|').contains(QStringLiteral("90.09"))) << shown();
     // A draft of a new order has no copy.
     EXPECT_FALSE(run(QStringLiteral("tap @copy")).value(QStringLiteral("ok")).toBool());
 
     step(QStringLiteral("tap @edit"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("open_order")) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << texts().join(u'|').toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << shown();
     step(QStringLiteral("tap @order"));
     step(QStringLiteral("wait 800"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
@@ -503,7 +438,7 @@ TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
     }
     ASSERT_EQ(screen(), QStringLiteral("menu"));
     openDrafts();
-    ASSERT_TRUE(showsText(draftRow)) << texts().join(u'|').toStdString();
+    ASSERT_TRUE(showsText(draftRow)) << shown();
     step(QStringLiteral("tap ") + draftRow);
     step(QStringLiteral("wait 1000"));
     step(QStringLiteral("tap @delete"));
@@ -514,7 +449,7 @@ TEST_F(DraftsFlow, AKeptDraftIsReopenedSentAndStillKeptThenDeleted)
     step(QStringLiteral("wait 1500"));
     EXPECT_EQ(screen(), QStringLiteral("drafts_orders"));
     EXPECT_EQ(receivedOperation(QStringLiteral("get_orders_from_drafts")).size(), loads + 1);
-    EXPECT_TRUE(showsText(bg(Label::NoResults))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(showsText(bg(Label::NoResults))) << shown();
 }
 
 } // namespace
@@ -525,13 +460,9 @@ TEST_F(ReportsFlow, AFilteredPeriodThatFailsToLoadGivesWayToTheEarlierOne)
 {
     // The list's answers come from the server until a file in this folder names the operation.
     QTemporaryDir answers;
-    startStandin({{QStringLiteral("--answers"), answers.path()}});
-    startApplication();
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
-    signIn();
-    openOrders();
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    startOnOrders(
+        QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate), {{QStringLiteral("--answers"), answers.path()}});
     const QString day = yesterday.toString(Qt::ISODate);
 
     QFile refusal(answers.filePath(QStringLiteral("get_orders_by_period.xml")));

@@ -9,10 +9,9 @@ namespace {
 // menu; and a restart that was killed finds the user's keys and no password in any file.
 TEST_F(FlowTest, TheDemoSignInReachesTheMenuAndLeavesNoPasswordInAFile)
 {
-    startStandin();
-    startApplication();
+    start();
     step(QStringLiteral("wait 2000"));
-    step(QStringLiteral("tap Демо"));
+    signInWithDemo();
     step(QStringLiteral("wait 3000"));
     EXPECT_EQ(screen(), QStringLiteral("menu"));
     const QList<QJsonObject> logins = receivedOperation(QStringLiteral("login"));

@@ -4,8 +4,7 @@ namespace {
 
 TEST_F(FlowTest, StartsOnTheLoginScreenAgainstTheStandin)
 {
-    startStandin();
-    startApplication();
+    start();
     EXPECT_EQ(screen(), QStringLiteral("login"));
 }
 

@@ -3,30 +3,12 @@
 // and counts outlive a killed application.
 #include "app/application.h"
 #include "core/core.h"
-#include "core/texts/labels.h"
-#include "core/texts/messages.h"
 #include "flows/flow_fixture.h"
-#include "languages/languages.h"
 #include "platform/sound.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-int bulgarian()
-{
-    return languageIndex(Language::Bulgarian);
-}
-
-QString bg(Label label)
-{
-    return labelText(label, bulgarian());
-}
-
-QString bgMessage(Message message)
-{
-    return messageText(message, bulgarian()).info;
-}
 
 QString decoded(const QString& base64)
 {
@@ -35,72 +17,35 @@ QString decoded(const QString& base64)
 
 class WarehouseFlow : public FlowTest {
 protected:
-    void signIn()
+    // Signed in with the profile the warehouse documents need, on the warehouse menu.
+    void openWarehouse(const StandinOptions& options = {})
     {
-        step(QStringLiteral("tap @username"));
-        step(QStringLiteral("type demo"));
-        step(QStringLiteral("tap @password"));
-        step(QStringLiteral("type kavir47"));
-        step(QStringLiteral("tap @account_code"));
-        step(QStringLiteral("type DEMO"));
-        step(QStringLiteral("tap Вход"));
-        if (showsText(bg(Label::FirstLoginConfigureProfile)))
-            step(QStringLiteral("tap ") + bg(Label::Ok));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-    }
-
-    // The warehouse documents need a company, a store and an affiliate chosen in the profile.
-    void chooseProfile()
-    {
-        step(QStringLiteral("tap @settings"));
-        for (const auto& [row, choice] : {std::pair{"company", "Вантор Трейд & Ко ООД"},
-                 std::pair{"store", "Склад Пловдив & Тракия"}, std::pair{"affiliate", "Клон София"}}) {
-            step(QStringLiteral("tap @") + QString::fromUtf8(row));
-            step(QStringLiteral("tap ") + QString::fromUtf8(choice));
-            step(QStringLiteral("tap @set"));
-            if (screen() == QLatin1String("storage_locations")) {
-                step(QStringLiteral("tap ") + bg(Label::WithoutStorageLocation));
-                step(QStringLiteral("tap @set"));
-            }
-            for (int i = 0; i < 2 && screen() != QLatin1String("user"); ++i)
-                step(QStringLiteral("key back"));
-        }
-        step(QStringLiteral("key back"));
-        ASSERT_EQ(screen(), QStringLiteral("menu"));
-    }
-
-    void start(const StandinOptions& options = {})
-    {
-        startStandin(options);
-        startApplication();
+        start(options);
         signIn();
         chooseProfile();
         step(QStringLiteral("tap ") + bg(Label::Warehouse));
         ASSERT_EQ(screen(), QStringLiteral("warehouse"));
     }
 
-    void pick(const QString& row, const QString& choice)
-    {
-        step(QStringLiteral("tap @") + row);
-        step(QStringLiteral("tap ") + choice);
-        step(QStringLiteral("tap @set"));
-    }
-
     // Adds a product from the whole catalogue with a typed quantity, and comes back to the document.
     void addProduct(const QString& code, const QString& quantity)
     {
-        step(QStringLiteral("tap @add"));
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        step(QStringLiteral("wait 1500"));
-        step(QStringLiteral("tap код: ") + code);
-        step(QStringLiteral("wait 1000"));
-        ASSERT_EQ(screen(), QStringLiteral("product"));
+        openProduct(QStringLiteral("код: ") + code);
         step(QStringLiteral("tap @textfield"));
         step(QStringLiteral("type ") + quantity);
         step(QStringLiteral("key enter"));
         step(QStringLiteral("wait 1500"));
         step(QStringLiteral("key back"));
         step(QStringLiteral("key back"));
+    }
+
+    // The document's send icon, the question it asks, and "Yes".
+    void send(Message question)
+    {
+        step(QStringLiteral("tap @order"));
+        ASSERT_TRUE(showsText(bgInfo(question))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+        step(QStringLiteral("wait 1000"));
     }
 
     void scan(const QString& code)
@@ -110,39 +55,27 @@ protected:
         step(QStringLiteral("wait 500"));
     }
 
-    QJsonObject lastFields(const QString& operation)
-    {
-        const QList<QJsonObject> sent = receivedOperation(operation);
-        return sent.isEmpty() ? QJsonObject() : sent.back().value(QStringLiteral("fields")).toObject();
-    }
-
     QStringList played() const
     {
         auto* sound = dynamic_cast<RecordingSoundPlayer*>(m_app->core().platform.sound);
         return sound ? sound->played : QStringList();
     }
-
-    QString shown() { return texts().join(u'|'); }
 };
 
 TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
 {
-    start();
-    step(QStringLiteral("tap ") + bg(Label::TransferOrder));
-    ASSERT_EQ(screen(), QStringLiteral("open_transfer"));
-    pick(QStringLiteral("warehouseFrom"), QStringLiteral("Склад Пловдив & Тракия"));
-    pick(QStringLiteral("warehouseTo"), QStringLiteral("Склад София - Илиянци"));
-    pick(QStringLiteral("documentType"), QStringLiteral("Трансферна поръчка"));
+    openWarehouse();
+    open(Label::TransferOrder, QStringLiteral("open_transfer"));
+    choose(QStringLiteral("warehouseFrom"), QStringLiteral("Склад Пловдив & Тракия"));
+    choose(QStringLiteral("warehouseTo"), sofiaStore);
+    choose(QStringLiteral("documentType"), QStringLiteral("Трансферна поръчка"));
     addProduct(QStringLiteral("p01002"), QStringLiteral("3"));
     ASSERT_EQ(screen(), QStringLiteral("open_transfer"));
     step(QStringLiteral("drag 270 800 270 200"));
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 3 л"))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 3 л"))) << shown();
 
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(messageText(Message::ConfirmPlaceTransferOrder, bulgarian()).info));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
-    EXPECT_TRUE(showsText(bgMessage(Message::TransferOrderPlaced))) << shown().toStdString();
+    send(Message::ConfirmPlaceTransferOrder);
+    EXPECT_TRUE(showsText(bgInfo(Message::TransferOrderPlaced))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("create_transfer_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("fs")).toString(), QStringLiteral("202"));
     EXPECT_FALSE(sent.value(QStringLiteral("ts")).toString().isEmpty());
@@ -154,8 +87,8 @@ TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
     EXPECT_EQ(sent.value(QStringLiteral("document_token")).toString().size(), 50);
     // The open transfer is empty again for the next one; its type stays.
     step(QStringLiteral("tap ") + bg(Label::Ok));
-    EXPECT_TRUE(showsText(bg(Label::NotSelectedMasculine))) << shown().toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("трансферна поръчка"))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::NotSelectedMasculine))) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("трансферна поръчка"))) << shown();
 
     // Found in the history by its store, opened and printed.
     step(QStringLiteral("key back"));
@@ -163,17 +96,17 @@ TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
     step(QStringLiteral("tap ") + bg(Label::Reports));
     step(QStringLiteral("tap ") + bg(Label::TransferOrders));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("transfers")) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("transfers")) << shown();
     step(QStringLiteral("tap @search"));
     step(QStringLiteral("type Илиянци"));
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 1000"));
     const QStringList rows = texts().filter(QRegularExpression(QStringLiteral("^\\d+$")));
-    ASSERT_EQ(rows.size(), 1) << shown().toStdString();
+    ASSERT_EQ(rows.size(), 1) << shown();
     step(QStringLiteral("tap ") + rows.front());
     step(QStringLiteral("wait 1000"));
-    ASSERT_EQ(screen(), QStringLiteral("closed_transfer")) << shown().toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | пар: без партида\n3 л"))) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("closed_transfer")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | пар: без партида\n3 л"))) << shown();
     step(QStringLiteral("tap @print"));
     step(QStringLiteral("wait 1000"));
     const QJsonObject print = lastFields(QStringLiteral("create_transfer_for_print"));
@@ -186,29 +119,21 @@ TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
 
 TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
 {
-    start({.extra = {QStringLiteral("--switches"), QStringLiteral("31=1,33=1,34=1")}});
-    step(QStringLiteral("tap ") + bg(Label::WarehouseReceiptDocument));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
+    openWarehouse({.extra = {QStringLiteral("--switches"), QStringLiteral("31=1,33=1,34=1")}});
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
     // The status is fixed: its row answers with the toast instead of the picker.
     step(QStringLiteral("tap @status"));
     EXPECT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
-    EXPECT_TRUE(showsText(bg(Label::FeatureNotAvailableForYou))) << shown().toStdString();
-    pick(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
+    EXPECT_TRUE(showsText(bg(Label::FeatureNotAvailableForYou))) << shown();
+    choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
     addProduct(QStringLiteral("p01002"), QStringLiteral("4"));
     step(QStringLiteral("tap @order"));
-    EXPECT_TRUE(showsText(bg(Label::PleaseSelectClientObject))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::PleaseSelectClientObject))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_warehouse_receipt_with_delete")).isEmpty());
 
-    step(QStringLiteral("tap @client"));
-    ASSERT_EQ(screen(), QStringLiteral("clients"));
-    step(QStringLiteral("tap @button_2"));
-    step(QStringLiteral("tap Магазин \"Зора\" ЕООД"));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown().toStdString();
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(bgMessage(Message::ConfirmPlaceWarehouseReceipt))) << shown().toStdString();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
-    EXPECT_TRUE(showsText(bgMessage(Message::WarehouseReceiptPlaced))) << shown().toStdString();
+    chooseClient(QStringLiteral("Магазин \"Зора\" ЕООД"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
+    EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("dt")).toString(), QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb"));
     EXPECT_EQ(sent.value(QStringLiteral("s")).toString(), QStringLiteral("20"));
@@ -222,27 +147,24 @@ TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
 
 TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTheSalespersonType)
 {
-    start({.extra = {QStringLiteral("--switches"), QStringLiteral("32=1")}});
-    step(QStringLiteral("tap ") + bg(Label::WarehouseReceiptDocument));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt"));
-    EXPECT_TRUE(showsText(bg(Label::ExpenditureType))) << shown().toStdString();
-    pick(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
-    pick(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
+    openWarehouse({.extra = {QStringLiteral("--switches"), QStringLiteral("32=1")}});
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
+    EXPECT_TRUE(showsText(bg(Label::ExpenditureType))) << shown();
+    choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
+    choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
     addProduct(QStringLiteral("p01002"), QStringLiteral("1"));
     step(QStringLiteral("tap @order"));
-    EXPECT_TRUE(showsText(bg(Label::PleaseSelectCostType))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::PleaseSelectCostType))) << shown();
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_warehouse_receipt_with_delete")).isEmpty());
 
     step(QStringLiteral("tap @expenditureType"));
     step(QStringLiteral("wait 1000"));
-    ASSERT_EQ(screen(), QStringLiteral("custom_property_values")) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("custom_property_values")) << shown();
     step(QStringLiteral("tap EXP-02"));
     step(QStringLiteral("tap @set"));
-    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown().toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown().toStdString();
-    step(QStringLiteral("tap @order"));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown();
+    send(Message::ConfirmPlaceWarehouseReceipt);
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     EXPECT_EQ(sent.value(QStringLiteral("expenseTypeCode")).toString(), QStringLiteral("EXP-02"));
     EXPECT_EQ(sent.value(QStringLiteral("expenseTypeName")).toString(), QStringLiteral("Мостри <безплатни>"));
@@ -253,46 +175,45 @@ TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTh
     EXPECT_FALSE(sent.contains(QStringLiteral("oi")));
     // The expenditure type stays for the next receipt.
     step(QStringLiteral("tap ") + bg(Label::Ok));
-    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("exp-02"))) << shown();
 }
 
 TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)
 {
-    start();
+    openWarehouse();
     step(QStringLiteral("tap ") + bg(Label::WarehouseOrders));
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("warehouse_orders"));
     const QStringList orders = texts().filter(QRegularExpression(QStringLiteral("^\\d+ \\| ")));
-    ASSERT_FALSE(orders.isEmpty()) << shown().toStdString();
+    ASSERT_FALSE(orders.isEmpty()) << shown();
     const QString order = orders.front();
     step(QStringLiteral("tap ") + order);
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown().toStdString();
-    ASSERT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр.")))
-        << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown();
+    ASSERT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр."))) << shown();
 
     // Coffee (6 pieces asked): a piece scanned; a code from no line; a carton that would pass the 6.
     scan(QStringLiteral("3801000000028"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр. | +1 бр.")))
-        << shown().toStdString();
+        << shown();
     EXPECT_TRUE(played().isEmpty());
     scan(QStringLiteral("4711"));
-    EXPECT_TRUE(showsText(bgMessage(Message::BarcodeNotInWarehouseOrder))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::BarcodeNotInWarehouseOrder))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
     scan(QStringLiteral("9801000000028"));
-    EXPECT_TRUE(showsText(bgMessage(Message::QuantityExceedsRequired))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::QuantityExceedsRequired))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
     EXPECT_EQ(played().size(), 2);
 
     // Tea (7 pieces asked) by hand: 8 is refused, 7 is taken.
     step(QStringLiteral("tap Чай билков <Мента & Лайка>"));
     step(QStringLiteral("wait 1000"));
-    ASSERT_EQ(screen(), QStringLiteral("product")) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
     step(QStringLiteral("tap @textfield"));
     step(QStringLiteral("type 8"));
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 500"));
-    EXPECT_TRUE(showsText(bg(Label::QuantityExceedsRequested))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bg(Label::QuantityExceedsRequested))) << shown();
     step(QStringLiteral("key back"));
     step(QStringLiteral("tap Чай билков <Мента & Лайка>"));
     step(QStringLiteral("wait 1000"));
@@ -300,39 +221,38 @@ TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)
     step(QStringLiteral("type 7"));
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 1500"));
-    ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown();
 
     // Killed and started again: the picks are still there, and the receipt carries the picked lines.
     stopApplication();
     startApplication();
     signIn();
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap ") + bg(Label::Warehouse));
     step(QStringLiteral("tap ") + bg(Label::WarehouseOrders));
     step(QStringLiteral("wait 1500"));
     step(QStringLiteral("tap ") + order);
     step(QStringLiteral("wait 1500"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр. | +1 бр.")))
-        << shown().toStdString();
+        << shown();
     // The tea line is complete: it has moved down among the finished lines.
-    EXPECT_FALSE(showsText(QStringLiteral("Чай билков <Мента & Лайка>"))) << shown().toStdString();
+    EXPECT_FALSE(showsText(QStringLiteral("Чай билков <Мента & Лайка>"))) << shown();
     step(QStringLiteral("drag 270 900 270 100"));
     step(QStringLiteral("drag 270 900 270 100"));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01006 | пар: без партида\nскл. м: стелаж а1\n7 бр. | +7 бр.")))
-        << shown().toStdString();
-    step(QStringLiteral("tap @order"));
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
+        << shown();
+    send(Message::ConfirmPlaceWarehouseReceipt);
     const QJsonObject sent = lastFields(QStringLiteral("create_warehouse_receipt_with_delete"));
     const QStringList products = sent.value(QStringLiteral("pr")).toString().split(u',');
     EXPECT_EQ(products.size(), 2) << sent.value(QStringLiteral("pr")).toString().toStdString();
     // A picked line travels with its ordered quantity.
     EXPECT_EQ(sent.value(QStringLiteral("prq")).toString(), QStringLiteral("6,7"));
-    EXPECT_TRUE(showsText(bgMessage(Message::WarehouseReceiptPlaced))) << shown().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
 }
 
 TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
 {
-    start();
+    openWarehouse();
     step(QStringLiteral("tap ") + bg(Label::AvailabilityInWarehouse));
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse"));
@@ -344,7 +264,7 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse"));
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown();
 
     // A count of 0 is a count; taken back on the product screen, the list shows the stock alone.
     step(QStringLiteral("tap код: p01003 | 14 бр."));
@@ -353,27 +273,25 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     step(QStringLiteral("type 0"));
     step(QStringLiteral("key enter"));
     step(QStringLiteral("wait 1500"));
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр. | 0 бр."))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр. | 0 бр."))) << shown();
     step(QStringLiteral("tap код: p01003 | 14 бр. | 0 бр."));
     step(QStringLiteral("wait 1000"));
     step(QStringLiteral("tap @delete"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1000"));
-    ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse")) << shown().toStdString();
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр."))) << shown().toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("availability_in_the_warehouse")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01003 | 14 бр."))) << shown();
 
     stopApplication();
     startApplication();
     signIn();
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
     step(QStringLiteral("tap ") + bg(Label::Warehouse));
     step(QStringLiteral("tap ") + bg(Label::AvailabilityInWarehouse));
     step(QStringLiteral("wait 1500"));
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown().toStdString();
-    step(QStringLiteral("tap @order"));
-    ASSERT_TRUE(showsText(bgMessage(Message::ConfirmSendPhysicalInventory))) << shown().toStdString();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
-    step(QStringLiteral("wait 1000"));
-    EXPECT_TRUE(showsText(bgMessage(Message::DataSent))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л | 5 л"))) << shown();
+    send(Message::ConfirmSendPhysicalInventory);
+    EXPECT_TRUE(showsText(bgInfo(Message::DataSent))) << shown();
     const QJsonObject sent = lastFields(QStringLiteral("send_physical_inventory"));
     const QString document = decoded(sent.value(QStringLiteral("d")).toString());
     EXPECT_TRUE(document.contains(QStringLiteral("c=\"P01002\""))) << document.toStdString();
@@ -381,7 +299,7 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     EXPECT_EQ(sent.value(QStringLiteral("u")).toString(), QStringLiteral("demo"));
     // Sent counts are gone: the row shows the stock alone again.
     step(QStringLiteral("tap ") + bg(Label::Ok));
-    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л"))) << shown().toStdString();
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л"))) << shown();
 }
 
 } // namespace

@@ -15,16 +15,21 @@ struct SearchBarTest : ListFixture {
         QQuickItem* bar = symbols.create("ActionBar", 0, content);
         bar->setZ(5);
         core->navigation.currentActionBar = bar;
-        searchableListBuild(*core,
-            {.type = RowType::Label,
-                .count = static_cast<int>(names.size()),
-                .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
-                .searchText = [this](int i) { return names[i]; }});
+        buildList();
         // Count the searches the list runs for the field.
         core->lists.searchFunction = [this, filter = core->lists.searchFunction] {
             ++searches;
             filter();
         };
+    }
+    // The names as a searchable list of labels.
+    void buildList()
+    {
+        searchableListBuild(*core,
+            {.type = RowType::Label,
+                .count = static_cast<int>(names.size()),
+                .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
+                .searchText = [this](int i) { return names[i]; }});
     }
     NativeText* input() { return qobject_cast<NativeText*>(core->lists.searchNativeText.data()); }
     QQuickItem* field() { return child(core->navigation.currentActionBar, u"search"); }
@@ -103,11 +108,7 @@ TEST_F(SearchBarTest, RowsScrolledUnderTheActionBarTakeNoTouchesThere)
 TEST_F(SearchBarTest, AListBuiltWithAKeptSearchTextReopensTheFieldFilteredByIt)
 {
     core->lists.searchQuery = "ябълк";
-    searchableListBuild(*core,
-        {.type = RowType::Label,
-            .count = static_cast<int>(names.size()),
-            .row = [this](int i) { return RowDescription{.label = Markup::plain(names[i])}; },
-            .searchText = [this](int i) { return names[i]; }});
+    buildList();
     EXPECT_TRUE(searchIsShown(*core));
     EXPECT_EQ(input()->text(), "ябълк");
     EXPECT_EQ(searchableListShownCount(*core), 2);

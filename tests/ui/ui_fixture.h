@@ -35,6 +35,17 @@ inline std::map<Screen, std::vector<std::optional<IconEntry>>>& iconsFor()
     return icons;
 }
 
+// Every text shown under an item, "|" between them, for a test that looks for a text wherever it stands.
+inline QString textsUnder(QQuickItem* item)
+{
+    if (!item)
+        return {};
+    QString all = item->property("text").toString();
+    for (QQuickItem* child : item->childItems())
+        all += u'|' + textsUnder(child);
+    return all;
+}
+
 template <Screen S> void testScreenBuild(Core& core)
 {
     screenLog() << QStringLiteral("build %1").arg(static_cast<int>(S));
@@ -50,7 +61,8 @@ template <Screen S> void testScreenRemove(Core& core)
     screenRemoveOld(core);
 }
 
-struct UiFixture : ::testing::Test {
+// A phone-sized window holding the stage, and the platform the application object is made on, on a virtual clock.
+struct StageFixture : ::testing::Test {
     QQuickWindow window;
     Clock clock{Clock::Mode::Virtual};
     Tweens tweens{clock};
@@ -59,10 +71,8 @@ struct UiFixture : ::testing::Test {
     Platform platform;
     std::unique_ptr<Core> core;
 
-    void SetUp() override
+    void stageSetUp()
     {
-        screenLog().clear();
-        iconsFor().clear();
         window.resize(540, 960);
         stage = new Stage(window.contentItem());
         stage->setSize(QSizeF(540, 960));
@@ -70,6 +80,43 @@ struct UiFixture : ::testing::Test {
         platform.tweens = &tweens;
         platform.stage = stage;
         platform.symbols = &symbols;
+    }
+
+    // Account switches as `<s i="63" v="1"/>` entries, in the account configuration answer.
+    void switches(const char* entries)
+    {
+        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
+        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
+    }
+
+    // A drawn text as a reader sees it: Text.PlainText shows its text as it stands, the other formats as markup.
+    static QString shownPlain(QQuickItem* field)
+    {
+        if (!field)
+            return {};
+        const QString text = field->property("text").toString();
+        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+    }
+
+    // Every text under an item, depth first and joined by "|", as the items hold it.
+    static QString textsUnder(QQuickItem* item)
+    {
+        if (!item)
+            return {};
+        QString all = item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            all += u'|' + textsUnder(child);
+        return all;
+    }
+};
+
+struct UiFixture : StageFixture {
+
+    void SetUp() override
+    {
+        screenLog().clear();
+        iconsFor().clear();
+        stageSetUp();
         core = std::make_unique<Core>(platform, nullptr);
         registerScreens<Screen::Login, Screen::Menu, Screen::User, Screen::OpenOrder, Screen::Clients,
             Screen::ClosedOrder, Screen::EditClient, Screen::Note>();
@@ -128,14 +175,6 @@ struct UiFixture : ::testing::Test {
     {
         QQuickItem* shown = child(core->layers.messagesContainer, QString::fromLatin1(dialog));
         return shown ? child(shown, QString::fromLatin1(button)) : nullptr;
-    }
-    QString shownPlain(QQuickItem* field) const
-    {
-        if (!field)
-            return {};
-        const QString text = field->property("text").toString();
-        // Text.PlainText shows its text as it stands; the other formats read it as markup.
-        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
     }
 };
 

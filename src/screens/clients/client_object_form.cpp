@@ -13,6 +13,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -143,10 +144,8 @@ void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)
             core, {.nextScreen = Screen::Note, .type = ChangeType::Forward, .currentVatParameter = row.index});
     const bool deletable = !shown.isEmpty() && field != VatField::CompanyCountry && !(isBranchCode(field) && picked);
     if (deletable)
-        description.rightIcons.push_back(RowIcon{QStringLiteral("delete"),
-            warningScreenFromButton(core, Message::RemoveEnteredContent,
-                rebuildAfter(core, [&core, field] { clientObjectFieldClear(core, field); })),
-            {}, {}});
+        description.rightIcons.push_back(headerClearIcon(core, Message::RemoveEnteredContent,
+            rebuildAfter(core, [&core, field] { clientObjectFieldClear(core, field); })));
     if (isAddress(field))
         description.rightIcons.push_back(
             RowIcon{QStringLiteral("gps_location"), [&core] { gpsLocationAsk(core); }, {}, {}});
@@ -266,23 +265,17 @@ void addClientScreenBuild(Core& core)
 
     groupBuild(core, list, labelOf(core, Label::Client));
     VatParameter& vatNumber = vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyVatNumber);
-    RowDescription vatCompany;
-    vatCompany.type = RowType::Label;
-    vatCompany.label = Markup::plain(labelOf(core, Label::CompanyRegisteredForVat));
-    vatCompany.showFullLabel = true;
-    vatCompany.control = RowControl::Checkbox;
-    vatCompany.selected = vatNumber.canBeSet;
-    vatCompany.name = QStringLiteral("vat_company");
-    vatCompany.onSelect = [&core](bool ticked) {
-        consoleLine(core, QStringLiteral("Add client screen: is vat company"));
-        VatParametersList& fields = core.clientAdmin.vatParametersList;
-        vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
-        vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
-        vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
-        sharedObjectSet(core);
-        changeScreenTo(core, Screen::AddClient, ChangeType::None);
-    };
-    listBuild(core, list, vatCompany);
+    listBuild(core, list,
+        headerCheckRow(core, Label::CompanyRegisteredForVat, vatNumber.canBeSet, QStringLiteral("vat_company"),
+            [&core](bool ticked) {
+                consoleLine(core, QStringLiteral("Add client screen: is vat company"));
+                VatParametersList& fields = core.clientAdmin.vatParametersList;
+                vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
+                vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
+                vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
+                sharedObjectSet(core);
+                changeScreenTo(core, Screen::AddClient, ChangeType::None);
+            }));
     fieldRowsBuild(core, list, clientTypes);
     groupBuild(core, list, labelOf(core, Label::Object));
     fieldRowsBuild(core, list, objectTypes());
@@ -304,14 +297,9 @@ void addObjectScreenBuild(Core& core)
     const QString& clientId = core.clientAdmin.addClientSelectedClient;
     const QString name = clientId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
                                             : nodeText(loginEntry(core, LoginList::Clients, clientId).child("n"));
-    RowDescription client;
-    client.type = RowType::LabelSubLabel;
-    client.label = Markup::plain(labelOf(core, Label::Client));
-    client.subLabel = Markup::plain(name.toLower());
-    client.showFullLabel = true;
-    client.name = QStringLiteral("client");
-    client.onTap = changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward});
-    listBuild(core, list, client);
+    headerRowBuild(core, list,
+        {Label::Client, name, changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}),
+            std::nullopt, QStringLiteral("client")});
     groupBuild(core, list, labelOf(core, Label::Object));
     fieldRowsBuild(core, list, objectTypes());
     formEnd(core, content);

@@ -48,8 +48,7 @@ void customPropertyValuesScreenSet(Core& core, CustomProperty property, const QS
         vatParameter(core.clientAdmin.vatParametersList, field).value
             = BranchCodeValue{attributeOf(value, "d_value"), attributeOf(value, "d_desc"), valueId};
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 } // namespace

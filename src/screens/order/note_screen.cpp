@@ -154,13 +154,8 @@ void noteNativeTextBuild(Core& core)
     const NoteCaller caller = noteCaller(core);
     // The drawn text gives way to the input while it is open.
     showText(field, Markup());
-    auto* input = new NativeText(*core.platform.symbols, note, true);
-    input->setObjectName(QStringLiteral("nativeText"));
+    NativeText* input = nativeTextCreate(core, note, true);
     input->setPosition(field->position());
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(themeColor(core, ThemeColour::NativeInputText));
-    input->setAutoCorrect(false);
     if (caller.digitsOnly) {
         input->setSoftKeyboardType(KeyboardType::Number);
         input->setRestrict(QStringLiteral("0-9"));
@@ -208,11 +203,7 @@ void noteNativeTextRemove(Core& core)
     core.inputs.noteNativeText = nullptr;
     if (QQuickItem* note = input->parentItem())
         showText(child(note, u"textfield"), Markup::plain(input->text()));
-    input->onFocusIn = nullptr;
-    input->onFocusOut = nullptr;
-    input->onSoftKeyboard = nullptr;
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
 }
 
 void noteScreenSet(Core& core)

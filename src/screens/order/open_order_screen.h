@@ -6,6 +6,8 @@
 #include "screens/order/open_order_send.h"
 #include "screens/order/order_entry_handlers.h"
 
+#include <QString>
+
 struct Core;
 
 void openOrderScreenBuild(Core& core);
@@ -19,3 +21,6 @@ int openOrderScreenStatusByPromoPackage(Core& core);
 void openOrderScreenGetUnpaidInvoicesByClient(Core& core);
 // The unique sale number's checkbox in point-of-sale mode.
 void openOrderScreenSetUsn(Core& core, bool checked);
+// The shown value of a delivery method by its id: from the account's loaded values, else from the fixed three;
+// empty for an id known to neither.
+QString openOrderScreenDeliveryMethodValue(const Core& core, const QString& valueId);

@@ -321,10 +321,7 @@ void unpaidInvoiceScreenBuild(Core& core)
         list->setHeight(rows->y() + rows->height());
         followCardHeight(card, rows, list);
     }
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, list);
     if (payments)
         delayedCall(core, payInputDelayMs, [&core] { payBuild(core); });
 }
@@ -456,12 +453,7 @@ void payBuild(Core& core)
     payRemove(core);
     setText(child(field, u"label"), Markup());
     QQuickItem* shown = child(field, u"label");
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, currentTheme(core))));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field);
     input->setReturnKeyLabel(ReturnKey::Go);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
@@ -488,20 +480,12 @@ void payChange(Core& core, const QString& text)
 
 void payRemove(Core& core)
 {
-    QQuickItem* input = core.inputs.payNativeText;
+    auto* input = qobject_cast<NativeText*>(core.inputs.payNativeText.data());
     if (!input)
         return;
     consoleLine(core, QStringLiteral("Pay: remove"));
     core.inputs.payNativeText = nullptr;
-    if (auto* native = qobject_cast<NativeText*>(input)) {
-        native->onChange = nullptr;
-        native->onKeyDown = nullptr;
-        native->onFocusIn = nullptr;
-        native->onFocusOut = nullptr;
-        native->onSoftKeyboard = nullptr;
-    }
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
     showPay(core);
 }
 

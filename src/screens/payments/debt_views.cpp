@@ -51,10 +51,7 @@ void rowsScreenBuild(Core& core, const std::vector<RowDescription>& rows)
     QQuickItem* list = screenListContainer(core, content);
     for (const RowDescription& described : rows)
         listBuild(core, list, described);
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, list);
 }
 
 QString loginName(const Core& core, const QString& clientId, const QString& objectId)

@@ -594,8 +594,7 @@ void productScreenAddProductToBasket(Core& core)
         toastShow(core, *refusal);
         return;
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void productScreenGetPrice(Core& core)

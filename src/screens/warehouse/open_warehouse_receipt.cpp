@@ -3,23 +3,19 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
-#include "documents/line_writes.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
 #include "screens/order/custom_property_values.h"
 #include "screens/order/visit_today.h"
 #include "screens/reports/saved_document_card.h"
+#include "screens/warehouse/open_warehouse_document.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
-#include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
-#include "ui/lists/list_rows.h"
-#include "ui/lists/scrolling.h"
-#include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -27,14 +23,20 @@
 
 namespace {
 
-constexpr int shortReceiptLines = 15;
-constexpr qint64 rowsDelayMs = 700;
+const OpenWarehouseDocument openReceipt{
+    .area = QStringLiteral("Open warehouse receipt screen"),
+    .screen = Screen::OpenWarehouseReceipt,
+    .title = Label::WarehouseReceiptDocument,
+    .resetQuestion = Message::ResetWarehouseReceipt,
+    .deleteNoteQuestion = Message::WarehouseReceiptDeleteNote,
+    .create = Operation::CreateWarehouseReceiptWithDelete,
+};
 // The document type that Switch::WarehouseReceiptFixedDocumentType fixes.
 const QString fixedDocumentType = QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb");
 
 void log(Core& core, const char* step)
 {
-    consoleLine(core, QStringLiteral("Open warehouse receipt screen: ") + QLatin1String(step));
+    openWarehouseDocumentLog(core, openReceipt, step);
 }
 
 WarehouseReceiptDocument& receipt(Core& core)
@@ -98,20 +100,54 @@ std::optional<Label> sendRefusal(Core& core)
     return refusal;
 }
 
-void actionBar(Core& core, QQuickItem* content)
+void headerRows(Core& core, QQuickItem* list, WarehouseReceiptDocument& document)
 {
-    const bool hasStore = !receipt(core).warehouse.isEmpty();
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseReceiptDocument)),
-        {
-            IconEntry{QStringLiteral("order"), [&core] { openWarehouseReceiptScreenSend(core); }},
-            IconEntry{QStringLiteral("delete"),
-                warningScreenFromButton(
-                    core, Message::ResetWarehouseReceipt, [&core] { openWarehouseReceiptScreenClear(core); })},
-            actionBarDivider(),
-            IconEntry{QStringLiteral("add"), hasStore ? forward(core, Screen::ChoiseAddProductType) : Action([&core] {
-                          toastShow(core, Label::PleaseSelectWarehouse);
-                      })},
-        });
+    if (switchOn(core, Switch::WarehouseReceiptClientAndObject)) {
+        groupBuild(core, list, labelOf(core, Label::Client));
+        warehouseHeaderRowBuild(core, list,
+            {Label::Client, loginRecordName(core, LoginList::Clients, document.client), forward(core, Screen::Clients),
+                document.client.isEmpty()
+                    ? std::nullopt
+                    : std::optional<RowIcon>(warehouseClearIcon(core, Message::OrderRemoveClientAndObject,
+                        [&core] { openWarehouseReceiptScreenClientClear(core); })),
+                QStringLiteral("client")});
+        warehouseHeaderRowBuild(core, list,
+            {Label::Object, loginRecordName(core, LoginList::Objects, document.clientObject),
+                forward(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
+    }
+
+    groupBuild(core, list, labelOf(core, Label::Parameters));
+    warehouseHeaderRowBuild(core, list,
+        {Label::Warehouse, warehouseNameOrNotSelected(core, storeName(core, document.warehouse), document.warehouse),
+            openWarehouseDocumentStoreTap(core, openReceipt, StoreSelectMode::WarehouseReceipt), std::nullopt,
+            QStringLiteral("store")});
+    const bool typeFixed = switchOn(core, Switch::WarehouseReceiptFixedDocumentType);
+    const QString typeName = warehouseNameOrNotSelected(core,
+        QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value()),
+        document.documentType);
+    {
+        // The fixed type is shown as the login data writes it.
+        RowDescription row;
+        row.type = RowType::LabelSubLabel;
+        row.label = Markup::plain(labelOf(core, Label::DocumentType));
+        row.subLabel = Markup::plain(typeFixed ? typeName : typeName.toLower());
+        row.showFullLabel = true;
+        row.onTap = typeFixed ? locked(core) : forward(core, Screen::DocumentType);
+        row.name = QStringLiteral("documentType");
+        listBuild(core, list, row);
+    }
+    if (switchOn(core, Switch::TypeOfExpenditure))
+        warehouseHeaderRowBuild(core, list,
+            {Label::ExpenditureType, expenditureCode(core),
+                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::TypeOfExpenditure); },
+                std::nullopt, QStringLiteral("expenditureType")});
+    const bool statusFixed = switchOn(core, Switch::WarehouseReceiptFixedStatus);
+    warehouseHeaderRowBuild(core, list,
+        {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
+            std::nullopt, QStringLiteral("status")});
+    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openReceipt, document.note, [&core] {
+        openWarehouseReceiptScreenNoteClear(core, true);
+    }));
 }
 
 } // namespace
@@ -157,90 +193,20 @@ void openWarehouseReceiptScreenBuild(Core& core)
         receipt(core).documentType = fixedDocumentType;
     if (switchOn(core, Switch::WarehouseReceiptFixedStatus))
         receipt(core).status = statusFirmPlanned;
-    QQuickItem* content = screenContentCreate(core);
-    actionBar(core, content);
-    QQuickItem* list = screenListContainer(core, content);
-    list->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    if (warehouseLineCount(receipt(core).items, shortReceiptLines) > shortReceiptLines)
-        delayedCall(core, rowsDelayMs, [&core] { openWarehouseReceiptScreenListBuild(core); });
-    else
-        openWarehouseReceiptScreenListBuild(core);
+    openWarehouseDocumentScreenBuild(
+        core, openReceipt, receipt(core).items, !receipt(core).warehouse.isEmpty(),
+        [&core] { openWarehouseReceiptScreenSend(core); }, [&core] { openWarehouseReceiptScreenClear(core); },
+        [&core] { openWarehouseReceiptScreenListBuild(core); });
 }
 
 void openWarehouseReceiptScreenListBuild(Core& core)
 {
-    log(core, "list build");
-    QQuickItem* list = core.navigation.currentScrollContainer;
-    if (!list)
-        return;
-    listRemove(core, list);
     WarehouseReceiptDocument& document = receipt(core);
-
-    if (switchOn(core, Switch::WarehouseReceiptClientAndObject)) {
-        groupBuild(core, list, labelOf(core, Label::Client));
-        warehouseHeaderRowBuild(core, list,
-            {Label::Client, loginRecordName(core, LoginList::Clients, document.client), forward(core, Screen::Clients),
-                document.client.isEmpty()
-                    ? std::nullopt
-                    : std::optional<RowIcon>(warehouseClearIcon(core, Message::OrderRemoveClientAndObject,
-                        [&core] { openWarehouseReceiptScreenClientClear(core); })),
-                QStringLiteral("client")});
-        warehouseHeaderRowBuild(core, list,
-            {Label::Object, loginRecordName(core, LoginList::Objects, document.clientObject),
-                forward(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
-    }
-
-    groupBuild(core, list, labelOf(core, Label::Parameters));
-    warehouseHeaderRowBuild(core, list,
-        {Label::Warehouse, warehouseNameOrNotSelected(core, storeName(core, document.warehouse), document.warehouse),
-            [&core] {
-                log(core, "goto warehouse");
-                setStoreSelectMode(core, StoreSelectMode::WarehouseReceipt);
-                changeScreenButtonClick(core, ScreenTarget{.nextScreen = Screen::Store, .type = ChangeType::Forward});
-            },
-            std::nullopt, QStringLiteral("store")});
-    const bool typeFixed = switchOn(core, Switch::WarehouseReceiptFixedDocumentType);
-    const QString typeName = warehouseNameOrNotSelected(core,
-        QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value()),
-        document.documentType);
-    {
-        // The fixed type is shown as the login data writes it.
-        RowDescription row;
-        row.type = RowType::LabelSubLabel;
-        row.label = Markup::plain(labelOf(core, Label::DocumentType));
-        row.subLabel = Markup::plain(typeFixed ? typeName : typeName.toLower());
-        row.showFullLabel = true;
-        row.onTap = typeFixed ? locked(core) : forward(core, Screen::DocumentType);
-        row.name = QStringLiteral("documentType");
-        listBuild(core, list, row);
-    }
-    if (switchOn(core, Switch::TypeOfExpenditure))
-        warehouseHeaderRowBuild(core, list,
-            {Label::ExpenditureType, expenditureCode(core),
-                [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::TypeOfExpenditure); },
-                std::nullopt, QStringLiteral("expenditureType")});
-    const bool statusFixed = switchOn(core, Switch::WarehouseReceiptFixedStatus);
-    warehouseHeaderRowBuild(core, list,
-        {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
-            std::nullopt, QStringLiteral("status")});
-    const bool noNote = warehouseDocumentNoteIsEmpty(document.note);
-    warehouseHeaderRowBuild(core, list,
-        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document.note, forward(core, Screen::Note),
-            noNote ? std::nullopt
-                   : std::optional<RowIcon>(warehouseClearIcon(core, Message::WarehouseReceiptDeleteNote,
-                       [&core] { openWarehouseReceiptScreenNoteClear(core, true); })),
-            QStringLiteral("note")});
-
-    warehouseProductRowsBuild(core, list, document.items, [&core](const QString& productId, const QString& lot) {
-        openWarehouseReceiptScreenProductRemove(core, productId, lot);
-    });
-
-    pleaseWaitRemove(core);
-    list->setVisible(true);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    openWarehouseDocumentListBuild(
+        core, openReceipt, document.items, [&core, &document](QQuickItem* list) { headerRows(core, list, document); },
+        [&core](const QString& productId, const QString& lot) {
+            openWarehouseReceiptScreenProductRemove(core, productId, lot);
+        });
 }
 
 void openWarehouseReceiptScreenRemove(Core& core)
@@ -263,11 +229,7 @@ void openWarehouseReceiptScreenSend(Core& core)
 void openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(Core& core)
 {
     log(core, "create warehouse receipt with delete");
-    if (loadingScreenShown(core))
-        return;
-    core.navigation.changeScreenType = ChangeType::None;
-    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
-    dataControlSend(core, Operation::CreateWarehouseReceiptWithDelete, false);
+    openWarehouseDocumentCreate(core, openReceipt);
 }
 
 void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
@@ -280,10 +242,7 @@ void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editWarehouseReceipt.reset(editTemplate());
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentChanged(core, openReceipt, rebuild);
 }
 
 void openWarehouseReceiptScreenClientClear(Core& core)
@@ -296,19 +255,12 @@ void openWarehouseReceiptScreenClientClear(Core& core)
 
 void openWarehouseReceiptScreenNoteClear(Core& core, bool rebuild)
 {
-    log(core, "note clear");
-    receipt(core).note.clear();
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentNoteClear(core, openReceipt, receipt(core).note, rebuild);
 }
 
 void openWarehouseReceiptScreenProductRemove(Core& core, const QString& productId, const QString& lot)
 {
-    log(core, "product remove");
-    removeProductLine(receipt(core).items, nullptr, productId, lot);
-    warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+    openWarehouseDocumentProductRemove(core, openReceipt, receipt(core).items, productId, lot);
 }
 
 void requestCreateWarehouseReceiptWithDeleteLoaded(Core& core)

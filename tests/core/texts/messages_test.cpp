@@ -1,3 +1,4 @@
+#include "core/texts/cyrillic.h"
 #include "core/texts/messages.h"
 #include "languages/languages.h"
 
@@ -8,14 +9,6 @@ namespace {
 
 constexpr int english = languageIndex(Language::English);
 constexpr int bulgarian = languageIndex(Language::Bulgarian);
-
-bool hasCyrillic(const QString& text)
-{
-    for (QChar c : text)
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    return false;
-}
 
 } // namespace
 

@@ -45,12 +45,6 @@ struct ClientsFixture : LoginAreaFixture {
         core->hooks.actionBarBack = [this] { actionBarBack(*core); };
     }
 
-    void switches(const char* entries)
-    {
-        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
-        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
-    }
-
     QString text(Label label) const { return labelText(label, core->user.language); }
     QString messageInfo(Message message) const { return messageText(message, core->user.language).info; }
 
@@ -59,11 +53,7 @@ struct ClientsFixture : LoginAreaFixture {
     {
         QQuickItem* dialog
             = core->dialogs.warningScreen ? core->dialogs.warningScreen.data() : core->dialogs.errorScreen.data();
-        QQuickItem* info = dialog ? child(dialog, u"information") : nullptr;
-        if (!info)
-            return {};
-        const QString shown = info->property("text").toString();
-        return info->property("textFormat").toInt() == 0 ? shown : Markup::raw(shown).plainText();
+        return shownPlain(dialog ? child(dialog, u"information") : nullptr);
     }
     void answerYes()
     {
@@ -80,10 +70,7 @@ struct ClientsFixture : LoginAreaFixture {
     {
         QQuickItem* item = rowNamed(QString::fromLatin1(rowName));
         QQuickItem* field = item ? child(item, u"sub_label") : nullptr;
-        if (!field)
-            return QStringLiteral("<no row>");
-        const QString shown = field->property("text").toString();
-        return field->property("textFormat").toInt() == 0 ? shown : Markup::raw(shown).plainText();
+        return field ? shownPlain(field) : QStringLiteral("<no row>");
     }
     QString sent(Operation operation, const char* name) const
     {

@@ -4,10 +4,6 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/platform.h"
-#include "platform/tween.h"
 #include "screens/login/login_area.h"
 #include "screens/login/login_data_fixture.h"
 #include "server/login_data.h"
@@ -17,33 +13,20 @@
 #include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
+#include "ui/ui_fixture.h"
 
-#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
-struct LoginAreaFixture : ::testing::Test {
-    QQuickWindow window;
-    Clock clock{Clock::Mode::Virtual};
-    Tweens tweens{clock};
-    Symbols symbols;
-    Stage* stage = nullptr;
-    Platform platform;
+struct LoginAreaFixture : uitest::StageFixture {
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
-    std::unique_ptr<Core> core;
     int loadingShown = 0;
 
     void SetUp() override
     {
         settings->demo = {QStringLiteral("tester"), QStringLiteral("from-settings"), QStringLiteral("DEMO")};
-        window.resize(540, 960);
-        stage = new Stage(window.contentItem());
-        stage->setSize(QSizeF(540, 960));
-        platform.clock = &clock;
-        platform.tweens = &tweens;
-        platform.stage = stage;
-        platform.symbols = &symbols;
+        stageSetUp();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -124,11 +107,7 @@ struct LoginAreaFixture : ::testing::Test {
     QString rowText(int index, const char* part = "label") const
     {
         QQuickItem* item = row(index);
-        QQuickItem* field = item ? child(item, QString::fromLatin1(part)) : nullptr;
-        if (!field)
-            return {};
-        const QString text = field->property("text").toString();
-        return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
+        return shownPlain(item ? child(item, QString::fromLatin1(part)) : nullptr);
     }
     QStringList rowTexts() const
     {

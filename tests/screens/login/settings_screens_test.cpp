@@ -27,12 +27,6 @@ struct SettingsScreens : LoginAreaFixture {
             = [this](const Markup&, std::function<void()> onButton) { alerts.push_back(std::move(onButton)); };
     }
 
-    void switches(const char* entries)
-    {
-        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
-        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
-    }
-
     QString text(Label label) const { return labelText(label, core->user.language); }
 
     // Chooses the row showing `shown` in the shown picker and confirms it.

@@ -5,7 +5,6 @@
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/open_order_send.h"
-#include "screens/order/order_entry_handlers.h"
 #include "server/requests/request_fields.h"
 #include "ui/dialogs.h"
 #include "ui/lists/scrolling.h"
@@ -17,13 +16,6 @@
 namespace {
 
 struct OpenOrderTest : OrderFixture {
-    void switches(const char* xml)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(xml) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
-    }
     void addLine(OrderDocument& document, const char* id, double quantity, std::optional<double> price,
         std::optional<double> net)
     {
@@ -66,6 +58,15 @@ struct OpenOrderTest : OrderFixture {
         settle();
     }
     QString text(Label which) { return labelOf(*core, which); }
+    // The create operation answers while the order screen stands, and its handler runs as the loader runs it.
+    void answerCreate(Operation create, const char* xml)
+    {
+        core->navigation.nextScreen = Screen::OpenOrder;
+        core->navigation.changeScreenType = ChangeType::None;
+        core->dataControls[create].result.load_string(xml);
+        core->dataControls[create].successFunction(*core);
+        settle();
+    }
 };
 
 TEST_F(OpenOrderTest, SendRefusalsComeInOrder)
@@ -161,11 +162,7 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
     ready(document);
     addLine(document, "1", 2, 10, 10);
     openOrder(OrderType::Basket);
-    core->navigation.nextScreen = Screen::OpenOrder;
-    core->navigation.changeScreenType = ChangeType::None;
-    core->dataControls[Operation::CreateOrderWithEdit].result.load_string("<data><o n=\"7\"/></data>");
-    requestCreateOrderWithEditLoaded(*core);
-    settle();
+    answerCreate(Operation::CreateOrderWithEdit, R"(<data><o n="7"/></data>)");
     EXPECT_EQ(document.client, QStringLiteral("c1"));
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
     EXPECT_EQ(dialogInfo("errorScreen"), message(Message::OnlineDatabaseWrongFormat));
@@ -183,11 +180,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
     addLine(document, "1", 2, 10, 10);
     core->documents.offer.client = QStringLiteral("c2");
     openOrder(OrderType::Basket);
-    core->navigation.nextScreen = Screen::OpenOrder;
-    core->navigation.changeScreenType = ChangeType::None;
-    core->dataControls[Operation::CreateOrderWithEdit].result.load_string("<data><o i=\"ORD-1\" n=\"7\"/></data>");
-    requestCreateOrderWithEditLoaded(*core);
-    settle();
+    answerCreate(Operation::CreateOrderWithEdit, R"(<data><o i="ORD-1" n="7"/></data>)");
     EXPECT_EQ(core->records.order, QStringLiteral("ORD-1"));
     EXPECT_TRUE(document.client.isEmpty());
     EXPECT_TRUE(document.note.isEmpty());
@@ -352,11 +345,7 @@ TEST_F(OpenOrderTest, ViewAfterAnOfferOpensItAtOnceAndAfterAnOrderAsksForTheProv
         openOrder(type);
         const Operation create
             = type == OrderType::Offer ? Operation::CreateOfferWithDelete : Operation::CreateOrderWithEdit;
-        core->navigation.nextScreen = Screen::OpenOrder;
-        core->navigation.changeScreenType = ChangeType::None;
-        core->dataControls[create].result.load_string(R"(<data><o i="D-1" n="7"/></data>)");
-        core->dataControls[create].successFunction(*core);
-        settle();
+        answerCreate(create, R"(<data><o i="D-1" n="7"/></data>)");
         const int sent = loadingShown;
         tap(child(core->dialogs.warningScreen, u"ok"));
         settle();

@@ -48,12 +48,6 @@ struct OrderFixture : LoginAreaFixture {
         go(Screen::OpenOrder);
         settle();
     }
-    // Account switches as `<s i="63" v="1"/>` entries.
-    void switches(const char* entries)
-    {
-        const QString xml = QStringLiteral("<data><c><ss>%1</ss></c></data>").arg(QString::fromLatin1(entries));
-        core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
-    }
     // The operation sent last answers with `xml`, and its handler runs as the server link would run it.
     void answer(const char* xml)
     {

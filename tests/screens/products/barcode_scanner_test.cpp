@@ -1,28 +1,12 @@
 // The scanner on the barcode products screen, typed into by real key events: what a code becomes, codes ended at
 // the wrong moment, and the add each scan makes, once.
+#include "products_fixture.h"
 #include "screens/products/barcode_scanner.h"
-#include "screens/products/products_area.h"
 #include "ui/dialogs.h"
-#include "ui/lists/searchable_list.h"
-#include "ui/ui_fixture.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
-struct BarcodeScannerTest : uitest::UiFixture {
-    QTemporaryDir dataDir;
-
-    void SetUp() override
-    {
-        platform.dataDir = dataDir.path();
-        UiFixture::SetUp();
-        productsAreaRegister(*core);
-        core->user.language = 0;
-        core->user.store = QStringLiteral("S1");
-        core->documents.orderType = OrderType::Basket;
-        core->editing.choiseAddProductType = QStringLiteral("open_order");
-    }
+struct BarcodeScannerTest : ProductsFixture {
 
     // The kept answer of the last code, one product, stamped with the code as the result handler does.
     void keepAnswer(const char* code)
@@ -34,14 +18,10 @@ struct BarcodeScannerTest : uitest::UiFixture {
     }
     void scan(const QString& typed)
     {
-        for (QChar c : typed)
-            QTest::keyClick(&window, c.toLatin1());
+        typeText(typed);
         key(Qt::Key_Return);
     }
-    pugi::xml_node orderLine()
-    {
-        return DocumentItemsView(core->documents.basket.items).productLines().find_child_by_attribute("p", "i", "P1");
-    }
+    pugi::xml_node orderLine() { return ProductsFixture::orderLine("P1"); }
 };
 
 TEST_F(BarcodeScannerTest, ArmedOnlyOnScanningScreensAndReadsLowerCase)

@@ -41,13 +41,6 @@ struct SavedOrderTest : OrderFixture {
         reportsAreaRegister(core->navigation.screensList);
         reportsAreaWire(*core);
     }
-    void switches(const char* xml)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(xml) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
-    }
     void store(Operation operation, int status = 30, const QString& replace = {}, const QString& with = {})
     {
         QString xml = QString::fromUtf8(savedOrder).arg(status);
@@ -245,6 +238,29 @@ TEST_F(SavedOrderTest, ADraftAddsTheLineTotalsItsRowsShowAndAnUnpricedLineAddsNo
     EXPECT_TRUE(
         card.contains(QStringLiteral("2 ") + Translations::read(0, core->user.language) + QStringLiteral(" 2027")))
         << card.toStdString();
+}
+
+// The draft keeps the delivery method's id, which the card used to show as it stood.
+TEST_F(SavedOrderTest, ADraftNamesItsDeliveryMethod)
+{
+    const struct {
+        const char* kept;
+        const char* shown;
+    } cases[] = {{"15536334-cc1c-41a2-a073-1961f90e229e", "Лична"}, {"dm-1", "dm-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ASSERT_TRUE(core->dataControls[Operation::GetOrderFromDrafts].result.load_string(keptDraft));
+        draftsOrderKept(*core).child("basket_delivery_method").text().set(c.kept);
+        go(Screen::Menu);
+        go(Screen::DraftsOrder);
+        settle();
+        const QString card
+            = Markup::raw(named(QStringLiteral("closed_order/label_1"))->property("text").toString()).plainText();
+        EXPECT_TRUE(
+            card.contains(labelOf(*core, Label::DeliveryMethod) + QStringLiteral(": ") + QString::fromUtf8(c.shown)))
+            << card.toStdString();
+        EXPECT_FALSE(card.contains(QStringLiteral("15536334"))) << card.toStdString();
+    }
 }
 
 TEST_F(SavedOrderTest, ADraftReopensAsStoredAndItsCopyIsANewOrderWithItsBonuses)

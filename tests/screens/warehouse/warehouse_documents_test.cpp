@@ -23,6 +23,7 @@
 
 namespace {
 
+using uitest::textsUnder;
 // The login is never sent from these screens, so it marks "nothing sent since".
 constexpr Operation nothingSent = Operation::Login;
 
@@ -32,16 +33,6 @@ const char* const loginAnswer = R"(<data><s spi="SP1">Ivan Petrov</s>
   <dts><dt i="T1" e="Inv_Transfer_Orders">Transfer</dt><dt i="1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb" e="Inv_Transactions">Fixed Receipt</dt></dts>
   <cls><c i="K1" n="Client One"><os><o i="O1" n="Object One"/></os></c></cls>
 </data>)";
-
-QString textsUnder(QQuickItem* item)
-{
-    if (!item)
-        return {};
-    QString all = item->property("text").toString();
-    for (QQuickItem* child : item->childItems())
-        all += u'|' + textsUnder(child);
-    return all;
-}
 
 DatePicker* pickerUnder(QQuickItem* item)
 {
@@ -78,13 +69,6 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         core->dataControls[Operation::Login].result.load_string(loginAnswer);
         loginDataIndex(*core);
         walk({Screen::Menu, Screen::Warehouse});
-    }
-    void switches(const char* list)
-    {
-        core->dataControls[Operation::AccountConfig].result.load_string(
-            (QStringLiteral("<data><c><ss>") + QString::fromLatin1(list) + QStringLiteral("</ss></c></data>"))
-                .toUtf8()
-                .constData());
     }
     QString toastText() const
     {

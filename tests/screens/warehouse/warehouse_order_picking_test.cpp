@@ -18,6 +18,8 @@
 
 namespace {
 
+using uitest::textsUnder;
+
 // W1: one product on two lots sharing a code stored with capitals, and a line whose code has no step; W2 is
 // another order whose picks must never change.
 const char* const ordersAnswer = R"(<data><os>
@@ -32,16 +34,6 @@ const char* const ordersAnswer = R"(<data><os>
   </lines></o>
   <o i="W2" n="WO-2"><lines><l i="L9"><p i="P9" c="C9" n="Salt"/><q>1</q><neq>1</neq></l></lines></o>
 </os></data>)";
-
-QString textsUnder(QQuickItem* item)
-{
-    if (!item)
-        return {};
-    QString all = item->property("text").toString();
-    for (QQuickItem* child : item->childItems())
-        all += u'|' + textsUnder(child);
-    return all;
-}
 
 struct WarehousePickingScreen : uitest::UiFixture {
     QTemporaryDir dataDir;
