@@ -354,7 +354,7 @@ TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
         const int start = xml.indexOf("<original>") + 10;
         return QString::fromUtf8(xml.mid(start, xml.indexOf("</original>") - start));
     };
-    signIn();
+    begin();
     openMyClientsDebts();
     const QString row = QStringLiteral("tap @print in ") + invoiceNumber + QStringLiteral(" | ");
     step(row);
@@ -380,19 +380,19 @@ TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
     shown = step(QStringLiteral("dump"));
     EXPECT_EQ(shown.value(QStringLiteral("opened")).toArray().size(), 2);
 
-    nextRun(1);
+    endRun();
     QDir answers(m_dir.filePath(QStringLiteral("answers")));
     ASSERT_TRUE(answers.mkpath(QStringLiteral(".")));
     QFile answer(answers.filePath(QStringLiteral("get_invoice_by_document_number.xml")));
     ASSERT_TRUE(answer.open(QIODevice::WriteOnly | QIODevice::Truncate));
     answer.write("<data><invoices/></data>");
     answer.close();
-    signIn({.standin = {QStringLiteral("--answers"), answers.path()}});
+    begin({.standin = {QStringLiteral("--answers"), answers.path()}});
     openMyClientsDebts();
     shown = step(row);
     EXPECT_EQ(receivedOperation(QStringLiteral("get_invoice_by_document_number")).size(), 1);
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_invoice_for_print")).isEmpty());
-    EXPECT_TRUE(showsText(message(Message::ObligationHasNoInvoice).info)) << dumpText().toStdString();
+    EXPECT_TRUE(showsText(bgInfo(Message::ObligationHasNoInvoice))) << this->shown();
     EXPECT_TRUE(shown.value(QStringLiteral("opened")).toArray().isEmpty());
 }
 

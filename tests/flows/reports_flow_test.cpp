@@ -126,6 +126,7 @@ TEST_F(ReportsFlow, ADuplicateInvoiceLeavesTheOriginalToPrint)
     const QDate yesterday = QDate::currentDate().addDays(-1);
     step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
     signIn();
+    chooseProfile();
     openOrders();
     const QStringList shown = texts();
     const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {

@@ -413,7 +413,6 @@ pugi::xml_node printInvoiceOfLookup(const Core& core, Operation lookup)
 
 Operation printInvoiceLookup(const Core& core)
 {
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
+    return core.link.previousDataControl == Operation::GetInvoiceByOrder ? Operation::GetInvoiceByOrder
+                                                                         : Operation::GetInvoiceByDocumentNumber;
 }
