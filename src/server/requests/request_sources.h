@@ -56,8 +56,3 @@ pugi::xml_node viewedTransaction(const Core& core);
 QString openDocumentClient(Core& core);
 QString openDocumentObject(Core& core);
 
-// Whether a screen field (a number or a Screen) holds this screen.
-template <typename ScreenField, typename ScreenValue> bool isScreen(ScreenField field, ScreenValue screen)
-{
-    return static_cast<int>(field) == static_cast<int>(screen);
-}
