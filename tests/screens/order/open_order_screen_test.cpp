@@ -48,7 +48,6 @@ struct OpenOrderTest : OrderFixture {
         QQuickItem* info = dialog ? child(dialog, u"information") : nullptr;
         return info ? Markup::raw(info->property("text").toString()).plainText() : QString();
     }
-    QString message(Message which) { return messageText(which, core->user.language).info; }
     // The price request sent on the way to the order screen, answered; the change then goes on.
     void answerPrices(const char* xml = "<data/>")
     {
@@ -57,7 +56,6 @@ struct OpenOrderTest : OrderFixture {
         core->dataControls[Operation::GetProductsPrice].successFunction(*core);
         settle();
     }
-    QString text(Label which) { return labelOf(*core, which); }
     // The create operation answers while the order screen stands, and its handler runs as the loader runs it.
     void answerCreate(Operation create, const char* xml)
     {
@@ -110,7 +108,7 @@ TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
     settle();
     EXPECT_EQ(dialogInfo("warningScreen"),
         text(Label::OrderHasZeroPrices) + QStringLiteral("\n\n") + text(Label::OrderHasNegativeQuantities)
-            + QStringLiteral("\n\n") + message(Message::ConfirmPlaceOrder));
+            + QStringLiteral("\n\n") + messageInfo(Message::ConfirmPlaceOrder));
     tap(child(core->dialogs.warningScreen, u"ok"));
     settle();
     EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
@@ -134,7 +132,7 @@ TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
     ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
     tapBarIcon("order");
     settle();
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumOrderValue));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::MinimumOrderValue));
     EXPECT_FALSE(core->dialogs.warningScreen);
 }
 
@@ -148,7 +146,7 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
     answerCreate(Operation::CreateOrderWithEdit, R"(<data><o n="7"/></data>)");
     EXPECT_EQ(document.client, QStringLiteral("c1"));
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::OnlineDatabaseWrongFormat));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::OnlineDatabaseWrongFormat));
     EXPECT_FALSE(core->records.order);
 }
 
@@ -174,7 +172,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
     EXPECT_EQ(document.lot, 2);
     // The offer beside it is untouched.
     EXPECT_EQ(core->documents.offer.client, QStringLiteral("c2"));
-    EXPECT_EQ(dialogInfo("warningScreen"), message(Message::OrderPlaced));
+    EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::OrderPlaced));
     EXPECT_EQ(QString::fromUtf8(
                   core->dataControls[Operation::GetOrderById].result.child("data").child("o").attribute("i").value()),
         QStringLiteral("ORD-1"));
@@ -257,10 +255,10 @@ TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
         tapBarIcon("order");
         settle();
         if (c.shown) {
-            EXPECT_TRUE(dialogInfo("errorScreen").startsWith(message(*c.shown))) << c.switches;
+            EXPECT_TRUE(dialogInfo("errorScreen").startsWith(messageInfo(*c.shown))) << c.switches;
             EXPECT_FALSE(core->dialogs.warningScreen) << c.switches;
         } else {
-            EXPECT_EQ(dialogInfo("warningScreen"), message(Message::ConfirmPlaceOrder));
+            EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::ConfirmPlaceOrder));
         }
         settings->pos = false;
     }
@@ -281,7 +279,7 @@ TEST_F(OpenOrderTest, PackingMessageListsTheCodesOnePerLine)
     openOrder(OrderType::Basket);
     tapBarIcon("order");
     settle();
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumPackingNotMet) + QStringLiteral("\n\nK-1\nK-2"));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::MinimumPackingNotMet) + QStringLiteral("\n\nK-1\nK-2"));
 }
 
 TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
@@ -308,7 +306,7 @@ TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
         core->dataControls[Operation::GetUnpaidInvoicesByClient].successFunction(*core);
         settle();
         if (QLatin1String(due) == QLatin1String("2026-12-30")) {
-            EXPECT_EQ(dialogInfo("errorScreen"), message(Message::ClientHasOverdueDebt));
+            EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::ClientHasOverdueDebt));
             EXPECT_EQ(sentOperation(), Operation::GetUnpaidInvoicesByClient);
         } else {
             EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
@@ -405,7 +403,7 @@ TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
     settle();
     EXPECT_STREQ(lines.last_child().attribute("l").value(), "auto");
     EXPECT_STREQ(lines.last_child().attribute("t").value(), "null");
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::LotChanged));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::LotChanged));
 }
 
 TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
