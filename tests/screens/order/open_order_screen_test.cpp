@@ -41,6 +41,13 @@ struct OpenOrderTest : OrderFixture {
         document.documentType = QStringLiteral("dt1");
         document.paymentMethod = QStringLiteral("pm1");
     }
+    // The order area started, with a basket ready to send but for its lines.
+    OrderDocument& readyBasket()
+    {
+        startOrder();
+        ready(core->documents.basket);
+        return core->documents.basket;
+    }
     QString dialogInfo(const char* which)
     {
         QQuickItem* dialog = QString::fromLatin1(which) == QStringLiteral("warningScreen") ? core->dialogs.warningScreen
@@ -85,9 +92,7 @@ TEST_F(OpenOrderTest, SendRefusalsComeInOrder)
 
 TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 9);
     addLine(document, "2", -1, 0, 0);
     openOrder(OrderType::Basket);
@@ -119,10 +124,8 @@ TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
 
 TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="61" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     addLine(document, "1", 1, 5, 5);
     addLine(document, "2", 100, 10, std::nullopt);
     EXPECT_DOUBLE_EQ(openOrderScreenCalculateOrderTotalAmount(*core), 5);
@@ -138,9 +141,7 @@ TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
 
 TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 10);
     openOrder(OrderType::Basket);
     answerCreate(Operation::CreateOrderWithEdit, R"(<data><o n="7"/></data>)");
@@ -152,9 +153,7 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
 
 TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.status = 10;
     document.lot = 2;
     document.note = QStringLiteral("звънни");
@@ -180,9 +179,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
 
 TEST_F(OpenOrderTest, ProductRemovalTakesTheLineOfThatLotOnly)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 10);
     DocumentItemsView(document.items).productLines().child("p").attribute("l").set_value("one");
     addLine(document, "1", 3, 10, 10);
@@ -201,9 +198,7 @@ namespace {
 
 TEST_F(OpenOrderTest, EnteringWithAnObjectPricesTheUnpricedLinesFirst)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, std::nullopt);
     DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
     addLine(document, "2", 1, 4, 4);
@@ -266,10 +261,8 @@ TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
 
 TEST_F(OpenOrderTest, PackingMessageListsTheCodesOnePerLine)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="40" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     for (const char* id : {"1", "2"}) {
         addLine(document, id, 4, 10, 10);
         pugi::xml_node properties = DocumentItemsView(document.items).productLines().last_child().append_child("ccs");
@@ -344,10 +337,8 @@ TEST_F(OpenOrderTest, ViewAfterAnOfferOpensItAtOnceAndAfterAnOrderAsksForTheProv
 
 TEST_F(OpenOrderTest, ProvisionQueryAndTheOpenOrdersProvision)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="41" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     addLine(document, "1", 2.5, 10, 9);
     DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
     pugi::xml_node package = DocumentItemsView(document.items).packageLines().append_child("pp");
@@ -378,9 +369,7 @@ TEST_F(OpenOrderTest, ProvisionQueryAndTheOpenOrdersProvision)
 
 TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.specificDiscount = 5;
     addLine(document, "1", 2, 10, 10);
     addLine(document, "2", 3, std::nullopt, std::nullopt);
@@ -408,9 +397,7 @@ TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
 
 TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.extraDiscountDirection = QStringLiteral("-");
     document.extraDiscountPrice = 2;
     document.editOrder.child("data").child("eo").append_child("o").append_attribute("n") = "ORD-77";
@@ -429,9 +416,7 @@ TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
 
 TEST_F(OpenOrderTest, ManyLinesBuildOnlyTheRowsInViewAndRefillThemWhileScrolling)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     for (int i = 0; i < 500; ++i)
         addLine(document, QByteArray::number(i).constData(), 1, 2, 2);
     openOrder(OrderType::Basket);
