@@ -55,4 +55,3 @@ pugi::xml_node viewedTransaction(const Core& core);
 // The open document's client and object by `orderType`; empty for a kind that has none.
 QString openDocumentClient(Core& core);
 QString openDocumentObject(Core& core);
-

@@ -153,7 +153,7 @@ TEST_F(OpenOrderTest, MinimumValueComparesTheDecimalTotal)
     tapBarIcon("order");
     settle();
     EXPECT_FALSE(core->dialogs.errorScreen);
-    EXPECT_EQ(dialogInfo("warningScreen"), message(Message::ConfirmPlaceOrder));
+    EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::ConfirmPlaceOrder));
 }
 
 TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
