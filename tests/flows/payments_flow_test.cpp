@@ -392,7 +392,7 @@ TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
     shown = step(row);
     EXPECT_EQ(receivedOperation(QStringLiteral("get_invoice_by_document_number")).size(), 1);
     EXPECT_TRUE(receivedOperation(QStringLiteral("create_invoice_for_print")).isEmpty());
-    EXPECT_TRUE(showsText(bgInfo(Message::ObligationHasNoInvoice))) << this->shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::ObligationHasNoInvoice))) << FlowTest::shown();
     EXPECT_TRUE(shown.value(QStringLiteral("opened")).toArray().isEmpty());
 }
 

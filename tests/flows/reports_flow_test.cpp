@@ -121,13 +121,9 @@ TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
 // to print; the original then prints as one and is marked printed on the business server.
 TEST_F(ReportsFlow, ADuplicateInvoiceLeavesTheOriginalToPrint)
 {
-    startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("51=1")}});
-    startApplication();
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    step(QStringLiteral("now ") + QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
-    signIn();
-    chooseProfile();
-    openOrders();
+    startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate),
+        {.extra = {QStringLiteral("--switches"), QStringLiteral("51=1")}});
     const QStringList shown = texts();
     const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
         return text.contains(QStringLiteral(" | ")) && text.endsWith(bg(Label::CurrencyBgn));

@@ -29,7 +29,6 @@ struct OptionsMenu : UiFixture {
                 return item;
         return nullptr;
     }
-    QString text(Label label) const { return labelText(label, core->user.language); }
 };
 } // namespace
 

@@ -190,11 +190,6 @@ struct ScreenKinds : UiFixture {
     QQuickItem* row(int index) const { return searchableListRowItem(*core, index); }
     void tapRow(QQuickItem* row) { tap(row->mapToScene(QPointF(400, row->height() / 2)).toPoint()); }
     void tapIcon(const char* name) { tap(iconCentre(actionBarIcon(*core, name))); }
-    QString toastText() const
-    {
-        return core->dialogs.toast ? shownPlain(child(core->dialogs.toast, u"label")) : QString();
-    }
-    QString text(Label label) const { return labelText(label, core->user.language); }
 };
 
 } // namespace

@@ -89,6 +89,15 @@ struct StageFixture : ::testing::Test {
         core->dataControls[Operation::AccountConfig].result.load_string(xml.toUtf8().constData());
     }
 
+    // The application's texts in the user's language.
+    QString text(Label label) const { return labelOf(*core, label); }
+    QString messageInfo(Message message) const { return messageOf(*core, message).info; }
+    // The toast on show, or empty.
+    QString toastText() const
+    {
+        return core->dialogs.toast ? shownPlain(child(core->dialogs.toast, u"label")) : QString();
+    }
+
     // A drawn text as a reader sees it: Text.PlainText shows its text as it stands, the other formats as markup.
     static QString shownPlain(QQuickItem* field)
     {

@@ -2,6 +2,7 @@
 // accounts and the open document's client, with the wire forms they share.
 #pragma once
 
+#include "core/helpers.h"
 #include "core/tables/operations.h"
 
 #include <QDateTime>
@@ -54,6 +55,3 @@ pugi::xml_node viewedTransaction(const Core& core);
 // The open document's client and object by `orderType`; empty for a kind that has none.
 QString openDocumentClient(Core& core);
 QString openDocumentObject(Core& core);
-
-// The clock's date and time.
-QDateTime currentDateTime(const Core& core);

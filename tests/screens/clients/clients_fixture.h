@@ -45,9 +45,6 @@ struct ClientsFixture : LoginAreaFixture {
         core->hooks.actionBarBack = [this] { actionBarBack(*core); };
     }
 
-    QString text(Label label) const { return labelText(label, core->user.language); }
-    QString messageInfo(Message message) const { return messageText(message, core->user.language).info; }
-
     // The text of the shown dialog, or empty.
     QString dialogText() const
     {

@@ -91,12 +91,6 @@ struct LoginAreaFixture : uitest::StageFixture {
         QTest::keyClick(&window, k);
         settle();
     }
-    QString toastText() const
-    {
-        QQuickItem* toast = core->dialogs.toast;
-        QQuickItem* label = toast ? child(toast, u"label") : nullptr;
-        return label ? Markup::raw(label->property("text").toString()).plainText() : QString();
-    }
     QString field(const char* name) const
     {
         QQuickItem* input = named(QString::fromLatin1(name) + QStringLiteral("/label"));

@@ -27,8 +27,6 @@ struct SettingsScreens : LoginAreaFixture {
             = [this](const Markup&, std::function<void()> onButton) { alerts.push_back(std::move(onButton)); };
     }
 
-    QString text(Label label) const { return labelText(label, core->user.language); }
-
     // Chooses the row showing `shown` in the shown picker and confirms it.
     void choose(const QString& shown)
     {

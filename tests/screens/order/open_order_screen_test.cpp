@@ -41,6 +41,13 @@ struct OpenOrderTest : OrderFixture {
         document.documentType = QStringLiteral("dt1");
         document.paymentMethod = QStringLiteral("pm1");
     }
+    // The order area started, with a basket ready to send but for its lines.
+    OrderDocument& readyBasket()
+    {
+        startOrder();
+        ready(core->documents.basket);
+        return core->documents.basket;
+    }
     QString dialogInfo(const char* which)
     {
         QQuickItem* dialog = QString::fromLatin1(which) == QStringLiteral("warningScreen") ? core->dialogs.warningScreen
@@ -48,7 +55,6 @@ struct OpenOrderTest : OrderFixture {
         QQuickItem* info = dialog ? child(dialog, u"information") : nullptr;
         return info ? Markup::raw(info->property("text").toString()).plainText() : QString();
     }
-    QString message(Message which) { return messageText(which, core->user.language).info; }
     // The price request sent on the way to the order screen, answered; the change then goes on.
     void answerPrices(const char* xml = "<data/>")
     {
@@ -57,7 +63,6 @@ struct OpenOrderTest : OrderFixture {
         core->dataControls[Operation::GetProductsPrice].successFunction(*core);
         settle();
     }
-    QString text(Label which) { return labelOf(*core, which); }
     // The create operation answers while the order screen stands, and its handler runs as the loader runs it.
     void answerCreate(Operation create, const char* xml)
     {
@@ -87,9 +92,7 @@ TEST_F(OpenOrderTest, SendRefusalsComeInOrder)
 
 TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 9);
     addLine(document, "2", -1, 0, 0);
     openOrder(OrderType::Basket);
@@ -110,7 +113,7 @@ TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
     settle();
     EXPECT_EQ(dialogInfo("warningScreen"),
         text(Label::OrderHasZeroPrices) + QStringLiteral("\n\n") + text(Label::OrderHasNegativeQuantities)
-            + QStringLiteral("\n\n") + message(Message::ConfirmPlaceOrder));
+            + QStringLiteral("\n\n") + messageInfo(Message::ConfirmPlaceOrder));
     tap(child(core->dialogs.warningScreen, u"ok"));
     settle();
     EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
@@ -121,10 +124,8 @@ TEST_F(OpenOrderTest, ShowsTheDocumentAndConfirmsWithItsWarningsBeforeSending)
 
 TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="61" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     addLine(document, "1", 1, 5, 5);
     addLine(document, "2", 100, 10, std::nullopt);
     EXPECT_DOUBLE_EQ(openOrderScreenCalculateOrderTotalAmount(*core), 5);
@@ -134,7 +135,7 @@ TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
     ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
     tapBarIcon("order");
     settle();
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumOrderValue));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::MinimumOrderValue));
     EXPECT_FALSE(core->dialogs.warningScreen);
 }
 
@@ -152,28 +153,24 @@ TEST_F(OpenOrderTest, MinimumValueComparesTheDecimalTotal)
     tapBarIcon("order");
     settle();
     EXPECT_FALSE(core->dialogs.errorScreen);
-    EXPECT_EQ(dialogInfo("warningScreen"), message(Message::ConfirmPlaceOrder));
+    EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::ConfirmPlaceOrder));
 }
 
 TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 10);
     openOrder(OrderType::Basket);
     answerCreate(Operation::CreateOrderWithEdit, R"(<data><o n="7"/></data>)");
     EXPECT_EQ(document.client, QStringLiteral("c1"));
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::OnlineDatabaseWrongFormat));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::OnlineDatabaseWrongFormat));
     EXPECT_FALSE(core->records.order);
 }
 
 TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.status = 10;
     document.lot = 2;
     document.note = QStringLiteral("звънни");
@@ -191,7 +188,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
     EXPECT_EQ(document.lot, 2);
     // The offer beside it is untouched.
     EXPECT_EQ(core->documents.offer.client, QStringLiteral("c2"));
-    EXPECT_EQ(dialogInfo("warningScreen"), message(Message::OrderPlaced));
+    EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::OrderPlaced));
     EXPECT_EQ(QString::fromUtf8(
                   core->dataControls[Operation::GetOrderById].result.child("data").child("o").attribute("i").value()),
         QStringLiteral("ORD-1"));
@@ -199,9 +196,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
 
 TEST_F(OpenOrderTest, ProductRemovalTakesTheLineOfThatLotOnly)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, 10);
     DocumentItemsView(document.items).productLines().child("p").attribute("l").set_value("one");
     addLine(document, "1", 3, 10, 10);
@@ -220,9 +215,7 @@ namespace {
 
 TEST_F(OpenOrderTest, EnteringWithAnObjectPricesTheUnpricedLinesFirst)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     addLine(document, "1", 2, 10, std::nullopt);
     DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
     addLine(document, "2", 1, 4, 4);
@@ -274,10 +267,10 @@ TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
         tapBarIcon("order");
         settle();
         if (c.shown) {
-            EXPECT_TRUE(dialogInfo("errorScreen").startsWith(message(*c.shown))) << c.switches;
+            EXPECT_TRUE(dialogInfo("errorScreen").startsWith(messageInfo(*c.shown))) << c.switches;
             EXPECT_FALSE(core->dialogs.warningScreen) << c.switches;
         } else {
-            EXPECT_EQ(dialogInfo("warningScreen"), message(Message::ConfirmPlaceOrder));
+            EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::ConfirmPlaceOrder));
         }
         settings->pos = false;
     }
@@ -285,10 +278,8 @@ TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
 
 TEST_F(OpenOrderTest, PackingMessageListsTheCodesOnePerLine)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="40" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     for (const char* id : {"1", "2"}) {
         addLine(document, id, 4, 10, 10);
         pugi::xml_node properties = DocumentItemsView(document.items).productLines().last_child().append_child("ccs");
@@ -298,7 +289,7 @@ TEST_F(OpenOrderTest, PackingMessageListsTheCodesOnePerLine)
     openOrder(OrderType::Basket);
     tapBarIcon("order");
     settle();
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::MinimumPackingNotMet) + QStringLiteral("\n\nK-1\nK-2"));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::MinimumPackingNotMet) + QStringLiteral("\n\nK-1\nK-2"));
 }
 
 TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
@@ -325,7 +316,7 @@ TEST_F(OpenOrderTest, OverdueDebtRefusesTheOrderAndADebtDueTomorrowDoesNot)
         core->dataControls[Operation::GetUnpaidInvoicesByClient].successFunction(*core);
         settle();
         if (QLatin1String(due) == QLatin1String("2026-12-30")) {
-            EXPECT_EQ(dialogInfo("errorScreen"), message(Message::ClientHasOverdueDebt));
+            EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::ClientHasOverdueDebt));
             EXPECT_EQ(sentOperation(), Operation::GetUnpaidInvoicesByClient);
         } else {
             EXPECT_EQ(sentOperation(), Operation::CreateOrderWithEdit);
@@ -363,10 +354,8 @@ TEST_F(OpenOrderTest, ViewAfterAnOfferOpensItAtOnceAndAfterAnOrderAsksForTheProv
 
 TEST_F(OpenOrderTest, ProvisionQueryAndTheOpenOrdersProvision)
 {
-    startOrder();
+    OrderDocument& document = readyBasket();
     switches(R"(<s i="41" v="1"/>)");
-    OrderDocument& document = core->documents.basket;
-    ready(document);
     addLine(document, "1", 2.5, 10, 9);
     DocumentItemsView(document.items).productLines().child("p").attribute("sd").set_value("10");
     pugi::xml_node package = DocumentItemsView(document.items).packageLines().append_child("pp");
@@ -397,9 +386,7 @@ TEST_F(OpenOrderTest, ProvisionQueryAndTheOpenOrdersProvision)
 
 TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.specificDiscount = 5;
     addLine(document, "1", 2, 10, 10);
     addLine(document, "2", 3, std::nullopt, std::nullopt);
@@ -422,14 +409,12 @@ TEST_F(OpenOrderTest, ClearingTheDiscountAndMergingLotsKeepUnpricedTotalsNull)
     settle();
     EXPECT_STREQ(lines.last_child().attribute("l").value(), "auto");
     EXPECT_STREQ(lines.last_child().attribute("t").value(), "null");
-    EXPECT_EQ(dialogInfo("errorScreen"), message(Message::LotChanged));
+    EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::LotChanged));
 }
 
 TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     document.extraDiscountDirection = QStringLiteral("-");
     document.extraDiscountPrice = 2;
     document.editOrder.child("data").child("eo").append_child("o").append_attribute("n") = "ORD-77";
@@ -448,9 +433,7 @@ TEST_F(OpenOrderTest, EditedOrderRowsAndDroppingTheEdit)
 
 TEST_F(OpenOrderTest, ManyLinesBuildOnlyTheRowsInViewAndRefillThemWhileScrolling)
 {
-    startOrder();
-    OrderDocument& document = core->documents.basket;
-    ready(document);
+    OrderDocument& document = readyBasket();
     for (int i = 0; i < 500; ++i)
         addLine(document, QByteArray::number(i).constData(), 1, 2, 2);
     openOrder(OrderType::Basket);

@@ -70,13 +70,6 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         loginDataIndex(*core);
         walk({Screen::Menu, Screen::Warehouse});
     }
-    QString toastText() const
-    {
-        QQuickItem* label = core->dialogs.toast ? child(core->dialogs.toast, u"label") : nullptr;
-        return label ? Markup::raw(label->property("text").toString()).plainText() : QString();
-    }
-    QString label(Label which) const { return labelText(which, core->user.language); }
-    QString message(Message which) const { return messageText(which, core->user.language).info; }
     QString screenTexts() const
     {
         return Markup::raw(textsUnder(core->navigation.currentScreenSubContainer)).plainText();
@@ -123,7 +116,7 @@ TEST_F(WarehouseDocumentsScreen, ADueDateOpensOnTheLaterOfTheStoredDateAndToday)
 TEST_F(WarehouseDocumentsScreen, TheTransferRefusesToSendInTheOrderTheAgentIsTold)
 {
     openTransferScreenSend(*core);
-    EXPECT_EQ(toastText(), label(Label::PleaseAddItems));
+    EXPECT_EQ(toastText(), text(Label::PleaseAddItems));
 
     TransferDocument& transfer = core->documents.transfer;
     addLine(transfer.items, R"(<p i="P1" c="NOSTOCK" q="-2" mu="u1" s="S1" aq="0"><ccs><stok>0</stok></ccs>Soap</p>)");
@@ -132,7 +125,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransferRefusesToSendInTheOrderTheAgentIsTol
     addLine(transfer.items, R"(<p i="P3" c="INSTOCK" q="1" mu="u1" s="S1" aq="3"><ccs><stok>0</stok></ccs>Foam</p>)");
     addLine(transfer.items, R"(<p i="P4" c="WAREHOUSE" q="1" mu="u1" s="S1" aq=""><ccs><stok>1</stok></ccs>Salt</p>)");
     openTransferScreenSend(*core);
-    EXPECT_EQ(toastText(), label(Label::PleaseSelectDocumentType));
+    EXPECT_EQ(toastText(), text(Label::PleaseSelectDocumentType));
 
     transfer.documentType = QStringLiteral("T1");
     EXPECT_EQ(openTransferScreenCheckNoStockProducts(transfer.items), QStringLiteral("NOSTOCK"));
@@ -140,7 +133,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransferRefusesToSendInTheOrderTheAgentIsTol
     openTransferScreenSend(*core);
     ASSERT_TRUE(core->dialogs.errorScreen);
     EXPECT_TRUE(textsUnder(core->dialogs.errorScreen)
-                    .contains(message(Message::NoTransferForNonWarehouseProducts) + QStringLiteral("\n\nNOSTOCK")));
+                    .contains(messageInfo(Message::NoTransferForNonWarehouseProducts) + QStringLiteral("\n\nNOSTOCK")));
     errorScreenRemove(*core);
     settle();
 
@@ -148,8 +141,8 @@ TEST_F(WarehouseDocumentsScreen, TheTransferRefusesToSendInTheOrderTheAgentIsTol
     openTransferScreenSend(*core);
     ASSERT_TRUE(core->dialogs.warningScreen);
     EXPECT_TRUE(textsUnder(core->dialogs.warningScreen)
-                    .contains(label(Label::TransferOrderHasNegativeQuantities) + QStringLiteral("\n\n")
-                        + message(Message::ConfirmPlaceTransferOrder)));
+                    .contains(text(Label::TransferOrderHasNegativeQuantities) + QStringLiteral("\n\n")
+                        + messageInfo(Message::ConfirmPlaceTransferOrder)));
 }
 
 TEST_F(WarehouseDocumentsScreen, TheTransferShowsItsRowsAndItsResetKeepsTypeAndStatus)
@@ -167,7 +160,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransferShowsItsRowsAndItsResetKeepsTypeAndS
     const QString shown = screenTexts();
     for (const QString& expected :
         {QStringLiteral("main store"), QStringLiteral("not selected"), QStringLiteral("5 mar 2027"),
-            QStringLiteral("code: c1 | 2.5 box"), label(Label::NotAdded).toLower(), QStringLiteral("released")})
+            QStringLiteral("code: c1 | 2.5 box"), text(Label::NotAdded).toLower(), QStringLiteral("released")})
         EXPECT_TRUE(shown.contains(expected)) << expected.toStdString();
     // The switch fixes the status to released, and it is what the request carries.
     EXPECT_EQ(transfer.status, 30);
@@ -192,7 +185,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransferShowsItsRowsAndItsResetKeepsTypeAndS
     EXPECT_FALSE(transfer.items.child("data").child("ps").child("p"));
     EXPECT_EQ(transfer.documentType, QStringLiteral("T1"));
     EXPECT_EQ(transfer.status, 30);
-    EXPECT_TRUE(screenTexts().contains(label(Label::NoAddedProducts)));
+    EXPECT_TRUE(screenTexts().contains(text(Label::NoAddedProducts)));
 }
 
 TEST_F(WarehouseDocumentsScreen, TheReceiptsLastFailingCheckDecidesItsRefusal)
@@ -221,7 +214,7 @@ TEST_F(WarehouseDocumentsScreen, TheReceiptsLastFailingCheckDecidesItsRefusal)
         receipt.clientObject = QString::fromLatin1(c.object);
         core->customProperties.rows[0].valueId = QString::fromLatin1(c.expenditure);
         openWarehouseReceiptScreenSend(*core);
-        EXPECT_EQ(toastText(), label(Label::PleaseAddItems)) << c.name;
+        EXPECT_EQ(toastText(), text(Label::PleaseAddItems)) << c.name;
         addLine(receipt.items, R"(<p i="P1" c="C1" q="1" mu="u1" l="auto">Soap</p>)");
         // The screen's build fixes what the switches fix.
         changeScreenTo(*core, Screen::OpenWarehouseReceipt, ChangeType::Forward);
@@ -229,7 +222,7 @@ TEST_F(WarehouseDocumentsScreen, TheReceiptsLastFailingCheckDecidesItsRefusal)
         core->dialogs.toast = nullptr;
         openWarehouseReceiptScreenSend(*core);
         if (c.toast) {
-            EXPECT_EQ(toastText(), label(*c.toast)) << c.name;
+            EXPECT_EQ(toastText(), text(*c.toast)) << c.name;
             EXPECT_FALSE(core->dialogs.warningScreen) << c.name;
         } else {
             EXPECT_TRUE(core->dialogs.warningScreen) << c.name;
@@ -271,7 +264,7 @@ TEST_F(WarehouseDocumentsScreen, TheReceiptWithItsSwitchesSendsTheFixedValuesAnd
 
     core->dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction(*core);
     settle();
-    EXPECT_TRUE(textsUnder(core->dialogs.errorScreen).contains(message(Message::WarehouseReceiptPlaced)));
+    EXPECT_TRUE(textsUnder(core->dialogs.errorScreen).contains(messageInfo(Message::WarehouseReceiptPlaced)));
     EXPECT_TRUE(receipt.client.isEmpty());
     EXPECT_TRUE(receipt.warehouse.isEmpty());
     EXPECT_FALSE(receipt.items.child("data").child("ps").child("p"));

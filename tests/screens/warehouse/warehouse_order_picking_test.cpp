@@ -87,24 +87,23 @@ struct WarehousePickingScreen : uitest::UiFixture {
         settle();
         return shown;
     }
-    QString message(Message m) { return messageText(m, core->user.language).info; }
 };
 
 TEST_F(WarehousePickingScreen, ScansFillLinesInTurnAndRefuseWithTheWarningSound)
 {
     ASSERT_EQ(core->navigation.currentScreen, Screen::ClosedWarehouseOrder);
     // The scanned lower-case code finds the code stored with capitals.
-    EXPECT_TRUE(scan("abc1").contains(message(Message::RequestedQuantityAdded)));
+    EXPECT_TRUE(scan("abc1").contains(messageInfo(Message::RequestedQuantityAdded)));
     EXPECT_EQ(picked("W1", 0), 1);
     EXPECT_TRUE(scan("abc1").isEmpty());
-    EXPECT_TRUE(scan("abc1").contains(message(Message::RequestedQuantityAdded)));
+    EXPECT_TRUE(scan("abc1").contains(messageInfo(Message::RequestedQuantityAdded)));
     EXPECT_EQ(picked("W1", 1), 2);
     EXPECT_TRUE(sound.played.isEmpty());
 
-    EXPECT_TRUE(scan("abc1").contains(message(Message::QuantityAlreadyFulfilled)));
-    EXPECT_TRUE(scan("4711").contains(message(Message::BarcodeNotInWarehouseOrder)));
+    EXPECT_TRUE(scan("abc1").contains(messageInfo(Message::QuantityAlreadyFulfilled)));
+    EXPECT_TRUE(scan("4711").contains(messageInfo(Message::BarcodeNotInWarehouseOrder)));
     // A code whose step is 0 would write an empty pick that travels with the whole ordered quantity.
-    EXPECT_TRUE(scan("z1").contains(message(Message::BarcodeNotInWarehouseOrder)));
+    EXPECT_TRUE(scan("z1").contains(messageInfo(Message::BarcodeNotInWarehouseOrder)));
     EXPECT_FALSE(PickingDocument(core->documents.closedWarehouseOrder).hasPick("W1", line("W1", 2)));
     EXPECT_EQ(sound.played, QStringList(3, QStringLiteral("sounds/02.mp3")));
     EXPECT_EQ(picked("W2", 0), 1);
@@ -144,7 +143,7 @@ TEST_F(WarehousePickingScreen, TheReceiptSendsOrderedQuantitiesAndItsAnswerRetur
     core->navigation.nextScreen = Screen::ClosedWarehouseOrder;
     core->dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction(*core);
     settle();
-    EXPECT_TRUE(textsUnder(core->dialogs.errorScreen).contains(message(Message::WarehouseReceiptPlaced)));
+    EXPECT_TRUE(textsUnder(core->dialogs.errorScreen).contains(messageInfo(Message::WarehouseReceiptPlaced)));
     EXPECT_TRUE(PickingDocument(core->documents.closedWarehouseOrder).picksNewestFirst("W1").empty());
     EXPECT_EQ(picked("W2", 0), 1);
     EXPECT_FALSE(core->dataControls[Operation::GetWarehouseOrdersByPeriod]
