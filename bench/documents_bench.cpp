@@ -111,16 +111,22 @@ void AddedQuantityFor500Rows(benchmark::State& state)
 }
 BENCHMARK(AddedQuantityFor500Rows)->Unit(benchmark::kMicrosecond);
 
+// The product in the middle of the 500-line order, on the automatic lot, as the stepper benchmarks tap it.
+SteppedProduct middleProduct()
+{
+    return {.productId = QStringLiteral("P250"),
+        .code = QStringLiteral("CP250"),
+        .name = QStringLiteral("Tea"),
+        .unit = QStringLiteral("PCS"),
+        .lot = QStringLiteral("auto")};
+}
+
 // One stepper release on a 500-line order: find the lot's line, replace it in place.
 void StepperWriteOn500Lines(benchmark::State& state)
 {
     DocumentsState documents;
     fillOrder(documents.basket.items);
-    const SteppedProduct product{.productId = QStringLiteral("P250"),
-        .code = QStringLiteral("CP250"),
-        .name = QStringLiteral("Tea"),
-        .unit = QStringLiteral("PCS"),
-        .lot = QStringLiteral("auto")};
+    const SteppedProduct product = middleProduct();
     int steps = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(stepperWriteLine(openDocument(documents, OrderType::Basket), product, steps));
@@ -136,11 +142,7 @@ void StepperTapSavedOn500Lines(benchmark::State& state)
     KeyValueStore store(QDir(dir.path()).filePath(QStringLiteral("corvane.settings")));
     DocumentsState documents;
     fillOrder(documents.basket.items);
-    const SteppedProduct product{.productId = QStringLiteral("P250"),
-        .code = QStringLiteral("CP250"),
-        .name = QStringLiteral("Tea"),
-        .unit = QStringLiteral("PCS"),
-        .lot = QStringLiteral("auto")};
+    const SteppedProduct product = middleProduct();
     int steps = 1;
     for (auto _ : state) {
         stepperWriteLine(openDocument(documents, OrderType::Basket), product, steps);

@@ -1,20 +1,13 @@
 // The searchable recycled list over 50,000 rows: building it, one frame of scrolling (also over 500 rows, to show
 // that a frame costs the same whatever the length), and a case-blind search.
-#include "core/core.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/platform.h"
-#include "platform/tween.h"
+#include "bench_stage.h"
 #include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -22,26 +15,11 @@ namespace {
 constexpr int rowCount = 50'000;
 
 // One offscreen stage with a list container under a bar, as a list screen has it.
-struct ListStage {
-    Clock clock{Clock::Mode::Virtual};
-    Tweens tweens{clock};
-    Symbols symbols;
-    QQuickWindow window;
-    Platform platform;
-    std::unique_ptr<Core> core;
+struct ListStage : BenchStage {
     QStringList names;
 
     ListStage()
     {
-        window.resize(1080, 1920);
-        auto* stage = new Stage(window.contentItem());
-        stage->setSize({1080, 1920});
-        platform.clock = &clock;
-        platform.tweens = &tweens;
-        platform.stage = stage;
-        platform.symbols = &symbols;
-        core = std::make_unique<Core>(platform, nullptr);
-        stageCalculateUiRatio(*core);
         QQuickItem* content = makeContainer(stage, "content");
         content->setSize({1080, 1920});
         core->navigation.currentScreenSubContainer = content;
@@ -71,21 +49,7 @@ struct ListStage {
 
 ListStage& listStage()
 {
-    static int argc = 1;
-    static char name[] = "corvane_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool environment = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        return true;
-    }();
-    (void)environment;
-    // Other benchmarks may have made the one application already.
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-    // Kept to the end of the process: its items must not outlive the application object at exit.
-    static ListStage& stage = *new ListStage;
-    return stage;
+    return benchStage<ListStage>();
 }
 
 void BM_List50kBuild(benchmark::State& state)

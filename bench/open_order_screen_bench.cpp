@@ -1,11 +1,7 @@
 // The open order screen over an order of 500 lines: its whole row list built, and, for comparison, what building
 // a row for every line costs.
-#include "core/core.h"
+#include "bench_stage.h"
 #include "documents/order_line.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/platform.h"
-#include "platform/tween.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_rows.h"
 #include "screens/order/open_order_screen.h"
@@ -17,10 +13,7 @@
 #include "ui/navigation.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -30,26 +23,10 @@ constexpr const char* loginXml = R"(<data><cos><c i="1">Алфа</c></cos><ss><s
   <mus><mu i="m1">бр</mu></mus><pms><pm i="pm1" ci="1">В брой</pm></pms><dts><dt i="dt1" ci="1">Фактура</dt></dts>
   <cls><c i="c1" ci="1"><n>Яница ООД</n><os><o i="o1" ci="1"><n>Магазин Ямбол</n></o></os></c></cls></data>)";
 
-struct OrderStage {
-    Clock clock{Clock::Mode::Virtual};
-    Tweens tweens{clock};
-    Symbols symbols;
-    QQuickWindow window;
-    Platform platform;
-    std::unique_ptr<Core> core;
-
+struct OrderStage : BenchStage {
     OrderStage()
     {
-        window.resize(1080, 1920);
-        auto* stage = new Stage(window.contentItem());
-        stage->setSize({1080, 1920});
-        platform.clock = &clock;
-        platform.tweens = &tweens;
-        platform.stage = stage;
-        platform.symbols = &symbols;
-        core = std::make_unique<Core>(platform, nullptr);
         orderAreaRegister(core->navigation.screensList);
-        stageCalculateUiRatio(*core);
         displayLayersBuild(*core);
         core->dataControls[Operation::Login].result.load_string(loginXml);
         loginDataIndex(*core);
@@ -89,20 +66,7 @@ struct OrderStage {
 
 OrderStage& orderStage()
 {
-    static int argc = 1;
-    static char name[] = "corvane_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool environment = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        return true;
-    }();
-    (void)environment;
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-    // Kept to the end of the process: its items must not outlive the application object at exit.
-    static OrderStage& stage = *new OrderStage;
-    return stage;
+    return benchStage<OrderStage>();
 }
 
 // Everything the screen builds once its waiting note goes: header rows, the lines in view, totals, the

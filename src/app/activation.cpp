@@ -1,6 +1,7 @@
 #include "app/activation.h"
 
 #include "core/core.h"
+#include "core/state/constants.h"
 #include "platform/clock.h"
 #include "screens/products/barcode_scanner.h"
 #include "server/notifications_poll.h"
@@ -12,7 +13,7 @@ void appActivate(Core& core)
 {
     consoleLine(core, QStringLiteral("Application: activate"));
     if (core.platform.clock)
-        core.platform.clock->setFrameRate(appActiveFrameRate);
+        core.platform.clock->setFrameRate(AppConstants::appActiveFrameRate);
     barcodeScannerBluetoothTextFieldFocus(core);
 }
 
@@ -20,7 +21,7 @@ void appDeactivate(Core& core)
 {
     consoleLine(core, QStringLiteral("Application: deactivate"));
     if (core.platform.clock)
-        core.platform.clock->setFrameRate(appInactiveFrameRate);
+        core.platform.clock->setFrameRate(AppConstants::appInactiveFrameRate);
     checkingNotificationsLoadingCancel(core);
 }
 

@@ -3,9 +3,6 @@
 
 struct Core;
 
-constexpr int appActiveFrameRate = 60;
-constexpr int appInactiveFrameRate = 10;
-
 // Back in front: full frame rate, and the scanner input or the open search box takes the focus again.
 void appActivate(Core& core);
 // In the background: a low frame rate, and the notifications request in flight is dropped (its timer keeps running).

@@ -28,23 +28,22 @@
 
 namespace {
 
-QString captionOf(const Core& core, int label)
+QString captionOf(const Core& core, std::optional<Label> label)
 {
-    return label < 0 ? QString() : labelText(static_cast<Label>(label), core.user.language);
+    return label ? labelText(*label, core.user.language) : QString();
 }
 
 // The calls of the core and the server link up into the screen framework.
 void wireScreenFramework(Core& core)
 {
     Core* c = &core;
-    core.hooks.showError = [c](int messageRow, std::function<void()> onButton) {
-        errorScreenBuild(*c, static_cast<Message>(messageRow), std::move(onButton));
-    };
-    core.hooks.showErrorText = [c](const Markup& title, const Markup& text, int buttonLabel,
+    core.hooks.showError
+        = [c](Message message, std::function<void()> onButton) { errorScreenBuild(*c, message, std::move(onButton)); };
+    core.hooks.showErrorText = [c](const Markup& title, const Markup& text, std::optional<Label> buttonLabel,
                                    std::function<void()> onButton) {
         errorScreenBuild(*c, title.plainText(), text.plainText(), std::move(onButton), captionOf(*c, buttonLabel));
     };
-    core.hooks.showWarning = [c](const Markup& title, const Markup& text, int cancelLabel, int confirmLabel,
+    core.hooks.showWarning = [c](const Markup& title, const Markup& text, Label cancelLabel, Label confirmLabel,
                                  std::function<void()> onCancel, std::function<void()> onConfirm) {
         warningScreenBuild(*c,
             WarningDialog{title.plainText(), text.plainText(), captionOf(*c, cancelLabel), captionOf(*c, confirmLabel),

@@ -4,24 +4,16 @@
 
 namespace {
 
-// Rows of the dialog messages that the chain shows.
-struct PermissionMessageRows {
-    static constexpr int accessNotAllowed = 100;
-    static constexpr int notSupported = 113;
-    static constexpr int turnOnGps = 116;
-    static constexpr int wrongForOperatingSystem = 136;
-};
-
 void log(Core& core, const char* line)
 {
     if (core.hooks.addToConsole)
         core.hooks.addToConsole(QString::fromLatin1(line));
 }
 
-void showError(Core& core, int messageRow, std::function<void()> onButton = {})
+void showError(Core& core, Message message, std::function<void()> onButton = {})
 {
     if (core.hooks.showError)
-        core.hooks.showError(messageRow, std::move(onButton));
+        core.hooks.showError(message, std::move(onButton));
 }
 
 // Only iOS keeps a refusal for good; every other system, the desktop included, may be asked again.
@@ -57,7 +49,7 @@ PermissionRequest positionPermissionRequest(const Core& core, std::function<void
         .permissionClass = PermissionFacility::Position,
         .permission = refusalIsFinal(core) ? QStringLiteral("ios.permission.LOCATION_WHEN_IN_USE")
                                            : QStringLiteral("android.permission.ACCESS_FINE_LOCATION"),
-        .deniedMessage = PermissionMessageRows::turnOnGps,
+        .deniedMessage = Message::TurnOnGps,
         .grantedFunction = std::move(grantedFunction),
     };
 }
@@ -68,7 +60,7 @@ void permissionsConfigure(Core& core, const PermissionRequest& request)
     permissionsCheck(core, request.permissionClass, request.permission, request.deniedMessage, request.grantedFunction);
 }
 
-void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, int deniedMessage,
+void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, Message deniedMessage,
     std::function<void()> grantedFunction)
 {
     log(core, "Permissions: check");
@@ -76,12 +68,12 @@ void permissionsCheck(Core& core, PermissionFacility facility, const QString& pe
     core.permissionCheck.permissionsDeniedMessage = deniedMessage;
     Permissions* permissions = core.platform.permissions;
     if (!permissions || !permissions->facilityAvailable(facility)) {
-        showError(core, PermissionMessageRows::notSupported);
+        showError(core, Message::DeviceNotSupported);
         return;
     }
     switch (permissions->state(permission)) {
     case PermissionState::Absent:
-        showError(core, PermissionMessageRows::wrongForOperatingSystem);
+        showError(core, Message::FeatureWrongForOperatingSystem);
         return;
     case PermissionState::Granted:
         runGranted(core);
@@ -106,12 +98,12 @@ void permissionsRequestResult(Core& core, PermissionState state)
         runGranted(core);
         return;
     case PermissionState::Absent:
-        showError(core, PermissionMessageRows::wrongForOperatingSystem);
+        showError(core, Message::FeatureWrongForOperatingSystem);
         return;
     case PermissionState::Refused:
     case PermissionState::Undecided:
         if (refusalIsFinal(core))
-            showError(core, PermissionMessageRows::accessNotAllowed);
+            showError(core, Message::AccessNotAllowed);
         else
             showRefusalWithSettings(core);
         return;

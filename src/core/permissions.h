@@ -1,6 +1,7 @@
 // The runtime-permission chain: check the facility and the permission's state, ask, explain a refusal, run the feature.
 #pragma once
 
+#include "core/texts/messages.h"
 #include "platform/permissions.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ struct Core;
 struct PermissionRequest {
     PermissionFacility permissionClass = PermissionFacility::Position;
     QString permission;
-    int deniedMessage = 0;
+    Message deniedMessage = Message::TurnOnGps;
     std::function<void()> grantedFunction;
 };
 
@@ -20,7 +21,7 @@ struct PermissionRequest {
 PermissionRequest positionPermissionRequest(const Core& core, std::function<void()> grantedFunction);
 
 void permissionsConfigure(Core& core, const PermissionRequest& request);
-void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, int deniedMessage,
+void permissionsCheck(Core& core, PermissionFacility facility, const QString& permission, Message deniedMessage,
     std::function<void()> grantedFunction);
 void permissionsRequestResult(Core& core, PermissionState state);
 void permissionsOpenSettings(Core& core);

@@ -24,7 +24,7 @@ enum class BuildProperty {
     DalvikHeapsize,
 };
 
-inline constexpr std::size_t buildPropertyCount = 15;
+inline constexpr std::size_t buildPropertyCount = static_cast<std::size_t>(BuildProperty::DalvikHeapsize) + 1;
 
 // A key is a pattern: each "." stands for any one character, and it may match anywhere in a line.
 struct BuildPropertyRow {

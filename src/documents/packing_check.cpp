@@ -49,6 +49,16 @@ bool hasPackingQuantity(const OrderLineView& line)
     return false;
 }
 
+// The codes of the product lines that `fails` picks out, in line order and joined with commas.
+template <typename Check> QString codesOfLines(const pugi::xml_document& items, Check fails)
+{
+    QStringList codes;
+    for (pugi::xml_node node : DocumentItemsView(items).productLines().children("p"))
+        if (fails(node))
+            codes.append(OrderLineView(node).code());
+    return codes.join(u',');
+}
+
 } // namespace
 
 QString emptyMinimumPackingQuantityCodes(
@@ -56,15 +66,10 @@ QString emptyMinimumPackingQuantityCodes(
 {
     if (divisionExempt(loginData, clientObject))
         return {};
-    QStringList codes;
-    for (pugi::xml_node node : DocumentItemsView(items).productLines().children("p")) {
+    return codesOfLines(items, [](pugi::xml_node node) {
         const OrderLineView line(node);
-        if (!isNonWarehouseProduct(line))
-            continue;
-        if (!hasPackingQuantity(line))
-            codes.append(line.code());
-    }
-    return codes.join(u',');
+        return isNonWarehouseProduct(line) && !hasPackingQuantity(line);
+    });
 }
 
 bool isUnpackedStore(const QString& storeId)
@@ -80,31 +85,25 @@ QString minimumPackingQuantityCodes(
 {
     if (divisionExempt(loginData, clientObject))
         return {};
-    QStringList codes;
-    for (pugi::xml_node node : DocumentItemsView(items).productLines().children("p")) {
+    return codesOfLines(items, [](pugi::xml_node node) {
         const OrderLineView line(node);
         if (!isNonWarehouseProduct(line) || isUnpackedStore(lineText(node, "s")))
-            continue;
+            return false;
         const double quantity = line.defaultQuantity().value_or(0);
-        bool fits = false;
         for (const char* name : packingQuantities)
-            fits = fits || fitsPacking(quantity, line.property(name));
-        if (!fits)
-            codes.append(line.code());
-    }
-    return codes.join(u',');
+            if (fitsPacking(quantity, line.property(name)))
+                return false;
+        return true;
+    });
 }
 
 QString exceededFreeQuantityCodes(const pugi::xml_document& items)
 {
-    QStringList codes;
-    for (pugi::xml_node node : DocumentItemsView(items).productLines().children("p")) {
+    return codesOfLines(items, [](pugi::xml_node node) {
         if (!isUnpackedStore(lineText(node, "s")) || lineHolds(node, "aq", "null"))
-            continue;
+            return false;
         const std::optional<double> free = lineNumber(node, "aq");
         const std::optional<double> quantity = lineNumber(node, "dq");
-        if (free && quantity && significantValue(*quantity) > significantValue(*free))
-            codes.append(OrderLineView(node).code());
-    }
-    return codes.join(u',');
+        return free && quantity && significantValue(*quantity) > significantValue(*free);
+    });
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 struct PricingSwitches {
-    // Account switch 48: specific discounts are limited by the product's discount group, and a discounted net
-    // price below the standard price is lifted to it.
+    // Account Switch::DiscountGroupLimit: specific discounts are limited by the product's discount group, and a
+    // discounted net price below the standard price is lifted to it.
     bool discountLimits = false;
-    // Account switch 50: a standard price above the list price no longer replaces it.
+    // Account Switch::StandardPriceAboveListKept: a standard price above the list price no longer replaces it.
     bool keepListPrice = false;
 };

@@ -17,7 +17,7 @@ namespace {
 void showMessage(Core& core, Message message)
 {
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(message), {});
+        core.hooks.showError(message, {});
 }
 
 void accountConfigLoadingError(Core& core, const HttpResponse& response)
@@ -64,9 +64,9 @@ void accountConfigLoadingSuccess(Core& core, const HttpResponse& response)
     core.session.database = QString::fromUtf8(config.child("es").attribute("du").value()) + u'/'
         + QString::fromUtf8(config.child("es").attribute("d").value());
     core.dataControls[Operation::AccountConfig].result.reset(answer);
-    sharedObjectSetDataControlsList9Result(core);
+    sharedObjectSetAccountConfigResult(core);
 
-    const auto pending = static_cast<Operation>(core.link.currentDataControl);
+    const auto pending = core.link.currentDataControl;
     if (pending == Operation::Login)
         dataControlSetRequest(core, Operation::Login);
     if (core.session.cache && operationRow(pending).caching && !core.link.refresh)

@@ -8,7 +8,7 @@
 
 struct Core;
 
-// Whether a switch has its effect, by the stored account configuration ("0" for switches 1, 2, 4, 5 and 7).
+// Whether a switch has its effect, by the stored account configuration ("0" for those of switchActsOnZero).
 bool switchOn(const Core& core, Switch which);
 // Sends the request for the pending operation; the loading screen calls it once it has appeared.
 void accountConfigCheck(Core& core);

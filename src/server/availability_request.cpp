@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "core/tables/reference_tables.h"
 #include "server/answer_checks.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
@@ -47,7 +48,8 @@ void getAvailableQuantitiesCheck(Core& core)
         if (!id.isEmpty())
             ids << id;
     }
-    if (ids.isEmpty() || core.user.getAvailableQuantities == 0 || !core.platform.http)
+    if (ids.isEmpty() || core.user.getAvailableQuantities == static_cast<int>(AvailabilityMode::Off)
+        || !core.platform.http)
         return;
     FormFields fields;
     fields.add(

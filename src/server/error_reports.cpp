@@ -16,7 +16,7 @@ bool leftOutOfReports(Operation operation, const QString& name)
 
 QString reportedRequest(const Core& core)
 {
-    const auto operation = static_cast<Operation>(core.link.currentDataControl);
+    const auto operation = core.link.currentDataControl;
     const OperationRow& row = operationRow(operation);
     const OperationRequest& request = core.dataControls[operation].request;
     QString text = requestAddress(core, row.type) + u'?';

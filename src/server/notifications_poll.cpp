@@ -165,8 +165,8 @@ void checkingNotificationsShowWariningScreen(Core& core)
     const MessageText text = messageText(Message::NewMessages, core.user.language);
     if (core.hooks.showWarning)
         core.hooks.showWarning(
-            Markup::plain(text.name), Markup::plain(text.info), static_cast<int>(Label::Ok),
-            static_cast<int>(Label::View), [&core] { checkingNotificationsHideWariningScreen(core); },
+            Markup::plain(text.name), Markup::plain(text.info), Label::Ok, Label::View,
+            [&core] { checkingNotificationsHideWariningScreen(core); },
             [&core] {
                 if (core.hooks.notificationsScreenGotoNotificationsScreen)
                     core.hooks.notificationsScreenGotoNotificationsScreen();

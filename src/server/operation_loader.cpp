@@ -27,13 +27,13 @@ const QByteArray sessionHeader = QByteArrayLiteral("vantor-sessionid"); // "Vant
 
 Operation currentOperation(const Core& core)
 {
-    return static_cast<Operation>(core.link.currentDataControl);
+    return core.link.currentDataControl;
 }
 
 void showMessage(Core& core, Message message)
 {
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(message), {});
+        core.hooks.showError(message, {});
 }
 
 void dataControlHttpStatus(Core& core, const QHash<QByteArray, QByteArray>& headers)

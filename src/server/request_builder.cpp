@@ -43,7 +43,7 @@ void dataControlSetRequest(Core& core, Operation operation)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: set request"));
     core.link.previousDataControl = core.link.currentDataControl;
-    core.link.currentDataControl = static_cast<int>(operation);
+    core.link.currentDataControl = operation;
 
     const OperationRow& row = operationRow(operation);
     DataControl& control = core.dataControls[operation];
@@ -80,7 +80,7 @@ QString dataControlDecrypt(Core& core, const QString& text)
         return *plain;
     errorReportingAddToConsole(core, QStringLiteral("Data control: failed to decrypt"));
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(Message::EncryptionError), {});
+        core.hooks.showError(Message::EncryptionError, {});
     errorReportingSendError(core, QStringLiteral("The stored value is not a scrambled text"));
     return {};
 }

@@ -18,7 +18,7 @@ void dataControlSetRequest(Core& core, Operation operation);
 void requestAddCredentials(Core& core, FormFields& fields);
 // Scrambles with the deployment's key; every call is logged.
 QString dataControlEncrypt(Core& core, const QString& text);
-// Unscrambles a stored value; on failure shows message 79, reports it and gives the empty text.
+// Unscrambles a stored value; on failure shows Message::EncryptionError, reports it and gives the empty text.
 QString dataControlDecrypt(Core& core, const QString& text);
 // A new 50-character document token; a request built again carries a new one.
 QString requestDocumentToken(Core& core);

@@ -29,7 +29,7 @@ const QString cacheFileName = QStringLiteral("corvane.db");
 
 Operation currentOperation(const Core& core)
 {
-    return static_cast<Operation>(core.link.currentDataControl);
+    return core.link.currentDataControl;
 }
 
 QString cacheUsername(Core& core)
@@ -60,7 +60,7 @@ void showAndReport(Core& core, Message message, const QString& line)
 {
     errorReportingAddToConsole(core, line);
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(message), {});
+        core.hooks.showError(message, {});
     errorReportingSendError(core, line);
 }
 
@@ -221,9 +221,8 @@ qint64 ResultCache::fileSize() const
     return QFileInfo(m_path).size();
 }
 
-QString cacheRequestText(const Core& core, int index)
+QString cacheRequestText(const Core& core, Operation operation)
 {
-    const auto operation = static_cast<Operation>(index);
     const OperationRequest& request = core.dataControls[operation].request;
     if (operationRow(operation).type == OperationType::FiscalData)
         return request.json;

@@ -1,6 +1,8 @@
 // The local result cache: per user, the last good answer to every distinct request, in "corvane.db".
 #pragma once
 
+#include "core/tables/operations.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -72,7 +74,7 @@ void sqlDeleteRow(Core& core);
 void sqlClearTable(Core& core);
 void sqlExecutionCancel(Core& core);
 // The request text that keys a cache row: the fields sorted by name, every secret replaced by its digest.
-QString cacheRequestText(const Core& core, int operation);
+QString cacheRequestText(const Core& core, Operation operation);
 qint64 cacheFileSize(const Core& core);
 // True while cache work is queued or running.
 bool cacheBusy(const Core& core);

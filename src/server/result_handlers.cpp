@@ -13,7 +13,7 @@ namespace {
 
 // The payment confirmation waits for the slide to the refreshed list to end.
 constexpr qint64 paymentConfirmationDelayMs = 700;
-constexpr int okButton = static_cast<int>(Label::Ok);
+constexpr Label okButton = Label::Ok;
 
 bool on(const Core& core, Screen screen)
 {
@@ -47,7 +47,7 @@ std::optional<Screen> popHistory(Core& core)
 void showMessage(Core& core, Message message, std::function<void()> onButton = {})
 {
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(message), std::move(onButton));
+        core.hooks.showError(message, std::move(onButton));
 }
 
 void goBack(Core& core)
@@ -165,8 +165,8 @@ void debtListLoaded(Core& core, const char* line)
     core.link.handlerDelay = core.platform.clock->after(paymentConfirmationDelayMs, [&core] {
         const MessageText text = messageText(Message::PaymentSuccessful, core.user.language);
         if (core.hooks.showWarning)
-            core.hooks.showWarning(Markup::plain(text.name), Markup::plain(text.info), okButton,
-                static_cast<int>(Label::View), {}, [&core] {
+            core.hooks.showWarning(
+                Markup::plain(text.name), Markup::plain(text.info), okButton, Label::View, {}, [&core] {
                     if (core.hooks.transactionScreenGoToTransaction)
                         core.hooks.transactionScreenGoToTransaction();
                 });
@@ -202,20 +202,20 @@ void requestGetTransfersByPeriodLoaded(Core& core)
 void requestGetCustomPropertyValuesLoaded(Core& core)
 {
     log(core, "Request: get custom property values loaded");
-    const int current = core.clientAdmin.currentCustomProperty;
-    if (current >= 0 && current < static_cast<int>(core.customProperties.rows.size())) {
-        CustomPropertyState& property = core.customProperties.rows.at(static_cast<std::size_t>(current));
+    const CustomProperty current = core.clientAdmin.currentCustomProperty;
+    if (const auto row = static_cast<std::size_t>(current); row < core.customProperties.rows.size()) {
+        CustomPropertyState& property = core.customProperties.rows.at(row);
         property.dataControlResult.reset(core.dataControls[Operation::GetCustomPropertyValues].result);
         property.language = core.user.language;
     }
     // The values of the second property always follow those of the first, with no picker in between.
-    if (current == 0) {
-        core.clientAdmin.currentCustomProperty = 1;
+    if (current == CustomProperty::TypeOfExpenditure) {
+        core.clientAdmin.currentCustomProperty = CustomProperty::Trader;
         dataControlSend(core, Operation::GetCustomPropertyValues, true);
         return;
     }
-    if (current == 1)
-        core.clientAdmin.currentCustomProperty = 0;
+    if (current == CustomProperty::Trader)
+        core.clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
     core.navigation.changeScreenType = on(core, Screen::CustomPropertyValues) ? ChangeType::None : ChangeType::Forward;
     moveOn(core);
 }

@@ -22,26 +22,25 @@ constexpr int aspMoreThanOneSalesPerson = 34;
 constexpr int aspTransferClientWithSameUic = 139;
 constexpr int phpNewVersion = 1;
 constexpr int phpGpsAddressNotFound = 167;
-constexpr int noButtonLabel = -1;
 
 void showMessage(Core& core, Message message)
 {
     if (core.hooks.showError)
-        core.hooks.showError(static_cast<int>(message), {});
+        core.hooks.showError(message, {});
 }
 
 void showGeneric(Core& core, const QString& info)
 {
     if (core.hooks.showErrorText)
         core.hooks.showErrorText(
-            Markup::plain(labelText(Label::Error, core.user.language)), Markup::plain(info), noButtonLabel, {});
+            Markup::plain(labelText(Label::Error, core.user.language)), Markup::plain(info), std::nullopt, {});
 }
 
 void askQuestion(Core& core, const MessageText& text, std::function<void()> onYes)
 {
     if (core.hooks.showWarning)
-        core.hooks.showWarning(Markup::plain(text.name), Markup::plain(text.info), static_cast<int>(Label::No),
-            static_cast<int>(Label::Yes), {}, std::move(onYes));
+        core.hooks.showWarning(
+            Markup::plain(text.name), Markup::plain(text.info), Label::No, Label::Yes, {}, std::move(onYes));
 }
 
 } // namespace
@@ -71,7 +70,9 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
         switch (code) {
         case aspProductNotFromOneLot: {
             const QString productId = QString::fromUtf8(error.attribute("arg1").value());
-            const QString automatic = QString::fromUtf8(basketLotsList[0].name.in(languageRow(language).id)).trimmed();
+            const QString automatic = QString::fromUtf8(
+                basketLotsList[static_cast<std::size_t>(LotMethod::Automatically)].name.in(languageRow(language).id))
+                                          .trimmed();
             askQuestion(core,
                 productNotFromOneLotText(language, QString::fromUtf8(error.attribute("arg0").value()), automatic),
                 [&core, productId] {
@@ -107,8 +108,8 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
             core.app.updateUrl = info;
             const MessageText text = messageText(Message::NewVersionAvailable, language);
             if (core.hooks.showErrorText)
-                core.hooks.showErrorText(Markup::plain(text.name), Markup::plain(text.info),
-                    static_cast<int>(Label::Update), [&core] { marketGotoApplication(core); });
+                core.hooks.showErrorText(Markup::plain(text.name), Markup::plain(text.info), Label::Update,
+                    [&core] { marketGotoApplication(core); });
             return;
         }
         if (code == phpGpsAddressNotFound) {

@@ -13,6 +13,7 @@
 #include "server/request_builder.h"
 #include "server/result_cache.h"
 #include "server/xml_text.h"
+#include "ui/action_bar.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -550,6 +551,12 @@ void sharedObjectSet(Core& core)
     flush(core);
 }
 
+void sharedObjectSetAndGoBack(Core& core)
+{
+    sharedObjectSet(core);
+    actionBarBack(core);
+}
+
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core)
 {
     std::map<QString, QVariant> values;
@@ -572,7 +579,7 @@ void sharedObjectSetSession(Core& core)
     flush(core);
 }
 
-void sharedObjectSetDataControlsList9Result(Core& core)
+void sharedObjectSetAccountConfigResult(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("Shared object: set data controls list 9 result"));
     if (core.login.username.isEmpty())

@@ -43,9 +43,11 @@ void sharedObjectRememberMeCheck(Core& core);
 void sharedObjectGetCache(Core& core);
 void sharedObjectGetData(Core& core);
 void sharedObjectSet(Core& core);
+// Stores what a picker or editor changed and returns to the screen it was opened from.
+void sharedObjectSetAndGoBack(Core& core);
 void sharedObjectSetSession(Core& core);
 // The signed-in user's values by stored key, as the next write would store them.
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
-void sharedObjectSetDataControlsList9Result(Core& core);
+void sharedObjectSetAccountConfigResult(Core& core);
 bool sharedObjectNewUser(Core& core);
 bool sharedObjectPermissionsChanged(Core& core);

@@ -10,12 +10,19 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const QString dividerName = QStringLiteral("|");
-constexpr double iconGap = 24;
-constexpr double dividerGap = 12;
+
+// The gaps between neighbouring icons, and between an icon and a divider.
+struct IconGaps {
+    double icon;
+    double divider;
+};
+constexpr IconGaps standardGaps{24, 12};
+constexpr IconGaps closedUpGaps{0, 0};
 // Space kept between the end of the title and the first icon on its right.
 constexpr double titleGap = 24;
 // The smallest share of its full size a title may shrink to while it stays on one line.
@@ -23,6 +30,53 @@ constexpr double oneLineTitleScale = 0.8;
 // Text.NoWrap and Text.WordWrap in QML's enumeration.
 constexpr int textNoWrap = 0;
 constexpr int textWordWrap = 1;
+
+bool isDivider(const QQuickItem* item)
+{
+    return !item->property("frame").isValid();
+}
+
+// Places the icons and dividers leftwards from the group's origin, the first icon at 0, and answers the width
+// they take; the gap after a divider is the divider gap, not the icon gap.
+double layOutIcons(const std::vector<QQuickItem*>& placed, IconGaps gaps)
+{
+    double width = 0;
+    bool previousDivider = false;
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        QQuickItem* item = placed[n];
+        double x = 0;
+        if (isDivider(item)) {
+            x = -(width + gaps.divider);
+            previousDivider = true;
+        } else {
+            x = n == 0 ? 0 : -(width + gaps.icon);
+            if (n > 0 && previousDivider)
+                x += gaps.icon - gaps.divider;
+            previousDivider = false;
+        }
+        item->setX(x);
+        width = -x + item->width();
+    }
+    return width;
+}
+
+double titleRoom(const QQuickItem* group, const QQuickItem* label, double iconsWidth, double gap)
+{
+    return std::max(0.0, group->x() - iconsWidth - gap - label->x());
+}
+
+// The width of the title's widest word at the smallest size the drawn label may shrink it to.
+double widestWordAtSmallest(const QQuickItem* label, QFont font, const QString& title)
+{
+    const int smallest = label->property("minimumPixelSize").toInt();
+    if (smallest > 0)
+        font.setPixelSize(smallest);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
 
 void tintButton(Core& core, QQuickItem* button)
 {
@@ -79,36 +133,34 @@ QQuickItem* actionBarBuild(
 
     QQuickItem* group = child(bar, u"icons");
     QQuickItem* container = child(bar, u"icons/container");
-    bool any = false;
-    double width = 0;
-    int placed = 0;
-    bool previousDivider = false;
+    std::vector<QQuickItem*> placed; // icons and dividers in the order given, a divider by its frame
     for (const auto& entry : icons) {
         if (!entry)
             continue;
-        any = true;
         if (entry->name == dividerName) {
-            QQuickItem* divider = symbolCreate(core, QStringLiteral("ActionBarDivider"), container);
-            if (divider) {
-                divider->setX(-(width + dividerGap));
-                width = -divider->x() + divider->width();
-            }
-            previousDivider = true;
-        } else {
-            QQuickItem* icon = symbolCreate(core, QStringLiteral("Icons"), container, entry->name);
-            if (icon) {
-                double x = placed == 0 ? 0 : -(width + iconGap);
-                if (placed > 0 && previousDivider)
-                    x += dividerGap;
-                icon->setX(x);
-                icon->setProperty("frame", entry->name);
-                tintButton(core, icon);
-                buttonSet(core, icon, entry->func);
-                width = -x + icon->width();
-            }
-            previousDivider = false;
+            if (QQuickItem* divider = symbolCreate(core, QStringLiteral("ActionBarDivider"), container))
+                placed.push_back(divider);
+            continue;
         }
-        ++placed;
+        QQuickItem* icon = symbolCreate(core, QStringLiteral("Icons"), container, entry->name);
+        if (!icon)
+            continue;
+        icon->setProperty("frame", entry->name);
+        tintButton(core, icon);
+        buttonSet(core, icon, entry->func);
+        placed.push_back(icon);
+    }
+    const bool any = !placed.empty();
+    double width = layOutIcons(placed, standardGaps);
+    bool closedUp = false;
+    if (QQuickItem* label = child(bar, u"label"); label && group && any) {
+        // A bar so full that even a single word of the title cannot stand at its smallest size closes its icons
+        // up: each icon's own margin around its glyph then keeps them apart, and from the title too, so the soft
+        // end piece before them would only veil the title's last letters.
+        const QFont font = label->property("font").value<QFont>();
+        closedUp = widestWordAtSmallest(label, font, title.plainText()) > titleRoom(group, label, width, titleGap);
+        if (closedUp)
+            width = layOutIcons(placed, closedUpGaps);
     }
     if (container)
         container->setWidth(width);
@@ -116,13 +168,15 @@ QQuickItem* actionBarBuild(
         group->setVisible(any);
     if (QQuickItem* backdrop = child(bar, u"icons/background"))
         backdrop->setWidth(width);
-    if (QQuickItem* end = child(bar, u"icons/end"))
+    if (QQuickItem* end = child(bar, u"icons/end")) {
         end->setX(-width);
+        end->setVisible(!closedUp);
+    }
     // The title stops short of the icons, so a crowded bar shrinks or wraps it (the drawn label fits itself into
     // its box) instead of hiding its end under them. A title that reads at a slightly smaller size keeps one line;
     // only a longer one breaks onto a second.
     if (QQuickItem* label = child(bar, u"label"); label && group && any) {
-        const double room = std::max(0.0, group->x() - width - titleGap - label->x());
+        const double room = titleRoom(group, label, width, closedUp ? 0 : titleGap);
         label->setWidth(room);
         const double natural
             = QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(title.plainText());

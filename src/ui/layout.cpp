@@ -227,3 +227,14 @@ void softKeyboardDeactivate(Core& core)
         stage->forceActiveFocus();
     }
 }
+
+NativeText* nativeTextCreate(Core& core, QQuickItem* parent, bool multiline)
+{
+    auto* input = new NativeText(*core.platform.symbols, parent, multiline);
+    input->setObjectName(QStringLiteral("nativeText"));
+    input->setFontFamily(QStringLiteral("Roboto"));
+    input->setFontSize(42);
+    input->setColor(themeColor(core, ThemeColour::NativeInputText));
+    input->setAutoCorrect(false);
+    return input;
+}

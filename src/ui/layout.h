@@ -22,6 +22,10 @@ void screenContainersSetPosition(Core& core, ContainerAlign align);
 void scaleToStageWidth(Core& core, QQuickItem* content, double designWidth, double designHeight);
 void scaleInsideStage(Core& core, QQuickItem* element, double designWidth, double designHeight);
 
+// A native input in the style of the drawn fields (Roboto at 42 in the theme's input colour, no auto-correction),
+// named "nativeText" so that its screen finds it again.
+NativeText* nativeTextCreate(Core& core, QQuickItem* parent, bool multiline = false);
+
 // A text field of a drawn screen got or lost the focus (login fields, quantity and pay inputs): its underline
 // and the timer that keeps it above the soft keyboard. `field` is the drawn input field with its `line`.
 void textFieldFocusIn(Core& core, QQuickItem* field);

@@ -236,7 +236,9 @@ void changeScreen(Core& core)
     if (type != ChangeType::None)
         nav.oldScreen = nav.currentScreen;
     nav.currentScreen = nav.nextScreen;
-    if (static_cast<int>(nav.currentScreen) > static_cast<int>(Screen::Menu) && type == ChangeType::Forward)
+    // The login screen and the menu start the history afresh, so a forward change to either pushes nothing.
+    const bool historyRoot = nav.currentScreen == Screen::Login || nav.currentScreen == Screen::Menu;
+    if (!historyRoot && type == ChangeType::Forward)
         nav.screensHistoryList.push_back(nav.oldScreen);
     if (nav.currentScreen == Screen::Menu)
         nav.screensHistoryList.clear();

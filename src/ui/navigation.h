@@ -4,6 +4,7 @@
 #include "core/state/documents.h"
 #include "core/state/navigation.h"
 #include "core/tables/screens.h"
+#include "core/tables/vat_parameters.h"
 #include "ui/touch_controls.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct ScreenTarget {
     Screen nextScreen = Screen::Login;
     ChangeType type = ChangeType::Forward;
     std::optional<OrderType> orderType;
-    std::optional<int> currentVatParameter;
+    std::optional<VatField> currentVatParameter;
 };
 
 // Sets the target and the change type and changes the screen. Ignored while a change slides, so a tap or a late

@@ -47,6 +47,14 @@ double screenFreeHeight(const Core& core)
     return stageHeight(core) * core.navigation.uiProportionalRatio - actionBarHeight;
 }
 
+void screenAssembleRows(Core& core, QQuickItem* content, QQuickItem* rows, ScrollKind kind)
+{
+    rows->setX((content->width() - rows->width()) / 2);
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, kind);
+}
+
 QQuickItem* screenListContainer(Core& core, QQuickItem* content)
 {
     QQuickItem* list = makeContainer(content, QStringLiteral("list"));

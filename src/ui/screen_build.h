@@ -2,6 +2,8 @@
 // slide over its background; and taking the leaving screen apart.
 #pragma once
 
+#include "ui/lists/scrolling.h"
+
 #include <QQuickItem>
 
 struct Core;
@@ -11,6 +13,9 @@ QQuickItem* screenContentCreate(Core& core);
 // Scales the content to the stage width, places the buffer at the start of the slide, draws the background and
 // shows the content.
 void screenAssemble(Core& core, QQuickItem* content);
+// The last steps of a screen whose rows are all built: the rows centred across the content, the screen assembled
+// and its scrolling set up over them.
+void screenAssembleRows(Core& core, QQuickItem* content, QQuickItem* rows, ScrollKind kind = ScrollKind::Static);
 // The standard remove step: the leaving screen's bar and content go, with every row and handler in them.
 void screenRemoveOld(Core& core);
 // The list container of a list screen, 10 design pixels below the bar; it becomes `currentScrollContainer`.

@@ -1,5 +1,6 @@
 // The application going to the background and coming back.
 #include "app/activation.h"
+#include "core/state/constants.h"
 #include "core/tables/screens.h"
 #include "server/server_fixture.h"
 #include "server/server_link.h"
@@ -28,11 +29,11 @@ TEST_F(Activation, TheBackgroundLowersTheFrameRateAndDropsTheNotificationsCheckI
     ASSERT_TRUE(waitUntil([&] { return checks > 0 && loader.active(); }));
 
     appDeactivate(*m_core);
-    EXPECT_EQ(m_clock->frameRate(), appInactiveFrameRate);
+    EXPECT_EQ(m_clock->frameRate(), AppConstants::appInactiveFrameRate);
     EXPECT_FALSE(loader.active());
 
     appActivate(*m_core);
-    EXPECT_EQ(m_clock->frameRate(), appActiveFrameRate);
+    EXPECT_EQ(m_clock->frameRate(), AppConstants::appActiveFrameRate);
 }
 
 } // namespace

@@ -134,6 +134,7 @@ const std::map<QString, QStringList>& catalogue()
             QStringList{"label_1", "label_2", "label_3", "quantity/label", "pay/label"}
                 + inputField("quantity/textfield") + inputField("pay/textfield")},
         {"ClosedOrder", {"label_1"}},
+        {"Summary", {"lines"}},
         {"Banners", {}},
         {"DatePicker",
             slider("year_slider") + slider("month_slider") + slider("date_slider") + QStringList{"limit_date_label"}},

@@ -343,6 +343,59 @@ TEST_F(PaymentsFlow, APrintAnswerWithoutAWebAddressOpensNothing)
     }
 }
 
+// A debt's invoice prints from its row: looked up by its type and number, printed as the original and marked so
+// once, then printed again as a copy without a second mark. A look-up that finds no invoice says so and prints
+// nothing.
+TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
+{
+    const auto printedOriginal = [this](int print) {
+        const QJsonObject sent = fieldsOf(receivedOperation(QStringLiteral("create_invoice_for_print")).at(print));
+        const QByteArray xml = QByteArray::fromBase64(sent.value(QStringLiteral("invoice")).toString().toUtf8());
+        const int start = xml.indexOf("<original>") + 10;
+        return QString::fromUtf8(xml.mid(start, xml.indexOf("</original>") - start));
+    };
+    begin();
+    openMyClientsDebts();
+    const QString row = QStringLiteral("tap @print in ") + invoiceNumber + QStringLiteral(" | ");
+    step(row);
+    step(QStringLiteral("wait 900"));
+    const QList<QJsonObject> lookUps = receivedOperation(QStringLiteral("get_invoice_by_document_number"));
+    ASSERT_EQ(lookUps.size(), 1);
+    EXPECT_EQ(fieldsOf(lookUps.front()).value(QStringLiteral("dn")).toString(), invoiceNumber);
+    EXPECT_FALSE(fieldsOf(lookUps.front()).value(QStringLiteral("dt")).toString().isEmpty());
+    ASSERT_EQ(receivedOperation(QStringLiteral("create_invoice_for_print")).size(), 1);
+    EXPECT_EQ(printedOriginal(0), QStringLiteral("true"));
+    const QList<QJsonObject> marks = receivedOperation(QStringLiteral("original_invoice_is_printed"));
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_FALSE(fieldsOf(marks.front()).value(QStringLiteral("i")).toString().isEmpty());
+    QJsonObject shown = step(QStringLiteral("dump"));
+    ASSERT_EQ(shown.value(QStringLiteral("opened")).toArray().size(), 1) << QJsonDocument(shown).toJson().constData();
+    EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client"));
+
+    step(row);
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("create_invoice_for_print")).size(), 2);
+    EXPECT_EQ(printedOriginal(1), QStringLiteral("false"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("original_invoice_is_printed")).size(), 1);
+    shown = step(QStringLiteral("dump"));
+    EXPECT_EQ(shown.value(QStringLiteral("opened")).toArray().size(), 2);
+
+    endRun();
+    QDir answers(m_dir.filePath(QStringLiteral("answers")));
+    ASSERT_TRUE(answers.mkpath(QStringLiteral(".")));
+    QFile answer(answers.filePath(QStringLiteral("get_invoice_by_document_number.xml")));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answer.write("<data><invoices/></data>");
+    answer.close();
+    begin({.standin = {QStringLiteral("--answers"), answers.path()}});
+    openMyClientsDebts();
+    shown = step(row);
+    EXPECT_EQ(receivedOperation(QStringLiteral("get_invoice_by_document_number")).size(), 1);
+    EXPECT_TRUE(receivedOperation(QStringLiteral("create_invoice_for_print")).isEmpty());
+    EXPECT_TRUE(showsText(bgInfo(Message::ObligationHasNoInvoice))) << FlowTest::shown();
+    EXPECT_TRUE(shown.value(QStringLiteral("opened")).toArray().isEmpty());
+}
+
 // Two part payments print two sale receipts, each verified and recorded; the credit note's refund is then split
 // over those receipts in cents, and the printer pays it out of its cash.
 TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)

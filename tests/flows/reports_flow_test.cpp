@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -114,6 +115,49 @@ TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
     EXPECT_TRUE(texts().join(u'|').contains(number));
     step(QStringLiteral("key back"));
     EXPECT_EQ(screen(), QStringLiteral("orders"));
+}
+
+// With originals and duplicates offered, a duplicate prints the order's invoice as a copy and leaves its original
+// to print; the original then prints as one and is marked printed on the business server.
+TEST_F(ReportsFlow, ADuplicateInvoiceLeavesTheOriginalToPrint)
+{
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate),
+        {.extra = {QStringLiteral("--switches"), QStringLiteral("51=1")}});
+    const QStringList shown = texts();
+    const auto row = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+        return text.contains(QStringLiteral(" | ")) && text.endsWith(bg(Label::CurrencyBgn));
+    });
+    ASSERT_NE(row, shown.end()) << shown.join(u'|').toStdString();
+    step(QStringLiteral("tap ") + *row);
+    ASSERT_EQ(screen(), QStringLiteral("closed_order"));
+
+    const auto printInvoice = [this](Label copy) {
+        step(QStringLiteral("tap @print"));
+        step(QStringLiteral("wait 500"));
+        step(QStringLiteral("tap ") + bg(Label::Invoice) + QStringLiteral(" (") + bg(copy) + u')');
+        return step(QStringLiteral("wait 900"));
+    };
+    const auto printedOriginal = [this](int print) {
+        const QJsonObject sent
+            = receivedOperation(QStringLiteral("create_invoice_for_print")).at(print).value("fields").toObject();
+        const QByteArray xml = QByteArray::fromBase64(sent.value(QStringLiteral("invoice")).toString().toUtf8());
+        const int start = xml.indexOf("<original>") + 10;
+        return QString::fromUtf8(xml.mid(start, xml.indexOf("</original>") - start));
+    };
+    QJsonObject after = printInvoice(Label::Duplicate);
+    ASSERT_EQ(receivedOperation(QStringLiteral("create_invoice_for_print")).size(), 1)
+        << texts().join(u'|').toStdString();
+    EXPECT_EQ(printedOriginal(0), QStringLiteral("false"));
+    EXPECT_TRUE(receivedOperation(QStringLiteral("original_invoice_is_printed")).isEmpty());
+    EXPECT_EQ(after.value(QStringLiteral("opened")).toArray().size(), 1);
+
+    after = printInvoice(Label::Original);
+    ASSERT_EQ(receivedOperation(QStringLiteral("create_invoice_for_print")).size(), 2);
+    EXPECT_EQ(printedOriginal(1), QStringLiteral("true"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("original_invoice_is_printed")).size(), 1);
+    EXPECT_EQ(after.value(QStringLiteral("opened")).toArray().size(), 2);
+    EXPECT_EQ(screen(), QStringLiteral("closed_order"));
 }
 
 } // namespace

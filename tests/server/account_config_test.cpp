@@ -157,9 +157,8 @@ TEST_F(AccountConfig, UpdatePromptKeepsTheAddressAndOpensIt)
     QUrl opened;
     m_core->hooks.openInBrowser = [&opened](const QUrl& url) { opened = url; };
     std::function<void()> button;
-    m_core->hooks.showErrorText = [&button](const Markup&, const Markup&, int, std::function<void()> onButton) {
-        button = std::move(onButton);
-    };
+    m_core->hooks.showErrorText = [&button](const Markup&, const Markup&, std::optional<Label>,
+                                      std::function<void()> onButton) { button = std::move(onButton); };
     pugi::xml_document answer;
     xmlParseInto(answer,
         QStringLiteral("<data><error type=\"php\" code=\"1\"><info>https://example.com/app?v=3</info></error></data>"));

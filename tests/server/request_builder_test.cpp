@@ -50,10 +50,10 @@ TEST_F(RequestBuilder, CommonFieldsComeFromTheStoredConfiguration)
     dataControlSetRequest(*m_core, Operation::GetAllProducts);
     EXPECT_NE(m_core->dataControls[Operation::GetAllProducts].request.fields.value(QStringLiteral("document_token")),
         first.value(QStringLiteral("document_token")));
-    EXPECT_EQ(m_core->link.previousDataControl, static_cast<int>(Operation::GetAllProducts));
+    EXPECT_EQ(m_core->link.previousDataControl, Operation::GetAllProducts);
 }
 
-TEST_F(RequestBuilder, AStoredValueThatCannotBeUnscrambledShowsMessage79)
+TEST_F(RequestBuilder, AStoredValueThatCannotBeUnscrambledShowsTheEncryptionError)
 {
     EXPECT_TRUE(dataControlDecrypt(*m_core, QStringLiteral("@@@")).isEmpty());
     ASSERT_EQ(m_shown.errors.size(), 1u);

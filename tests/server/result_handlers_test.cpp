@@ -63,11 +63,11 @@ TEST_F(ResultHandlers, CustomPropertyValuesOfTheFirstPropertyBringTheSecondsToo)
     };
     m_core->navigation.currentScreen = Screen::OpenWarehouseReceipt;
     m_core->navigation.nextScreen = Screen::CustomPropertyValues;
-    m_core->clientAdmin.currentCustomProperty = 0;
+    m_core->clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
     send(Operation::GetCustomPropertyValues);
     settle();
     EXPECT_EQ(sent, 2);
-    EXPECT_EQ(m_core->clientAdmin.currentCustomProperty, 0);
+    EXPECT_EQ(m_core->clientAdmin.currentCustomProperty, CustomProperty::TypeOfExpenditure);
     EXPECT_STREQ(
         m_core->customProperties.rows.at(0).dataControlResult.child("data").child("cp").attribute("d_value").value(),
         "V1");

@@ -123,15 +123,16 @@ void ServerTest::restart()
         ++m_shown.loadingHidden;
         core.hooks.operationCancel();
     };
-    hooks.showError = [this, &core](int row, std::function<void()>) {
-        m_shown.errors.push_back(row);
+    hooks.showError = [this, &core](Message row, std::function<void()>) {
+        m_shown.errors.push_back(static_cast<int>(row));
         core.hooks.operationCancel();
     };
-    hooks.showErrorText = [this, &core](const Markup&, const Markup& text, int, std::function<void()>) {
-        m_shown.errorTexts.push_back(text.plainText());
-        core.hooks.operationCancel();
-    };
-    hooks.showWarning = [this, &core](const Markup& title, const Markup&, int, int, std::function<void()> cancel,
+    hooks.showErrorText
+        = [this, &core](const Markup&, const Markup& text, std::optional<Label>, std::function<void()>) {
+              m_shown.errorTexts.push_back(text.plainText());
+              core.hooks.operationCancel();
+          };
+    hooks.showWarning = [this, &core](const Markup& title, const Markup&, Label, Label, std::function<void()> cancel,
                             std::function<void()> confirm) {
         m_shown.warnings.push_back(title.plainText());
         m_shown.warningCancel = std::move(cancel);

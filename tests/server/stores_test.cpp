@@ -213,7 +213,7 @@ TEST_F(Stores, CacheKeysHoldDigestsOfEverySecret)
     };
     send(Operation::RequestProfitCalculation);
     EXPECT_EQ(m_handled, 1);
-    const QString key = cacheRequestText(*m_core, static_cast<int>(Operation::RequestProfitCalculation));
+    const QString key = cacheRequestText(*m_core, Operation::RequestProfitCalculation);
     EXPECT_TRUE(key.contains(secretDigest(QStringLiteral("S-SECRET-2"))));
     EXPECT_FALSE(anyFileHolds(QStringLiteral("S-SECRET-2")));
     EXPECT_FALSE(fileText(QStringLiteral("corvane.db"))

@@ -106,6 +106,20 @@ TEST_F(ActionBar, TitleFitsBeforeTheIcons)
         EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 40);
         EXPECT_EQ(label->property("lineCount").toInt(), c.lines);
     }
+    // The closed order's five icons left its one-word title room for its first letter and an ellipsis; the icons
+    // close up instead, so the word stands whole between the back button and them.
+    const std::vector<std::optional<IconEntry>> five = {IconEntry{"delete", {}}, IconEntry{"edit", {}},
+        IconEntry{"copy", {}}, IconEntry{"print", {}}, IconEntry{"payments", {}}};
+    for (const char* title : {"Поръчка", "Order"}) {
+        SCOPED_TRACE(title);
+        QQuickItem* bar = actionBarBuild(
+            *core, core->navigation.currentScreenSubContainer, Markup::plain(QString::fromUtf8(title)), five);
+        QQuickItem* label = child(bar, u"label");
+        EXPECT_FALSE(label->property("truncated").toBool());
+        EXPECT_LE(label->property("paintedWidth").toDouble(), label->width());
+        EXPECT_EQ(xOf(bar, "payments"), -4 * 150);
+        EXPECT_LE(label->x() + label->width(), child(bar, u"icons")->x() - 5 * 150);
+    }
     // Without icons the title keeps the whole width.
     QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("T"));
     EXPECT_EQ(child(bar, u"label")->width(), 900);

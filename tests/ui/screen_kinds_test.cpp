@@ -6,6 +6,7 @@
 #include "ui/kinds/date_screen.h"
 #include "ui/kinds/form_screen.h"
 #include "ui/kinds/gated_menu_screen.h"
+#include "ui/kinds/period_list_screen.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
@@ -26,6 +27,7 @@ struct Seen {
     QStringList opened;
     std::vector<bool> checks;
     QDate date;
+    int rowsShown = 0;
 };
 Seen& seen()
 {
@@ -135,6 +137,32 @@ void modelDateScreenBuild(Core& core)
         });
 }
 
+// A list by period over records of an answer, each row made from its record.
+void modelPeriodListScreenBuild(Core& core)
+{
+    static pugi::xml_document answer;
+    answer.load_string("<os><o n='Alfa &lt;1&gt;'/><o n='Beta'/><o n='Alfabet'/></os>");
+    ListDescription list = periodListOfRecords(
+        periodListRecords(answer.child("os"), "o"), RowType::Label,
+        [](pugi::xml_node record) {
+            return RowDescription{.type = RowType::Label, .label = Markup::plain(record.attribute("n").value())};
+        },
+        [](pugi::xml_node record) { return QString::fromUtf8(record.attribute("n").value()); });
+    list.area = QStringLiteral("Model list screen");
+    periodListScreenBuild(core,
+        {
+            .title = Markup::plain(QStringLiteral("Model")),
+            .icons = {},
+            .list = std::move(list),
+            .onRowsShown = [] { ++seen().rowsShown; },
+        });
+}
+
+void modelPeriodListScreenRemove(Core& core)
+{
+    periodListScreenRemove(core, QStringLiteral("Model list screen"));
+}
+
 struct ScreenKinds : UiFixture {
     void SetUp() override
     {
@@ -152,6 +180,7 @@ struct ScreenKinds : UiFixture {
         use(Screen::ClosedOrder, &modelCardScreenBuild, &captionCardScreenRemove);
         use(Screen::User, &modelFormScreenBuild, &formScreenRemove);
         use(Screen::DeliveryDate, &modelDateScreenBuild, &dateScreenRemove);
+        use(Screen::Orders, &modelPeriodListScreenBuild, &modelPeriodListScreenRemove);
     }
     void use(Screen s, void (*build)(Core&), void (*remove)(Core&))
     {
@@ -280,6 +309,61 @@ TEST_F(ScreenKinds, DateScreenSetsThePickedDate)
     walk({Screen::Menu, Screen::DeliveryDate});
     tapIcon("set");
     EXPECT_EQ(seen().date, QDate(2026, 12, 29));
+}
+
+TEST_F(ScreenKinds, PeriodListShowsItsRecordsAfterTheSlideAndSearchesBehindTheNote)
+{
+    walk({Screen::Menu});
+    changeScreenTo(*core, Screen::Orders, ChangeType::Forward);
+    EXPECT_FALSE(row(0));
+    EXPECT_TRUE(core->dialogs.pleaseWait);
+    advance(periodListBuildDelayMs);
+    ASSERT_TRUE(row(2));
+    EXPECT_EQ(shownPlain(child(row(0), u"label")), "Alfa <1>");
+    EXPECT_FALSE(core->dialogs.pleaseWait);
+    EXPECT_EQ(seen().rowsShown, 1);
+
+    // The search hides the list behind the note, then shows the matching records and runs the hook again.
+    settle();
+    core->lists.searchQuery = QStringLiteral("alfa");
+    ASSERT_TRUE(core->lists.searchFunction);
+    core->lists.searchFunction();
+    EXPECT_TRUE(core->dialogs.pleaseWait);
+    EXPECT_FALSE(core->navigation.currentScrollContainer->isVisible());
+    EXPECT_EQ(seen().rowsShown, 1);
+    advance(periodListSearchDelayMs);
+    EXPECT_TRUE(core->navigation.currentScrollContainer->isVisible());
+    EXPECT_EQ(searchableListShownCount(*core), 2);
+    EXPECT_EQ(searchableListIndexAt(*core, 1), 2);
+    EXPECT_EQ(seen().rowsShown, 2);
+}
+
+TEST_F(ScreenKinds, AFilteredPeriodStandsOnlyOnceItsReportAnswers)
+{
+    int listed = 0;
+    DataControl& report = core->dataControls[Operation::GetVisitsByPeriod];
+    report.successFunction = [&listed](Core&) { ++listed; };
+    periodFilterWire(*core, Operation::GetVisitsByPeriod);
+    const QDateTime earlier(QDate(2026, 12, 1), QTime(0, 0));
+    const QDateTime from(QDate(2026, 12, 20), QTime(0, 0));
+    const QDateTime to(QDate(2026, 12, 29), QTime(0, 0));
+    PeriodFilter& period = periodFilter(core->periods, PeriodReport::Visits);
+    period = {earlier, earlier};
+    const PeriodFilterScreen filter{.area = QStringLiteral("Model filters"), .report = PeriodReport::Visits};
+
+    periodFilterScreenSet(*core, filter, from, to);
+    EXPECT_EQ(period.dateFrom, from);
+    report.failureFunction(*core);
+    EXPECT_EQ(period.dateFrom, earlier);
+    EXPECT_EQ(period.dateTo, earlier);
+
+    periodFilterScreenSet(*core, filter, from, to);
+    report.successFunction(*core);
+    EXPECT_EQ(listed, 1);
+    // A later failure, such as a refresh, leaves the period that was answered.
+    report.failureFunction(*core);
+    EXPECT_EQ(period.dateFrom, from);
+    EXPECT_EQ(period.dateTo, to);
 }
 
 // Pictures of the framework's screens and overlays for looking at them: both themes, both languages, 360 and 1440

@@ -35,6 +35,17 @@ inline std::map<Screen, std::vector<std::optional<IconEntry>>>& iconsFor()
     return icons;
 }
 
+// Every text shown under an item, "|" between them, for a test that looks for a text wherever it stands.
+inline QString textsUnder(QQuickItem* item)
+{
+    if (!item)
+        return {};
+    QString all = item->property("text").toString();
+    for (QQuickItem* child : item->childItems())
+        all += u'|' + textsUnder(child);
+    return all;
+}
+
 template <Screen S> void testScreenBuild(Core& core)
 {
     screenLog() << QStringLiteral("build %1").arg(static_cast<int>(S));
@@ -95,21 +106,9 @@ struct StageFixture : ::testing::Test {
         const QString text = field->property("text").toString();
         return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
     }
-
-    // Every text under an item, depth first and joined by "|", as the items hold it.
-    static QString textsUnder(QQuickItem* item)
-    {
-        if (!item)
-            return {};
-        QString all = item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            all += u'|' + textsUnder(child);
-        return all;
-    }
 };
 
 struct UiFixture : StageFixture {
-
     void SetUp() override
     {
         screenLog().clear();

@@ -211,7 +211,8 @@ Answer productDetails(ServerState& state, const Call& call)
     return xmlAnswer(document);
 }
 
-// Operations 7 and 10 are one server action: each entry of `pr` is priced for its quantity and unit.
+// get_product_price and get_products_price are one server action: each entry of `pr` is priced for its quantity and
+// unit.
 Answer productsPrice(ServerState& state, const Call& call)
 {
     const QStringList products = call.fields.list(QStringLiteral("pr"));

@@ -25,7 +25,8 @@ struct Operation {
         = {}; // fiscal service only: the path below the service, "{PRINTER_ID}" standing for any one segment
 };
 
-// Adding an operation: write its handler and add one row here (in operations.cpp).
+// Adding an operation: write its handler and add one row to its area's table (orderOperations() in orders.cpp,
+// catalogueOperations() in catalogue.cpp, ...), which operations.cpp joins.
 std::vector<Operation> operationTable();
 // The fiscal-printer service's paths (fiscal_printer.cpp).
 void addFiscalPrinterOperations(std::vector<Operation>& operations);

@@ -269,14 +269,15 @@ Answer paymentsByPeriod(ServerState& state, const Call& call)
     const PartyIndex parties(state.company);
     pugi::xml_document document;
     pugi::xml_node list = child(document.append_child("data"), "ts");
+    // The balance is the overall one, over every period.
     double balance = 0;
     for (const Transaction* transaction : state.books.transactions.list()) {
         const Payment* payment = state.ledger.payments.find(transaction->id);
-        if (!payment || payment->user != call.user->name || !ofCompany({transaction->companyId}, field(call, "co"))
-            || !inPeriod(call, payment->time.date()))
+        if (!payment || payment->user != call.user->name || !ofCompany({transaction->companyId}, field(call, "co")))
             continue;
-        addTransaction(list, state, parties, *transaction);
         balance += transaction->income ? transaction->amount : -transaction->amount;
+        if (inPeriod(call, payment->time.date()))
+            addTransaction(list, state, parties, *transaction);
     }
     if (field(call, "total") == QLatin1String("true"))
         attribute(list, "b", moneyText(balance));

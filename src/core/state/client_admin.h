@@ -1,6 +1,7 @@
 // The client administration forms: chosen client and object, the edit kind and the VAT registry search.
 #pragma once
 
+#include "core/tables/reference_tables.h"
 #include "core/tables/vat_parameters.h"
 #include "platform/http.h"
 
@@ -48,12 +49,12 @@ struct ClientAdminState {
     QString addClientSelectedClient;
     int vatCountryCode = vatCountryNone;
     QString vatSearchNumber;
-    int currentVatParameter = 0;
+    VatField currentVatParameter = VatField::CompanyName;
     QString customPropertyType;
-    int currentCustomProperty = 0;
+    CustomProperty currentCustomProperty = CustomProperty::TypeOfExpenditure;
     // The property the values picker was opened for: a refresh whose second request failed leaves the current
     // property behind, but the picker goes on showing and setting this one.
-    int customPropertyShown = 0;
+    CustomProperty customPropertyShown = CustomProperty::TypeOfExpenditure;
     VatParametersList vatParametersList = makeVatParametersList();
     EditNotice editedObjectData;
     // The last edit notice posted; its answer is never read.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state/document_templates.h"
+#include "core/tables/reference_tables.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,10 +11,10 @@
 #include <pugixml.hpp>
 
 // Status ids that new documents start with.
-inline constexpr int statusFirmPlanned = 20;
-inline constexpr int statusReleased = 30;
+inline constexpr int statusFirmPlanned = static_cast<int>(DocumentStatus::FirmPlanned);
+inline constexpr int statusReleased = static_cast<int>(DocumentStatus::Released);
 // The lot method chosen by the server.
-inline constexpr int lotAutomatic = 0;
+inline constexpr int lotAutomatic = static_cast<int>(LotMethod::Automatically);
 
 enum class OrderType {
     None,

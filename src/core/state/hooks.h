@@ -2,16 +2,19 @@
 // screen, dialogs, toasts, navigation and the browser.
 #pragma once
 
+#include "core/texts/labels.h"
+#include "core/texts/messages.h"
 #include "platform/markup.h"
 
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 struct Hooks {
     std::function<void(const QString& line)> addToConsole;
     // Shows the one-button error dialog with a row of the dialog messages; the button then calls onButton, if any.
-    std::function<void(int messageRow, std::function<void()> onButton)> showError;
+    std::function<void(Message message, std::function<void()> onButton)> showError;
     std::function<void(const QUrl& address)> openInBrowser;
 
     // The loading screen of the screen framework. showLoading fades it in (or keeps the one that stands) and, once
@@ -39,11 +42,12 @@ struct Hooks {
     std::function<void()> saveSettings;
 
     // The one-button error dialog with a title and text of our own (an empty title shows "Error", an empty text
-    // "An unknown error occurred!"); buttonLabel is a row of the captions, or -1 for "OK".
-    std::function<void(const Markup& title, const Markup& text, int buttonLabel, std::function<void()> onButton)>
+    // "An unknown error occurred!"); buttonLabel is the button's caption, none for "OK".
+    std::function<void(
+        const Markup& title, const Markup& text, std::optional<Label> buttonLabel, std::function<void()> onButton)>
         showErrorText;
     // The two-button question: cancel and confirm buttons with captions from rows of the captions table.
-    std::function<void(const Markup& title, const Markup& text, int cancelLabel, int confirmLabel,
+    std::function<void(const Markup& title, const Markup& text, Label cancelLabel, Label confirmLabel,
         std::function<void()> onCancel, std::function<void()> onConfirm)>
         showWarning;
     std::function<void()> hideWarning;

@@ -1,12 +1,13 @@
 // The operation being requested and the requests in flight to the servers.
 #pragma once
 
+#include "core/tables/operations.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 
 struct LinkState {
-    int currentDataControl = 0;
-    int previousDataControl = 0;
+    Operation currentDataControl = Operation::Login;
+    Operation previousDataControl = Operation::Login;
     bool refresh = false;
     HttpLoader dataControlLoader;
     HttpLoader accountConfigLoader;

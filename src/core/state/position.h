@@ -1,6 +1,7 @@
 // The permission check in progress and the device position watch.
 #pragma once
 
+#include "core/texts/messages.h"
 #include "platform/clock.h"
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 struct PermissionCheck {
     std::function<void()> permissionsGrantedFunction;
-    int permissionsDeniedMessage = 0;
+    Message permissionsDeniedMessage = Message::TurnOnGps;
 };
 
 struct PositionState {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/documents.h"
+#include "core/tables/operations.h"
 
 #include <QList>
 #include <QString>
@@ -71,6 +72,8 @@ struct ViewedRecords {
     std::optional<QString> offerPrintDetailsOption;
     std::optional<QString> invoicePrintDetailsOptionOriginal;
     QString printedInvoiceId; // the id of the invoice last sent for printing, marked printed after it
+    // Whether that print carried the invoice as its original; a duplicate printed on request marks nothing.
+    bool printedInvoiceAsOriginal = false;
     std::optional<QString> visit;
     std::optional<QString> transfer;
     std::optional<QString> warehouseReceipt;
@@ -82,7 +85,7 @@ struct ViewedRecords {
     std::optional<InvoiceLookup> unpaidInvoiceGetInvoice;
     QString unpaidInvoicesClient;
     QString unpaidInvoicesClientObject;
-    int unpaidInvoicesSourceControl = 0;
+    Operation unpaidInvoicesSourceControl = Operation::Login;
     std::optional<QString> unpaidInvoicesType;
     QString unpaidInvoicesClientSearch;
     // The client and object chosen on the debt filter: an id, "all", or empty for none.

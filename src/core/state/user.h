@@ -1,12 +1,15 @@
 // The user's choices and settings: language, theme, company, store, affiliate and the pickers' temporary values.
 #pragma once
 
+#include "core/tables/theme_tables.h"
+#include "languages/languages.h"
+
 #include <QString>
 #include <optional>
 
 // Rows of the language and theme tables that a fresh installation starts with.
-inline constexpr int defaultLanguageRow = 1;
-inline constexpr int defaultThemeRow = 0;
+inline constexpr int defaultLanguageRow = languageIndex(defaultLanguage);
+inline constexpr int defaultThemeRow = static_cast<int>(Theme::Dark);
 
 struct UserState {
     int language = defaultLanguageRow;

@@ -106,7 +106,7 @@ enum class Operation : int {
     GetObjectsToVisitByDate = 98,
 };
 
-inline constexpr int operationCount = 99;
+inline constexpr int operationCount = static_cast<int>(Operation::GetObjectsToVisitByDate) + 1;
 
 // The server an operation goes to: the business server, the configuration server or the fiscal-printer service.
 enum class OperationType { AspData, PhpData, FiscalData };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tables/bilingual_name.h"
+#include "core/texts/labels.h"
 
 #include <array>
 
@@ -37,10 +38,10 @@ enum class LotMethod : int { Automatically, OneLot, FromOldest, WithoutLot };
 
 // The trailing blanks of two Bulgarian names are kept: stored line names were written with them.
 inline constexpr std::array<LotMethodRow, 4> basketLotsList{{
-    {0, "auto", true, false, {"Automatically", "Автоматично "}},
-    {1, "one", true, false, {"One lot", "От една партида"}},
-    {2, "old", true, false, {"From the oldest/s", "От най-старата/ите "}},
-    {3, "", true, true, {"Without lot", "Без партида"}},
+    {static_cast<int>(LotMethod::Automatically), "auto", true, false, {"Automatically", "Автоматично "}},
+    {static_cast<int>(LotMethod::OneLot), "one", true, false, {"One lot", "От една партида"}},
+    {static_cast<int>(LotMethod::FromOldest), "old", true, false, {"From the oldest/s", "От най-старата/ите "}},
+    {static_cast<int>(LotMethod::WithoutLot), "", true, true, {"Without lot", "Без партида"}},
 }};
 
 // One result of a visit; the ids are single digits, joined by "," in the open visit.
@@ -142,7 +143,7 @@ enum class CustomValueShown { Code, Description, CodeAndDescription };
 struct CustomPropertyRow {
     int index;
     const char* propertyId;
-    int captionLabel; // row of the caption in the texts table
+    Label captionLabel;
     CustomValueShown valueType;
     const char* valueTypeText;
 };
@@ -150,10 +151,14 @@ struct CustomPropertyRow {
 enum class CustomProperty : int { TypeOfExpenditure, Trader, BranchCode, MethodOfDelivery };
 
 inline constexpr std::array<CustomPropertyRow, 4> customPropertiesList{{
-    {0, "1dba5c52-4dad-4751-b706-716f790ace72", 272, CustomValueShown::Code, "d_value"},
-    {1, "ddb3d9de-131c-4c56-bbaf-5e94523f67ce", 295, CustomValueShown::Description, "d_desc"},
-    {2, "124fdb8d-6c28-4380-a294-c6f2fe84085b", 296, CustomValueShown::CodeAndDescription, "d_value,d_desc"},
-    {3, "10fb6843-1905-4625-b058-fd129cee327e", 319, CustomValueShown::Code, "d_value"},
+    {static_cast<int>(CustomProperty::TypeOfExpenditure), "1dba5c52-4dad-4751-b706-716f790ace72",
+        Label::ExpenditureType, CustomValueShown::Code, "d_value"},
+    {static_cast<int>(CustomProperty::Trader), "ddb3d9de-131c-4c56-bbaf-5e94523f67ce", Label::Trader,
+        CustomValueShown::Description, "d_desc"},
+    {static_cast<int>(CustomProperty::BranchCode), "124fdb8d-6c28-4380-a294-c6f2fe84085b", Label::BranchCode,
+        CustomValueShown::CodeAndDescription, "d_value,d_desc"},
+    {static_cast<int>(CustomProperty::MethodOfDelivery), "10fb6843-1905-4625-b058-fd129cee327e", Label::DeliveryMethod,
+        CustomValueShown::Code, "d_value"},
 }};
 
 // The first status row with this status number, or none.

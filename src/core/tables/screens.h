@@ -111,13 +111,13 @@ enum class Screen : int {
     UnpaidInvoicesByClientSearch = 99,
 };
 
-inline constexpr int screenCount = 100;
+inline constexpr int screenCount = static_cast<int>(Screen::UnpaidInvoicesByClientSearch) + 1;
 
 // One row of the screen table. Navigation calls `build` before the slide and the old screen's `remove` after it;
 // both are filled in when the application wires its areas together. `scrollY` is where the screen's list stood
 // when the screen was last left.
 struct ScreenEntry {
-    int index;
+    Screen index;
     const char* label;
     std::optional<double> scrollY;
     void (*build)(Core&) = nullptr;

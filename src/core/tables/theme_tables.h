@@ -11,15 +11,15 @@ enum class Theme : int { Dark, Light };
 
 // `id` names the theme's colour column; `linkage` ends the symbol name of every drawn element of the theme.
 struct ThemeRow {
-    int index;
+    Theme index;
     const char* id;
     const char* linkage;
     BilingualName name;
 };
 
 inline constexpr std::array<ThemeRow, 2> uiThemesList{{
-    {0, "theme_dark", "ThemeDark", {"Dark", "Тъмна"}},
-    {1, "theme_light", "ThemeLight", {"Light", "Светла"}},
+    {Theme::Dark, "theme_dark", "ThemeDark", {"Dark", "Тъмна"}},
+    {Theme::Light, "theme_light", "ThemeLight", {"Light", "Светла"}},
 }};
 
 // The rows of the colour table, by what they colour.
@@ -41,7 +41,7 @@ enum class ThemeColour : int {
 // One colour row: a 0xRRGGBB colour per theme, except the overlay's opacity (a fraction) and the field caption
 // colour (a "#rrggbb" text, the form a formatted text's font colour takes).
 struct ThemeColourRow {
-    int index;
+    ThemeColour index;
     std::uint32_t dark = 0;
     std::uint32_t light = 0;
     double opacityDark = 0;
@@ -51,18 +51,18 @@ struct ThemeColourRow {
 };
 
 inline constexpr std::array<ThemeColourRow, 12> uiThemeColorsList{{
-    {0, 0x272727, 0xefefef},
-    {1, 0x212121, 0xdddddd},
-    {2, 0x111111, 0xf2f2f2},
-    {3, 0x0099cc, 0x0099cc},
-    {4, 0x303030, 0xf5f5f5},
-    {5, 0x111111, 0xf2f2f2},
-    {6, 0x000000, 0x000000},
-    {7, 0, 0, 0.6, 0.4},
-    {8, 0x414141, 0xaeaeae},
-    {9, 0xffffff, 0x222222},
-    {10, 0, 0, 0, 0, "#bebebe", "#777777"},
-    {11, 0x282828, 0xefefef},
+    {ThemeColour::DialogButton, 0x272727, 0xefefef},
+    {ThemeColour::ActionBarButton, 0x212121, 0xdddddd},
+    {ThemeColour::ListRow, 0x111111, 0xf2f2f2},
+    {ThemeColour::Pressed, 0x0099cc, 0x0099cc},
+    {ThemeColour::OptionsMenuEntry, 0x303030, 0xf5f5f5},
+    {ThemeColour::ScreenBackground, 0x111111, 0xf2f2f2},
+    {ThemeColour::Overlay, 0x000000, 0x000000},
+    {ThemeColour::OverlayOpacity, 0, 0, 0.6, 0.4},
+    {ThemeColour::ScrollBar, 0x414141, 0xaeaeae},
+    {ThemeColour::NativeInputText, 0xffffff, 0x222222},
+    {ThemeColour::FieldCaption, 0, 0, 0, 0, "#bebebe", "#777777"},
+    {ThemeColour::DialogTitleFade, 0x282828, 0xefefef},
 }};
 
 const ThemeRow& themeRow(Theme theme);

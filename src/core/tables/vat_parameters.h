@@ -25,18 +25,6 @@ struct BranchCodeValue {
 // A typed text, the VAT-registered flag, or a picked branch code.
 using VatParameterValue = std::variant<QString, bool, BranchCodeValue>;
 
-struct VatParameter {
-    int index;
-    const char* name; // the key of the row and the request field that carries its value
-    VatParameterType type;
-    VatParameterAccount client;
-    bool visible;
-    bool canBeSet; // required: the caption gets " *" and the form will not send while it is empty
-    bool canBeClear;
-    VatParameterValue value;
-    BilingualName caption;
-};
-
 // The rows by field.
 enum class VatField : int {
     CompanyName,
@@ -72,7 +60,19 @@ enum class VatField : int {
     EditLocationContactPerson,
 };
 
-inline constexpr int vatParameterCount = 31;
+struct VatParameter {
+    VatField index;
+    const char* name; // the key of the row and the request field that carries its value
+    VatParameterType type;
+    VatParameterAccount client;
+    bool visible;
+    bool canBeSet; // required: the caption gets " *" and the form will not send while it is empty
+    bool canBeClear;
+    VatParameterValue value;
+    BilingualName caption;
+};
+
+inline constexpr int vatParameterCount = static_cast<int>(VatField::EditLocationContactPerson) + 1;
 
 using VatParametersList = std::array<VatParameter, vatParameterCount>;
 

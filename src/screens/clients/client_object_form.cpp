@@ -13,6 +13,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int branchCodeProperty = 2;
+constexpr auto branchCodeRow = static_cast<std::size_t>(CustomProperty::BranchCode);
 
 using Types = std::span<const VatParameterType>;
 constexpr std::array clientTypes{VatParameterType::Client};
@@ -88,7 +89,7 @@ void countryDefault(Core& core)
 
 QString shownValue(const Core& core, const VatParameter& row)
 {
-    if (static_cast<VatField>(row.index) == VatField::CompanyCountry)
+    if (row.index == VatField::CompanyCountry)
         return nodeText(loginEntry(core, LoginList::Countries, text(row.value)));
     return vatParameterShownText(row.value);
 }
@@ -114,7 +115,7 @@ bool isBranchCode(VatField field)
 
 void branchCodeValuesLoad(Core& core)
 {
-    core.clientAdmin.currentCustomProperty = branchCodeProperty;
+    core.clientAdmin.currentCustomProperty = CustomProperty::BranchCode;
     core.navigation.nextScreen = Screen::CustomPropertyValues;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, Operation::GetCustomPropertyValues, true);
@@ -122,10 +123,10 @@ void branchCodeValuesLoad(Core& core)
 
 void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)
 {
-    const VatField field = static_cast<VatField>(row.index);
+    const VatField field = row.index;
     const bool picked = std::holds_alternative<BranchCodeValue>(row.value);
     if (field == VatField::LocationBranchCode && picked)
-        core.customProperties.rows[branchCodeProperty].valueId = std::get<BranchCodeValue>(row.value).dId;
+        core.customProperties.rows[branchCodeRow].valueId = std::get<BranchCodeValue>(row.value).dId;
     const QString shown = shownValue(core, row);
     QString caption = QString::fromUtf8(row.caption.in(languageId(core).toStdString()));
     if (row.canBeSet)
@@ -143,10 +144,8 @@ void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)
             core, {.nextScreen = Screen::Note, .type = ChangeType::Forward, .currentVatParameter = row.index});
     const bool deletable = !shown.isEmpty() && field != VatField::CompanyCountry && !(isBranchCode(field) && picked);
     if (deletable)
-        description.rightIcons.push_back(RowIcon{QStringLiteral("delete"),
-            warningScreenFromButton(core, Message::RemoveEnteredContent,
-                rebuildAfter(core, [&core, field] { clientObjectFieldClear(core, field); })),
-            {}, {}});
+        description.rightIcons.push_back(headerClearIcon(core, Message::RemoveEnteredContent,
+            rebuildAfter(core, [&core, field] { clientObjectFieldClear(core, field); })));
     if (isAddress(field))
         description.rightIcons.push_back(
             RowIcon{QStringLiteral("gps_location"), [&core] { gpsLocationAsk(core); }, {}, {}});
@@ -266,23 +265,17 @@ void addClientScreenBuild(Core& core)
 
     groupBuild(core, list, labelOf(core, Label::Client));
     VatParameter& vatNumber = vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyVatNumber);
-    RowDescription vatCompany;
-    vatCompany.type = RowType::Label;
-    vatCompany.label = Markup::plain(labelOf(core, Label::CompanyRegisteredForVat));
-    vatCompany.showFullLabel = true;
-    vatCompany.control = RowControl::Checkbox;
-    vatCompany.selected = vatNumber.canBeSet;
-    vatCompany.name = QStringLiteral("vat_company");
-    vatCompany.onSelect = [&core](bool ticked) {
-        consoleLine(core, QStringLiteral("Add client screen: is vat company"));
-        VatParametersList& fields = core.clientAdmin.vatParametersList;
-        vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
-        vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
-        vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
-        sharedObjectSet(core);
-        changeScreenTo(core, Screen::AddClient, ChangeType::None);
-    };
-    listBuild(core, list, vatCompany);
+    listBuild(core, list,
+        headerCheckRow(core, Label::CompanyRegisteredForVat, vatNumber.canBeSet, QStringLiteral("vat_company"),
+            [&core](bool ticked) {
+                consoleLine(core, QStringLiteral("Add client screen: is vat company"));
+                VatParametersList& fields = core.clientAdmin.vatParametersList;
+                vatParameter(fields, VatField::CompanyVatNumber).visible = ticked;
+                vatParameter(fields, VatField::CompanyVatNumber).canBeSet = ticked;
+                vatParameter(fields, VatField::CompanyIsVatRegistered).value = ticked;
+                sharedObjectSet(core);
+                changeScreenTo(core, Screen::AddClient, ChangeType::None);
+            }));
     fieldRowsBuild(core, list, clientTypes);
     groupBuild(core, list, labelOf(core, Label::Object));
     fieldRowsBuild(core, list, objectTypes());
@@ -304,14 +297,9 @@ void addObjectScreenBuild(Core& core)
     const QString& clientId = core.clientAdmin.addClientSelectedClient;
     const QString name = clientId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
                                             : nodeText(loginEntry(core, LoginList::Clients, clientId).child("n"));
-    RowDescription client;
-    client.type = RowType::LabelSubLabel;
-    client.label = Markup::plain(labelOf(core, Label::Client));
-    client.subLabel = Markup::plain(name.toLower());
-    client.showFullLabel = true;
-    client.name = QStringLiteral("client");
-    client.onTap = changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward});
-    listBuild(core, list, client);
+    headerRowBuild(core, list,
+        {Label::Client, name, changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}),
+            std::nullopt, QStringLiteral("client")});
     groupBuild(core, list, labelOf(core, Label::Object));
     fieldRowsBuild(core, list, objectTypes());
     formEnd(core, content);
@@ -352,7 +340,7 @@ void clientObjectFieldClear(Core& core, VatField field)
     VatParametersList& fields = core.clientAdmin.vatParametersList;
     vatParameter(fields, field).value = QString();
     if (field == VatField::LocationBranchCode || field == VatField::EditLocationBranchCode)
-        core.customProperties.rows[branchCodeProperty].valueId.clear();
+        core.customProperties.rows[branchCodeRow].valueId.clear();
     if (field == VatField::LocationAddress) {
         vatParameter(fields, VatField::LocationGpsLatitude).value = QString();
         vatParameter(fields, VatField::LocationGpsLongitude).value = QString();
@@ -369,8 +357,8 @@ void addClientScreenClear(Core& core, bool rebuild)
     VatParametersList& fields = core.clientAdmin.vatParametersList;
     for (VatParameter& row : fields)
         if (row.canBeClear && typeIn(row, newClientTypes))
-            row.value = row.index == static_cast<int>(VatField::CompanyIsVatRegistered) ? VatParameterValue(true)
-                                                                                        : VatParameterValue(QString());
+            row.value = row.index == VatField::CompanyIsVatRegistered ? VatParameterValue(true)
+                                                                      : VatParameterValue(QString());
     vatParameter(fields, VatField::CompanyVatNumber).visible = true;
     vatParameter(fields, VatField::CompanyVatNumber).canBeSet = true;
     vatParameter(fields, VatField::CompanyIsVatRegistered).value = true;
@@ -419,6 +407,6 @@ void editObjectScreenLoad(Core& core, const QString& objectId)
     const BranchCodeValue code{nodeText(codes.child("branch_code")), nodeText(codes.child("branch_code_desc")),
         nodeText(codes.child("branch_code_value_id"))};
     vatParameter(fields, VatField::EditLocationBranchCode).value = code;
-    core.customProperties.rows[branchCodeProperty].valueId = code.dId;
+    core.customProperties.rows[branchCodeRow].valueId = code.dId;
     sharedObjectSet(core);
 }

@@ -100,8 +100,7 @@ void requestGetGpsCoordinatesByAddressLoaded(Core& core)
         setField(core, VatField::EditLocationGpsLatitude, latitude);
         setField(core, VatField::EditLocationGpsLongitude, longitude);
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void requestCreateClientLoaded(Core& core)

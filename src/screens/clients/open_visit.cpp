@@ -11,6 +11,7 @@
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/kinds/choice_screen.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -53,27 +54,13 @@ void saveAndRebuild(Core& core)
     changeScreenTo(core, Screen::OpenVisit, ChangeType::None);
 }
 
-RowDescription visitRow(Core& core, Label label, const QString& name, const QString& value, Action onTap)
+// The "delete" icon of a visit row: once confirmed, the value goes and the screen is saved and built again.
+std::optional<RowIcon> deleteIcon(Core& core, Message confirm, std::function<void()> clear)
 {
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(labelOf(core, label));
-    row.subLabel = Markup::plain(value.toLower());
-    row.showFullLabel = true;
-    row.name = name;
-    row.onTap = std::move(onTap);
-    return row;
-}
-
-void deleteIcon(Core& core, RowDescription& row, Message confirm, std::function<void()> clear)
-{
-    row.rightIcons.push_back(RowIcon{QStringLiteral("delete"),
-        warningScreenFromButton(core, confirm,
-            [&core, clear = std::move(clear)] {
-                clear();
-                saveAndRebuild(core);
-            }),
-        {}, {}});
+    return headerClearIcon(core, confirm, [&core, clear = std::move(clear)] {
+        clear();
+        saveAndRebuild(core);
+    });
 }
 
 // A stamp row: set once through the position, then it only says so.
@@ -127,56 +114,56 @@ void openVisitScreenBuild(Core& core)
     const QString notEntered = labelOf(core, Label::NotEnteredNeuter);
 
     groupBuild(core, list, labelOf(core, Label::Client));
-    RowDescription client = visitRow(core, Label::Client, QStringLiteral("client"),
-        visit.client.isEmpty() ? notSelected : nameOf(core, LoginList::Clients, visit.client),
-        changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}));
-    if (!visit.client.isEmpty())
-        deleteIcon(core, client, Message::VisitRemoveClientAndObject, [&core] {
-            log(core, "Open visit screen: client clear");
-            core.documents.openVisit.client.clear();
-            core.documents.openVisit.clientObject.clear();
-        });
-    listBuild(core, list, client);
-    listBuild(core, list,
-        visitRow(core, Label::Object, QStringLiteral("object"),
+    headerRowBuild(core, list,
+        {Label::Client, visit.client.isEmpty() ? notSelected : nameOf(core, LoginList::Clients, visit.client),
+            changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}),
+            visit.client.isEmpty() ? std::nullopt
+                                   : deleteIcon(core, Message::VisitRemoveClientAndObject,
+                                       [&core] {
+                                           log(core, "Open visit screen: client clear");
+                                           core.documents.openVisit.client.clear();
+                                           core.documents.openVisit.clientObject.clear();
+                                       }),
+            QStringLiteral("client")});
+    headerRowBuild(core, list,
+        {Label::Object,
             visit.clientObject.isEmpty() ? notSelected : nameOf(core, LoginList::Objects, visit.clientObject),
-            changeScreenAction(core, {.nextScreen = Screen::ClientsObjects, .type = ChangeType::Forward})));
+            changeScreenAction(core, {.nextScreen = Screen::ClientsObjects, .type = ChangeType::Forward}), std::nullopt,
+            QStringLiteral("object")});
 
     groupBuild(core, list, labelOf(core, Label::Parameters));
-    RowDescription onTheSpot;
-    onTheSpot.type = RowType::Label;
-    onTheSpot.label = Markup::plain(labelOf(core, Label::OnSiteAtCustomer));
-    onTheSpot.showFullLabel = true;
-    onTheSpot.control = RowControl::Checkbox;
-    onTheSpot.selected = visit.onTheSpot;
-    onTheSpot.name = QStringLiteral("on_the_spot");
-    onTheSpot.onSelect = [&core](bool ticked) {
-        log(core, "Open visit screen: set on the spot");
-        core.documents.openVisit.onTheSpot = ticked;
-        sharedObjectSet(core);
-    };
-    listBuild(core, list, onTheSpot);
     listBuild(core, list,
-        visitRow(core, Label::Beginning, QStringLiteral("start"), stampText(core, visit.startTime),
-            stampAction(core, visit.startTime.has_value(), Message::ConfirmVisitStart, "start")));
-    listBuild(core, list,
-        visitRow(core, Label::End, QStringLiteral("end"), stampText(core, visit.endTime),
-            stampAction(core, visit.endTime.has_value(), Message::ConfirmVisitEnd, "end")));
-    RowDescription note
-        = visitRow(core, Label::Note, QStringLiteral("note"), visit.note.isEmpty() ? notEntered : visit.note,
-            changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward}));
-    if (!visit.note.isEmpty())
-        deleteIcon(core, note, Message::RemoveEnteredContent, [&core] { core.documents.openVisit.note.clear(); });
-    listBuild(core, list, note);
-    RowDescription result = visitRow(core, Label::Result, QStringLiteral("result"),
-        visit.result.isEmpty() ? notSelected : resultNames(core, visit.result),
-        changeScreenAction(core, {.nextScreen = Screen::Result, .type = ChangeType::Forward}));
-    if (!visit.result.isEmpty())
-        deleteIcon(core, result, Message::RemoveVisitResult, [&core] {
-            log(core, "Open visit screen: result clear");
-            core.documents.openVisit.result.clear();
-        });
-    listBuild(core, list, result);
+        headerCheckRow(
+            core, Label::OnSiteAtCustomer, visit.onTheSpot, QStringLiteral("on_the_spot"), [&core](bool ticked) {
+                log(core, "Open visit screen: set on the spot");
+                core.documents.openVisit.onTheSpot = ticked;
+                sharedObjectSet(core);
+            }));
+    headerRowBuild(core, list,
+        {Label::Beginning, stampText(core, visit.startTime),
+            stampAction(core, visit.startTime.has_value(), Message::ConfirmVisitStart, "start"), std::nullopt,
+            QStringLiteral("start")});
+    headerRowBuild(core, list,
+        {Label::End, stampText(core, visit.endTime),
+            stampAction(core, visit.endTime.has_value(), Message::ConfirmVisitEnd, "end"), std::nullopt,
+            QStringLiteral("end")});
+    headerRowBuild(core, list,
+        {Label::Note, visit.note.isEmpty() ? notEntered : visit.note,
+            changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward}),
+            visit.note.isEmpty()
+                ? std::nullopt
+                : deleteIcon(core, Message::RemoveEnteredContent, [&core] { core.documents.openVisit.note.clear(); }),
+            QStringLiteral("note")});
+    headerRowBuild(core, list,
+        {Label::Result, visit.result.isEmpty() ? notSelected : resultNames(core, visit.result),
+            changeScreenAction(core, {.nextScreen = Screen::Result, .type = ChangeType::Forward}),
+            visit.result.isEmpty() ? std::nullopt
+                                   : deleteIcon(core, Message::RemoveVisitResult,
+                                       [&core] {
+                                           log(core, "Open visit screen: result clear");
+                                           core.documents.openVisit.result.clear();
+                                       }),
+            QStringLiteral("result")});
     scrollCheck(core, ScrollKind::Static);
 }
 
@@ -222,8 +209,7 @@ void resultScreenBuild(Core& core)
                         if (chosen.contains(QString::number(row.id)))
                             ids << QString::number(row.id);
                     core.documents.openVisit.result = ids.join(u',');
-                    sharedObjectSet(core);
-                    actionBarBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .area = QStringLiteral("Result screen"),
         });

@@ -9,6 +9,7 @@
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/kinds/choice_screen.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -37,18 +38,6 @@ const VatCountryRow* chosenCountry(const Core& core)
     return &vatCountryCodeList[static_cast<std::size_t>(index)];
 }
 
-RowDescription searchRow(Core& core, Label label, const QString& name, const QString& value, Action onTap)
-{
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(labelOf(core, label));
-    row.subLabel = Markup::plain(value.toLower());
-    row.showFullLabel = true;
-    row.name = name;
-    row.onTap = std::move(onTap);
-    return row;
-}
-
 } // namespace
 
 void vatSearchScreenBuild(Core& core)
@@ -61,25 +50,23 @@ void vatSearchScreenBuild(Core& core)
     scrollBuild(core);
 
     const VatCountryRow* country = chosenCountry(core);
-    listBuild(core, list,
-        searchRow(core, Label::CountryCode, QStringLiteral("country"),
-            country ? countryText(core, *country) : labelOf(core, Label::NotSelectedMasculine),
-            changeScreenAction(core, {.nextScreen = Screen::VatCountryCode, .type = ChangeType::Forward})));
+    headerRowBuild(core, list,
+        {Label::CountryCode, country ? countryText(core, *country) : labelOf(core, Label::NotSelectedMasculine),
+            changeScreenAction(core, {.nextScreen = Screen::VatCountryCode, .type = ChangeType::Forward}), std::nullopt,
+            QStringLiteral("country")});
 
     const QString& number = core.clientAdmin.vatSearchNumber;
-    RowDescription numberRow = searchRow(core, Label::DocumentNumber, QStringLiteral("number"),
-        number.isEmpty() ? labelOf(core, Label::NotEnteredMasculine) : number,
-        changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward}));
-    if (!number.isEmpty())
-        numberRow.rightIcons.push_back(RowIcon{QStringLiteral("delete"),
-            warningScreenFromButton(core, Message::RemoveEnteredContent,
-                [&core] {
-                    core.clientAdmin.vatSearchNumber.clear();
-                    sharedObjectSet(core);
-                    changeScreenTo(core, Screen::VatSearch, ChangeType::None);
-                }),
-            {}, {}});
-    listBuild(core, list, numberRow);
+    headerRowBuild(core, list,
+        {Label::DocumentNumber, number.isEmpty() ? labelOf(core, Label::NotEnteredMasculine) : number,
+            changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward}),
+            number.isEmpty() ? std::nullopt
+                             : headerClearIcon(core, Message::RemoveEnteredContent,
+                                 [&core] {
+                                     core.clientAdmin.vatSearchNumber.clear();
+                                     sharedObjectSet(core);
+                                     changeScreenTo(core, Screen::VatSearch, ChangeType::None);
+                                 }),
+            QStringLiteral("number")});
 
     RowDescription search;
     search.type = RowType::Label;
@@ -152,8 +139,7 @@ void countryScreenBuild(Core& core)
                 [&core](const Choice& choice) {
                     consoleLine(core, QStringLiteral("Country screen: set"));
                     vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyCountry).value = choice.id;
-                    sharedObjectSet(core);
-                    actionBarBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .onRefresh = [&core] { dataControlRefresh(core, Operation::Login); },
             .area = QStringLiteral("Country screen"),

@@ -3,22 +3,17 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
+#include "screens/reports/period_report_screens.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/console.h"
 #include "ui/kinds/caption_card_screen.h"
-#include "ui/kinds/period_list_screen.h"
-#include "ui/lists/search_bar.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
-
-const QString area = QStringLiteral("Visits screen");
-const QString filtersArea = QStringLiteral("Visits screen filters");
 
 QString text(pugi::xml_node node, const char* name)
 {
@@ -63,32 +58,37 @@ std::vector<pugi::xml_node> visitsWithNames(Core& core)
     return visits;
 }
 
+const PeriodReportScreens visitsReport{
+    .area = QStringLiteral("Visits screen"),
+    .title = Label::Visits,
+    .operation = Operation::GetVisitsByPeriod,
+    .filters = Screen::VisitsFilters,
+    .report = PeriodReport::Visits,
+    .totals = true,
+};
+
+RowDescription visitRow(Core& core, pugi::xml_node visit)
+{
+    RowDescription row;
+    row.type = RowType::LabelTwoSubLabels;
+    row.label = Markup::plain(text(visit, "d"));
+    const QString sub = childText(visit, "client_name") + QStringLiteral(", ") + childText(visit, "object_name") + u'\n'
+        + labelOf(core, Label::OnSiteAtCustomer) + QStringLiteral(": ") + childText(visit, "on_the_spot_name");
+    row.subLabel = Markup::plain(sub.toLower());
+    row.showFullLabel = true;
+    row.onTap = [&core, id = text(visit, "i")] { closedVisitScreenViewVisit(core, id); };
+    return row;
+}
+
 ListDescription visitsList(Core& core)
 {
-    auto visits = std::make_shared<std::vector<pugi::xml_node>>(visitsWithNames(core));
-    ListDescription description;
-    description.type = RowType::LabelTwoSubLabels;
-    description.count = static_cast<int>(visits->size());
-    description.area = area;
-    description.row = [&core, visits](int index) {
-        const pugi::xml_node visit = visits->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = RowType::LabelTwoSubLabels;
-        row.label = Markup::plain(text(visit, "d"));
-        const QString sub = childText(visit, "client_name") + QStringLiteral(", ") + childText(visit, "object_name")
-            + u'\n' + labelOf(core, Label::OnSiteAtCustomer) + QStringLiteral(": ")
-            + childText(visit, "on_the_spot_name");
-        row.subLabel = Markup::plain(sub.toLower());
-        row.showFullLabel = true;
-        row.onTap = [&core, id = text(visit, "i")] { closedVisitScreenViewVisit(core, id); };
-        return row;
-    };
-    description.searchText = [visits](int index) {
-        const pugi::xml_node visit = visits->at(static_cast<std::size_t>(index));
-        return text(visit, "d") + u'\n' + childText(visit, "client_name") + u'\n' + childText(visit, "object_name")
-            + u'\n' + childText(visit, "on_the_spot_name");
-    };
-    return description;
+    return periodListOfRecords(
+        visitsWithNames(core), RowType::LabelTwoSubLabels,
+        [&core](pugi::xml_node visit) { return visitRow(core, visit); },
+        [](pugi::xml_node visit) {
+            return text(visit, "d") + u'\n' + childText(visit, "client_name") + u'\n' + childText(visit, "object_name")
+                + u'\n' + childText(visit, "on_the_spot_name");
+        });
 }
 
 pugi::xml_node keptVisit(Core& core)
@@ -116,43 +116,22 @@ Markup resultLines(const Core& core, const QString& ids)
 
 void visitsScreenBuild(Core& core)
 {
-    periodListScreenBuild(core,
-        {
-            .title = Markup::plain(labelOf(core, Label::Visits)),
-            .icons =
-                {
-                    IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
-                    IconEntry{QStringLiteral("info"), changeScreenAction(core, {.nextScreen = Screen::Total})},
-                    IconEntry{
-                        QStringLiteral("filter"), changeScreenAction(core, {.nextScreen = Screen::VisitsFilters})},
-                    IconEntry{QStringLiteral("refresh"),
-                        [&core] { dataControlRefresh(core, Operation::GetVisitsByPeriod); }},
-                },
-            .list = visitsList(core),
-        });
+    periodReportListBuild(core, visitsReport, visitsList(core));
 }
 
 void visitsScreenRemove(Core& core)
 {
-    periodListScreenRemove(core, area);
+    periodReportListRemove(core, visitsReport);
 }
 
 void visitsScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core,
-        {
-            .area = filtersArea,
-            .title
-            = Markup::plain(labelOf(core, Label::Visits) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-            .report = PeriodReport::Visits,
-            .send = [&core] { dataControlSend(core, Operation::GetVisitsByPeriod); },
-            .limit = {},
-        });
+    periodReportFiltersBuild(core, visitsReport);
 }
 
 void visitsScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, filtersArea);
+    periodReportFiltersRemove(core, visitsReport);
 }
 
 void closedVisitScreenViewVisit(Core& core, const QString& id)

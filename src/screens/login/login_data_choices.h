@@ -14,7 +14,7 @@ struct ProfileEntry {
     QString name;
 };
 
-// The build's point-of-sale affiliate rule: with `n18` on and switch 60 off, a point of sale sees only its
+// The build's point-of-sale affiliate rule: with `n18` on and Switch::AllAffiliates off, a point of sale sees only its
 // point-of-sale affiliates and any other installation only the others.
 struct AffiliateRule {
     bool pos = false;

@@ -11,11 +11,12 @@
 
 enum class MenuAction {
     Open, // changes forward to `target`
-    Locked, // the account does not allow it: toast of label 128, or no row while switch 46 is on
-    Unset, // company, store or affiliate not chosen yet: toast of label 48
-    NotYet, // toast of label 47
-    Logout, // asks with message 7, then signs out
-    Exit, // asks with message 8, then signs out keeping the login and ends the application
+    Locked, // the account does not allow it: toast of Label::FeatureNotAvailableForYou, or no row while
+            // Switch::LeaveOutLocked is on
+    Unset, // company, store or affiliate not chosen yet: toast of Label::PleaseSelectCompanyWarehouseAffiliate
+    NotYet, // toast of Label::FeatureNotAvailableYet
+    Logout, // asks with Message::ConfirmLogout, then signs out
+    Exit, // asks with Message::ConfirmExit, then signs out keeping the login and ends the application
 };
 
 struct MenuEntry {
@@ -31,11 +32,11 @@ struct MenuContext {
     bool profileChosen = false; // company, store and affiliate all chosen
     bool pos = false;
     bool visitUser = false; // the user name is one of the deployment's Visit users
-    bool paymentLocked = false; // switch 21
-    bool offerAllowed = false; // switch 27
-    bool messagesAllowed = false; // switch 29
-    bool visitAllowed = false; // switch 43
-    bool clientsLocked = false; // switch 52
+    bool paymentLocked = false; // Switch::PaymentsLocked
+    bool offerAllowed = false; // Switch::Offers
+    bool messagesAllowed = false; // Switch::Messages
+    bool visitAllowed = false; // Switch::Visits
+    bool clientsLocked = false; // Switch::ClientAndObjectLocked
 };
 
 std::vector<MenuEntry> menuEntries(const MenuContext& context);

@@ -11,6 +11,7 @@
 #include "ui/console.h"
 #include "ui/display_layers.h"
 #include "ui/kinds/choice_screen.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -137,30 +138,18 @@ void printersScreenBuild(Core& core)
         const QString chosen = fiscal.id.isEmpty()
             ? labelOf(core, Label::NotSelectedMasculine)
             : fiscal.manufacturer + QStringLiteral(" - ") + fiscal.model + QStringLiteral(" | ") + fiscal.id;
-        RowDescription row;
-        row.type = RowType::LabelSubLabel;
-        row.label = Markup::plain(labelOf(core, Label::Fiscal));
-        row.subLabel = Markup::plain(chosen.toLower());
-        row.showFullLabel = true;
-        row.onTap = [&core] { printersScreenGetFiscalPrinters(core); };
-        row.name = QStringLiteral("fiscal");
-        listBuild(core, rows, row);
+        headerRowBuild(core, rows,
+            {Label::Fiscal, chosen, [&core] { printersScreenGetFiscalPrinters(core); }, std::nullopt,
+                QStringLiteral("fiscal")});
     }
     const int printer = std::clamp(core.user.printer, 0, static_cast<int>(printersList.size()) - 1);
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(labelOf(core, Label::NonFiscal));
-    row.subLabel = Markup::plain(
-        QString::fromUtf8(printersList[static_cast<std::size_t>(printer)].name.in(languageIdOf(core))).toLower());
-    row.showFullLabel = true;
-    row.onTap = changeScreenAction(core, {.nextScreen = Screen::Printer, .type = ChangeType::Forward});
-    row.name = QStringLiteral("non_fiscal");
-    listBuild(core, rows, row);
+    headerRowBuild(core, rows,
+        {Label::NonFiscal,
+            QString::fromUtf8(printersList[static_cast<std::size_t>(printer)].name.in(languageIdOf(core))),
+            changeScreenAction(core, {.nextScreen = Screen::Printer, .type = ChangeType::Forward}), std::nullopt,
+            QStringLiteral("non_fiscal")});
 
-    rows->setX((content->width() - rows->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, rows);
 }
 
 void printersScreenRemove(Core& core)

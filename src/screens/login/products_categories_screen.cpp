@@ -31,8 +31,7 @@ void productsCategoriesScreenSet(Core& core, const QStringList& tickedIds)
 {
     consoleLine(core, QStringLiteral("Products categories screen: set"));
     core.user.productsCategories = productCategoriesJoined(tickedIds);
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void productsCategoriesScreenRemove(Core& core)

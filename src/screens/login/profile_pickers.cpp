@@ -43,13 +43,6 @@ AffiliateRule affiliateRule(const Core& core)
         .switch60 = switchOn(core, Switch::AllAffiliates)};
 }
 
-// Stores the setting and returns to the screen the picker came from.
-void keepAndGoBack(Core& core)
-{
-    sharedObjectSet(core);
-    actionBarBack(core);
-}
-
 } // namespace
 
 void companyScreenBuild(Core& core)
@@ -73,7 +66,7 @@ void companyScreenSet(Core& core, const QString& company)
     // Every change of company is checked again at the end of the way back: a store or affiliate that the new
     // company does not have must not reach a new document.
     core.session.checkPermissions = true;
-    keepAndGoBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void affiliateScreenBuild(Core& core)
@@ -97,7 +90,7 @@ void affiliateScreenSet(Core& core, const QString& affiliate)
 {
     consoleLine(core, QStringLiteral("Affiliate screen: set"));
     core.user.affiliate = affiliate;
-    keepAndGoBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void pickerScreenRemove(Core& core)
@@ -185,7 +178,7 @@ void storeScreenSet(Core& core, const QString& store, bool moveLines)
 {
     consoleLine(core, QStringLiteral("Store screen: set"));
     storeScreenApply(core, store, moveLines);
-    keepAndGoBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void storageLocationsScreenViewStorageLocations(Core& core, const QString& store)
@@ -235,5 +228,5 @@ void storageLocationsScreenSet(Core& core, const QString& location, bool moveLin
 {
     consoleLine(core, QStringLiteral("Storage locations screen: set"));
     storageLocationsScreenApply(core, location, moveLines);
-    keepAndGoBack(core);
+    sharedObjectSetAndGoBack(core);
 }

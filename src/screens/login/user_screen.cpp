@@ -14,6 +14,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
@@ -23,11 +24,6 @@
 #include "utilities/numbers/number_format.h"
 
 namespace {
-
-Markup lower(const QString& text)
-{
-    return Markup::plain(text.toLower());
-}
 
 bool companyChosen(const Core& core)
 {
@@ -42,25 +38,17 @@ std::function<void()> profileRowAction(Core& core, Screen target)
     return changeScreenAction(core, {.nextScreen = target, .type = ChangeType::Forward});
 }
 
-RowDescription opener(Core& core, RowType type, const Markup& label, const Markup& value, Screen target)
+Action forward(Core& core, Screen target)
 {
-    RowDescription row;
-    row.type = type;
-    row.label = label;
-    row.subLabel = value;
-    row.showFullLabel = true;
-    row.onTap = changeScreenAction(core, {.nextScreen = target, .type = ChangeType::Forward});
-    return row;
+    return changeScreenAction(core, {.nextScreen = target, .type = ChangeType::Forward});
 }
 
 RowDescription companyRow(Core& core)
 {
     const QString id = core.user.company.value_or(QString());
     const QString value = id.isEmpty() ? labelOf(core, Label::NotSelectedFeminine) : companyName(core, id);
-    RowDescription row = opener(
-        core, RowType::LabelSubLabel, Markup::plain(labelOf(core, Label::OwnCompany)), lower(value), Screen::Company);
-    row.name = QStringLiteral("company");
-    return row;
+    return headerRow(
+        core, {Label::OwnCompany, value, forward(core, Screen::Company), std::nullopt, QStringLiteral("company")});
 }
 
 RowDescription storeRow(Core& core)
@@ -70,37 +58,28 @@ RowDescription storeRow(Core& core)
     const QString location = core.user.storageLocation;
     const QString locationText = location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
                                                     : storageLocationName(core, store, location);
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(
-        labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation));
-    row.subLabel = lower(storeText + QStringLiteral(" | ") + locationText);
-    row.showFullLabel = true;
-    row.onTap = profileRowAction(core, Screen::Store);
-    row.name = QStringLiteral("store");
-    return row;
+    return headerRow(core,
+        {Label::Warehouse, storeText + QStringLiteral(" | ") + locationText, profileRowAction(core, Screen::Store),
+            std::nullopt, QStringLiteral("store"), true,
+            labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation)});
 }
 
 RowDescription affiliateRow(Core& core)
 {
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(labelOf(core, Label::Affiliate));
-    row.subLabel = lower(affiliateGetName(core, core.user.affiliate.value_or(QString())));
-    row.showFullLabel = true;
-    row.onTap = profileRowAction(core, Screen::Affiliate);
-    row.name = QStringLiteral("affiliate");
-    return row;
+    return headerRow(core,
+        {Label::Affiliate, affiliateGetName(core, core.user.affiliate.value_or(QString())),
+            profileRowAction(core, Screen::Affiliate), std::nullopt, QStringLiteral("affiliate")});
 }
 
-RowDescription categoriesRow(Core& core)
+// A row with only its caption, which opens its screen.
+RowDescription openerRow(const Core& core, Label caption, Action tap, const QString& name)
 {
     RowDescription row;
     row.type = RowType::Label;
-    row.label = Markup::plain(labelOf(core, Label::MyProductCategories));
+    row.label = Markup::plain(labelOf(core, caption));
     row.showFullLabel = true;
-    row.onTap = profileRowAction(core, Screen::ProductsCategories);
-    row.name = QStringLiteral("products_categories");
+    row.onTap = std::move(tap);
+    row.name = name;
     return row;
 }
 
@@ -112,8 +91,7 @@ RowDescription cacheRow(Core& core)
     // The size keeps its unit's case ("MB").
     row.subLabel = Markup::plain(convertBytes(static_cast<double>(cacheFileSize(core))));
     row.showFullLabel = true;
-    row.rightIcons.push_back(RowIcon{.name = QStringLiteral("delete"),
-        .onTap = warningScreenFromButton(core, Message::ConfirmClearCache, [&core] { sqlClearTable(core); })});
+    row.rightIcons.push_back(headerClearIcon(core, Message::ConfirmClearCache, [&core] { sqlClearTable(core); }));
     row.control = RowControl::Checkbox;
     row.selected = core.session.cache;
     row.onSelect = [&core](bool on) { userScreenSetCache(core, on); };
@@ -121,23 +99,9 @@ RowDescription cacheRow(Core& core)
     return row;
 }
 
-RowDescription checkboxRow(
-    Core& core, Label caption, bool selected, std::function<void(bool)> onSelect, const QString& name)
-{
-    RowDescription row;
-    row.type = RowType::Label;
-    row.label = Markup::plain(labelOf(core, caption));
-    row.showFullLabel = true;
-    row.control = RowControl::Checkbox;
-    row.selected = selected;
-    row.onSelect = std::move(onSelect);
-    row.name = name;
-    return row;
-}
-
 std::vector<RowDescription> userScreenRows(Core& core)
 {
-    const bool english = core.user.language == 0;
+    const bool english = languageIsEnglish(core.user.language);
     const ThemeRow& theme = themeRow(currentTheme(core));
     const int availability
         = std::clamp(core.user.getAvailableQuantities, 0, static_cast<int>(getAvailableQuantitiesList.size()) - 1);
@@ -148,32 +112,26 @@ std::vector<RowDescription> userScreenRows(Core& core)
     rows.push_back(companyRow(core));
     rows.push_back(storeRow(core));
     rows.push_back(affiliateRow(core));
-    rows.push_back(categoriesRow(core));
+    rows.push_back(openerRow(core, Label::MyProductCategories, profileRowAction(core, Screen::ProductsCategories),
+        QStringLiteral("products_categories")));
     rows.push_back(cacheRow(core));
-    rows.push_back(opener(core, RowType::LabelSubLabel, Markup::plain(labelOf(core, Label::Language)),
-        lower(QString::fromUtf8(languageRow(core.user.language).label)), Screen::Language));
-    rows.back().name = QStringLiteral("language");
-    rows.push_back(opener(core, RowType::LabelSubLabel, Markup::plain(labelOf(core, Label::InterfaceTheme)),
-        lower(QString::fromUtf8(theme.name.in(languageId))), Screen::UiTheme));
-    rows.back().name = QStringLiteral("ui_theme");
-    rows.push_back(opener(core, RowType::Label, Markup::plain(labelOf(core, Label::Printers)), {}, Screen::Printers));
-    rows.back().name = QStringLiteral("printers");
-    rows.push_back(opener(core, RowType::LabelSubLabel, Markup::plain(labelOf(core, Label::ShowAvailabilityOnSelect)),
-        lower(QString::fromUtf8(availabilityName.in(languageId))), Screen::GetAvailableQuantities));
-    rows.back().name = QStringLiteral("get_available_quantities");
-    rows.push_back(checkboxRow(
-        core, Label::ErrorReporting, core.user.errorReporting,
-        [&core](bool on) { userScreenSetErrorReporting(core, on); }, QStringLiteral("error_reporting")));
-    rows.push_back(checkboxRow(
-        core, Label::HardwarePerformanceStats, core.user.stats, [&core](bool on) { userScreenSetStats(core, on); },
-        QStringLiteral("stats")));
-    RowDescription version;
-    version.type = RowType::LabelSubLabel;
-    version.label = Markup::plain(labelOf(core, Label::ApplicationVersion));
-    version.subLabel = Markup::plain(QString::fromLatin1(AppConstants::appVersionLabel));
-    version.showFullLabel = true;
-    version.name = QStringLiteral("version");
-    rows.push_back(version);
+    rows.push_back(headerRow(core,
+        {Label::Language, QString::fromUtf8(languageRow(core.user.language).label), forward(core, Screen::Language),
+            std::nullopt, QStringLiteral("language")}));
+    rows.push_back(headerRow(core,
+        {Label::InterfaceTheme, QString::fromUtf8(theme.name.in(languageId)), forward(core, Screen::UiTheme),
+            std::nullopt, QStringLiteral("ui_theme")}));
+    rows.push_back(openerRow(core, Label::Printers, forward(core, Screen::Printers), QStringLiteral("printers")));
+    rows.push_back(headerRow(core,
+        {Label::ShowAvailabilityOnSelect, QString::fromUtf8(availabilityName.in(languageId)),
+            forward(core, Screen::GetAvailableQuantities), std::nullopt, QStringLiteral("get_available_quantities")}));
+    rows.push_back(headerCheckRow(core, Label::ErrorReporting, core.user.errorReporting,
+        QStringLiteral("error_reporting"), [&core](bool on) { userScreenSetErrorReporting(core, on); }));
+    rows.push_back(headerCheckRow(core, Label::HardwarePerformanceStats, core.user.stats, QStringLiteral("stats"),
+        [&core](bool on) { userScreenSetStats(core, on); }));
+    rows.push_back(headerRow(core,
+        {Label::ApplicationVersion, QString::fromLatin1(AppConstants::appVersionLabel), {}, std::nullopt,
+            QStringLiteral("version"), false}));
     return rows;
 }
 
@@ -190,10 +148,7 @@ void userScreenBuild(Core& core)
     core.navigation.currentScrollContainer = rows;
     for (const RowDescription& row : userScreenRows(core))
         listBuild(core, rows, row);
-    rows->setX((content->width() - rows->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, rows);
 }
 
 void userScreenRemove(Core& core)

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/tween.h"
 #include "screens/login/login_data_choices.h"
+#include "screens/order/open_order_document.h"
 #include "screens/order/visit_today.h"
 #include "server/account_config.h"
 #include "server/error_reports.h"
@@ -73,7 +74,8 @@ pugi::xml_node findClient(const Core& core, const QString& id)
     return core.dataControls.loginIndex.byId[static_cast<int>(LoginList::Clients)].value(id);
 }
 
-// With switch 63 the day's plan comes from the server; without it each object's weekday and week flags decide.
+// With Switch::ObjectsToVisitFromServer the day's plan comes from the server; without it each object's weekday and week
+// flags decide.
 bool planFromServer(const Core& core)
 {
     return switchOn(core, Switch::ObjectsToVisitFromServer);
@@ -84,7 +86,7 @@ QStringList visitPlan(const Core& core)
     return visitPlanIds(core.dataControls[Operation::GetObjectsToVisitByDate].result);
 }
 
-// The tab order: switch 26 puts "all" first.
+// The tab order: Switch::AllTabFirst puts "all" first.
 int allTab(const Core& core)
 {
     return switchOn(core, Switch::AllTabFirst) ? 0 : 1;
@@ -277,6 +279,17 @@ void pickerBuild(Core& core, std::shared_ptr<PickerState> state, Label title)
     }
 }
 
+// Every record goes on the "all" tab and the day's on the other; from the unpaid-invoices filter the list may open
+// with "select all".
+void pickerOpen(Core& core, std::shared_ptr<PickerState> state, std::vector<pugi::xml_node> all,
+    std::vector<pugi::xml_node> due, Screen source, Label title)
+{
+    state->tabs[allTab(core)] = std::move(all);
+    state->tabs[1 - allTab(core)] = std::move(due);
+    state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
+    pickerBuild(core, state, title);
+}
+
 void keepAndGoBack(Core& core, bool store)
 {
     if (store)
@@ -302,15 +315,35 @@ void unpaidInvoicesFilterTake(Core& core, const QString& client, const QString& 
     core.records.paymentClientObject = object;
 }
 
-OrderDocument* openOrder(Core& core)
+// The chosen client and object go to the document of the screen the picker was opened from; `object` is the
+// record of `objectId` when it is known. Only the unpaid-invoices filter keeps its choice out of the store.
+bool pickedTake(Core& core, Screen source, const QString& client, const QString& objectId, pugi::xml_node object)
 {
-    switch (core.documents.orderType) {
-    case OrderType::Basket:
-        return &core.documents.basket;
-    case OrderType::Offer:
-        return &core.documents.offer;
+    switch (source) {
+    case Screen::OpenOrder:
+        if (OrderDocument* document = openOrderDocument(core)) {
+            openOrderScreenClientClear(core);
+            document->client = client;
+            if (!objectId.isEmpty())
+                openDocumentTakeObject(core, *document, object, client);
+        }
+        return true;
+    case Screen::UnpaidInvoicesByClientFilter:
+        if (client == allId || objectId == allId)
+            unpaidInvoicesFilterTake(core, allId, allId);
+        else
+            unpaidInvoicesFilterTake(core, client, objectId);
+        return false;
+    case Screen::OpenWarehouseReceipt:
+        core.documents.warehouseReceipt.client = client;
+        core.documents.warehouseReceipt.clientObject = objectId;
+        return true;
+    case Screen::OpenVisit:
+        core.documents.openVisit.client = client;
+        core.documents.openVisit.clientObject = objectId;
+        return true;
     default:
-        return nullptr;
+        return true;
     }
 }
 
@@ -319,7 +352,7 @@ OrderDocument* openOrder(Core& core)
 void openOrderScreenClientClear(Core& core)
 {
     consoleLine(core, QStringLiteral("Open order screen: client clear"));
-    OrderDocument* document = openOrder(core);
+    OrderDocument* document = openOrderDocument(core);
     if (!document)
         return;
     document->client.clear();
@@ -337,13 +370,10 @@ void clientsScreenBuild(Core& core)
     consoleLine(core, QStringLiteral("Clients screen: build"));
     auto state = std::make_shared<PickerState>();
     const std::vector<pugi::xml_node> clients = companyClients(core);
-    state->tabs[allTab(core)] = clients;
-    state->tabs[1 - allTab(core)] = planFromServer(core)
+    std::vector<pugi::xml_node> due = planFromServer(core)
         ? clientsInPlan(clients, company(core), visitPlan(core))
         : clientsDueToday(clients, company(core), today(core), distributor(core));
-    state->selectAll = core.navigation.clientsScreenSource == Screen::UnpaidInvoicesByClientFilter
-        && switchOn(core, Switch::SelectAllClients);
-    pickerBuild(core, state, Label::Clients);
+    pickerOpen(core, state, clients, std::move(due), core.navigation.clientsScreenSource, Label::Clients);
 }
 
 void clientsScreenRemove(Core& core)
@@ -359,38 +389,18 @@ void clientsScreenSet(Core& core, const QString& clientId)
     const std::vector<pugi::xml_node> objects = companyObjectsOf(client, company(core));
     const pugi::xml_node only = objects.size() == 1 ? objects.front() : pugi::xml_node();
     const QString onlyId = only ? recordField(only, "i") : QString();
-    bool store = true;
-    switch (core.navigation.clientsScreenSource) {
-    case Screen::OpenOrder:
-        if (OrderDocument* document = openOrder(core)) {
-            openOrderScreenClientClear(core);
-            document->client = clientId;
-            if (only)
-                openDocumentTakeObject(core, *document, only, clientId);
-        }
-        break;
-    case Screen::UnpaidInvoicesByClientFilter:
-        store = false;
-        unpaidInvoicesFilterTake(core, clientId, clientId == allId ? allId : onlyId);
-        break;
-    case Screen::OpenWarehouseReceipt:
-        core.documents.warehouseReceipt.client = clientId;
-        core.documents.warehouseReceipt.clientObject = onlyId;
-        break;
+    const Screen source = core.navigation.clientsScreenSource;
+    switch (source) {
     case Screen::AddClientAndObjectTypes:
         core.clientAdmin.editClient = clientId;
         break;
     case Screen::AddObject:
         core.clientAdmin.addClientSelectedClient = clientId;
         break;
-    case Screen::OpenVisit:
-        core.documents.openVisit.client = clientId;
-        core.documents.openVisit.clientObject = onlyId;
-        break;
     default:
         break;
     }
-    keepAndGoBack(core, store);
+    keepAndGoBack(core, pickedTake(core, source, clientId, onlyId, only));
 }
 
 void clientsObjectsScreenBuild(Core& core)
@@ -402,7 +412,7 @@ void clientsObjectsScreenBuild(Core& core)
     const Screen source = core.navigation.clientsObjectsScreenSource;
     switch (source) {
     case Screen::OpenOrder:
-        if (OrderDocument* document = openOrder(core))
+        if (OrderDocument* document = openOrderDocument(core))
             client = document->client;
         break;
     case Screen::UnpaidInvoicesByClientFilter:
@@ -441,10 +451,7 @@ void clientsObjectsScreenBuild(Core& core)
             if (objectDueToday(object, day, isDistributor))
                 due.push_back(object);
     }
-    state->tabs[allTab(core)] = std::move(objects);
-    state->tabs[1 - allTab(core)] = std::move(due);
-    state->selectAll = source == Screen::UnpaidInvoicesByClientFilter && switchOn(core, Switch::SelectAllClients);
-    pickerBuild(core, state, Label::Objects);
+    pickerOpen(core, state, std::move(objects), std::move(due), source, Label::Objects);
 }
 
 void clientsObjectsScreenRemove(Core& core)
@@ -459,34 +466,12 @@ void clientsObjectsScreenSet(Core& core, const QString& objectId)
     const pugi::xml_node object = findObject(core, objectId);
     // The object's client is the record that holds it: cls/c/os/o.
     const QString client = object ? recordField(object.parent().parent(), "i") : QString();
-    bool store = true;
-    switch (core.navigation.clientsObjectsScreenSource) {
-    case Screen::OpenOrder:
-        if (OrderDocument* document = openOrder(core)) {
-            openOrderScreenClientClear(core);
-            openDocumentTakeObject(core, *document, object, client);
-        }
-        break;
-    case Screen::UnpaidInvoicesByClientFilter:
-        store = false;
-        unpaidInvoicesFilterTake(core, objectId == allId ? allId : client, objectId);
-        break;
-    case Screen::OpenWarehouseReceipt:
-        core.documents.warehouseReceipt.clientObject = objectId;
-        core.documents.warehouseReceipt.client = client;
-        break;
-    case Screen::AddClientAndObjectTypes:
+    const Screen source = core.navigation.clientsObjectsScreenSource;
+    if (source == Screen::AddClientAndObjectTypes) {
         core.clientAdmin.editObject = objectId;
         core.clientAdmin.editClient = client;
-        break;
-    case Screen::OpenVisit:
-        core.documents.openVisit.clientObject = objectId;
-        core.documents.openVisit.client = client;
-        break;
-    default:
-        break;
     }
-    keepAndGoBack(core, store);
+    keepAndGoBack(core, pickedTake(core, source, client, objectId, object));
 }
 
 void clientsScreenEditClient(Core& core, const QString& clientId)

@@ -17,13 +17,13 @@ void clientsObjectsScreenBuild(Core& core);
 void clientsObjectsScreenRemove(Core& core);
 void clientsObjectsScreenSet(Core& core, const QString& objectId);
 
-// The rows' "edit" icons (switches 58 and 56): the edit client screen, or the edit object screen with the
-// object's values loaded into its form.
+// The rows' "edit" icons (Switch::ClientEditIcon and Switch::ObjectEditIcon): the edit client screen, or the edit
+// object screen with the object's values loaded into its form.
 void clientsScreenEditClient(Core& core, const QString& clientId);
 void clientsObjectsScreenEditObject(Core& core, const QString& objectId);
 
-// Before a change to either picker that is not backward, while switch 63 is on: sends the day's visit plan first
-// and returns true; its answer repeats the change, which then goes ahead.
+// Before a change to either picker that is not backward, while Switch::ObjectsToVisitFromServer is on: sends the day's
+// visit plan first and returns true; its answer repeats the change, which then goes ahead.
 bool visitPlanLoadFirst(Core& core);
 void requestGetObjectsToVisitByDateLoaded(Core& core);
 

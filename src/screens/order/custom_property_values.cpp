@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int propertyCount = static_cast<int>(customPropertiesList.size());
-
 QString attributeOf(pugi::xml_node value, const char* name)
 {
     return QString::fromUtf8(value.attribute(name).value());
@@ -31,17 +29,17 @@ QString valueText(const CustomPropertyRow& row, pugi::xml_node value)
     return {};
 }
 
-pugi::xml_node valuesOf(const Core& core, int property)
+pugi::xml_node valuesOf(const Core& core, CustomProperty property)
 {
     return core.customProperties.rows.at(static_cast<std::size_t>(property)).dataControlResult.child("data");
 }
 
-void customPropertyValuesScreenSet(Core& core, int property, const QString& valueId)
+void customPropertyValuesScreenSet(Core& core, CustomProperty property, const QString& valueId)
 {
     consoleLine(core, QStringLiteral("Custom property values screen: set"));
     core.customProperties.rows.at(static_cast<std::size_t>(property)).valueId = valueId;
     // A branch code also goes into the form that asked for it, with the texts it shows.
-    if (property == static_cast<int>(CustomProperty::BranchCode)) {
+    if (property == CustomProperty::BranchCode) {
         const pugi::xml_node value
             = valuesOf(core, property).find_child_by_attribute("cp", "d_value_id", valueId.toUtf8().constData());
         const VatField field = core.clientAdmin.customPropertyType == QStringLiteral("edit_object")
@@ -50,8 +48,7 @@ void customPropertyValuesScreenSet(Core& core, int property, const QString& valu
         vatParameter(core.clientAdmin.vatParametersList, field).value
             = BranchCodeValue{attributeOf(value, "d_value"), attributeOf(value, "d_desc"), valueId};
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 } // namespace
@@ -59,7 +56,7 @@ void customPropertyValuesScreenSet(Core& core, int property, const QString& valu
 void customPropertyValuesScreenLoadValues(Core& core, CustomProperty property)
 {
     consoleLine(core, QStringLiteral("Custom property values screen: load values"));
-    core.clientAdmin.currentCustomProperty = static_cast<int>(property);
+    core.clientAdmin.currentCustomProperty = property;
     core.navigation.nextScreen = Screen::CustomPropertyValues;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, Operation::GetCustomPropertyValues, true);
@@ -71,14 +68,14 @@ void customPropertyValuesScreenBuild(Core& core)
     // Opened forward, the picker shows the property just loaded; rebuilt in place, the one it showed.
     if (core.navigation.changeScreenType == ChangeType::Forward)
         core.clientAdmin.customPropertyShown = core.clientAdmin.currentCustomProperty;
-    const int property = std::clamp(core.clientAdmin.customPropertyShown, 0, propertyCount - 1);
+    const CustomProperty property = core.clientAdmin.customPropertyShown;
     const CustomPropertyRow& row = customPropertiesList.at(static_cast<std::size_t>(property));
     std::vector<Choice> choices;
     for (pugi::xml_node value : valuesOf(core, property).children("cp"))
         choices.push_back({attributeOf(value, "d_value_id"), Markup::plain(valueText(row, value))});
     singleChoiceScreenBuild(core,
         {
-            .title = static_cast<Label>(row.captionLabel),
+            .title = row.captionLabel,
             .choices = std::move(choices),
             .selected = core.customProperties.rows.at(static_cast<std::size_t>(property)).valueId,
             .onSet

@@ -24,12 +24,6 @@ QString bilingual(const Core& core, const BilingualName& name)
     return QString::fromUtf8(name.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
 }
 
-void keepAndGoBack(Core& core)
-{
-    sharedObjectSet(core);
-    actionBarBack(core);
-}
-
 Action refreshLoginData(Core& core)
 {
     return [&core] { dataControlRefresh(core, Operation::Login); };
@@ -104,7 +98,7 @@ void documentTypeScreenBuild(Core& core)
                     consoleLine(core, QStringLiteral("Document type screen: set"));
                     if (field)
                         *field = chosen.id;
-                    keepAndGoBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .onRefresh = refreshLoginData(core),
             .area = QStringLiteral("Document type screen"),
@@ -135,7 +129,7 @@ void pickFromLotsScreenBuild(Core& core)
                             setLotOfLines(DocumentItemsView(order.items).productLines(), QString::fromLatin1(row.value),
                                 bilingual(core, row.name));
                         }
-                        keepAndGoBack(core);
+                        sharedObjectSetAndGoBack(core);
                     };
                     // Lines already in the order may take the new method too; new lines always do.
                     if (!DocumentItemsView(core.documents.basket.items).productLines().child("p")) {
@@ -150,12 +144,12 @@ void pickFromLotsScreenBuild(Core& core)
             .onNone =
                 [&core] {
                     if (!DocumentItemsView(core.documents.basket.items).productLines().child("p")) {
-                        keepAndGoBack(core);
+                        sharedObjectSetAndGoBack(core);
                         return;
                     }
                     warningScreenBuild(
-                        core, Message::CorrectLotOfOrderLines, [&core] { keepAndGoBack(core); },
-                        [&core] { keepAndGoBack(core); });
+                        core, Message::CorrectLotOfOrderLines, [&core] { sharedObjectSetAndGoBack(core); },
+                        [&core] { sharedObjectSetAndGoBack(core); });
                 },
             .area = QStringLiteral("Pick from lots screen"),
         });
@@ -165,7 +159,7 @@ void statusScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Status screen: build"));
     int* field = statusOfCaller(core);
-    // Offers skip the early statuses while switch 37 is on, whoever opened the picker.
+    // Offers skip the early statuses while Switch::OfferStatusesFromFirmPlanned is on, whoever opened the picker.
     const bool offerFromFirmPlanned
         = core.documents.orderType == OrderType::Offer && switchOn(core, Switch::OfferStatusesFromFirmPlanned);
     std::vector<Choice> choices;
@@ -182,10 +176,10 @@ void statusScreenBuild(Core& core)
                     consoleLine(core, QStringLiteral("Status screen: set"));
                     if (field)
                         *field = chosen.id.toInt();
-                    keepAndGoBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             // Nothing chosen writes nothing, and the picker goes back all the same.
-            .onNone = [&core] { keepAndGoBack(core); },
+            .onNone = [&core] { sharedObjectSetAndGoBack(core); },
             .area = QStringLiteral("Status screen"),
         });
 }
@@ -208,7 +202,7 @@ void paymentMethodScreenBuild(Core& core)
                     consoleLine(core, QStringLiteral("Payment method screen: set"));
                     if (OrderDocument* shown = openOrderDocument(core))
                         shown->paymentMethod = chosen.id;
-                    keepAndGoBack(core);
+                    sharedObjectSetAndGoBack(core);
                 },
             .onRefresh = refreshLoginData(core),
             .area = QStringLiteral("Payment method screen"),

@@ -76,13 +76,10 @@ NoteCaller noteCaller(Core& core)
     case Screen::AddObject:
     case Screen::EditObject: {
         VatParametersList& rows = core.clientAdmin.vatParametersList;
-        const int index = core.clientAdmin.currentVatParameter;
-        if (index < 0 || index >= static_cast<int>(rows.size()))
-            break;
-        caller.formRow = &rows[static_cast<std::size_t>(index)];
+        caller.formRow = &vatParameter(rows, core.clientAdmin.currentVatParameter);
         caller.caption
             = QString::fromUtf8(caller.formRow->caption.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
-        caller.digitsOnly = static_cast<VatField>(caller.formRow->index) == VatField::CompanyNumber;
+        caller.digitsOnly = caller.formRow->index == VatField::CompanyNumber;
         break;
     }
     default:
@@ -157,13 +154,8 @@ void noteNativeTextBuild(Core& core)
     const NoteCaller caller = noteCaller(core);
     // The drawn text gives way to the input while it is open.
     showText(field, Markup());
-    auto* input = new NativeText(*core.platform.symbols, note, true);
-    input->setObjectName(QStringLiteral("nativeText"));
+    NativeText* input = nativeTextCreate(core, note, true);
     input->setPosition(field->position());
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(themeColor(core, ThemeColour::NativeInputText));
-    input->setAutoCorrect(false);
     if (caller.digitsOnly) {
         input->setSoftKeyboardType(KeyboardType::Number);
         input->setRestrict(QStringLiteral("0-9"));
@@ -211,11 +203,7 @@ void noteNativeTextRemove(Core& core)
     core.inputs.noteNativeText = nullptr;
     if (QQuickItem* note = input->parentItem())
         showText(child(note, u"textfield"), Markup::plain(input->text()));
-    input->onFocusIn = nullptr;
-    input->onFocusOut = nullptr;
-    input->onSoftKeyboard = nullptr;
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
 }
 
 void noteScreenSet(Core& core)
@@ -232,7 +220,7 @@ void noteScreenSet(Core& core)
         *caller.text = typed;
     } else if (caller.formRow) {
         caller.formRow->value = typed;
-        const auto field = static_cast<VatField>(caller.formRow->index);
+        const VatField field = caller.formRow->index;
         // A branch code typed by hand is no longer the value picked from the list.
         if (field == VatField::LocationBranchCode || field == VatField::EditLocationBranchCode)
             core.customProperties.rows[static_cast<int>(CustomProperty::BranchCode)].valueId.clear();

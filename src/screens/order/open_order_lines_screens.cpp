@@ -81,6 +81,7 @@ ListDescription description(Core& core, Lines lines)
         .area = area(lines)};
 }
 
+// The search runs in two steps: the waiting note over the hidden list, then the rows filtered 0.7 s later.
 void searchPart2(Core& core, Lines lines)
 {
     log(core, lines, "search function part 2");
@@ -140,11 +141,6 @@ void openOrderProductsScreenBuild(Core& core)
     screenBuild(core, Lines::Products);
 }
 
-void openOrderProductsScreenListBuild(Core& core)
-{
-    listBuild(core, Lines::Products);
-}
-
 void openOrderProductsScreenRemove(Core& core)
 {
     screenRemove(core, Lines::Products);
@@ -153,21 +149,6 @@ void openOrderProductsScreenRemove(Core& core)
 void openOrderPromoPackagesScreenBuild(Core& core)
 {
     screenBuild(core, Lines::Packages);
-}
-
-void openOrderPromoPackagesScreenListBuild(Core& core)
-{
-    listBuild(core, Lines::Packages);
-}
-
-void openOrderPromoPackagesSearchFunctionPart1(Core& core)
-{
-    searchPart1(core, Lines::Packages);
-}
-
-void openOrderPromoPackagesSearchFunctionPart2(Core& core)
-{
-    searchPart2(core, Lines::Packages);
 }
 
 void openOrderPromoPackagesScreenRemove(Core& core)

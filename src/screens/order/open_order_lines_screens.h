@@ -5,12 +5,7 @@
 struct Core;
 
 void openOrderProductsScreenBuild(Core& core);
-void openOrderProductsScreenListBuild(Core& core);
 void openOrderProductsScreenRemove(Core& core);
 
 void openOrderPromoPackagesScreenBuild(Core& core);
-void openOrderPromoPackagesScreenListBuild(Core& core);
-// The search in two steps: the waiting note over the hidden list, then the rows filtered 0.7 s later.
-void openOrderPromoPackagesSearchFunctionPart1(Core& core);
-void openOrderPromoPackagesSearchFunctionPart2(Core& core);
 void openOrderPromoPackagesScreenRemove(Core& core);

@@ -24,6 +24,7 @@
 #include "translations/translations.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/recycled_list.h"
 #include "ui/lists/scrolling.h"
@@ -123,35 +124,6 @@ Action needsObject(Core& core, const OrderDocument& document, Action action)
 Action locked(Core& core)
 {
     return [&core] { toastShow(core, Label::FeatureNotAvailableForYou); };
-}
-
-struct HeaderRow {
-    Label caption;
-    QString value;
-    Action tap;
-    std::optional<RowIcon> clear;
-    QString name;
-    bool lowerCase = true;
-    QString captionText; // a caption of several labels, in place of `caption`
-};
-
-void headerRow(Core& core, QQuickItem* list, const HeaderRow& header)
-{
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(header.captionText.isEmpty() ? label(core, header.caption) : header.captionText);
-    row.subLabel = Markup::plain(header.lowerCase ? header.value.toLower() : header.value);
-    row.showFullLabel = true;
-    row.onTap = header.tap;
-    if (header.clear)
-        row.rightIcons.push_back(header.clear);
-    row.name = header.name;
-    listBuild(core, list, row);
-}
-
-std::optional<RowIcon> clearIcon(Core& core, Message message, Action onYes)
-{
-    return RowIcon{.name = QStringLiteral("delete"), .onTap = warningScreenFromButton(core, message, std::move(onYes))};
 }
 
 bool collapsedLines(const Core& core)
@@ -278,19 +250,11 @@ QString deliveryMethodName(Core& core)
     CustomPropertyState& property = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
     if (property.valueId.isEmpty())
         property.valueId = QString::fromLatin1(defaultDeliveryMethod);
-    const QByteArray id = property.valueId.toUtf8();
-    const pugi::xml_node loaded
-        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
-    if (loaded)
-        return QString::fromUtf8(loaded.attribute("d_value").value());
-    for (const DeliveryMethod& method : deliveryMethods)
-        if (property.valueId == QLatin1String(method.id))
-            return QString::fromUtf8(method.value);
-    return {};
+    return openOrderScreenDeliveryMethodValue(core, property.valueId);
 }
 
-// Whether the payment type is fixed by the object: switch 7 locking it, the object allowing no other, and its own
-// method given.
+// Whether the payment type is fixed by the object: Switch::PaymentTypeLocked locking it, the object allowing no other,
+// and its own method given.
 bool paymentTypeLocked(const Core& core, const OrderDocument& document)
 {
     if (!switchOn(core, Switch::PaymentTypeLocked))
@@ -322,7 +286,7 @@ void openOrderScreenBuild(Core& core)
     OrderDocument* document = openOrderDocument(core);
     if (!document)
         return;
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     core.editing.choiseAddProductType = QStringLiteral("open_order");
     OrderDocument& basket = core.documents.basket;
     basket.usn.clear();
@@ -368,22 +332,22 @@ void openOrderScreenListBuild(Core& core)
                              .coloured(QStringLiteral("#33b5e5")),
                 .showFullLabel = true,
                 .rightIcons
-                = {clearIcon(core, Message::RemoveOrderEdit, [&core] { openOrderScreenEditOrderClear(core); })},
+                = {headerClearIcon(core, Message::RemoveOrderEdit, [&core] { openOrderScreenEditOrderClear(core); })},
                 .name = QStringLiteral("editing")});
     }
 
     groupBuild(core, list, label(core, Label::Client));
     const QString clientName = loginName(core, LoginList::Clients, document->client);
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::Client, orNotSelected(core, clientName), screenAction(core, Screen::Clients),
             document->client.isEmpty() ? std::nullopt
-                                       : clearIcon(core, Message::OrderRemoveClientAndObject,
+                                       : headerClearIcon(core, Message::OrderRemoveClientAndObject,
                                            [&core] {
                                                openOrderScreenClientClear(core);
                                                openOrderRebuild(core);
                                            }),
             QStringLiteral("client")});
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::Object, orNotSelected(core, loginName(core, LoginList::Objects, document->clientObject)),
             screenAction(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
     if (basket) {
@@ -398,43 +362,43 @@ void openOrderScreenListBuild(Core& core)
     groupBuild(core, list, label(core, Label::Parameters));
     const QString store = core.user.store.value_or(QString());
     const QString location = core.user.storageLocation;
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::Warehouse,
             storeName(core, store) + QStringLiteral(" | ")
                 + (location.isEmpty() ? label(core, Label::WithoutStorageLocation)
                                       : storageLocationName(core, store, location)),
             screenAction(core, Screen::Store), std::nullopt, QStringLiteral("store"), true,
             label(core, Label::Warehouse) + QStringLiteral(" | ") + label(core, Label::StorageLocation)});
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::DocumentType, orNotSelected(core, loginName(core, LoginList::DocumentTypes, document->documentType)),
             screenAction(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
     if (basket) {
         const bool lotLocked = switchOn(core, Switch::WithoutLotOnly);
         if (lotLocked)
             document->lot = static_cast<int>(LotMethod::WithoutLot);
-        headerRow(core, list,
+        headerRowBuild(core, list,
             {Label::LotSelectionMethod, bilingual(core, basketLotsList[static_cast<std::size_t>(document->lot)].name),
                 lotLocked ? locked(core) : screenAction(core, Screen::PickFromLots), std::nullopt,
                 QStringLiteral("lot")});
     }
     if (switchOn(core, Switch::DeliveryMethod))
-        headerRow(core, list,
+        headerRowBuild(core, list,
             {Label::DeliveryMethod, deliveryMethodName(core),
                 [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::MethodOfDelivery); }, std::nullopt,
                 QStringLiteral("deliveryMethod")});
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::DeliveryDate,
             hasObject ? daysFromToday(core, document->deliveryDate) : label(core, Label::NotSelectedFeminine),
             needsObject(core, *document, screenAction(core, Screen::DeliveryDate)), std::nullopt,
             QStringLiteral("deliveryDate")});
     const bool paymentLocked = paymentTypeLocked(core, *document);
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::PaymentType, orNotSelected(core, loginName(core, LoginList::PaymentMethods, document->paymentMethod)),
             paymentLocked ? locked(core) : needsObject(core, *document, screenAction(core, Screen::PaymentMethod)),
             std::nullopt, QStringLiteral("paymentMethod")});
     const bool endDateLocked = switchOn(core, Switch::EndDateForPaymentLocked);
     if (!(endDateLocked && leaveOutLocked))
-        headerRow(core, list,
+        headerRowBuild(core, list,
             {Label::EndDateForPayment,
                 hasObject ? daysFromToday(core, document->endDateForPayment) : label(core, Label::NotSelectedFeminine),
                 endDateLocked ? locked(core)
@@ -444,24 +408,24 @@ void openOrderScreenListBuild(Core& core)
         const bool dateLocked = switchOn(core, Switch::DateCustomLocked);
         const QDate date = QDate::fromString(document->dateCustom, Qt::ISODate);
         if (!(dateLocked && leaveOutLocked))
-            headerRow(core, list,
+            headerRowBuild(core, list,
                 {Label::ClientOrderDate,
                     date.isValid() ? shownDate(core, date) : label(core, Label::NotSelectedFeminine),
                     dateLocked ? locked(core) : screenAction(core, Screen::DateCustom),
                     dateLocked || document->dateCustom.isEmpty() ? std::nullopt
-                                                                 : clearIcon(core, Message::DeleteClientOrderDate,
+                                                                 : headerClearIcon(core, Message::DeleteClientOrderDate,
                                                                      [&core] { openOrderScreenDateCustomClear(core); }),
                     QStringLiteral("dateCustom")});
         const bool numberLocked = switchOn(core, Switch::NumberOfCustomLocked);
         if (!(numberLocked && leaveOutLocked)) {
             const bool noNumber = document->numberOfCustom.isEmpty();
-            headerRow(core, list,
+            headerRowBuild(core, list,
                 {Label::ClientOrderNumber,
                     noNumber ? label(core, Label::NotEnteredMasculine)
                              : (numberLocked ? document->numberOfCustom.toLower() : document->numberOfCustom),
                     numberLocked ? locked(core) : screenAction(core, Screen::NumberOfCustom),
                     numberLocked || noNumber ? std::nullopt
-                                             : clearIcon(core, Message::DeleteClientOrderNumber,
+                                             : headerClearIcon(core, Message::DeleteClientOrderNumber,
                                                  [&core] { openOrderScreenNumberOfCustomClear(core); }),
                     QStringLiteral("numberOfCustom"), noNumber});
         }
@@ -477,7 +441,7 @@ void openOrderScreenListBuild(Core& core)
                                     [&core] { openOrderScreenSpecificDiscountClear(core, true); },
                                     [&core] { openOrderScreenSpecificDiscountClear(core, false); });
                             }};
-        headerRow(core, list,
+        headerRowBuild(core, list,
             {Label::SpecificDiscountOvercharge, discountText(core, document->specificDiscount),
                 discountLocked ? locked(core) : Action([&core] { specificDiscountOpen(core); }), clear,
                 QStringLiteral("specificDiscount")});
@@ -486,7 +450,7 @@ void openOrderScreenListBuild(Core& core)
     if (statusBySystem)
         document->status = basket ? openOrderScreenStatusByPromoPackage(core) : statusFirmPlanned;
     const StatusRow* status = statusById(document->status);
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::Status, status ? bilingual(core, status->name) : QString(),
             statusBySystem ? locked(core) : screenAction(core, Screen::Status), std::nullopt,
             QStringLiteral("status")});
@@ -494,20 +458,16 @@ void openOrderScreenListBuild(Core& core)
         OrderDocument& order = core.documents.basket;
         if (order.usn.isEmpty())
             listBuild(core, list,
-                RowDescription{.label = Markup::plain(label(core, Label::Usn)),
-                    .showFullLabel = true,
-                    .control = RowControl::Checkbox,
-                    .selected = order.usnChecked,
-                    .onSelect = [&core](bool checked) { openOrderScreenSetUsn(core, checked); },
-                    .name = QStringLiteral("usn")});
+                headerCheckRow(core, Label::Usn, order.usnChecked, QStringLiteral("usn"),
+                    [&core](bool checked) { openOrderScreenSetUsn(core, checked); }));
         else
-            headerRow(core, list, {Label::Usn, order.usn, {}, std::nullopt, QStringLiteral("usn"), false});
+            headerRowBuild(core, list, {Label::Usn, order.usn, {}, std::nullopt, QStringLiteral("usn"), false});
     }
     const bool noNote = document->note.isEmpty() || document->note == defaultNote;
-    headerRow(core, list,
+    headerRowBuild(core, list,
         {Label::Note, noNote ? label(core, Label::NotAdded) : document->note, screenAction(core, Screen::Note),
             noNote ? std::nullopt
-                   : clearIcon(core, Message::OrderDeleteNote, [&core] { openOrderScreenNoteClear(core); }),
+                   : headerClearIcon(core, Message::OrderDeleteNote, [&core] { openOrderScreenNoteClear(core); }),
             QStringLiteral("note")});
 
     productRows(core, list, *document);
@@ -567,4 +527,19 @@ void openOrderScreenSetUsn(Core& core, bool checked)
     consoleLine(core, QStringLiteral("Open order screen: set usn"));
     core.documents.basket.usnChecked = checked;
     openOrderRebuild(core);
+}
+
+QString openOrderScreenDeliveryMethodValue(const Core& core, const QString& valueId)
+{
+    const CustomPropertyState& property
+        = core.customProperties.rows[static_cast<int>(CustomProperty::MethodOfDelivery)];
+    const QByteArray id = valueId.toUtf8();
+    const pugi::xml_node loaded
+        = property.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
+    if (loaded)
+        return QString::fromUtf8(loaded.attribute("d_value").value());
+    for (const DeliveryMethod& method : deliveryMethods)
+        if (valueId == QLatin1String(method.id))
+            return QString::fromUtf8(method.value);
+    return {};
 }

@@ -17,11 +17,12 @@
 #include "ui/navigation.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
+#include "utilities/numbers/number_format.h"
 
 namespace {
 
 constexpr double minimumOrderValue = 10;
-constexpr int plannedStatus = 10;
+constexpr int plannedStatus = static_cast<int>(DocumentStatus::Planned);
 
 QString label(const Core& core, Label which)
 {
@@ -164,8 +165,9 @@ void openOrderScreenSend(Core& core)
             notice(core, Message::OrderWithoutUsnStatus);
             return;
         }
+        // The total is compared on its 15-significant-digit value: lines of 0.1, 8.2 and 1.7 make 10, not less.
         if (switchOn(core, Switch::MinimumOrderValue)
-            && openOrderScreenCalculateOrderTotalAmount(core) < minimumOrderValue) {
+            && wireNumber(openOrderScreenCalculateOrderTotalAmount(core)).toDouble() < minimumOrderValue) {
             notice(core, Message::MinimumOrderValue);
             return;
         }
@@ -227,7 +229,7 @@ bool openOrderScreenDebtsLoaded(Core& core)
         return false;
     consoleLine(core, QStringLiteral("Request: get unpaid invoices by client loaded"));
     basket.createOrderWithoutUnpaidInvoice = false;
-    const auto source = static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    const auto source = core.records.unpaidInvoicesSourceControl;
     const pugi::xml_node answer = core.dataControls[source].result.child("data");
     const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
     if (anyDebtPastDue(answer, now)) {

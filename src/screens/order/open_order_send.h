@@ -21,8 +21,8 @@ void openOrderScreenCalculateOrderProfit(Core& core);
 // "View" after a create: the closed document's screen, for an order after its provision when provisions are on.
 void openOrderScreenGotoOrder(Core& core);
 
-// The debts answer of a send (operation 18 while the send waits for it): refuses the order when a debt is past
-// due, else sends it. Returns false when the answer was not awaited by a send.
+// The debts answer of a send (Operation::GetUnpaidInvoicesByClient while the send waits for it): refuses the order when
+// a debt is past due, else sends it. Returns false when the answer was not awaited by a send.
 bool openOrderScreenDebtsLoaded(Core& core);
 // The debts request of a send failed: a later debts answer is a plain list again.
 void openOrderScreenDebtsFailed(Core& core);

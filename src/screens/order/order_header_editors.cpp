@@ -24,6 +24,14 @@ QQuickItem* numberField(const Core& core)
 
 enum class DayCount { Delivery, EndForPayment };
 
+void log(Core& core, DayCount which, const char* step)
+{
+    consoleLine(core,
+        (which == DayCount::Delivery ? QStringLiteral("Delivery date screen: ")
+                                     : QStringLiteral("End date for payment screen: "))
+            + QLatin1String(step));
+}
+
 QString* dayCountField(Core& core, DayCount which)
 {
     OrderDocument* document = openOrderDocument(core);
@@ -32,8 +40,17 @@ QString* dayCountField(Core& core, DayCount which)
     return which == DayCount::Delivery ? &document->deliveryDate : &document->endDateForPayment;
 }
 
+void dayCountSet(Core& core, DayCount which, QDate picked)
+{
+    log(core, which, "set");
+    if (QString* field = dayCountField(core, which))
+        *field = dayCountFrom(today(core), picked);
+    sharedObjectSetAndGoBack(core);
+}
+
 void dayCountScreenBuild(Core& core, DayCount which)
 {
+    log(core, which, "build");
     const QString* stored = dayCountField(core, which);
     const QDate now = today(core);
     Core* corePtr = &core;
@@ -43,22 +60,8 @@ void dayCountScreenBuild(Core& core, DayCount which)
             .date = dayCountDate(stored ? *stored : QString(), now),
             // A payment cannot fall due before today; a delivery date may lie in the past.
             .minimum = which == DayCount::EndForPayment ? std::optional<QDate>(now) : std::nullopt,
-            .onSet =
-                [corePtr, which](QDate picked) {
-                    if (which == DayCount::Delivery)
-                        deliveryDateScreenSet(*corePtr, picked);
-                    else
-                        endDateForPaymentScreenSet(*corePtr, picked);
-                },
+            .onSet = [corePtr, which](QDate picked) { dayCountSet(*corePtr, which, picked); },
         });
-}
-
-void dayCountSet(Core& core, DayCount which, QDate picked)
-{
-    if (QString* field = dayCountField(core, which))
-        *field = dayCountFrom(today(core), picked);
-    sharedObjectSet(core);
-    actionBarBack(core);
 }
 
 } // namespace
@@ -97,8 +100,7 @@ void numberOfCustomScreenSet(Core& core)
     if (!field)
         return;
     core.documents.basket.numberOfCustom = field->property("text").toString();
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void numberOfCustomScreenRemove(Core& core)
@@ -109,26 +111,12 @@ void numberOfCustomScreenRemove(Core& core)
 
 void deliveryDateScreenBuild(Core& core)
 {
-    consoleLine(core, QStringLiteral("Delivery date screen: build"));
     dayCountScreenBuild(core, DayCount::Delivery);
-}
-
-void deliveryDateScreenSet(Core& core, QDate picked)
-{
-    consoleLine(core, QStringLiteral("Delivery date screen: set"));
-    dayCountSet(core, DayCount::Delivery, picked);
 }
 
 void endDateForPaymentScreenBuild(Core& core)
 {
-    consoleLine(core, QStringLiteral("End date for payment screen: build"));
     dayCountScreenBuild(core, DayCount::EndForPayment);
-}
-
-void endDateForPaymentScreenSet(Core& core, QDate picked)
-{
-    consoleLine(core, QStringLiteral("End date for payment screen: set"));
-    dayCountSet(core, DayCount::EndForPayment, picked);
 }
 
 void orderDateScreenRemove(Core& core)

@@ -12,10 +12,9 @@ void numberOfCustomScreenBuild(Core& core);
 void numberOfCustomScreenSet(Core& core);
 void numberOfCustomScreenRemove(Core& core);
 
+// The date is stored as days from today; "set" stores the picked day and goes back.
 void deliveryDateScreenBuild(Core& core);
-void deliveryDateScreenSet(Core& core, QDate picked);
 void endDateForPaymentScreenBuild(Core& core);
-void endDateForPaymentScreenSet(Core& core, QDate picked);
 void orderDateScreenRemove(Core& core);
 
 // A stored day count ("3", "-2", empty for 0) as the day it names from `today`, and back.

@@ -12,6 +12,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/layout.h"
 #include "ui/nativetext/native_text.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
@@ -58,8 +59,7 @@ QString startingText(const Core& core)
 void goBack(Core& core)
 {
     specificDiscountNativeTextRemove(core);
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 // A line's discount was accepted: the product screen's provision is worked out again for it.
@@ -122,12 +122,7 @@ void specificDiscountNativeTextBuild(Core& core)
     specificDiscountNativeTextRemove(core);
     const QString text = Markup::raw(field->property("text").toString()).plainText();
     showText(field, Markup());
-    auto* input = new NativeText(*core.platform.symbols, field->parentItem());
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, currentTheme(core))));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field->parentItem());
     input->setSoftKeyboardType(
         priceMode(core) && fromProductScreen(core) ? KeyboardType::DecimalPad : KeyboardType::Number);
     input->setRestrict(QStringLiteral("0-9.,"));
@@ -141,16 +136,14 @@ void specificDiscountNativeTextBuild(Core& core)
 
 void specificDiscountNativeTextRemove(Core& core)
 {
-    QQuickItem* item = core.inputs.specificDiscountNativeText;
-    if (!item)
+    auto* input = qobject_cast<NativeText*>(core.inputs.specificDiscountNativeText.data());
+    if (!input)
         return;
     consoleLine(core, QStringLiteral("Specific discount screen: native text remove"));
     core.inputs.specificDiscountNativeText = nullptr;
-    if (auto* input = qobject_cast<NativeText*>(item))
-        if (QQuickItem* field = textField(core))
-            showText(field, Markup::plain(input->text()));
-    item->setParentItem(nullptr);
-    item->deleteLater();
+    if (QQuickItem* field = textField(core))
+        showText(field, Markup::plain(input->text()));
+    input->removeFromScreen();
 }
 
 void specificDiscountScreenSet(Core& core, const QString& type)

@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
+#include "core/texts/languages_list.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/payments/fiscal/fiscal_job.h"
@@ -91,10 +92,8 @@ QString documentTypeName(const Core& core, const QString& id)
 
 QString statusName(const Core& core, int id)
 {
-    for (const StatusRow& row : basketStatusList)
-        if (row.id == id)
-            return QString::fromUtf8(row.name.in(core.user.language == 0 ? "en" : "bg"));
-    return {};
+    const StatusRow* row = statusById(id);
+    return row ? QString::fromUtf8(row->name.in(languageRow(core.user.language).id)) : QString();
 }
 
 Markup captionValue(const Core& core, const QString& caption, const QString& value)
@@ -251,6 +250,9 @@ void unpaidInvoiceScreenViewUnpaidInvoice(Core& core, const DebtRecord& debt)
     core.documents.payment.createdPayment = false;
     core.documents.payment.printDocument = false;
     core.records.unpaidInvoice = debtSelectionOf(debt);
+    // A bank-transfer debt is taken in cash only where the account says so; any other debt always is.
+    core.documents.payment.payInCash = !bankTransferMethod(core, core.records.unpaidInvoice->paymentType)
+        || switchOn(core, Switch::PayInCashForBankTransfer);
     changeScreenTo(core, Screen::UnpaidInvoice, ChangeType::Forward);
 }
 
@@ -271,7 +273,7 @@ void unpaidInvoiceScreenBuild(Core& core)
     // Every build reads the record as the list now holds it, so a refresh's balance is the one checked.
     core.records.unpaidInvoice = debtSelectionOf(debt);
     const bool payments = !switchOn(core, Switch::PaymentsLocked);
-    const Operation source = static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    const Operation source = core.records.unpaidInvoicesSourceControl;
     std::vector<std::optional<IconEntry>> icons;
     if (payments) {
         if (switchOn(core, Switch::PaymentFixedDocumentType) || switchOn(core, Switch::PaymentDocumentTypeReadOnly))
@@ -319,10 +321,7 @@ void unpaidInvoiceScreenBuild(Core& core)
         list->setHeight(rows->y() + rows->height());
         followCardHeight(card, rows, list);
     }
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, list);
     if (payments)
         delayedCall(core, payInputDelayMs, [&core] { payBuild(core); });
 }
@@ -454,12 +453,7 @@ void payBuild(Core& core)
     payRemove(core);
     setText(child(field, u"label"), Markup());
     QQuickItem* shown = child(field, u"label");
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setFontFamily(QStringLiteral("Roboto"));
-    input->setFontSize(42);
-    input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, currentTheme(core))));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field);
     input->setReturnKeyLabel(ReturnKey::Go);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
@@ -486,20 +480,12 @@ void payChange(Core& core, const QString& text)
 
 void payRemove(Core& core)
 {
-    QQuickItem* input = core.inputs.payNativeText;
+    auto* input = qobject_cast<NativeText*>(core.inputs.payNativeText.data());
     if (!input)
         return;
     consoleLine(core, QStringLiteral("Pay: remove"));
     core.inputs.payNativeText = nullptr;
-    if (auto* native = qobject_cast<NativeText*>(input)) {
-        native->onChange = nullptr;
-        native->onKeyDown = nullptr;
-        native->onFocusIn = nullptr;
-        native->onFocusOut = nullptr;
-        native->onSoftKeyboard = nullptr;
-    }
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
     showPay(core);
 }
 

@@ -1,4 +1,4 @@
-// The debt detail (screen 44): one debt's card, the pay field and its checks, and the payment request.
+// The debt detail (Screen::UnpaidInvoice): one debt's card, the pay field and its checks, and the payment request.
 #pragma once
 
 #include "core/texts/labels.h"

@@ -31,12 +31,13 @@ bool DebtRecord::sameDebt(const DebtRecord& other) const
         && text("rid") == other.text("rid");
 }
 
-std::vector<DebtRecord> debtRecordsOf(const Core& core, int operation)
+std::vector<DebtRecord> debtRecordsOf(const Core& core, Operation operation)
 {
     std::vector<DebtRecord> debts;
-    if (operation <= 0 || operation >= operationCount)
+    // The source stays at the first operation until a debt list is asked for.
+    if (operation == Operation::Login)
         return debts;
-    const pugi::xml_node invoices = storedAnswer(core, static_cast<Operation>(operation)).child("invoices");
+    const pugi::xml_node invoices = storedAnswer(core, operation).child("invoices");
     for (pugi::xml_node debt = invoices.child("i"); debt; debt = debt.next_sibling("i"))
         debts.push_back(DebtRecord{debt});
     return debts;

@@ -28,7 +28,7 @@ struct DebtRecord {
 };
 
 // The debts of the answer stored for an operation, in answer order.
-std::vector<DebtRecord> debtRecordsOf(const Core& core, int operation);
+std::vector<DebtRecord> debtRecordsOf(const Core& core, Operation operation);
 // A debt text read as a number; 0 when it is none.
 double debtAmount(const QString& text);
 // "yyyy-MM-dd..." shown as day, month abbreviation and year joined by blanks; a short text shows what it gives.

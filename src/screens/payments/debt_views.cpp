@@ -51,10 +51,7 @@ void rowsScreenBuild(Core& core, const std::vector<RowDescription>& rows)
     QQuickItem* list = screenListContainer(core, content);
     for (const RowDescription& described : rows)
         listBuild(core, list, described);
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    screenAssembleRows(core, content, list);
 }
 
 QString loginName(const Core& core, const QString& clientId, const QString& objectId)
@@ -88,7 +85,7 @@ QString choiceText(const Core& core, const QString& value, const QString& name)
 // cannot be cancelled while a payment's reload is under way.
 void debtsRequestStart(Core& core, Operation operation)
 {
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(operation);
+    core.records.unpaidInvoicesSourceControl = operation;
     core.navigation.nextScreen = Screen::UnpaidInvoicesByClient;
     core.navigation.changeScreenType = ChangeType::Forward;
     dataControlSend(core, operation, !core.documents.payment.createdPayment);
@@ -120,8 +117,8 @@ void unpaidInvoicesByClientFilterScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Unpaid invoices by client filter screen: build"));
     ViewedRecords& records = core.records;
-    records.unpaidInvoicesSourceControl = static_cast<int>(
-        records.paymentClient == all ? Operation::GetUnpaidInvoices : Operation::GetUnpaidInvoicesByClient);
+    records.unpaidInvoicesSourceControl
+        = records.paymentClient == all ? Operation::GetUnpaidInvoices : Operation::GetUnpaidInvoicesByClient;
     std::vector<RowDescription> rows;
     RowDescription client = valueRow(core, Label::Client,
         choiceText(core, records.paymentClient, loginName(core, records.paymentClient, {})),
@@ -147,7 +144,7 @@ void unpaidInvoicesByClientFilterScreenBuild(Core& core)
 void unpaidInvoicesByClientSearchScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Unpaid invoices by client search screen: build"));
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClientSearch);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClientSearch;
     const QString& text = core.records.unpaidInvoicesClientSearch;
     std::vector<RowDescription> rows;
     rows.push_back(valueRow(core, Label::NameOrUic, text.isEmpty() ? labelOf(core, Label::NotEnteredMasculine) : text,
@@ -197,11 +194,11 @@ void unpaidInvoicesByClientFilterScreenGetUnpaidInvoicesByClient(Core& core, boo
         records.unpaidInvoicesClientObject = records.paymentClientObject;
         records.unpaidInvoicesType = QStringLiteral("client_object");
     }
-    // The reload after a payment asks the list's own operation again: 18, 33, or 95 of an order's debts.
-    const int source = records.unpaidInvoicesSourceControl;
-    const bool known = source == static_cast<int>(Operation::GetUnpaidInvoices)
-        || source == static_cast<int>(Operation::GetUnpaidInvoicesByDocumentId);
-    debtsRequestStart(core, known ? static_cast<Operation>(source) : Operation::GetUnpaidInvoicesByClient);
+    // The reload after a payment asks the list's own operation again: a client's debts, all debts, or the debts
+    // of an order.
+    const Operation source = records.unpaidInvoicesSourceControl;
+    const bool known = source == Operation::GetUnpaidInvoices || source == Operation::GetUnpaidInvoicesByDocumentId;
+    debtsRequestStart(core, known ? source : Operation::GetUnpaidInvoicesByClient);
 }
 
 void unpaidInvoicesByClientSearchScreenGetUnpaidInvoicesByClientSearch(Core& core)

@@ -150,6 +150,6 @@ void requestGetPaymentsByPeriodLoaded(Core& core)
         return;
     core.link.handlerDelay = core.platform.clock->after(confirmationDelayMs, [&core] {
         if (core.hooks.showError)
-            core.hooks.showError(static_cast<int>(Message::PrintingSuccessful), {});
+            core.hooks.showError(Message::PrintingSuccessful, {});
     });
 }

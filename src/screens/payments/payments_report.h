@@ -1,4 +1,4 @@
-// The payments report (screen 51): the transactions of the period, searched by number, date or amount, each
+// The payments report (Screen::Payments): the transactions of the period, searched by number, date or amount, each
 // opened in the transaction view.
 #pragma once
 
@@ -13,7 +13,8 @@ struct Core;
 
 void paymentsScreenBuild(Core& core);
 void paymentsScreenRemove(Core& core);
-// The period screen (53): two dates; "set" refuses a from-date after the to-date, else sends the report again.
+// The period screen (Screen::PaymentsFilters): two dates; "set" refuses a from-date after the to-date, else sends the
+// report again.
 void paymentsScreenFiltersBuild(Core& core);
 void paymentsScreenFiltersSet(Core& core, const QDateTime& from, const QDateTime& to);
 void paymentsScreenFiltersRemove(Core& core);

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/texts/messages.h"
 #include "server/operation_loader.h"
+#include "server/requests/print_requests.h"
 #include "server/requests/request_sources.h"
 #include "ui/console.h"
 
@@ -16,18 +17,6 @@ void hideLoading(Core& core)
         core.hooks.hideLoading();
 }
 
-pugi::xml_node invoiceOf(const Core& core, Operation lookup)
-{
-    return storedAnswer(core, lookup).child("invoices").child("invoice");
-}
-
-Operation lookupBefore(const Core& core)
-{
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
-}
-
 QString addressOf(const Core& core, Operation operation, const char* element)
 {
     return attributeText(storedAnswer(core, operation).child(element), "u");
@@ -37,10 +26,10 @@ QString addressOf(const Core& core, Operation operation, const char* element)
 void requestGetInvoiceByDocumentNumberLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: get invoice by document number loaded"));
-    if (!invoiceOf(core, Operation::GetInvoiceByDocumentNumber)) {
+    if (!printInvoiceOfLookup(core, Operation::GetInvoiceByDocumentNumber)) {
         hideLoading(core);
         if (core.hooks.showError)
-            core.hooks.showError(static_cast<int>(Message::ObligationHasNoInvoice), {});
+            core.hooks.showError(Message::ObligationHasNoInvoice, {});
         return;
     }
     dataControlSend(core, Operation::CreateInvoiceForPrint, true);
@@ -49,8 +38,10 @@ void requestGetInvoiceByDocumentNumberLoaded(Core& core)
 void requestCreateInvoiceForPrintLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: create invoice for print loaded"));
-    const pugi::xml_node invoice = invoiceOf(core, lookupBefore(core));
-    if (nodeText(invoice.child("original")) == QLatin1String("true")) {
+    const pugi::xml_node invoice = printInvoiceOfLookup(core, printInvoiceLookup(core));
+    // Only an original that has just been printed as one is marked: a duplicate asked for on the closed order
+    // leaves the original still to print.
+    if (nodeText(invoice.child("original")) == QLatin1String("true") && core.records.printedInvoiceAsOriginal) {
         dataControlSend(core, Operation::OriginalInvoiceIsPrinted, true);
         return;
     }
@@ -69,7 +60,7 @@ void printAddressOpen(Core& core, const QString& address)
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // An answer without a web address prints nothing; the agent must not think it printed.
         if (core.hooks.showErrorText)
-            core.hooks.showErrorText(Markup(), Markup(), -1, {});
+            core.hooks.showErrorText(Markup(), Markup(), std::nullopt, {});
         return;
     }
     if (core.hooks.openInBrowser)

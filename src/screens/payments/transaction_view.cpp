@@ -261,10 +261,7 @@ void transactionScreenBuild(Core& core)
             place();
         }
     }
-    list->setX((content->width() - list->width()) / 2);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::None);
+    screenAssembleRows(core, content, list, ScrollKind::None);
 }
 
 void transactionScreenRemove(Core& core)

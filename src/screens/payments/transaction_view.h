@@ -1,5 +1,5 @@
-// The transaction view (screen 52): one payment transaction's card, its paid documents, its printable copy and,
-// in point-of-sale mode, the fiscal print it may still need.
+// The transaction view (Screen::Transaction): one payment transaction's card, its paid documents, its printable copy
+// and, in point-of-sale mode, the fiscal print it may still need.
 #pragma once
 
 #include <pugixml.hpp>

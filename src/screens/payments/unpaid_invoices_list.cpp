@@ -138,7 +138,7 @@ void unpaidInvoicesByClientScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Unpaid invoices by client screen: build"));
     listKindFromPreviousScreen(core);
-    const Operation source = static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+    const Operation source = core.records.unpaidInvoicesSourceControl;
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content,
         Markup::plain(labelOf(core, clientsKind(core) ? Label::ObligationsOfClients : Label::ObligationsOfObject)),

@@ -1,5 +1,5 @@
-// The list of debts (screen 31): the stored answer of the list's operation, overdue debts in red, a search over
-// the debts' own texts, and each debt opened for payment or its invoice printed.
+// The list of debts (Screen::UnpaidInvoicesByClient): the stored answer of the list's operation, overdue debts in red,
+// a search over the debts' own texts, and each debt opened for payment or its invoice printed.
 #pragma once
 
 #include "platform/markup.h"

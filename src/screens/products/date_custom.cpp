@@ -25,8 +25,7 @@ void dateCustomScreenSet(Core& core, QDate picked)
     errorReportingAddToConsole(core, QStringLiteral("Date custom screen: set"));
     // A year below 1000 still writes four digits, so the text is always ten characters.
     core.documents.basket.dateCustom = picked.toString(QStringLiteral("yyyy-MM-dd"));
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void dateCustomScreenRemove(Core& core)

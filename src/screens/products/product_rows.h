@@ -16,7 +16,7 @@ class ProductCatalogue;
 bool productsEditingContext(const Core& core);
 // The name of a unit of the login data, empty when it has none.
 QString measureUnitName(const Core& core, const QString& unitId);
-// The row pitch of product lists: two-line names with account settings switch 47.
+// The row pitch of product lists: two-line names with account settings Switch::TwoLineNames.
 RowType productRowType(const Core& core);
 
 // The list of a catalogue: its rows open the product screen; `area` names it in the large-list report.

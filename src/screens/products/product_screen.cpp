@@ -338,7 +338,7 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
     }
     if (where == ProductContext::OpenOrder || where == ProductContext::Reports) {
         const bool sums = where == ProductContext::OpenOrder && core.editing.quantity.value() != 0;
-        // Switch 2 at "0" turns the editing of specific discounts off.
+        // Switch::SpecificDiscountsLocked at "0" turns the editing of specific discounts off.
         const PriceOptionRows rule = priceOptionRows(
             prices, sums, switchOn(core, Switch::SpecificDiscountsLocked), switchOn(core, Switch::LeaveOutLocked));
         const bool locked = rule.locked;
@@ -594,8 +594,7 @@ void productScreenAddProductToBasket(Core& core)
         toastShow(core, *refusal);
         return;
     }
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }
 
 void productScreenGetPrice(Core& core)

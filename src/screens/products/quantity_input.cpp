@@ -77,13 +77,7 @@ void quantityRemove(Core& core)
         return;
     log(core, "remove");
     core.inputs.quantityNativeText = nullptr;
-    input->onChange = nullptr;
-    input->onFocusIn = nullptr;
-    input->onFocusOut = nullptr;
-    input->onKeyDown = nullptr;
-    input->onSoftKeyboard = nullptr;
-    input->setParentItem(nullptr);
-    input->deleteLater();
+    input->removeFromScreen();
     if (QQuickItem* shown = child(field, u"label")) {
         showText(shown, Markup::plain(plainNumber(core)));
         shown->setVisible(true);

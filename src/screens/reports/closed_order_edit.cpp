@@ -4,6 +4,7 @@
 #include "core/tables/reference_tables.h"
 #include "documents/order_amounts.h"
 #include "documents/payment_methods.h"
+#include "documents/record_fields.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
@@ -22,23 +23,6 @@ namespace {
 
 constexpr double withVat = 1.2;
 
-QString text(pugi::xml_node node, const char* child)
-{
-    return QString::fromUtf8(node.child(child).text().get());
-}
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
-double number(pugi::xml_node node, const char* child)
-{
-    bool ok = false;
-    const double value = text(node, child).toDouble(&ok);
-    return ok ? value : 0;
-}
-
 void set(pugi::xml_node node, const char* name, const QString& value)
 {
     node.append_attribute(name).set_value(value.toUtf8().constData());
@@ -48,7 +32,7 @@ bool duplicateProducts(pugi::xml_node order)
 {
     QSet<QString> seen;
     for (pugi::xml_node line : order.child("ls").children("l")) {
-        const QString product = attribute(line, "pi");
+        const QString product = recordAttribute(line, "pi");
         if (seen.contains(product))
             return true;
         seen.insert(product);
@@ -61,22 +45,22 @@ void appendLine(pugi::xml_node parent, const char* element, pugi::xml_node line,
     const QString& store, const QString& storageLocation)
 {
     pugi::xml_node written = parent.append_child(element);
-    set(written, "i", attribute(line, "pi"));
-    set(written, "c", attribute(line, "c"));
+    set(written, "i", recordAttribute(line, "pi"));
+    set(written, "c", recordAttribute(line, "c"));
     set(written, "aq", QStringLiteral("null"));
-    set(written, "q", wireNumber(number(line, "q")));
-    set(written, "dq", wireNumber(number(line, "dq")));
-    set(written, "sp", wireNumber(number(line, "stdp")));
-    set(written, "p", wireNumber(number(line, "p")));
+    set(written, "q", wireNumber(recordChildNumber(line, "q")));
+    set(written, "dq", wireNumber(recordChildNumber(line, "dq")));
+    set(written, "sp", wireNumber(recordChildNumber(line, "stdp")));
+    set(written, "p", wireNumber(recordChildNumber(line, "p")));
     set(written, "d", netPrice);
-    set(written, "sd", wireNumber(number(line, "cdp") * 100));
-    set(written, "t", wireNumber(number(line, "t")));
+    set(written, "sd", wireNumber(recordChildNumber(line, "cdp") * 100));
+    set(written, "t", wireNumber(recordChildNumber(line, "t")));
     set(written, "s", store);
     set(written, "sl", storageLocation);
-    set(written, "l", attribute(line.child("l"), "i"));
-    set(written, "ln", text(line, "l"));
-    set(written, "mu", attribute(line.child("mu"), "i"));
-    set(written, "dmu", attribute(line.child("dmu"), "i"));
+    set(written, "l", recordAttribute(line.child("l"), "i"));
+    set(written, "ln", recordChildText(line, "l"));
+    set(written, "mu", recordAttribute(line.child("mu"), "i"));
+    set(written, "dmu", recordAttribute(line.child("dmu"), "i"));
     written.text().set(line.child("n").text().get());
 }
 
@@ -94,12 +78,13 @@ void fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order,
 {
     pugi::xml_node root = items.child("data");
     for (pugi::xml_node line : order.child("ls").children("l")) {
-        const QString store = attribute(line.child("ls"), "i");
-        const QString storageLocation = attribute(line.child("lsb"), "i");
+        const QString store = recordAttribute(line.child("ls"), "i");
+        const QString storageLocation = recordAttribute(line.child("lsb"), "i");
         if (addedOnTop(line)) {
             // A copy is a new order: bonuses added on top are the server's to give again.
             if (!copy)
-                appendLine(root.child("bps"), "bp", line, wireNumber(number(line, "p")), store, storageLocation);
+                appendLine(
+                    root.child("bps"), "bp", line, wireNumber(recordChildNumber(line, "p")), store, storageLocation);
         } else if (!packageLine(line)) {
             appendLine(root.child("ps"), "p", line, QStringLiteral("null"), store, storageLocation);
         }
@@ -109,8 +94,8 @@ void fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order,
         const double price = package.attribute("p").as_double();
         const double quantity = package.attribute("q").as_double();
         pugi::xml_node written = root.child("pps").append_child("pp");
-        set(written, "i", attribute(package, "i"));
-        set(written, "c", attribute(package, "c"));
+        set(written, "i", recordAttribute(package, "i"));
+        set(written, "c", recordAttribute(package, "c"));
         set(written, "aq", QStringLiteral("null"));
         set(written, "q", wireNumber(quantity));
         set(written, "p", wireNumber(price));
@@ -126,8 +111,9 @@ void fillOfferItems(pugi::xml_document& items, pugi::xml_node order, const QStri
 {
     pugi::xml_node productLines = items.child("data").child("ps");
     for (pugi::xml_node line : order.child("ls").children("l")) {
-        const double price = number(line, "p");
-        appendLine(productLines, "p", line, wireNumber(price - price * number(line, "dp")), store, QString());
+        const double price = recordChildNumber(line, "p");
+        appendLine(
+            productLines, "p", line, wireNumber(price - price * recordChildNumber(line, "dp")), store, QString());
     }
 }
 
@@ -152,7 +138,7 @@ void closedOrderScreenEditOrder(Core& core, bool copy)
 
     double linesSubTotal = 0;
     for (pugi::xml_node line : order.child("ls").children("l"))
-        linesSubTotal += number(line, "t");
+        linesSubTotal += recordChildNumber(line, "t");
     const double net = order.attribute("st").as_double();
     const OrderTotals totals
         = calculateOrderTotalAmount(linesSubTotal, isOffer ? net * withVat : order.attribute("ap").as_double());
@@ -160,32 +146,32 @@ void closedOrderScreenEditOrder(Core& core, bool copy)
     document.extraDiscountPercent = totals.extraAmountPercent;
     document.extraDiscountPrice = totals.extraAmountPrice;
 
-    const QString company = attribute(order, "co");
+    const QString company = recordAttribute(order, "co");
     core.user.company = company;
-    document.client = attribute(order.child("cl"), "i");
-    document.clientObject = attribute(order.child("o"), "i");
-    const QString store = attribute(order.child("s"), "i");
+    document.client = recordAttribute(order.child("cl"), "i");
+    document.clientObject = recordAttribute(order.child("o"), "i");
+    const QString store = recordAttribute(order.child("s"), "i");
     if (!store.isEmpty())
         core.user.store = store;
     core.user.storageLocation.clear();
-    core.user.affiliate = attribute(order.child("a"), "i");
-    document.documentType = attribute(order.child("dt"), "i");
+    core.user.affiliate = recordAttribute(order.child("a"), "i");
+    document.documentType = recordAttribute(order.child("dt"), "i");
     const int status = order.attribute("s").as_int();
     // A copy is a new document, which can only start from a status the agent could have chosen.
     document.status = copy ? settableStatus(status) : status;
-    document.paymentMethod = paymentMethodCheck(loginData(core), company, attribute(order.child("pt"), "i"));
+    document.paymentMethod = paymentMethodCheck(loginData(core), company, recordAttribute(order.child("pt"), "i"));
     // The dates come from the object's own terms, counted from today; an object no longer listed gives today.
     const pugi::xml_node object = loginEntry(core, LoginList::Objects, document.clientObject);
     document.deliveryDate = object ? recordField(object, "dd") : QString();
     document.endDateForPayment = object ? recordField(object, "pd") : QString();
     if (!isOffer) {
-        document.dateCustom = attribute(order, "cd").left(10);
-        document.numberOfCustom = text(order, "cn");
+        document.dateCustom = recordAttribute(order, "cd").left(10);
+        document.numberOfCustom = recordChildText(order, "cn");
         core.customProperties.rows[static_cast<std::size_t>(CustomProperty::MethodOfDelivery)].valueId
-            = text(order, "dm");
+            = recordChildText(order, "dm");
     }
     document.specificDiscount = 0;
-    document.note = text(order, "no");
+    document.note = recordChildText(order, "no");
 
     if (isOffer)
         fillOfferItems(document.items, order, core.user.store.value_or(QString()));

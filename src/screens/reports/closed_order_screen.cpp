@@ -6,6 +6,7 @@
 #include "core/tables/switches.h"
 #include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
+#include "documents/record_fields.h"
 #include "platform/display.h"
 #include "screens/reports/closed_order_actions.h"
 #include "screens/reports/closed_order_edit.h"
@@ -16,6 +17,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/kinds/caption_card_screen.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/screen_build.h"
@@ -31,24 +33,6 @@ namespace {
 constexpr double withVat = 1.2;
 const QString promoPackageColour = QStringLiteral("#ff8800");
 const QString bonusColour = QStringLiteral("#33b5e5");
-const QString readyColour = QStringLiteral("#33b5e5");
-
-QString text(pugi::xml_node node, const char* child)
-{
-    return QString::fromUtf8(node.child(child).text().get());
-}
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
-double number(pugi::xml_node node, const char* child)
-{
-    bool ok = false;
-    const double value = text(node, child).toDouble(&ok);
-    return ok ? value : 0;
-}
 
 bool offer(const Core& core)
 {
@@ -65,12 +49,6 @@ pugi::xml_node shownDocument(const Core& core)
     return core.dataControls[offer(core) ? Operation::GetOfferById : Operation::GetOrderById]
         .result.child("data")
         .child("o");
-}
-
-QString withoutLotName(const Core& core)
-{
-    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
-    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
 }
 
 QString storageLocationName(const Core& core, const QString& store, const QString& storageLocation)
@@ -106,7 +84,7 @@ QHash<QString, pugi::xml_node> readyLines(const Core& core, const QString& order
         if (wanted != order.attribute("i").value())
             continue;
         for (pugi::xml_node line : order.child("ls").children("l"))
-            lines.insert(attribute(line, "i") + u'\n' + attribute(line, "n"), line);
+            lines.insert(recordAttribute(line, "i") + u'\n' + recordAttribute(line, "n"), line);
     }
     return lines;
 }
@@ -115,9 +93,9 @@ QHash<QString, pugi::xml_node> readyLines(const Core& core, const QString& order
 Markup lineFlags(const Core& core, pugi::xml_node line)
 {
     std::vector<Markup> flags;
-    if (attribute(line, "p") == QLatin1String("1"))
+    if (recordAttribute(line, "p") == QLatin1String("1"))
         flags.push_back(Markup::plain(labelOf(core, Label::PromoPackageMark)).coloured(promoPackageColour));
-    const QString bonus = attribute(line, "b");
+    const QString bonus = recordAttribute(line, "b");
     if (bonus == QLatin1String("D"))
         flags.push_back(Markup::plain(labelOf(core, Label::BonusProgramPercent)).coloured(bonusColour));
     if (bonus == QLatin1String("P"))
@@ -142,66 +120,59 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
     const bool inReadyMode = readyMode(core);
     const PricingSwitches switches{
         switchOn(core, Switch::DiscountGroupLimit), switchOn(core, Switch::StandardPriceAboveListKept)};
-    const double price = number(line, "p");
-    const LineAmounts amounts = calculateLineQuantitiesAndPrices(number(line, "q"), text(line, "mu"), price,
-        number(line, "stdp"), price == 0 ? 0 : number(line, "dp"), number(line, "cdp"), std::nullopt, switches);
+    const double price = recordChildNumber(line, "p");
+    const LineAmounts amounts = calculateLineQuantitiesAndPrices(recordChildNumber(line, "q"),
+        recordChildText(line, "mu"), price, recordChildNumber(line, "stdp"),
+        price == 0 ? 0 : recordChildNumber(line, "dp"), recordChildNumber(line, "cdp"), std::nullopt, switches);
     const auto money = [isOffer](double amount) {
         return isOffer ? currencyFormatter.format(amount) : currencyForPayFormatter.format(amount);
     };
 
     ShownLine shown;
     const Markup flags = lineFlags(core, line);
-    const QString name = text(line, "n");
+    const QString name = recordChildText(line, "n");
     RowDescription& row = shown.row;
     row.type = isOffer ? RowType::LabelTwoSubLabels : RowType::LabelThreeSubLabels;
     row.label = flags.isEmpty() ? Markup::plain(name) : flags + QStringLiteral(" | ") + name;
-    const QString lotId = attribute(line.child("l"), "i");
-    const QString lot = text(line, "l");
-    QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + attribute(line, "c");
+    const QString lot = recordChildText(line, "l");
+    QString sub = isOffer ? labelOf(core, Label::Code) + QStringLiteral(": ") + recordAttribute(line, "c")
+                          : savedDocumentCodeAndLot(core, line);
     if (!isOffer) {
-        const QString store = attribute(line.child("ls"), "i");
-        sub += QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ")
-            + (lotId.isEmpty() ? withoutLotName(core) : lot);
+        const QString store = recordAttribute(line.child("ls"), "i");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
             + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
-            + storageLocationName(core, store, attribute(line.child("lsb"), "i"));
+            + storageLocationName(core, store, recordAttribute(line.child("lsb"), "i"));
     }
     sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
     Markup subLabel;
     if (inReadyMode) {
         subLabel = Markup::plain(sub.toLower());
-        const auto found = ready.constFind(attribute(line, "pi") + u'\n' + attribute(line, "c"));
+        const auto found = ready.constFind(recordAttribute(line, "pi") + u'\n' + recordAttribute(line, "c"));
         if (found != ready.constEnd()) {
             const pugi::xml_node readyLine = *found;
             const QString unit = QString::fromUtf8(
-                loginEntry(core, LoginList::MeasureUnits, attribute(readyLine, "mui")).text().get());
-            subLabel += QStringLiteral(" | ");
-            subLabel += Markup::plain(
-                (numberFormatter1.format(readyLine.attribute("q").as_double()) + u' ' + unit).toLower())
-                            .coloured(readyColour);
+                loginEntry(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui")).text().get());
+            savedDocumentNoticeQuantity(subLabel, readyLine.attribute("q").as_double(), unit);
         }
     } else {
-        sub += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
-        if (amounts.discountPercent != QLatin1String("0"))
-            sub += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-        sub += QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+        sub += savedDocumentLineAmounts(core, amounts);
         subLabel = Markup::plain(sub.toLower());
     }
     row.subLabel = subLabel;
     row.showFullLabel = true;
 
     PrintLine& print = shown.print;
-    print.code = attribute(line, "c");
+    print.code = recordAttribute(line, "c");
     print.label = flags.isEmpty() ? name : flags.html() + QStringLiteral(" | ") + name;
     print.quantity = amounts.quantity;
     print.measureUnit = amounts.measureUnit;
-    print.differentMeasureUnit = attribute(line.child("mu"), "i") == attribute(line.child("dmu"), "i")
+    print.differentMeasureUnit = recordAttribute(line.child("mu"), "i") == recordAttribute(line.child("dmu"), "i")
         ? QStringLiteral("no")
         : QStringLiteral("yes");
-    print.defaultQuantity = numberFormatter1.format(number(line, "dq"));
-    print.defaultMeasureUnit = text(line, "dmu");
+    print.defaultQuantity = numberFormatter1.format(recordChildNumber(line, "dq"));
+    print.defaultMeasureUnit = recordChildText(line, "dmu");
     print.lot = lot;
-    print.lotExpiryDate = attribute(line.child("l"), "d");
+    print.lotExpiryDate = recordAttribute(line.child("l"), "d");
     print.price = money(amounts.price);
     print.discountPrice = money(amounts.discountPrice);
     print.discountDirection = amounts.discountDirection;
@@ -216,14 +187,14 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     const bool isOffer = offer(core);
     const bool inReadyMode = readyMode(core);
     Markup card;
-    savedCardRow(core, card, Label::DocumentNumber, attribute(document, "n"));
+    savedCardRow(core, card, Label::DocumentNumber, recordAttribute(document, "n"));
     savedCardRow(core, card, Label::Date,
-        ordersRowDate(attribute(document, "d"), language) + u' ' + attribute(document, "ct").mid(11, 8));
-    savedCardRow(core, card, Label::Status, savedDocumentStatusName(attribute(document, "s").toInt(), language));
-    savedCardRow(core, card, Label::Client, text(document, "cl"));
-    savedCardRow(core, card, Label::Object, text(document, "o"));
-    savedCardRow(core, card, Label::Warehouse, text(document, "s"));
-    const QString affiliateId = attribute(document.child("a"), "i");
+        ordersRowDate(recordAttribute(document, "d"), language) + u' ' + recordAttribute(document, "ct").mid(11, 8));
+    savedCardRow(core, card, Label::Status, savedDocumentStatusName(recordAttribute(document, "s").toInt(), language));
+    savedCardRow(core, card, Label::Client, recordChildText(document, "cl"));
+    savedCardRow(core, card, Label::Object, recordChildText(document, "o"));
+    savedCardRow(core, card, Label::Warehouse, recordChildText(document, "s"));
+    const QString affiliateId = recordAttribute(document.child("a"), "i");
     const bool pointOfSale = posMode(core) && posAffiliate(core, affiliateId);
     QString affiliate = affiliateId.isEmpty()
         ? labelOf(core, Label::NotSelectedMasculine)
@@ -231,26 +202,24 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     if (pointOfSale)
         affiliate = labelOf(core, Label::Pos) + QStringLiteral(" | ") + affiliate;
     savedCardRow(core, card, Label::Affiliate, affiliate);
-    savedCardRow(core, card, Label::DocumentType, text(document, "dt"));
-    savedCardRow(core, card, Label::DeliveryDate, ordersRowDate(attribute(document, "dd"), language));
+    savedCardRow(core, card, Label::DocumentType, recordChildText(document, "dt"));
+    savedCardRow(core, card, Label::DeliveryDate, ordersRowDate(recordAttribute(document, "dd"), language));
     if (!isOffer) {
         QString deliveryMethod;
         for (pugi::xml_node property : document.child("cps").children("cp"))
             if (std::string_view(property.attribute("c").value()) == "DeliveryStyle")
-                deliveryMethod = text(property, "v");
+                deliveryMethod = recordChildText(property, "v");
         savedCardRow(core, card, Label::DeliveryMethod, deliveryMethod);
     }
-    savedCardRow(core, card, Label::PaymentType, text(document, "pt"));
-    savedCardRow(core, card, Label::EndDateForPayment, ordersRowDate(attribute(document, "pd"), language));
+    savedCardRow(core, card, Label::PaymentType, recordChildText(document, "pt"));
+    savedCardRow(core, card, Label::EndDateForPayment, ordersRowDate(recordAttribute(document, "pd"), language));
     if (!isOffer) {
-        savedCardRow(core, card, Label::ClientOrderDate, ordersRowDate(attribute(document, "cd"), language));
-        savedCardRow(core, card, Label::ClientOrderNumber, text(document, "cn"));
+        savedCardRow(core, card, Label::ClientOrderDate, ordersRowDate(recordAttribute(document, "cd"), language));
+        savedCardRow(core, card, Label::ClientOrderNumber, recordChildText(document, "cn"));
     }
     if (pointOfSale)
-        savedCardRow(core, card, Label::Usn, text(document, "fsn"));
-    QString note = text(document, "no");
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    savedCardRow(core, card, Label::Note, note);
+        savedCardRow(core, card, Label::Usn, recordChildText(document, "fsn"));
+    savedCardRow(core, card, Label::Note, savedDocumentNote(document));
     if (inReadyMode)
         return card;
     // Provisions belong to the order the profit was asked for; an offer never asks, so it shows none.
@@ -260,17 +229,7 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
         savedCardRow(
             core, card, Label::TheoreticalProvisions, savedDocumentMoney(core, profit.attribute("p").as_double()));
     }
-    if (totals.extraAmountPrice != 0) {
-        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
-        savedCardRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    savedDocumentMoney(core, totals.extraAmountPrice)));
-    }
-    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
-    savedCardRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
-    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    savedCardTotals(core, card, totals);
     return card;
 }
 
@@ -298,13 +257,13 @@ bool orderChangeable(const Core& core, pugi::xml_node document)
     if (!tiedToPos)
         return true;
     const bool status = document.attribute("s").as_int() < static_cast<int>(DocumentStatus::Released);
-    return status && posAffiliate(core, attribute(document.child("a"), "i")) == posMode(core);
+    return status && posAffiliate(core, recordAttribute(document.child("a"), "i")) == posMode(core);
 }
 
 bool offerChangeable(const Core& core, pugi::xml_node document)
 {
     const bool status = document.attribute("s").as_int() < static_cast<int>(DocumentStatus::Released);
-    return status && !(posMode(core) && posAffiliate(core, attribute(document.child("a"), "i")));
+    return status && !(posMode(core) && posAffiliate(core, recordAttribute(document.child("a"), "i")));
 }
 
 std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node document)
@@ -345,10 +304,10 @@ void closedOrderScreenBuild(Core& core)
     const double gross = offer(core) ? net * withVat : document.attribute("ap").as_double();
     double linesSubTotal = 0;
     for (pugi::xml_node line : document.child("ls").children("l"))
-        linesSubTotal += number(line, "t");
+        linesSubTotal += recordChildNumber(line, "t");
     const OrderTotals totals = calculateOrderTotalAmount(linesSubTotal, gross);
     const QHash<QString, pugi::xml_node> ready
-        = inReadyMode ? readyLines(core, attribute(document, "i")) : QHash<QString, pugi::xml_node>();
+        = inReadyMode ? readyLines(core, recordAttribute(document, "i")) : QHash<QString, pugi::xml_node>();
 
     PrintData print = printTotals(core, totals);
     std::vector<RowDescription> rows;
@@ -359,21 +318,13 @@ void closedOrderScreenBuild(Core& core)
     }
     core.records.orderDataForPrint = std::move(print);
 
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, offer(core) ? Label::Offer : Label::Order)),
-        inReadyMode ? std::vector<std::optional<IconEntry>>{} : viewIcons(core, document));
-    QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (card) {
-        showText(child(card, u"label_1"), headerText(core, document, totals));
-        list->setHeight(card->height());
-    }
-    groupBuild(core, list, labelOf(core, Label::Products));
-    for (const RowDescription& row : rows)
-        listBuild(core, list, row);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, offer(core) ? Label::Offer : Label::Order,
+        inReadyMode ? std::vector<std::optional<IconEntry>>{} : viewIcons(core, document),
+        headerText(core, document, totals), [&core, &rows](QQuickItem* list) {
+            groupBuild(core, list, labelOf(core, Label::Products));
+            for (const RowDescription& row : rows)
+                listBuild(core, list, row);
+        });
 }
 
 void closedOrderScreenRemove(Core& core)

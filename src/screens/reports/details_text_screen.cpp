@@ -6,48 +6,58 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 
-Markup summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines, HeadingStyle headings)
+std::vector<Markup> summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines, HeadingStyle headings)
 {
     const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
-    Markup text;
-    bool first = true;
+    std::vector<Markup> texts;
+    texts.reserve(lines.size());
     for (const SummaryLine& line : lines) {
-        if (!first)
-            text += Markup::raw(QStringLiteral("<br>"));
-        first = false;
         switch (line.kind) {
         case SummaryLine::Kind::Caption:
-            text += Markup::plain(line.caption).underlined().coloured(colour)
-                + Markup::plain(QStringLiteral(":")).coloured(colour) + (QStringLiteral(" ") + line.value);
+            texts.push_back(Markup::plain(line.caption).underlined().coloured(colour)
+                + Markup::plain(QStringLiteral(":")).coloured(colour) + (QStringLiteral(" ") + line.value));
             break;
         case SummaryLine::Kind::Heading:
-            text += headings == HeadingStyle::Caption ? Markup::plain(line.caption).underlined().coloured(colour)
-                                                      : Markup::plain(line.caption);
+            texts.push_back(headings == HeadingStyle::Caption
+                    ? Markup::plain(line.caption).underlined().coloured(colour)
+                    : Markup::plain(line.caption));
             break;
         case SummaryLine::Kind::Empty:
-            // A line with nothing on it would take the underline of the caption before it.
-            text += Markup::raw(QStringLiteral("&#160;"));
+            texts.emplace_back();
             break;
         }
     }
-    return text;
+    return texts;
 }
 
-void detailsTextScreenBuild(
-    Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons, const Markup& text)
+void detailsTextScreenBuild(Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons,
+    const std::vector<Markup>& lines, SummaryLayout layout)
 {
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content, title, std::move(icons));
     QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
-    if (card) {
-        for (const char16_t* hidden : {u"quantity", u"pay"})
-            if (QQuickItem* part = child(card, hidden))
-                part->setVisible(false);
-        showText(child(card, u"label_1"), text);
+    QQuickItem* card = nullptr;
+    if (layout == SummaryLayout::TextPerLine) {
+        card = symbolCreate(core, QStringLiteral("Summary"), list, QStringLiteral("details"));
+        QStringList texts;
+        for (const Markup& line : lines)
+            texts.append(line.html());
+        if (card)
+            card->setProperty("lines", texts);
+    } else {
+        card = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
+        Markup text;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i > 0 ? Markup::raw(QStringLiteral("<br>")) : Markup()) + lines[i];
+        if (card) {
+            for (const char16_t* hidden : {u"quantity", u"pay"})
+                if (QQuickItem* part = child(card, hidden))
+                    part->setVisible(false);
+            showText(child(card, u"label_1"), text);
+        }
     }
     screenAssemble(core, content);
-    // The wrapped text settles the card's height once laid out: the list measures it then, and again on a change.
+    // The wrapped lines settle the card's height once laid out: the list measures it then, and again on a change.
     if (card) {
         list->setHeight(card->height());
         QObject::connect(card, &QQuickItem::heightChanged, list, [&core, card, list] {

@@ -1,4 +1,4 @@
-// A screen of one details card holding a whole summary as one text block, scrolled as one piece.
+// A screen of one card holding a summary of caption lines, scrolled as one piece.
 #pragma once
 
 #include "platform/markup.h"
@@ -15,8 +15,16 @@ enum class HeadingStyle {
     Caption, // underlined in the caption colour, like a caption without its colon
 };
 
-// Captions underlined and followed by a colon in the theme's caption colour, then a blank and the value.
-Markup summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines, HeadingStyle headings);
+// Each line's text: a caption underlined and followed by a colon in the theme's caption colour, then a blank and
+// the value; a heading alone; an empty line empty.
+std::vector<Markup> summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines, HeadingStyle headings);
 
-void detailsTextScreenBuild(
-    Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons, const Markup& text);
+enum class SummaryLayout {
+    // A text to each line: in one text of several lines, an underline can be drawn a second time on another line.
+    TextPerLine,
+    // The details card's first label holds the whole summary.
+    OneText,
+};
+
+void detailsTextScreenBuild(Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons,
+    const std::vector<Markup>& lines, SummaryLayout layout);

@@ -6,6 +6,7 @@
 #include "documents/order_amounts.h"
 #include "documents/order_line.h"
 #include "documents/payment_methods.h"
+#include "documents/record_fields.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
@@ -20,6 +21,7 @@
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/kinds/caption_card_screen.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/scrolling.h"
 #include "ui/screen_build.h"
@@ -30,16 +32,6 @@
 namespace {
 
 const QString editedOrderColour = QStringLiteral("#33b5e5");
-
-QString value(pugi::xml_node kept, const char* child)
-{
-    return QString::fromUtf8(kept.child(child).text().get());
-}
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
 
 QString entryName(const Core& core, LoginList list, const QString& id)
 {
@@ -56,12 +48,6 @@ QString locationText(const Core& core, const QString& store, const QString& stor
 {
     return storageLocation.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
                                      : storageLocationName(core, store, storageLocation);
-}
-
-QString withoutLotName(const Core& core)
-{
-    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
-    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
 }
 
 QDate today(const Core& core)
@@ -117,10 +103,7 @@ QString amountsLine(const Core& core, pugi::xml_node line, const LineAmounts& am
     QString text = amounts.quantity + u' ' + amounts.measureUnit;
     if (!OrderLineView(line).isPriced())
         return text;
-    text += QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
-    if (amounts.discountPercent != QLatin1String("0"))
-        text += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-    return text + QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+    return text + savedDocumentLineAmounts(core, amounts);
 }
 
 RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)
@@ -129,7 +112,8 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
     const LineAmounts amounts = openOrderLineAmounts(line, switches, unitName(core, view.unit()));
     const QString lotName = lineText(line, "ln");
     QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + view.code() + QStringLiteral(" | ")
-        + labelOf(core, Label::LotShort) + QStringLiteral(": ") + (lotName.isEmpty() ? withoutLotName(core) : lotName);
+        + labelOf(core, Label::LotShort) + QStringLiteral(": ")
+        + (lotName.isEmpty() ? savedDocumentWithoutLot(core) : lotName);
     if (withStore) {
         const QString store = lineText(line, "s");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
@@ -163,42 +147,39 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
 {
     const int language = core.user.language;
     Markup card;
-    savedCardRow(core, card, Label::Date, attribute(draftsOrderKept(core).parent(), "d"));
+    savedCardRow(core, card, Label::Date, recordAttribute(draftsOrderKept(core).parent(), "d"));
     if (const pugi::xml_node edited = editedOrder(kept))
         savedCardRow(
-            core, card, Label::EditingOrder, Markup::plain(attribute(edited, "n")).coloured(editedOrderColour));
-    savedCardRow(core, card, Label::Status, savedDocumentStatusName(value(kept, "basket_status").toInt(), language));
-    const QString object = value(kept, "basket_client_object");
-    savedCardRow(core, card, Label::Client, recordName(core, LoginList::Clients, value(kept, "basket_client")));
+            core, card, Label::EditingOrder, Markup::plain(recordAttribute(edited, "n")).coloured(editedOrderColour));
+    savedCardRow(
+        core, card, Label::Status, savedDocumentStatusName(recordChildText(kept, "basket_status").toInt(), language));
+    const QString object = recordChildText(kept, "basket_client_object");
+    savedCardRow(
+        core, card, Label::Client, recordName(core, LoginList::Clients, recordChildText(kept, "basket_client")));
     savedCardRow(core, card, Label::Object, recordName(core, LoginList::Objects, object));
-    const QString store = value(kept, "basket_store");
+    const QString store = recordChildText(kept, "basket_store");
     savedCardRow(core, card, Label::Warehouse, entryName(core, LoginList::Stores, store));
-    savedCardRow(core, card, Label::StorageLocation, locationText(core, store, value(kept, "basket_storage_location")));
-    savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, value(kept, "basket_affiliate")));
+    savedCardRow(core, card, Label::StorageLocation,
+        locationText(core, store, recordChildText(kept, "basket_storage_location")));
+    savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, recordChildText(kept, "basket_affiliate")));
     savedCardRow(core, card, Label::DocumentType,
-        entryName(core, LoginList::DocumentTypes, value(kept, "basket_document_type")));
+        entryName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));
     savedCardRow(core, card, Label::DeliveryDate,
-        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_delivery_date")));
-    savedCardRow(core, card, Label::DeliveryMethod, value(kept, "basket_delivery_method"));
+        object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_delivery_date")));
+    // The draft keeps the method's id; the card names it, and shows an id it cannot name as it stands.
+    const QString deliveryMethod = recordChildText(kept, "basket_delivery_method");
+    const QString deliveryMethodShown = openOrderScreenDeliveryMethodValue(core, deliveryMethod);
+    savedCardRow(
+        core, card, Label::DeliveryMethod, deliveryMethodShown.isEmpty() ? deliveryMethod : deliveryMethodShown);
     savedCardRow(core, card, Label::PaymentType,
-        entryName(core, LoginList::PaymentMethods, value(kept, "basket_payment_method")));
+        entryName(core, LoginList::PaymentMethods, recordChildText(kept, "basket_payment_method")));
     savedCardRow(core, card, Label::EndDateForPayment,
-        object.isEmpty() ? QString() : daysOnDate(core, value(kept, "basket_end_date_for_payment")));
-    const std::optional<QDate> custom = parseWireDate(value(kept, "basket_date_custom"));
+        object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_end_date_for_payment")));
+    const std::optional<QDate> custom = parseWireDate(recordChildText(kept, "basket_date_custom"));
     savedCardRow(core, card, Label::ClientOrderDate, custom ? shortDate(*custom, language, true) : QString());
-    savedCardRow(core, card, Label::ClientOrderNumber, value(kept, "basket_number_of_custom"));
-    savedCardRow(core, card, Label::Note, value(kept, "basket_note"));
-    if (totals.extraAmountPrice != 0) {
-        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
-        savedCardRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    savedDocumentMoney(core, totals.extraAmountPrice)));
-    }
-    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
-    savedCardRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
-    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+    savedCardRow(core, card, Label::ClientOrderNumber, recordChildText(kept, "basket_number_of_custom"));
+    savedCardRow(core, card, Label::Note, recordChildText(kept, "basket_note"));
+    savedCardTotals(core, card, totals);
     return card;
 }
 
@@ -214,8 +195,8 @@ OrderTotals draftsOrderTotals(const Core& core, pugi::xml_node kept)
     // The rows' own totals are added, so the card sums what the agent sees; a line not priced yet adds nothing.
     const pugi::xml_document items = itemsOf(kept);
     const double lines = documentLinesSubTotal(items, openOrderPricingSwitches(core), false).amount;
-    const double gross = documentGrossTotal(
-        lines, value(kept, "basket_extra_discount_direction"), value(kept, "basket_extra_discount_price").toDouble());
+    const double gross = documentGrossTotal(lines, recordChildText(kept, "basket_extra_discount_direction"),
+        recordChildText(kept, "basket_extra_discount_price").toDouble());
     return calculateOrderTotalAmount(lines, gross);
 }
 
@@ -238,36 +219,28 @@ void draftsOrderScreenBuild(Core& core)
                           draftsOrderScreenEditOrder(core, true);
                       })});
 
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::Order)), icons);
-    QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (card) {
-        showText(child(card, u"label_1"), headerText(core, kept, draftsOrderTotals(core, kept)));
-        list->setHeight(card->height());
-    }
     const pugi::xml_node items = keptItems(kept);
-    const auto noneRow = [&core](Label label) {
-        return RowDescription{.type = RowType::Label, .label = Markup::plain(labelOf(core, label))};
-    };
-    groupBuild(core, list, labelOf(core, Label::Products));
-    if (!items.child("ps").child("p"))
-        listBuild(core, list, noneRow(Label::NoAddedProducts));
-    for (pugi::xml_node line : items.child("ps").children("p"))
-        listBuild(core, list, productRow(core, line, switches, true));
-    groupBuild(core, list, labelOf(core, Label::PromoPackages));
-    if (!items.child("pps").child("pp"))
-        listBuild(core, list, noneRow(Label::NoAddedPromoPackages));
-    for (pugi::xml_node package : items.child("pps").children("pp"))
-        listBuild(core, list, packageRow(core, package));
-    if (items.child("bps").child("bp")) {
-        groupBuild(core, list, labelOf(core, Label::BonusPrograms));
-        for (pugi::xml_node line : items.child("bps").children("bp"))
-            listBuild(core, list, productRow(core, line, switches, false));
-    }
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, Label::Order, icons, headerText(core, kept, draftsOrderTotals(core, kept)),
+        [&core, items, switches](QQuickItem* list) {
+            const auto noneRow = [&core](Label label) {
+                return RowDescription{.type = RowType::Label, .label = Markup::plain(labelOf(core, label))};
+            };
+            groupBuild(core, list, labelOf(core, Label::Products));
+            if (!items.child("ps").child("p"))
+                listBuild(core, list, noneRow(Label::NoAddedProducts));
+            for (pugi::xml_node line : items.child("ps").children("p"))
+                listBuild(core, list, productRow(core, line, switches, true));
+            groupBuild(core, list, labelOf(core, Label::PromoPackages));
+            if (!items.child("pps").child("pp"))
+                listBuild(core, list, noneRow(Label::NoAddedPromoPackages));
+            for (pugi::xml_node package : items.child("pps").children("pp"))
+                listBuild(core, list, packageRow(core, package));
+            if (items.child("bps").child("bp")) {
+                groupBuild(core, list, labelOf(core, Label::BonusPrograms));
+                for (pugi::xml_node line : items.child("bps").children("bp"))
+                    listBuild(core, list, productRow(core, line, switches, false));
+            }
+        });
 }
 
 void draftsOrderScreenRemove(Core& core)
@@ -290,27 +263,27 @@ void draftsOrderScreenEditOrder(Core& core, bool copy)
             order.editOrder.reset();
             order.editOrder.append_copy(edit);
         }
-    order.client = value(kept, "basket_client");
-    order.clientObject = value(kept, "basket_client_object");
-    order.documentType = value(kept, "basket_document_type");
-    const int status = value(kept, "basket_status").toInt();
+    order.client = recordChildText(kept, "basket_client");
+    order.clientObject = recordChildText(kept, "basket_client_object");
+    order.documentType = recordChildText(kept, "basket_document_type");
+    const int status = recordChildText(kept, "basket_status").toInt();
     order.status = copy ? settableStatus(status) : status;
-    core.user.store = value(kept, "basket_store");
-    core.user.storageLocation = value(kept, "basket_storage_location");
-    core.user.affiliate = value(kept, "basket_affiliate");
+    core.user.store = recordChildText(kept, "basket_store");
+    core.user.storageLocation = recordChildText(kept, "basket_storage_location");
+    core.user.affiliate = recordChildText(kept, "basket_affiliate");
     order.paymentMethod = paymentMethodCheck(
-        loginData(core), core.user.company.value_or(QString()), value(kept, "basket_payment_method"));
-    order.deliveryDate = value(kept, "basket_delivery_date");
-    order.endDateForPayment = value(kept, "basket_end_date_for_payment");
-    order.dateCustom = value(kept, "basket_date_custom");
-    order.numberOfCustom = value(kept, "basket_number_of_custom");
+        loginData(core), core.user.company.value_or(QString()), recordChildText(kept, "basket_payment_method"));
+    order.deliveryDate = recordChildText(kept, "basket_delivery_date");
+    order.endDateForPayment = recordChildText(kept, "basket_end_date_for_payment");
+    order.dateCustom = recordChildText(kept, "basket_date_custom");
+    order.numberOfCustom = recordChildText(kept, "basket_number_of_custom");
     core.customProperties.rows[static_cast<std::size_t>(CustomProperty::MethodOfDelivery)].valueId
-        = value(kept, "basket_delivery_method");
-    order.note = value(kept, "basket_note");
-    order.extraDiscountDirection = value(kept, "basket_extra_discount_direction");
-    order.extraDiscountPercent = value(kept, "basket_extra_discount_percent").toDouble();
-    order.extraDiscountPrice = value(kept, "basket_extra_discount_price").toDouble();
-    order.specificDiscount = value(kept, "basket_specific_discount").toInt();
+        = recordChildText(kept, "basket_delivery_method");
+    order.note = recordChildText(kept, "basket_note");
+    order.extraDiscountDirection = recordChildText(kept, "basket_extra_discount_direction");
+    order.extraDiscountPercent = recordChildText(kept, "basket_extra_discount_percent").toDouble();
+    order.extraDiscountPrice = recordChildText(kept, "basket_extra_discount_price").toDouble();
+    order.specificDiscount = recordChildText(kept, "basket_specific_discount").toInt();
     sharedObjectSet(core);
     reopenedOrderOpen(core);
 }

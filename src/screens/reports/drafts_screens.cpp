@@ -1,6 +1,8 @@
 #include "screens/reports/drafts_screens.h"
 
 #include "core/core.h"
+#include "documents/record_fields.h"
+#include "screens/reports/saved_document_card.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/action_bar.h"
@@ -12,17 +14,9 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 
-#include <memory>
-#include <vector>
-
 namespace {
 
 const QString listArea = QStringLiteral("Drafts orders screen");
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
 
 QString name(pugi::xml_node record)
 {
@@ -31,29 +25,22 @@ QString name(pugi::xml_node record)
 
 ListDescription draftsList(Core& core)
 {
-    auto drafts = std::make_shared<std::vector<pugi::xml_node>>();
     const pugi::xml_node list = core.dataControls[Operation::GetOrdersFromDrafts].result.child("data").child("os");
-    for (pugi::xml_node draft : list.children("o"))
-        drafts->push_back(draft);
-
-    ListDescription description;
-    description.type = RowType::Label;
-    description.count = static_cast<int>(drafts->size());
+    ListDescription description = periodListOfRecords(
+        periodListRecords(list, "o"), RowType::Label,
+        [&core](pugi::xml_node draft) {
+            RowDescription row;
+            row.type = RowType::Label;
+            row.label = Markup::plain(draftsOrderRowLabel(
+                core, recordAttribute(draft, "ci"), recordAttribute(draft, "oi"), recordAttribute(draft, "d")));
+            row.showFullLabel = true;
+            const QString id = recordAttribute(draft, "i");
+            row.onTap = [&core, id] { draftsOrderScreenViewOrder(core, id); };
+            return row;
+        },
+        // Only the date is searched: the names are the login data's, not the draft's.
+        [](pugi::xml_node draft) { return recordAttribute(draft, "d"); });
     description.area = listArea;
-    description.row = [&core, drafts](int index) {
-        const pugi::xml_node draft = drafts->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = RowType::Label;
-        row.label = Markup::plain(
-            draftsOrderRowLabel(core, attribute(draft, "ci"), attribute(draft, "oi"), attribute(draft, "d")));
-        row.showFullLabel = true;
-        const QString id = attribute(draft, "i");
-        row.onTap = [&core, id] { draftsOrderScreenViewOrder(core, id); };
-        return row;
-    };
-    // Only the date is searched: the names are the login data's, not the draft's.
-    description.searchText
-        = [drafts](int index) { return attribute(drafts->at(static_cast<std::size_t>(index)), "d"); };
     return description;
 }
 
@@ -122,9 +109,7 @@ void draftsOrderScreenViewOrder(Core& core, const QString& id)
 {
     consoleLine(core, QStringLiteral("Drafts order screen: view order"));
     core.records.draftsOrder = id;
-    core.navigation.nextScreen = Screen::DraftsOrder;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetOrderFromDrafts);
+    savedDocumentOpen(core, Screen::DraftsOrder, Operation::GetOrderFromDrafts);
 }
 
 void draftsScreensWire(Core& core)

@@ -2,14 +2,12 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/record_fields.h"
 #include "screens/reports/orders_screen.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/kinds/period_list_screen.h"
 #include "ui/theme.h"
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -28,11 +26,6 @@ const NoticeList receivedTransfers{QStringLiteral("Notifications received transf
 const NoticeList readyOrders{QStringLiteral("Notifications ready orders screen"), Label::ReadyOrders,
     Operation::GetNotificationsReadyOrders, "os", "o", true};
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 void viewNotice(Core& core, const NoticeList& kind, const QString& id)
 {
     if (kind.readyOrders) {
@@ -45,26 +38,19 @@ void viewNotice(Core& core, const NoticeList& kind, const QString& id)
 
 void noticeListBuild(Core& core, const NoticeList& kind)
 {
-    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
     const pugi::xml_node list = core.dataControls[kind.operation].result.child("data").child(kind.list);
-    for (pugi::xml_node notice = list.child(kind.notice); notice; notice = notice.next_sibling(kind.notice))
-        rows->push_back(notice);
-
     const RowType type = kind.readyOrders ? RowType::LabelTwoSubLabels : RowType::LabelSubLabel;
-    ListDescription description;
-    description.type = type;
-    description.count = static_cast<int>(rows->size());
+    ListDescription description
+        = periodListOfRecords(periodListRecords(list, kind.notice), type, [&core, kind, type](pugi::xml_node notice) {
+              RowDescription row;
+              row.type = type;
+              row.label = Markup::plain(recordAttribute(notice, "n"));
+              row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
+              row.showFullLabel = true;
+              row.onTap = [&core, kind, id = recordAttribute(notice, "i")] { viewNotice(core, kind, id); };
+              return row;
+          });
     description.area = kind.area;
-    description.row = [&core, rows, kind, type](int index) {
-        const pugi::xml_node notice = rows->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = type;
-        row.label = Markup::plain(attribute(notice, "n"));
-        row.subLabel = Markup::plain(noticeSubLabel(core, notice, kind.readyOrders));
-        row.showFullLabel = true;
-        row.onTap = [&core, kind, id = attribute(notice, "i")] { viewNotice(core, kind, id); };
-        return row;
-    };
     // No search: every notice is always listed.
     periodListScreenBuild(core,
         {
@@ -79,8 +65,9 @@ void noticeListBuild(Core& core, const NoticeList& kind)
 
 QString noticeSubLabel(const Core& core, pugi::xml_node notice, bool readyOrder)
 {
-    const QString store = QString::fromUtf8(loginEntry(core, LoginList::Stores, attribute(notice, "s")).text().get());
-    QString text = attribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
+    const QString store
+        = QString::fromUtf8(loginEntry(core, LoginList::Stores, recordAttribute(notice, "s")).text().get());
+    QString text = recordAttribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
         + QStringLiteral(": ") + store;
     if (readyOrder)
         text = QString::fromUtf8(notice.child("co").text().get()) + u'\n' + text;

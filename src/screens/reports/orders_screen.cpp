@@ -5,13 +5,14 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
 #include "core/texts/languages_list.h"
+#include "documents/record_fields.h"
+#include "screens/reports/period_report_screens.h"
+#include "screens/reports/saved_document_card.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "translations/translations.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
-#include "ui/kinds/period_list_screen.h"
-#include "ui/lists/search_bar.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr double withVat = 1.2;
-const QString area = QStringLiteral("Orders screen");
-const QString filtersArea = QStringLiteral("Orders screen filters");
 
 bool offers(const Core& core)
 {
@@ -37,11 +36,6 @@ Operation listOperation(const Core& core)
     return offers(core) ? Operation::GetOffersByPeriod : Operation::GetOrdersByPeriod;
 }
 
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
-
 QString statusName(int id, int language)
 {
     const char* languageId = languageRow(language).id;
@@ -51,47 +45,54 @@ QString statusName(int id, int language)
     return {};
 }
 
+RowDescription orderRow(Core& core, pugi::xml_node order)
+{
+    const int language = core.user.language;
+    RowDescription row;
+    row.type = RowType::LabelTwoSubLabels;
+    row.label = Markup::plain(recordAttribute(order, "n") + QStringLiteral(" | ")
+        + currencyForPayFormatter.format(ordersRowGrossAmount(core, order)) + labelOf(core, Label::CurrencyBgn));
+    const QString sub = ordersRowDate(recordAttribute(order, "d"), language) + QStringLiteral(" | ")
+        + statusName(recordAttribute(order, "s").toInt(), language) + u'\n'
+        + QString::fromUtf8(order.child("o").text().get());
+    row.subLabel = Markup::plain(sub.toLower());
+    row.showFullLabel = true;
+    const QString objectId = recordAttribute(order.child("o"), "i");
+    const QString id = recordAttribute(order, "i");
+    row.onTap = [&core, objectId, id] {
+        if (objectId.isEmpty())
+            toastShow(core, Label::OrderHasNoObject);
+        else
+            closedOrderScreenViewOrder(core, id);
+    };
+    return row;
+}
+
 ListDescription ordersList(Core& core)
 {
-    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
     const pugi::xml_node list = core.dataControls[listOperation(core)].result.child("data").child("os");
-    for (pugi::xml_node order = list.child("o"); order; order = order.next_sibling("o"))
-        rows->push_back(order);
+    return periodListOfRecords(
+        periodListRecords(list, "o"), RowType::LabelTwoSubLabels,
+        [&core](pugi::xml_node order) { return orderRow(core, order); },
+        [&core](pugi::xml_node order) {
+            // The amount is matched as digits written together, not as the grouped text of the label.
+            return recordAttribute(order, "n") + u'\n' + ordersRowDate(recordAttribute(order, "d"), core.user.language)
+                + u'\n' + QString::fromUtf8(order.child("o").text().get()) + u'\n'
+                + wireNumber(recordAttribute(order, "st").toDouble() * withVat);
+        });
+}
 
-    ListDescription description;
-    description.type = RowType::LabelTwoSubLabels;
-    description.count = static_cast<int>(rows->size());
-    description.area = area;
-    description.row = [&core, rows](int index) {
-        const pugi::xml_node order = rows->at(static_cast<std::size_t>(index));
-        const int language = core.user.language;
-        RowDescription row;
-        row.type = RowType::LabelTwoSubLabels;
-        row.label = Markup::plain(attribute(order, "n") + QStringLiteral(" | ")
-            + currencyForPayFormatter.format(ordersRowGrossAmount(core, order)) + labelOf(core, Label::CurrencyBgn));
-        const QString sub = ordersRowDate(attribute(order, "d"), language) + QStringLiteral(" | ")
-            + statusName(attribute(order, "s").toInt(), language) + u'\n'
-            + QString::fromUtf8(order.child("o").text().get());
-        row.subLabel = Markup::plain(sub.toLower());
-        row.showFullLabel = true;
-        const QString objectId = attribute(order.child("o"), "i");
-        const QString id = attribute(order, "i");
-        row.onTap = [&core, objectId, id] {
-            if (objectId.isEmpty())
-                toastShow(core, Label::OrderHasNoObject);
-            else
-                closedOrderScreenViewOrder(core, id);
-        };
-        return row;
+// The orders and the offers share their screens; the filter is titled for orders either way.
+PeriodReportScreens ordersReport(const Core& core, Label title)
+{
+    return {
+        .area = QStringLiteral("Orders screen"),
+        .title = title,
+        .operation = listOperation(core),
+        .filters = Screen::OrdersFilters,
+        .report = PeriodReport::Orders,
+        .totals = !offers(core),
     };
-    description.searchText = [&core, rows](int index) {
-        const pugi::xml_node order = rows->at(static_cast<std::size_t>(index));
-        // The amount is matched as digits written together, not as the grouped text of the label.
-        return attribute(order, "n") + u'\n' + ordersRowDate(attribute(order, "d"), core.user.language) + u'\n'
-            + QString::fromUtf8(order.child("o").text().get()) + u'\n'
-            + wireNumber(attribute(order, "st").toDouble() * withVat);
-    };
-    return description;
 }
 
 QDateTime now(const Core& core)
@@ -107,7 +108,7 @@ double ordersRowGrossAmount(const Core& core, pugi::xml_node order)
     if (core.settings) {
         const NetAmountDocumentAccount& account = core.settings->accounts.netAmountDocument;
         if (isConfiguredAccount(account.code, core.login.accountCode) && !account.documentTypeId.isEmpty()
-            && account.documentTypeId == attribute(order, "dt"))
+            && account.documentTypeId == recordAttribute(order, "dt"))
             return net;
     }
     return net * withVat;
@@ -133,51 +134,33 @@ bool ordersPeriodAllowed(const QDateTime& from, const QDateTime& to, const QDate
 void ordersScreenBuild(Core& core)
 {
     const bool offer = offers(core);
-    const Operation operation = listOperation(core);
-    std::vector<std::optional<IconEntry>> icons{
-        IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}};
-    if (!offer)
-        icons.push_back(IconEntry{QStringLiteral("info"), changeScreenAction(core, {.nextScreen = Screen::Total})});
-    icons.push_back(
-        IconEntry{QStringLiteral("filter"), changeScreenAction(core, {.nextScreen = Screen::OrdersFilters})});
+    std::vector<std::optional<IconEntry>> profit;
     if (!offer && switchOn(core, Switch::ProfitAction))
-        icons.push_back(IconEntry{QStringLiteral("profit"),
+        profit.push_back(IconEntry{QStringLiteral("profit"),
             warningScreenFromButton(
                 core, Message::RequestSalaryCalculation, [&core] { ordersScreenRequestProfitCalculation(core); })});
-    icons.push_back(IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }});
-    periodListScreenBuild(core,
-        {
-            .title = Markup::plain(labelOf(core, offer ? Label::Offers : Label::Orders)),
-            .icons = std::move(icons),
-            .list = ordersList(core),
-        });
+    periodReportListBuild(
+        core, ordersReport(core, offer ? Label::Offers : Label::Orders), ordersList(core), std::move(profit));
 }
 
 void ordersScreenRemove(Core& core)
 {
-    periodListScreenRemove(core, area);
+    periodReportListRemove(core, ordersReport(core, Label::Orders));
 }
 
 void ordersScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core,
-        {
-            .area = filtersArea,
-            .title
-            = Markup::plain(labelOf(core, Label::Orders) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-            .report = PeriodReport::Orders,
-            .send = [&core] { dataControlSend(core, listOperation(core)); },
-            .limit = [&core](const QDateTime& from, const QDateTime& to) -> std::optional<Message> {
-                if (switchOn(core, Switch::OrdersFromYesterdayOnly) && !ordersPeriodAllowed(from, to, now(core)))
-                    return Message::SelectPeriodUpToDayBack;
-                return std::nullopt;
-            },
+    periodReportFiltersBuild(core, ordersReport(core, Label::Orders),
+        [&core](const QDateTime& from, const QDateTime& to) -> std::optional<Message> {
+            if (switchOn(core, Switch::OrdersFromYesterdayOnly) && !ordersPeriodAllowed(from, to, now(core)))
+                return Message::SelectPeriodUpToDayBack;
+            return std::nullopt;
         });
 }
 
 void ordersScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, filtersArea);
+    periodReportFiltersRemove(core, ordersReport(core, Label::Orders));
 }
 
 void ordersScreenRequestProfitCalculation(Core& core)
@@ -199,7 +182,5 @@ void closedOrderScreenViewOrder(Core& core, const QString& id)
         core.documents.orderType = OrderType::Basket;
     }
     core.records.closedOrderViewType = ready ? QStringLiteral("mark_ready_order_products") : QStringLiteral("view");
-    core.navigation.nextScreen = Screen::ClosedOrder;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
+    savedDocumentOpen(core, Screen::ClosedOrder, offers(core) ? Operation::GetOfferById : Operation::GetOrderById);
 }

@@ -42,7 +42,6 @@ struct PeriodReportRoute {
 void periodReportLoaded(Core& core, const char* line, const PeriodReportRoute& route)
 {
     consoleLine(core, QString::fromLatin1(line));
-    periodFilterAccepted(core);
     if (on(core, route.filter))
         actionBarBack(core);
     else if (on(core, route.menu))
@@ -61,7 +60,6 @@ ResultHandler periodReport(const char* line, PeriodReportRoute route)
 void requestGetPaymentsByPeriodLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: get payments by period loaded"));
-    periodFilterAccepted(core);
     if (core.documents.payment.createdPayment || core.fiscal.fiscalPrintFromTransaction) {
         // Only a print from the transaction screen has something to report as printed.
         const bool printed = core.fiscal.fiscalPrintFromTransaction;
@@ -71,7 +69,7 @@ void requestGetPaymentsByPeriodLoaded(Core& core)
         if (printed)
             delayedCall(core, slideDurationMs, [&core] {
                 if (core.hooks.showError)
-                    core.hooks.showError(static_cast<int>(Message::PrintingSuccessful), {});
+                    core.hooks.showError(Message::PrintingSuccessful, {});
             });
         return;
     }
@@ -131,5 +129,5 @@ void reportHandlersRegister(Core& core)
         {Operation::GetOrdersByPeriod, Operation::GetOffersByPeriod, Operation::GetVisitsByPeriod,
             Operation::GetWarehouseOrdersByPeriod, Operation::GetWarehouseReceiptsByPeriod,
             Operation::GetAnalysisOfTheMargin, Operation::GetPaymentsByPeriod})
-        core.dataControls[operation].failureFunction = [](Core& c) { periodFilterRestore(c); };
+        periodFilterWire(core, operation);
 }

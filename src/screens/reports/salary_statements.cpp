@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/record_fields.h"
 #include "screens/reports/details_text_screen.h"
 #include "server/operation_loader.h"
 #include "ui/console.h"
@@ -10,16 +11,9 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 
-#include <memory>
-
 namespace {
 
 const QString listArea = QStringLiteral("Notifications profits screen");
-
-QString attribute(pugi::xml_node node, const char* name)
-{
-    return QString::fromUtf8(node.attribute(name).value());
-}
 
 pugi::xml_node statements(const Core& core)
 {
@@ -42,16 +36,19 @@ public:
     }
 
     void caption(const QString& caption, const QString& value) { m_lines.push_back({Kind::Caption, caption, value}); }
-    void count(Label caption, pugi::xml_node e, const char* name) { this->caption(label(caption), attribute(e, name)); }
+    void count(Label caption, pugi::xml_node e, const char* name)
+    {
+        this->caption(label(caption), recordAttribute(e, name));
+    }
     void amount(const QString& caption, pugi::xml_node e, const char* name)
     {
-        this->caption(caption, attribute(e, name) + label(Label::CurrencyBgn));
+        this->caption(caption, recordAttribute(e, name) + label(Label::CurrencyBgn));
     }
     void amount(Label caption, pugi::xml_node e, const char* name) { amount(label(caption), e, name); }
     // Shown only when the figure, its blanks taken out, reads as a number above 0; then shown as sent.
     void amountAboveZero(Label caption, pugi::xml_node e, const char* name)
     {
-        QString figure = attribute(e, name);
+        QString figure = recordAttribute(e, name);
         figure.remove(u' ').remove(QChar(0x00A0));
         bool ok = false;
         const double value = figure.toDouble(&ok);
@@ -61,12 +58,12 @@ public:
     void heading(Label heading) { m_lines.push_back({Kind::Heading, label(heading).toUpper(), {}}); }
     void empty() { m_lines.push_back({}); }
 
-    void traderLine(pugi::xml_node e) { caption(label(Label::Trader).toUpper(), attribute(e, "n")); }
+    void traderLine(pugi::xml_node e) { caption(label(Label::Trader).toUpper(), recordAttribute(e, "n")); }
 
     void ordersBlock(pugi::xml_node e)
     {
         for (const char* needed : {"no2", "ouo", "oup", "ta2"})
-            if (attribute(e, needed).isEmpty())
+            if (recordAttribute(e, needed).isEmpty())
                 return;
         empty();
         heading(Label::Orders);
@@ -85,9 +82,9 @@ public:
         empty();
         heading(Label::InvoicedOrders);
         count(Label::Count, e, "no");
-        if (!agentAlone || !attribute(e, "uo").isEmpty())
+        if (!agentAlone || !recordAttribute(e, "uo").isEmpty())
             count(Label::UniqueNumberOfObjects, e, "uo");
-        if (!agentAlone || !attribute(e, "up").isEmpty())
+        if (!agentAlone || !recordAttribute(e, "up").isEmpty())
             count(Label::UniqueNumberOfProducts, e, "up");
         amount(total(Label::Turnover), e, "ta");
         amount(Label::KamTurnover, e, "kta");
@@ -108,6 +105,16 @@ public:
         amount(total(Label::PaidPlural), e, "pa");
     }
 
+    void traderBlocks(pugi::xml_node e)
+    {
+        empty();
+        traderLine(e);
+        ordersBlock(e);
+        invoicedBlock(e, false);
+        paymentsBlock(e);
+        empty();
+    }
+
     void provisionRows(pugi::xml_node e)
     {
         static constexpr std::pair<Label, const char*> rows[] = {
@@ -116,17 +123,20 @@ public:
             {Label::KfzProvisions, "kfz_profit"},
             {Label::KamProvisions, "kam_0_profit"},
             {Label::KamProvisions, "kam_0_5_profit"},
+            {Label::Kam1Provisions, "kam_1_profit"},
+            {Label::Kam2Provisions, "kam_2_profit"},
+            {Label::Kam3Provisions, "kam_3_profit"},
+            {Label::Kam4Provisions, "kam_4_profit"},
+            {Label::Kam5Provisions, "kam_5_profit"},
+            {Label::Kam6Provisions, "kam_6_profit"},
+            {Label::Kam7Provisions, "kam_7_profit"},
+            {Label::Kam8Provisions, "kam_8_profit"},
+            {Label::Kam9Provisions, "kam_9_profit"},
+            {Label::Kam10Provisions, "kam_10_profit"},
+            {Label::Kam15Provisions, "kam_15_profit"},
         };
         for (const auto& [caption, name] : rows)
             amountAboveZero(caption, e, name);
-        // KAM-1 to KAM-9 have one label each, in order.
-        for (int band = 1; band <= 9; ++band) {
-            const QByteArray name = QStringLiteral("kam_%1_profit").arg(band).toLatin1();
-            amountAboveZero(
-                static_cast<Label>(static_cast<int>(Label::Kam1Provisions) + band - 1), e, name.constData());
-        }
-        amountAboveZero(Label::Kam10Provisions, e, "kam_10_profit");
-        amountAboveZero(Label::Kam15Provisions, e, "kam_15_profit");
     }
 
     std::vector<SummaryLine> take() { return std::move(m_lines); }
@@ -160,25 +170,15 @@ void notificationsProfitScreenViewUnpaidInvoice(Core& core, const QString& id)
 std::vector<SummaryLine> salaryStatementLines(pugi::xml_node statement, int language)
 {
     StatementText text(language);
-    text.caption(
-        text.label(Label::Period), attribute(statement, "df") + QStringLiteral(" - ") + attribute(statement, "dt"));
-    text.caption(text.label(Label::Towards), attribute(statement, "d"));
+    text.caption(text.label(Label::Period),
+        recordAttribute(statement, "df") + QStringLiteral(" - ") + recordAttribute(statement, "dt"));
+    text.caption(text.label(Label::Towards), recordAttribute(statement, "d"));
     const pugi::xml_node traders = statement.child("tp");
     if (traders) {
-        for (pugi::xml_node trader = traders.child("p"); trader; trader = trader.next_sibling("p")) {
-            text.empty();
-            text.traderLine(trader);
-            text.ordersBlock(trader);
-            text.invoicedBlock(trader, false);
-            text.paymentsBlock(trader);
-            text.empty();
-        }
-        text.empty();
-        text.traderLine(statement);
-        text.ordersBlock(statement);
-        text.invoicedBlock(statement, false);
-        text.paymentsBlock(statement);
-        text.empty();
+        // Each trader, then the statement's own figures under the same headings.
+        for (pugi::xml_node trader = traders.child("p"); trader; trader = trader.next_sibling("p"))
+            text.traderBlocks(trader);
+        text.traderBlocks(statement);
         text.empty();
         text.heading(Label::Total);
         text.amount(Label::Base, statement, "s");
@@ -204,24 +204,21 @@ std::vector<SummaryLine> salaryStatementLines(pugi::xml_node statement, int lang
 
 void notificationsProfitsScreenBuild(Core& core)
 {
-    auto rows = std::make_shared<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node statement = statements(core).child("p"); statement; statement = statement.next_sibling("p"))
-        rows->push_back(statement);
-    ListDescription list;
-    list.type = RowType::LabelSubLabel;
-    list.count = static_cast<int>(rows->size());
+    ListDescription list = periodListOfRecords(
+        periodListRecords(statements(core), "p"), RowType::LabelSubLabel, [&core](pugi::xml_node statement) {
+            RowDescription row;
+            row.type = RowType::LabelSubLabel;
+            row.label = Markup::plain(
+                recordAttribute(statement, "df") + QStringLiteral(" - ") + recordAttribute(statement, "dt"));
+            row.subLabel = Markup::plain(
+                (labelOf(core, Label::Towards) + QStringLiteral(": ") + recordAttribute(statement, "d")).toLower());
+            row.showFullLabel = true;
+            row.onTap = [&core, id = recordAttribute(statement, "i")] {
+                notificationsProfitScreenViewUnpaidInvoice(core, id);
+            };
+            return row;
+        });
     list.area = listArea;
-    list.row = [&core, rows](int index) {
-        const pugi::xml_node statement = rows->at(static_cast<std::size_t>(index));
-        RowDescription row;
-        row.type = RowType::LabelSubLabel;
-        row.label = Markup::plain(attribute(statement, "df") + QStringLiteral(" - ") + attribute(statement, "dt"));
-        row.subLabel = Markup::plain(
-            (labelOf(core, Label::Towards) + QStringLiteral(": ") + attribute(statement, "d")).toLower());
-        row.showFullLabel = true;
-        row.onTap = [&core, id = attribute(statement, "i")] { notificationsProfitScreenViewUnpaidInvoice(core, id); };
-        return row;
-    };
     // No search: every statement is always listed.
     periodListScreenBuild(core,
         {
@@ -243,7 +240,8 @@ void notificationsProfitScreenBuild(Core& core)
     const pugi::xml_node statement = shownStatement(core);
     detailsTextScreenBuild(core, Markup::plain(labelOf(core, Label::Salary)), {},
         statement ? summaryLinesText(core, salaryStatementLines(statement, core.user.language), HeadingStyle::Caption)
-                  : Markup());
+                  : std::vector<Markup>(),
+        SummaryLayout::OneText);
 }
 
 void notificationsProfitScreenRemove(Core& core)

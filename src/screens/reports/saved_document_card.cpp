@@ -4,6 +4,10 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
 #include "core/texts/languages_list.h"
+#include "documents/order_amounts.h"
+#include "server/operation_loader.h"
+#include "ui/kinds/caption_card_screen.h"
+#include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 
@@ -35,4 +39,74 @@ QString savedDocumentMoney(const Core& core, double amount)
 QString savedDocumentPrice(const Core& core, double amount)
 {
     return currencyFormatter.format(amount) + labelOf(core, Label::CurrencyBgn);
+}
+
+void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals)
+{
+    if (totals.extraAmountPrice != 0) {
+        savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
+        savedCardRow(core, card, Label::AdditionalAmounts,
+            QStringLiteral("(%1%2%) %3")
+                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
+                    savedDocumentMoney(core, totals.extraAmountPrice)));
+    }
+    savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
+    savedCardRow(core, card, Label::Vat,
+        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
+    savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
+}
+
+QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts)
+{
+    QString text = QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
+    if (amounts.discountPercent != QLatin1String("0"))
+        text += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
+    return text + QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
+}
+
+QString savedDocumentWithoutLot(const Core& core)
+{
+    const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
+    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
+}
+
+QString savedDocumentCodeAndLot(const Core& core, pugi::xml_node line)
+{
+    const pugi::xml_node lot = line.child("l");
+    const QString lotName = std::string_view(lot.attribute("i").value()).empty() ? savedDocumentWithoutLot(core)
+                                                                                 : QString::fromUtf8(lot.text().get());
+    return labelOf(core, Label::Code) + QStringLiteral(": ") + QString::fromUtf8(line.attribute("c").value())
+        + QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ") + lotName;
+}
+
+void savedDocumentNoticeQuantity(Markup& subLabel, double quantity, const QString& unit)
+{
+    static const QString noticeColour = QStringLiteral("#33b5e5");
+    subLabel += QStringLiteral(" | ");
+    subLabel += Markup::plain((numberFormatter1.format(quantity) + u' ' + unit).toLower()).coloured(noticeColour);
+}
+
+QString savedDocumentNote(pugi::xml_node document)
+{
+    return QString::fromUtf8(document.child("no").text().get()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void savedDocumentScreenBuild(Core& core, Label title, const std::vector<std::optional<IconEntry>>& icons,
+    const Markup& card, const std::function<void(QQuickItem* list)>& rows, ScrollKind scroll)
+{
+    QQuickItem* content = screenContentCreate(core);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, title)), icons);
+    QQuickItem* list = screenListContainer(core, content);
+    captionCardPlace(core, list, card);
+    rows(list);
+    screenAssemble(core, content);
+    scrollBuild(core);
+    scrollCheck(core, scroll);
+}
+
+void savedDocumentOpen(Core& core, Screen view, Operation fetch)
+{
+    core.navigation.nextScreen = view;
+    core.navigation.changeScreenType = ChangeType::Forward;
+    dataControlSend(core, fetch);
 }

@@ -1,12 +1,23 @@
-// The pieces that the read-only views of a saved order and of a draft share: caption rows, status names and money.
+// The pieces that the read-only views of saved documents share: caption rows, totals, status names, money and lots.
 #pragma once
 
+#include "core/tables/operations.h"
+#include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "platform/markup.h"
+#include "ui/action_bar.h"
+#include "ui/lists/scrolling.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+#include <vector>
 
 struct Core;
+struct LineAmounts;
+struct OrderTotals;
+class QQuickItem;
 
 // Appends one caption row to a card: the caption underlined in the theme's caption colour, a colon, the value.
 void savedCardRow(const Core& core, Markup& card, Label caption, const QString& value);
@@ -17,3 +28,22 @@ QString savedDocumentStatusName(int id, int language);
 QString savedDocumentMoney(const Core& core, double amount);
 // A line's price or total in the four-digit price format with the currency after it.
 QString savedDocumentPrice(const Core& core, double amount);
+// The card's closing rows: the lines and the extra amount when there is one, then sum, VAT and total.
+void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals);
+// " x price (-5%) = total": what a priced line's quantity is followed by; the percent only when there is one.
+QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts);
+// The name of "without lot" in the shown language, for a line that has none.
+QString savedDocumentWithoutLot(const Core& core);
+// "Code: 123 | Lot: L1" of a saved line: its lot's name, or "without lot" when it has none.
+QString savedDocumentCodeAndLot(const Core& core, pugi::xml_node line);
+// Appends " | 5 pcs" in the notices' blue: what a notice reports ready or received of a line.
+void savedDocumentNoticeQuantity(Markup& subLabel, double quantity, const QString& unit);
+// A saved document's note, its Windows line ends made plain.
+QString savedDocumentNote(pugi::xml_node document);
+
+// A saved document's view: the bar, the header card at the top of the list, and the rows `rows` lays under it.
+void savedDocumentScreenBuild(Core& core, Label title, const std::vector<std::optional<IconEntry>>& icons,
+    const Markup& card, const std::function<void(QQuickItem* list)>& rows, ScrollKind scroll = ScrollKind::Static);
+
+// Asks for a saved document and opens its view forward once it has answered.
+void savedDocumentOpen(Core& core, Screen view, Operation fetch);

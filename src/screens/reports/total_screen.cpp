@@ -43,7 +43,7 @@ Operation sourceOperation(const Core& core, Screen source)
     case Screen::AnalysisOfTheMargin:
         return Operation::GetAnalysisOfTheMargin;
     case Screen::UnpaidInvoicesByClient:
-        return static_cast<Operation>(core.records.unpaidInvoicesSourceControl);
+        return core.records.unpaidInvoicesSourceControl;
     case Screen::Payments:
         return Operation::GetPaymentsByPeriod;
     case Screen::Visits:
@@ -98,7 +98,7 @@ void totalScreenBuild(Core& core)
     detailsTextScreenBuild(core,
         Markup::plain(labelOf(core, sourceOf(source)->title) + QStringLiteral(" | ") + labelOf(core, Label::Total)),
         {IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }}},
-        summaryLinesText(core, summaryOf(core, source), HeadingStyle::Plain));
+        summaryLinesText(core, summaryOf(core, source), HeadingStyle::Plain), SummaryLayout::TextPerLine);
 }
 
 void totalScreenRemove(Core& core)

@@ -17,7 +17,6 @@
 #include "utilities/numbers/number_format.h"
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -38,19 +37,13 @@ pugi::xml_document& counts(Core& core)
     return core.documents.availabilityInTheWarehouseItems;
 }
 
-struct StockList {
-    std::vector<pugi::xml_node> products;
-    // The counts indexed once per build, so no row scans the document.
-    std::unique_ptr<ProductLineIndex> counted;
-};
-
-RowDescription productRow(Core& core, const StockList& stock, pugi::xml_node product)
+RowDescription productRow(Core& core, const ProductLineIndex& counted, pugi::xml_node product)
 {
     const QString id = text(product.attribute("i").value());
     const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + text(product.attribute("c").value())
         + QStringLiteral(" | ") + numberFormatter1.format(text(product.child_value("aq")).toDouble()) + u' '
         + measureUnitName(core, text(product.attribute("mu").value()));
-    const std::optional<AddedQuantity> count = addedQuantity(*stock.counted, id);
+    const std::optional<AddedQuantity> count = addedQuantity(counted, id);
     return RowDescription{
         .type = RowType::LabelSubLabel,
         .label = Markup::plain(text(product.child_value())),
@@ -63,20 +56,15 @@ RowDescription productRow(Core& core, const StockList& stock, pugi::xml_node pro
 
 ListDescription stockList(Core& core)
 {
-    auto stock = std::make_shared<StockList>();
-    for (pugi::xml_node product :
-        storedAnswer(core, Operation::GetAvailabilityInTheWarehouse).child("ps").children("p"))
-        stock->products.push_back(product);
-    stock->counted = std::make_unique<ProductLineIndex>(DocumentItemsView(counts(core)).productLines());
-    return ListDescription{
-        .type = RowType::LabelSubLabel,
-        .count = static_cast<int>(stock->products.size()),
-        .row = [&core, stock](
-                   int index) { return productRow(core, *stock, stock->products.at(static_cast<std::size_t>(index))); },
-        .searchText
-        = [stock](int index) { return availabilitySearchText(stock->products.at(static_cast<std::size_t>(index))); },
-        .area = area,
-    };
+    // The counts indexed once per build, so no row scans the document.
+    auto counted = std::make_shared<ProductLineIndex>(DocumentItemsView(counts(core)).productLines());
+    ListDescription list = periodListOfRecords(
+        periodListRecords(storedAnswer(core, Operation::GetAvailabilityInTheWarehouse).child("ps"), "p"),
+        RowType::LabelSubLabel,
+        [&core, counted](pugi::xml_node product) { return productRow(core, *counted, product); },
+        availabilitySearchText);
+    list.area = area;
+    return list;
 }
 
 } // namespace

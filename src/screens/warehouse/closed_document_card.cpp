@@ -18,15 +18,6 @@ Markup closedDocumentCardText(const Core& core, const ClosedDocumentRows& rows)
     return captionCardText(core, lines, CaptionLayout::ValueBeside);
 }
 
-void closedDocumentCardBuild(Core& core, QQuickItem* list, const ClosedDocumentRows& rows)
-{
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (!card)
-        return;
-    showText(child(card, u"label_1"), closedDocumentCardText(core, rows));
-    list->setHeight(card->height());
-}
-
 QString closedDocumentDate(const Core& core, const QString& wireDate)
 {
     return ordersRowDate(wireDate, core.user.language);

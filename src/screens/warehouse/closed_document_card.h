@@ -10,13 +10,10 @@
 #include <vector>
 
 struct Core;
-class QQuickItem;
 
 using ClosedDocumentRows = std::vector<std::pair<Label, QString>>;
 
 Markup closedDocumentCardText(const Core& core, const ClosedDocumentRows& rows);
-// Puts the card at the top of the list container, which grows to hold it.
-void closedDocumentCardBuild(Core& core, QQuickItem* list, const ClosedDocumentRows& rows);
 
 // A date of an answer as the views show it: two-digit day, the month's short name, the year.
 QString closedDocumentDate(const Core& core, const QString& wireDate);

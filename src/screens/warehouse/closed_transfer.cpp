@@ -5,6 +5,7 @@
 #include "core/texts/languages_list.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/product_rows.h"
+#include "screens/reports/saved_document_card.h"
 #include "screens/warehouse/closed_document_card.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -20,8 +21,6 @@
 namespace {
 
 const QString receivedMode = QStringLiteral("mark_ready_transfer_products");
-// The received quantity stands out in the notices' blue.
-const QString receivedColour = QStringLiteral("#33b5e5");
 
 void log(Core& core, const char* step)
 {
@@ -36,12 +35,6 @@ QString text(const char* value)
 QString quantity(pugi::xml_node line, const char* child)
 {
     return numberFormatter1.format(text(line.child_value(child)).toDouble());
-}
-
-QString withoutLotName(const Core& core)
-{
-    return text(
-        basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name.in(languageRow(core.user.language).id));
 }
 
 // The notice's line of this product under this code, if the notice of the transfer lists one.
@@ -66,18 +59,12 @@ pugi::xml_node receivedNotice(const Core& core, const QString& id)
 
 RowDescription lineRow(Core& core, pugi::xml_node line, pugi::xml_node notice)
 {
-    const pugi::xml_node lot = line.child("l");
-    const QString lotShown
-        = text(lot.attribute("i").value()).isEmpty() ? withoutLotName(core) : text(lot.child_value());
-    const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + text(line.attribute("c").value())
-        + QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ") + lotShown + u'\n'
-        + quantity(line, "q") + u' ' + text(line.child_value("mu"));
+    const QString sub
+        = savedDocumentCodeAndLot(core, line) + u'\n' + quantity(line, "q") + u' ' + text(line.child_value("mu"));
     Markup subLabel = Markup::plain(sub.toLower());
     if (const pugi::xml_node received = notice ? receivedLine(notice, line) : pugi::xml_node()) {
         const QString unit = measureUnitName(core, text(received.attribute("mui").value()));
-        subLabel += Markup::plain(QStringLiteral(" | "))
-            + Markup::plain((numberFormatter1.format(received.attribute("q").as_double()) + u' ' + unit).toLower())
-                  .coloured(receivedColour);
+        savedDocumentNoticeQuantity(subLabel, received.attribute("q").as_double(), unit);
     }
     return RowDescription{
         .type = RowType::LabelTwoSubLabels,
@@ -118,9 +105,7 @@ void closedTransferScreenViewTransfer(Core& core, const QString& id)
     else if (shown == Screen::Transfers)
         core.records.closedTransferViewType = QStringLiteral("view");
     core.records.transfer = id;
-    core.navigation.nextScreen = Screen::ClosedTransfer;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetTransferById);
+    savedDocumentOpen(core, Screen::ClosedTransfer, Operation::GetTransferById);
 }
 
 void closedTransferScreenBuild(Core& core)
@@ -128,16 +113,11 @@ void closedTransferScreenBuild(Core& core)
     log(core, "build");
     const bool received = core.records.closedTransferViewType == receivedMode;
     const pugi::xml_node transfer = storedAnswer(core, Operation::GetTransferById).child("o");
-    QQuickItem* content = screenContentCreate(core);
     std::vector<std::optional<IconEntry>> icons;
     if (!received)
         icons.push_back(IconEntry{QStringLiteral("print"), [&core] { closedTransferGenerateOrderForPrint(core); }});
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::TransferOrder)), icons);
-    QQuickItem* list = screenListContainer(core, content);
     const auto attribute = [&](const char* name) { return text(transfer.attribute(name).value()); };
-    QString note = text(transfer.child_value("no"));
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    closedDocumentCardBuild(core, list,
+    const Markup card = closedDocumentCardText(core,
         {
             {Label::DocumentNumber, attribute("n")},
             {Label::Date, closedDocumentDate(core, attribute("d"))},
@@ -148,17 +128,16 @@ void closedTransferScreenBuild(Core& core)
             {Label::WarehouseTo, text(transfer.child_value("ts"))},
             {Label::DueDateForSending, closedDocumentDate(core, attribute("dout"))},
             {Label::DueDateForReceiving, closedDocumentDate(core, attribute("din"))},
-            {Label::Note, note},
+            {Label::Note, savedDocumentNote(transfer)},
         });
-    groupBuild(core, list, labelOf(core, Label::Products));
     const pugi::xml_node notice = received ? receivedNotice(core, attribute("i")) : pugi::xml_node();
-    for (pugi::xml_node line : transfer.child("ls").children("l"))
-        listBuild(core, list, lineRow(core, line, notice));
     // The print writes the lines of the transfer shown last, whichever way it was opened.
     core.records.orderDataForPrint = closedTransferPrintData(transfer);
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, Label::TransferOrder, icons, card, [&core, transfer, notice](QQuickItem* list) {
+        groupBuild(core, list, labelOf(core, Label::Products));
+        for (pugi::xml_node line : transfer.child("ls").children("l"))
+            listBuild(core, list, lineRow(core, line, notice));
+    });
 }
 
 void closedTransferScreenRemove(Core& core)

@@ -4,6 +4,7 @@
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
 #include "screens/login/login_data_choices.h"
+#include "screens/reports/saved_document_card.h"
 #include "screens/warehouse/closed_document_card.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -45,15 +46,9 @@ void notAvailable(Core& core, const char* step)
 
 RowDescription lineRow(Core& core, pugi::xml_node line, const QString& store)
 {
-    const pugi::xml_node lot = line.child("l");
-    const QString lotName = text(lot.attribute("i").value()).isEmpty()
-        ? text(
-            basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name.in(languageRow(core.user.language).id))
-        : text(lot.child_value());
     const QString location = text(line.child("sb").attribute("i").value());
-    const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + text(line.attribute("c").value())
-        + QStringLiteral(" | ") + labelOf(core, Label::LotShort) + QStringLiteral(": ") + lotName + u'\n'
-        + labelOf(core, Label::StorageLocationShort) + QStringLiteral(": ")
+    const QString sub = savedDocumentCodeAndLot(core, line) + u'\n' + labelOf(core, Label::StorageLocationShort)
+        + QStringLiteral(": ")
         + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
                               : storageLocationName(core, store, location))
         + u'\n' + numberFormatter1.format(text(line.child_value("q")).toDouble()) + u' ' + text(line.child_value("mu"));
@@ -71,9 +66,7 @@ void closedWarehouseReceiptScreenViewWarehouseReceipt(Core& core, const QString&
 {
     log(core, "view warehouse receipt");
     core.records.warehouseReceipt = id;
-    core.navigation.nextScreen = Screen::ClosedWarehouseReceipt;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetWarehouseReceiptById);
+    savedDocumentOpen(core, Screen::ClosedWarehouseReceipt, Operation::GetWarehouseReceiptById);
 }
 
 void closedWarehouseReceiptScreenBuild(Core& core)
@@ -94,13 +87,8 @@ void closedWarehouseReceiptScreenBuild(Core& core)
     icons.push_back(IconEntry{QStringLiteral("print"),
         [&core] { notAvailable(core, "Closed warehouse receipt: generate warehouse receipt for print"); }});
 
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseReceipt)), icons);
-    QQuickItem* list = screenListContainer(core, content);
-    QString note = text(receipt.child_value("no"));
-    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const bool incoming = std::string_view(receipt.attribute("dir").value()) == "R";
-    closedDocumentCardBuild(core, list,
+    const Markup card = closedDocumentCardText(core,
         {
             {Label::DocumentNumber, text(receipt.attribute("n").value())},
             {Label::Date, closedDocumentDate(core, text(receipt.attribute("d").value()))},
@@ -111,15 +99,14 @@ void closedWarehouseReceiptScreenBuild(Core& core)
             {Label::Warehouse, text(receipt.child_value("s"))},
             {Label::Affiliate, affiliateGetName(core, affiliate)},
             {Label::DocumentType, text(receipt.child_value("dt"))},
-            {Label::Note, note},
+            {Label::Note, savedDocumentNote(receipt)},
         });
-    groupBuild(core, list, labelOf(core, Label::Products));
-    const QString store = text(receipt.child("s").attribute("i").value());
-    for (pugi::xml_node line : receipt.child("ls").children("l"))
-        listBuild(core, list, lineRow(core, line, store));
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    savedDocumentScreenBuild(core, Label::WarehouseReceipt, icons, card, [&core, receipt](QQuickItem* list) {
+        groupBuild(core, list, labelOf(core, Label::Products));
+        const QString store = text(receipt.child("s").attribute("i").value());
+        for (pugi::xml_node line : receipt.child("ls").children("l"))
+            listBuild(core, list, lineRow(core, line, store));
+    });
 }
 
 void closedWarehouseReceiptScreenRemove(Core& core)

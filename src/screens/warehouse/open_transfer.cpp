@@ -3,11 +3,11 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
-#include "documents/line_writes.h"
 #include "documents/order_line.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
 #include "screens/reports/saved_document_card.h"
+#include "screens/warehouse/open_warehouse_document.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
 #include "server/error_reports.h"
@@ -15,13 +15,9 @@
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "server/settings_store.h"
-#include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/kinds/date_screen.h"
-#include "ui/lists/list_rows.h"
-#include "ui/lists/scrolling.h"
-#include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -31,9 +27,14 @@
 
 namespace {
 
-// More lines than this wait for the slide before their rows are made.
-constexpr int shortTransferLines = 15;
-constexpr qint64 rowsDelayMs = 700;
+const OpenWarehouseDocument openTransfer{
+    .area = QStringLiteral("Open transfer screen"),
+    .screen = Screen::OpenTransfer,
+    .title = Label::TransferOrder,
+    .resetQuestion = Message::ResetTransferOrder,
+    .deleteNoteQuestion = Message::TransferOrderDeleteNote,
+    .create = Operation::CreateTransferWithDelete,
+};
 
 // Stores that may send non-warehouse products without stock.
 constexpr std::array<const char*, 2> noStockExemptStores{
@@ -41,7 +42,7 @@ constexpr std::array<const char*, 2> noStockExemptStores{
 
 void log(Core& core, const char* step)
 {
-    consoleLine(core, QStringLiteral("Open transfer screen: ") + QLatin1String(step));
+    openWarehouseDocumentLog(core, openTransfer, step);
 }
 
 TransferDocument& transfer(Core& core)
@@ -64,33 +65,48 @@ Action forward(Core& core, Screen screen)
     return changeScreenAction(core, ScreenTarget{.nextScreen = screen, .type = ChangeType::Forward});
 }
 
-Action storeRow(Core& core, StoreSelectMode mode)
-{
-    return [&core, mode] {
-        log(core, "goto warehouse");
-        setStoreSelectMode(core, mode);
-        changeScreenButtonClick(core, ScreenTarget{.nextScreen = Screen::Store, .type = ChangeType::Forward});
-    };
-}
-
 QString shownDate(const Core& core, const QString& stored)
 {
     return warehouseShownDate(core, warehouseStoredDate(stored).value_or(today(core)));
 }
 
-void actionBar(Core& core, QQuickItem* content)
+void headerRows(Core& core, QQuickItem* list, TransferDocument& document)
 {
-    const bool hasFrom = !transfer(core).warehouseFrom.isEmpty();
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::TransferOrder)),
-        {
-            IconEntry{QStringLiteral("order"), [&core] { openTransferScreenSend(core); }},
-            IconEntry{QStringLiteral("delete"),
-                warningScreenFromButton(core, Message::ResetTransferOrder, [&core] { openTransferScreenClear(core); })},
-            actionBarDivider(),
-            IconEntry{QStringLiteral("add"), hasFrom ? forward(core, Screen::ChoiseAddProductType) : Action([&core] {
-                          toastShow(core, Label::PleaseSelectWarehouse);
-                      })},
-        });
+    groupBuild(core, list, labelOf(core, Label::Warehouses));
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseFrom,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
+            openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferFrom), std::nullopt,
+            QStringLiteral("warehouseFrom")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::WarehouseTo,
+            warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
+            openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferTo), std::nullopt,
+            QStringLiteral("warehouseTo")});
+
+    groupBuild(core, list, labelOf(core, Label::Parameters));
+    const QString typeName
+        = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
+    warehouseHeaderRowBuild(core, list,
+        {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
+            forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForSending, shownDate(core, document.sendingDate), forward(core, Screen::TransferSendingDate),
+            std::nullopt, QStringLiteral("sendingDate")});
+    warehouseHeaderRowBuild(core, list,
+        {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
+            forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
+    const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
+    if (statusBySystem)
+        document.status = statusReleased;
+    warehouseHeaderRowBuild(core, list,
+        {Label::Status, statusName(core, document.status),
+            statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
+                           : forward(core, Screen::Status),
+            std::nullopt, QStringLiteral("status")});
+    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openTransfer, document.note, [&core] {
+        openTransferScreenNoteClear(core, true);
+    }));
 }
 
 } // namespace
@@ -116,74 +132,19 @@ void openTransferScreenBuild(Core& core)
     log(core, "build");
     core.editing.choiseAddProductType = QStringLiteral("open_transfer");
     core.documents.orderType = OrderType::Transfer;
-    QQuickItem* content = screenContentCreate(core);
-    actionBar(core, content);
-    QQuickItem* list = screenListContainer(core, content);
-    list->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    const bool longTransfer = warehouseLineCount(transfer(core).items, shortTransferLines) > shortTransferLines;
-    if (longTransfer)
-        delayedCall(core, rowsDelayMs, [&core] { openTransferScreenListBuild(core); });
-    else
-        openTransferScreenListBuild(core);
+    openWarehouseDocumentScreenBuild(
+        core, openTransfer, transfer(core).items, !transfer(core).warehouseFrom.isEmpty(),
+        [&core] { openTransferScreenSend(core); }, [&core] { openTransferScreenClear(core); },
+        [&core] { openTransferScreenListBuild(core); });
 }
 
 void openTransferScreenListBuild(Core& core)
 {
-    log(core, "list build");
-    QQuickItem* list = core.navigation.currentScrollContainer;
-    if (!list)
-        return;
-    listRemove(core, list);
     TransferDocument& document = transfer(core);
-
-    groupBuild(core, list, labelOf(core, Label::Warehouses));
-    warehouseHeaderRowBuild(core, list,
-        {Label::WarehouseFrom,
-            warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
-            storeRow(core, StoreSelectMode::TransferFrom), std::nullopt, QStringLiteral("warehouseFrom")});
-    warehouseHeaderRowBuild(core, list,
-        {Label::WarehouseTo,
-            warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
-            storeRow(core, StoreSelectMode::TransferTo), std::nullopt, QStringLiteral("warehouseTo")});
-
-    groupBuild(core, list, labelOf(core, Label::Parameters));
-    const QString typeName
-        = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
-    warehouseHeaderRowBuild(core, list,
-        {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
-            forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
-    warehouseHeaderRowBuild(core, list,
-        {Label::DueDateForSending, shownDate(core, document.sendingDate), forward(core, Screen::TransferSendingDate),
-            std::nullopt, QStringLiteral("sendingDate")});
-    warehouseHeaderRowBuild(core, list,
-        {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
-            forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
-    const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
-    if (statusBySystem)
-        document.status = statusReleased;
-    warehouseHeaderRowBuild(core, list,
-        {Label::Status, statusName(core, document.status),
-            statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
-                           : forward(core, Screen::Status),
-            std::nullopt, QStringLiteral("status")});
-    const bool noNote = warehouseDocumentNoteIsEmpty(document.note);
-    warehouseHeaderRowBuild(core, list,
-        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document.note, forward(core, Screen::Note),
-            noNote ? std::nullopt
-                   : std::optional<RowIcon>(warehouseClearIcon(
-                       core, Message::TransferOrderDeleteNote, [&core] { openTransferScreenNoteClear(core, true); })),
-            QStringLiteral("note")});
-
-    warehouseProductRowsBuild(core, list, document.items, [&core](const QString& productId, const QString& lot) {
-        openTransferScreenProductRemove(core, productId, lot);
-    });
-
-    pleaseWaitRemove(core);
-    list->setVisible(true);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+    openWarehouseDocumentListBuild(
+        core, openTransfer, document.items, [&core, &document](QQuickItem* list) { headerRows(core, list, document); },
+        [&core](
+            const QString& productId, const QString& lot) { openTransferScreenProductRemove(core, productId, lot); });
 }
 
 void openTransferScreenRemove(Core& core)
@@ -194,12 +155,7 @@ void openTransferScreenRemove(Core& core)
 
 void openTransferScreenNoteClear(Core& core, bool rebuild)
 {
-    log(core, "note clear");
-    transfer(core).note.clear();
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenTransfer);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentNoteClear(core, openTransfer, transfer(core).note, rebuild);
 }
 
 void openTransferScreenSend(Core& core)
@@ -230,12 +186,7 @@ void openTransferScreenSend(Core& core)
 void openTransferScreenCreateTransferWithDelete(Core& core)
 {
     log(core, "create transfer with delete");
-    // A second Yes while the first request is out must not book the transfer twice.
-    if (loadingScreenShown(core))
-        return;
-    core.navigation.changeScreenType = ChangeType::None;
-    core.navigation.nextScreen = Screen::OpenTransfer;
-    dataControlSend(core, Operation::CreateTransferWithDelete, false);
+    openWarehouseDocumentCreate(core, openTransfer);
 }
 
 void openTransferScreenClear(Core& core, bool rebuild)
@@ -249,17 +200,12 @@ void openTransferScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editTransfer.reset(editTemplate());
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenTransfer);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentChanged(core, openTransfer, rebuild);
 }
 
 void openTransferScreenProductRemove(Core& core, const QString& productId, const QString& lot)
 {
-    log(core, "product remove");
-    removeProductLine(transfer(core).items, nullptr, productId, lot);
-    warehouseDocumentRebuild(core, Screen::OpenTransfer);
+    openWarehouseDocumentProductRemove(core, openTransfer, transfer(core).items, productId, lot);
 }
 
 void requestCreateTransferWithDeleteLoaded(Core& core)

@@ -3,23 +3,19 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/languages_list.h"
-#include "documents/line_writes.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
 #include "screens/order/custom_property_values.h"
 #include "screens/order/visit_today.h"
 #include "screens/reports/saved_document_card.h"
+#include "screens/warehouse/open_warehouse_document.h"
 #include "screens/warehouse/warehouse_document_rows.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
-#include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
-#include "ui/lists/list_rows.h"
-#include "ui/lists/scrolling.h"
-#include "ui/loading_screen.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -27,14 +23,20 @@
 
 namespace {
 
-constexpr int shortReceiptLines = 15;
-constexpr qint64 rowsDelayMs = 700;
-// The document type that switch 31 fixes.
+const OpenWarehouseDocument openReceipt{
+    .area = QStringLiteral("Open warehouse receipt screen"),
+    .screen = Screen::OpenWarehouseReceipt,
+    .title = Label::WarehouseReceiptDocument,
+    .resetQuestion = Message::ResetWarehouseReceipt,
+    .deleteNoteQuestion = Message::WarehouseReceiptDeleteNote,
+    .create = Operation::CreateWarehouseReceiptWithDelete,
+};
+// The document type that Switch::WarehouseReceiptFixedDocumentType fixes.
 const QString fixedDocumentType = QStringLiteral("1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb");
 
 void log(Core& core, const char* step)
 {
-    consoleLine(core, QStringLiteral("Open warehouse receipt screen: ") + QLatin1String(step));
+    openWarehouseDocumentLog(core, openReceipt, step);
 }
 
 WarehouseReceiptDocument& receipt(Core& core)
@@ -98,86 +100,8 @@ std::optional<Label> sendRefusal(Core& core)
     return refusal;
 }
 
-void actionBar(Core& core, QQuickItem* content)
+void headerRows(Core& core, QQuickItem* list, WarehouseReceiptDocument& document)
 {
-    const bool hasStore = !receipt(core).warehouse.isEmpty();
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseReceiptDocument)),
-        {
-            IconEntry{QStringLiteral("order"), [&core] { openWarehouseReceiptScreenSend(core); }},
-            IconEntry{QStringLiteral("delete"),
-                warningScreenFromButton(
-                    core, Message::ResetWarehouseReceipt, [&core] { openWarehouseReceiptScreenClear(core); })},
-            actionBarDivider(),
-            IconEntry{QStringLiteral("add"), hasStore ? forward(core, Screen::ChoiseAddProductType) : Action([&core] {
-                          toastShow(core, Label::PleaseSelectWarehouse);
-                      })},
-        });
-}
-
-} // namespace
-
-bool openWarehouseReceiptReloadValuesFirst(Core& core)
-{
-    if (!switchOn(core, Switch::TypeOfExpenditure))
-        return false;
-    bool stale = false;
-    for (CustomProperty which : {CustomProperty::TypeOfExpenditure, CustomProperty::Trader}) {
-        const CustomPropertyState& row = property(core, which);
-        stale = stale || (!row.valueId.isEmpty() && row.language != core.user.language);
-    }
-    if (!stale)
-        return false;
-    core.clientAdmin.currentCustomProperty = static_cast<int>(CustomProperty::TypeOfExpenditure);
-    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
-    dataControlSend(core, Operation::GetCustomPropertyValues, true);
-    return true;
-}
-
-void warehouseScreenGotoOpenWarehouseReceipt(Core& core, bool fromMenu)
-{
-    consoleLine(core, QStringLiteral("Warehouse screen: goto open warehouse receipt"));
-    core.documents.orderType = OrderType::WarehouseReceipt;
-    core.clientAdmin.currentCustomProperty = 0;
-    if (fromMenu)
-        core.navigation.changeScreenType = ChangeType::Forward;
-    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
-    if (openWarehouseReceiptReloadValuesFirst(core))
-        return;
-    changeScreen(core);
-}
-
-void openWarehouseReceiptScreenBuild(Core& core)
-{
-    log(core, "build");
-    core.documents.orderType = OrderType::WarehouseReceipt;
-    core.editing.choiseAddProductType = QStringLiteral("open_warehouse_receipt");
-    // A new line gets no lot unless one is picked on the product screen.
-    core.documents.basket.lot = static_cast<int>(LotMethod::WithoutLot);
-    if (switchOn(core, Switch::WarehouseReceiptFixedDocumentType))
-        receipt(core).documentType = fixedDocumentType;
-    if (switchOn(core, Switch::WarehouseReceiptFixedStatus))
-        receipt(core).status = statusFirmPlanned;
-    QQuickItem* content = screenContentCreate(core);
-    actionBar(core, content);
-    QQuickItem* list = screenListContainer(core, content);
-    list->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    if (warehouseLineCount(receipt(core).items, shortReceiptLines) > shortReceiptLines)
-        delayedCall(core, rowsDelayMs, [&core] { openWarehouseReceiptScreenListBuild(core); });
-    else
-        openWarehouseReceiptScreenListBuild(core);
-}
-
-void openWarehouseReceiptScreenListBuild(Core& core)
-{
-    log(core, "list build");
-    QQuickItem* list = core.navigation.currentScrollContainer;
-    if (!list)
-        return;
-    listRemove(core, list);
-    WarehouseReceiptDocument& document = receipt(core);
-
     if (switchOn(core, Switch::WarehouseReceiptClientAndObject)) {
         groupBuild(core, list, labelOf(core, Label::Client));
         warehouseHeaderRowBuild(core, list,
@@ -195,12 +119,8 @@ void openWarehouseReceiptScreenListBuild(Core& core)
     groupBuild(core, list, labelOf(core, Label::Parameters));
     warehouseHeaderRowBuild(core, list,
         {Label::Warehouse, warehouseNameOrNotSelected(core, storeName(core, document.warehouse), document.warehouse),
-            [&core] {
-                log(core, "goto warehouse");
-                setStoreSelectMode(core, StoreSelectMode::WarehouseReceipt);
-                changeScreenButtonClick(core, ScreenTarget{.nextScreen = Screen::Store, .type = ChangeType::Forward});
-            },
-            std::nullopt, QStringLiteral("store")});
+            openWarehouseDocumentStoreTap(core, openReceipt, StoreSelectMode::WarehouseReceipt), std::nullopt,
+            QStringLiteral("store")});
     const bool typeFixed = switchOn(core, Switch::WarehouseReceiptFixedDocumentType);
     const QString typeName = warehouseNameOrNotSelected(core,
         QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value()),
@@ -225,22 +145,68 @@ void openWarehouseReceiptScreenListBuild(Core& core)
     warehouseHeaderRowBuild(core, list,
         {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
             std::nullopt, QStringLiteral("status")});
-    const bool noNote = warehouseDocumentNoteIsEmpty(document.note);
-    warehouseHeaderRowBuild(core, list,
-        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document.note, forward(core, Screen::Note),
-            noNote ? std::nullopt
-                   : std::optional<RowIcon>(warehouseClearIcon(core, Message::WarehouseReceiptDeleteNote,
-                       [&core] { openWarehouseReceiptScreenNoteClear(core, true); })),
-            QStringLiteral("note")});
+    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openReceipt, document.note, [&core] {
+        openWarehouseReceiptScreenNoteClear(core, true);
+    }));
+}
 
-    warehouseProductRowsBuild(core, list, document.items, [&core](const QString& productId, const QString& lot) {
-        openWarehouseReceiptScreenProductRemove(core, productId, lot);
-    });
+} // namespace
 
-    pleaseWaitRemove(core);
-    list->setVisible(true);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::Static);
+bool openWarehouseReceiptReloadValuesFirst(Core& core)
+{
+    if (!switchOn(core, Switch::TypeOfExpenditure))
+        return false;
+    bool stale = false;
+    for (CustomProperty which : {CustomProperty::TypeOfExpenditure, CustomProperty::Trader}) {
+        const CustomPropertyState& row = property(core, which);
+        stale = stale || (!row.valueId.isEmpty() && row.language != core.user.language);
+    }
+    if (!stale)
+        return false;
+    core.clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
+    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
+    dataControlSend(core, Operation::GetCustomPropertyValues, true);
+    return true;
+}
+
+void warehouseScreenGotoOpenWarehouseReceipt(Core& core, bool fromMenu)
+{
+    consoleLine(core, QStringLiteral("Warehouse screen: goto open warehouse receipt"));
+    core.documents.orderType = OrderType::WarehouseReceipt;
+    core.clientAdmin.currentCustomProperty = CustomProperty::TypeOfExpenditure;
+    if (fromMenu)
+        core.navigation.changeScreenType = ChangeType::Forward;
+    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
+    if (openWarehouseReceiptReloadValuesFirst(core))
+        return;
+    changeScreen(core);
+}
+
+void openWarehouseReceiptScreenBuild(Core& core)
+{
+    log(core, "build");
+    core.documents.orderType = OrderType::WarehouseReceipt;
+    core.editing.choiseAddProductType = QStringLiteral("open_warehouse_receipt");
+    // A new line gets no lot unless one is picked on the product screen.
+    core.documents.basket.lot = static_cast<int>(LotMethod::WithoutLot);
+    if (switchOn(core, Switch::WarehouseReceiptFixedDocumentType))
+        receipt(core).documentType = fixedDocumentType;
+    if (switchOn(core, Switch::WarehouseReceiptFixedStatus))
+        receipt(core).status = statusFirmPlanned;
+    openWarehouseDocumentScreenBuild(
+        core, openReceipt, receipt(core).items, !receipt(core).warehouse.isEmpty(),
+        [&core] { openWarehouseReceiptScreenSend(core); }, [&core] { openWarehouseReceiptScreenClear(core); },
+        [&core] { openWarehouseReceiptScreenListBuild(core); });
+}
+
+void openWarehouseReceiptScreenListBuild(Core& core)
+{
+    WarehouseReceiptDocument& document = receipt(core);
+    openWarehouseDocumentListBuild(
+        core, openReceipt, document.items, [&core, &document](QQuickItem* list) { headerRows(core, list, document); },
+        [&core](const QString& productId, const QString& lot) {
+            openWarehouseReceiptScreenProductRemove(core, productId, lot);
+        });
 }
 
 void openWarehouseReceiptScreenRemove(Core& core)
@@ -263,11 +229,7 @@ void openWarehouseReceiptScreenSend(Core& core)
 void openWarehouseReceiptScreenCreateWarehouseReceiptWithDelete(Core& core)
 {
     log(core, "create warehouse receipt with delete");
-    if (loadingScreenShown(core))
-        return;
-    core.navigation.changeScreenType = ChangeType::None;
-    core.navigation.nextScreen = Screen::OpenWarehouseReceipt;
-    dataControlSend(core, Operation::CreateWarehouseReceiptWithDelete, false);
+    openWarehouseDocumentCreate(core, openReceipt);
 }
 
 void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
@@ -280,10 +242,7 @@ void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editWarehouseReceipt.reset(editTemplate());
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentChanged(core, openReceipt, rebuild);
 }
 
 void openWarehouseReceiptScreenClientClear(Core& core)
@@ -296,19 +255,12 @@ void openWarehouseReceiptScreenClientClear(Core& core)
 
 void openWarehouseReceiptScreenNoteClear(Core& core, bool rebuild)
 {
-    log(core, "note clear");
-    receipt(core).note.clear();
-    if (rebuild)
-        warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
-    else
-        sharedObjectSet(core);
+    openWarehouseDocumentNoteClear(core, openReceipt, receipt(core).note, rebuild);
 }
 
 void openWarehouseReceiptScreenProductRemove(Core& core, const QString& productId, const QString& lot)
 {
-    log(core, "product remove");
-    removeProductLine(receipt(core).items, nullptr, productId, lot);
-    warehouseDocumentRebuild(core, Screen::OpenWarehouseReceipt);
+    openWarehouseDocumentProductRemove(core, openReceipt, receipt(core).items, productId, lot);
 }
 
 void requestCreateWarehouseReceiptWithDeleteLoaded(Core& core)

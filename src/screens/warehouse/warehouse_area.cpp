@@ -68,13 +68,7 @@ void wireHandlers(Core& core)
     core.dataControls[Operation::CreateTransferWithDelete].successFunction = requestCreateTransferWithDeleteLoaded;
 
     // The transfers filter's period stands only once its list has answered.
-    DataControl& transfers = core.dataControls[Operation::GetTransfersByPeriod];
-    transfers.successFunction = [listed = transfers.successFunction](Core& handled) {
-        periodFilterAccepted(handled);
-        if (listed)
-            listed(handled);
-    };
-    transfers.failureFunction = [](Core& handled) { periodFilterRestore(handled); };
+    periodFilterWire(core, Operation::GetTransfersByPeriod);
 
     DataControl& receipt = core.dataControls[Operation::GetWarehouseReceiptById];
     if (!receipt.successFunction)

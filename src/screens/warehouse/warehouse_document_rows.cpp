@@ -18,21 +18,12 @@ bool warehouseDocumentNoteIsEmpty(const QString& note)
 
 void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeaderRow& header)
 {
-    RowDescription row;
-    row.type = RowType::LabelSubLabel;
-    row.label = Markup::plain(labelOf(core, header.caption));
-    row.subLabel = Markup::plain(header.value.toLower());
-    row.showFullLabel = true;
-    row.onTap = header.tap;
-    if (header.clear)
-        row.rightIcons.push_back(header.clear);
-    row.name = header.name;
-    listBuild(core, list, row);
+    headerRowBuild(core, list, header);
 }
 
 RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes)
 {
-    return RowIcon{.name = QStringLiteral("delete"), .onTap = warningScreenFromButton(core, message, std::move(onYes))};
+    return *headerClearIcon(core, message, std::move(onYes));
 }
 
 void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_document& items,

@@ -5,6 +5,7 @@
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
+#include "ui/lists/header_rows.h"
 #include "ui/lists/list_rows.h"
 
 #include <QDate>
@@ -20,13 +21,7 @@ class QQuickItem;
 bool warehouseDocumentNoteIsEmpty(const QString& note);
 
 // A header row: caption, a lower-cased value, the tap and an optional clearing icon.
-struct WarehouseHeaderRow {
-    Label caption;
-    QString value;
-    std::function<void()> tap;
-    std::optional<RowIcon> clear;
-    QString name;
-};
+using WarehouseHeaderRow = HeaderRow;
 void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeaderRow& header);
 // The "delete" icon of a header row, asked with the message first.
 RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes);

@@ -1,7 +1,6 @@
 #include "screens/warehouse/warehouse_order_picking.h"
 
 #include "core/core.h"
-#include "core/tables/theme_tables.h"
 #include "documents/picking/warehouse_picking.h"
 #include "platform/display.h"
 #include "platform/sound.h"
@@ -9,6 +8,8 @@
 #include "screens/products/barcode_scanner.h"
 #include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
+#include "screens/reports/saved_document_card.h"
+#include "screens/warehouse/closed_document_card.h"
 #include "server/diagnostic_log.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -68,46 +69,31 @@ void picksChanged(Core& core)
     changeScreenRebuild(core);
 }
 
+// A date the views cannot read is shown as the answer wrote it.
 QString shownDate(const Core& core, const QString& wire)
 {
-    const std::optional<QDate> date = parseWireDate(QStringView(wire).left(10));
-    if (!date)
-        return wire;
-    return QStringLiteral("%1 %2 %3")
-        .arg(date->day(), 2, 10, QLatin1Char('0'))
-        .arg(Translations::read(date->month() - 1, core.user.language))
-        .arg(date->year());
+    const QString shown = closedDocumentDate(core, wire);
+    return shown.isEmpty() ? wire : shown;
 }
 
 Markup headerText(Core& core, pugi::xml_node order)
 {
-    const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
     const auto orLabel
         = [&core](const QString& value, Label otherwise) { return value.isEmpty() ? labelOf(core, otherwise) : value; };
     const QString dir = text(order.child_value("dir"));
-    const QString note = text(order.child_value("no")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const std::pair<Label, QString> rows[] = {
-        {Label::DocumentNumber, text(order.attribute("n").value())},
-        {Label::Date, shownDate(core, text(order.child_value("d")))},
-        {Label::WarehouseDirection, labelOf(core, dir == QLatin1String("R") ? Label::Import : Label::Export)},
-        {Label::ToSubject, orLabel(text(order.child_value("par")), Label::NoSubject)},
-        {Label::Distributor, orLabel(text(order.child_value("distrib")), Label::NoDistributor)},
-        // The user's own store, where the goods are picked, whatever store the order names.
-        {Label::Warehouse, storeName(core, core.user.store.value_or(QString()))},
-        {Label::Affiliate, affiliateGetName(core, text(order.child("a").attribute("i").value()))},
-        {Label::DocumentType, text(order.child_value("dt"))},
-        {Label::Note, note},
-    };
-    Markup markup;
-    bool first = true;
-    for (const auto& [caption, value] : rows) {
-        if (!first)
-            markup += Markup::raw(QStringLiteral("<br>"));
-        first = false;
-        markup += Markup::plain(labelOf(core, caption)).underlined().coloured(colour);
-        markup += QStringLiteral(": ") + value;
-    }
-    return markup;
+    return closedDocumentCardText(core,
+        {
+            {Label::DocumentNumber, text(order.attribute("n").value())},
+            {Label::Date, shownDate(core, text(order.child_value("d")))},
+            {Label::WarehouseDirection, labelOf(core, dir == QLatin1String("R") ? Label::Import : Label::Export)},
+            {Label::ToSubject, orLabel(text(order.child_value("par")), Label::NoSubject)},
+            {Label::Distributor, orLabel(text(order.child_value("distrib")), Label::NoDistributor)},
+            // The user's own store, where the goods are picked, whatever store the order names.
+            {Label::Warehouse, storeName(core, core.user.store.value_or(QString()))},
+            {Label::Affiliate, affiliateGetName(core, text(order.child("a").attribute("i").value()))},
+            {Label::DocumentType, text(order.child_value("dt"))},
+            {Label::Note, savedDocumentNote(order)},
+        });
 }
 
 Markup lineSubLabel(Core& core, const WarehouseOrderLineView& line, double picked, const QString& colour)
@@ -208,32 +194,9 @@ void createWarehouseReceiptWithDelete(Core& core)
     dataControlSend(core, Operation::CreateWarehouseReceiptWithDelete, false);
 }
 
-} // namespace
-
-void closedWarehouseOrderScreenViewWarehouseReceipt(Core& core, const QString& id)
+// Lines still to pick, then the completed ones, newest pick first.
+void pickingRows(Core& core, QQuickItem* list, pugi::xml_node order)
 {
-    log(core, "view warehouse order");
-    core.editing.choiseAddProductType = QStringLiteral("closed_warehouse_order");
-    core.records.warehouseOrder = id;
-    changeScreenTo(core, Screen::ClosedWarehouseOrder, ChangeType::Forward);
-}
-
-void closedWarehouseOrderScreenBuild(Core& core)
-{
-    log(core, "build");
-    Core* c = &core;
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseOrder)),
-        {IconEntry{QStringLiteral("order"), [c] {
-                       warningScreenBuild(*c, Message::WarehouseOrderConfirmPlaceReceipt,
-                           [c] { createWarehouseReceiptWithDelete(*c); });
-                   }}});
-    QQuickItem* list = screenListContainer(core, content);
-    const pugi::xml_node order = currentOrder(core);
-    if (QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"))) {
-        showText(child(card, u"label_1"), headerText(core, order));
-        list->setHeight(card->height());
-    }
     PickingDocument picks(core.documents.closedWarehouseOrder);
     const QString id = orderId(core);
     const pugi::xml_node lines = order.child("lines");
@@ -273,10 +236,32 @@ void closedWarehouseOrderScreenBuild(Core& core)
     }
     if (!any)
         noProductsRow(core, list);
+}
 
-    screenAssemble(core, content);
-    scrollBuild(core);
-    scrollCheck(core, ScrollKind::None);
+} // namespace
+
+void closedWarehouseOrderScreenViewWarehouseReceipt(Core& core, const QString& id)
+{
+    log(core, "view warehouse order");
+    core.editing.choiseAddProductType = QStringLiteral("closed_warehouse_order");
+    core.records.warehouseOrder = id;
+    changeScreenTo(core, Screen::ClosedWarehouseOrder, ChangeType::Forward);
+}
+
+void closedWarehouseOrderScreenBuild(Core& core)
+{
+    log(core, "build");
+    Core* c = &core;
+    const pugi::xml_node order = currentOrder(core);
+    savedDocumentScreenBuild(
+        core, Label::WarehouseOrder,
+        {IconEntry{QStringLiteral("order"),
+            [c] {
+                warningScreenBuild(
+                    *c, Message::WarehouseOrderConfirmPlaceReceipt, [c] { createWarehouseReceiptWithDelete(*c); });
+            }}},
+        headerText(core, order), [&core, order](QQuickItem* list) { pickingRows(core, list, order); },
+        ScrollKind::None);
     barcodeScannerBluetoothSet(core);
 }
 

@@ -3,32 +3,13 @@
 #include "core/core.h"
 #include "documents/decimal_text.h"
 #include "screens/products/barcode_scanner.h"
+#include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/warehouse_order_picking.h"
-#include "server/diagnostic_log.h"
-#include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
-#include "ui/action_bar.h"
-#include "ui/kinds/period_list_screen.h"
-#include "ui/lists/search_bar.h"
-#include "ui/lists/searchable_list.h"
-#include "ui/navigation.h"
-#include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 
-#include <memory>
-#include <vector>
-
 namespace {
-
-// The list's rows follow the screen by this much, so the slide runs before the rows are made.
-constexpr qint64 rowsDelayMs = 800;
-constexpr qint64 searchDelayMs = 700;
-
-void log(Core& core, const char* step)
-{
-    errorReportingAddToConsole(core, QStringLiteral("Warehouse orders screen: ") + QLatin1String(step));
-}
 
 QString text(const char* value)
 {
@@ -78,47 +59,19 @@ QString searchTextOf(pugi::xml_node order)
         + text(order.child_value("distrib"));
 }
 
+const PeriodReportScreens warehouseOrdersReport{
+    .area = QStringLiteral("Warehouse orders screen"),
+    .title = Label::WarehouseOrders,
+    .operation = Operation::GetWarehouseOrdersByPeriod,
+    .filters = Screen::WarehouseOrdersFilters,
+    .report = PeriodReport::WarehouseOrders,
+};
+
 ListDescription ordersDescription(Core& core)
 {
-    auto orders = std::make_shared<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node order : storedAnswer(core, Operation::GetWarehouseOrdersByPeriod).child("os").children("o"))
-        orders->push_back(order);
-    Core* c = &core;
-    return ListDescription{
-        .type = RowType::LabelThreeSubLabels,
-        .count = static_cast<int>(orders->size()),
-        .row = [c, orders](int index) { return orderRow(*c, orders->at(static_cast<std::size_t>(index))); },
-        .searchText = [orders](int index) { return searchTextOf(orders->at(static_cast<std::size_t>(index))); },
-        .area = QStringLiteral("Warehouse orders screen"),
-    };
-}
-
-void showList(Core& core)
-{
-    pleaseWaitRemove(core);
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(true);
-    barcodeScannerBluetoothSet(core);
-}
-
-void warehouseOrdersScreenListBuild(Core& core)
-{
-    log(core, "list build");
-    if (!core.lists.searchQuery.isEmpty())
-        searchShow(core, false);
-    log(core, "list build 1");
-    searchableListBuild(core, ordersDescription(core), searchTextInForce(core));
-    showList(core);
-    Core* c = &core;
-    core.lists.searchFunction = [c] {
-        log(*c, "search function part 1");
-        pleaseWaitShow(*c, c->navigation.currentScreenSubContainer);
-        delayedCall(*c, searchDelayMs, [c] {
-            log(*c, "search function part 2");
-            searchableListFilter(*c, searchTextInForce(*c));
-            showList(*c);
-        });
-    };
+    return periodListOfRecords(
+        periodListRecords(storedAnswer(core, Operation::GetWarehouseOrdersByPeriod).child("os"), "o"),
+        RowType::LabelThreeSubLabels, [&core](pugi::xml_node order) { return orderRow(core, order); }, searchTextOf);
 }
 
 } // namespace
@@ -137,41 +90,22 @@ WarehouseOrderSums warehouseOrderSums(pugi::xml_node order)
 
 void warehouseOrdersScreenBuild(Core& core)
 {
-    log(core, "build");
-    Core* c = &core;
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, Markup::plain(labelOf(core, Label::WarehouseOrders)),
-        {IconEntry{QStringLiteral("search"), [c] { searchShow(*c, true); }},
-            IconEntry{QStringLiteral("filter"),
-                [c] { changeScreenTo(*c, Screen::WarehouseOrdersFilters, ChangeType::Forward); }},
-            IconEntry{
-                QStringLiteral("refresh"), [c] { dataControlRefresh(*c, Operation::GetWarehouseOrdersByPeriod); }}});
-    screenListContainer(core, content)->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    delayedCall(core, rowsDelayMs, [c] { warehouseOrdersScreenListBuild(*c); });
+    // The scanner's input is set up again after every build of the rows, so a scan searches the list.
+    periodReportListBuild(
+        core, warehouseOrdersReport, ordersDescription(core), {}, [&core] { barcodeScannerBluetoothSet(core); });
 }
 
 void warehouseOrdersScreenRemove(Core& core)
 {
-    log(core, "remove");
-    screenRemoveOld(core);
+    periodReportListRemove(core, warehouseOrdersReport);
 }
 
 void warehouseOrdersScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core,
-        {
-            .area = QStringLiteral("Warehouse orders screen filters"),
-            .title = Markup::plain(
-                labelOf(core, Label::WarehouseOrders) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-            .report = PeriodReport::WarehouseOrders,
-            .send = [&core] { dataControlSend(core, Operation::GetWarehouseOrdersByPeriod); },
-            .limit = [](const QDateTime&, const QDateTime&) -> std::optional<Message> { return std::nullopt; },
-        });
+    periodReportFiltersBuild(core, warehouseOrdersReport);
 }
 
 void warehouseOrdersScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, QStringLiteral("Warehouse orders screen filters"));
+    periodReportFiltersRemove(core, warehouseOrdersReport);
 }

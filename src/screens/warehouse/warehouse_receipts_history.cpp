@@ -1,22 +1,14 @@
 #include "screens/warehouse/warehouse_receipts_history.h"
 
 #include "core/core.h"
+#include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/closed_document_card.h"
 #include "screens/warehouse/closed_warehouse_receipt.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
-#include "ui/kinds/period_list_screen.h"
-#include "ui/lists/search_bar.h"
-#include "ui/navigation.h"
 #include "ui/theme.h"
 
-#include <memory>
-#include <vector>
-
 namespace {
-
-const QString area = QStringLiteral("Warehouse receipts screen");
-const QString filtersArea = QStringLiteral("Warehouse receipts screen filters");
 
 QString text(const char* value)
 {
@@ -47,20 +39,13 @@ RowDescription receiptRow(Core& core, pugi::xml_node receipt)
     };
 }
 
-ListDescription receiptsList(Core& core)
-{
-    auto receipts = std::make_shared<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node receipt : storedAnswer(core, Operation::GetWarehouseReceiptsByPeriod).child("ts").children("t"))
-        receipts->push_back(receipt);
-    return ListDescription{
-        .type = RowType::LabelThreeSubLabels,
-        .count = static_cast<int>(receipts->size()),
-        .row = [&core, receipts](int index) { return receiptRow(core, receipts->at(static_cast<std::size_t>(index))); },
-        .searchText
-        = [receipts](int index) { return warehouseReceiptsSearchText(receipts->at(static_cast<std::size_t>(index))); },
-        .area = area,
-    };
-}
+const PeriodReportScreens receiptsReport{
+    .area = QStringLiteral("Warehouse receipts screen"),
+    .title = Label::WarehouseReceipts,
+    .operation = Operation::GetWarehouseReceiptsByPeriod,
+    .filters = Screen::WarehouseReceiptsFilters,
+    .report = PeriodReport::WarehouseReceipts,
+};
 
 } // namespace
 
@@ -72,38 +57,24 @@ QString warehouseReceiptsSearchText(pugi::xml_node receipt)
 
 void warehouseReceiptsScreenBuild(Core& core)
 {
-    periodListScreenBuild(core,
-        {
-            .title = Markup::plain(labelOf(core, Label::WarehouseReceipts)),
-            .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
-                IconEntry{QStringLiteral("filter"),
-                    changeScreenAction(
-                        core, {.nextScreen = Screen::WarehouseReceiptsFilters, .type = ChangeType::Forward})},
-                IconEntry{QStringLiteral("refresh"),
-                    [&core] { dataControlRefresh(core, Operation::GetWarehouseReceiptsByPeriod); }}},
-            .list = receiptsList(core),
-        });
+    periodReportListBuild(core, receiptsReport,
+        periodListOfRecords(
+            periodListRecords(storedAnswer(core, Operation::GetWarehouseReceiptsByPeriod).child("ts"), "t"),
+            RowType::LabelThreeSubLabels, [&core](pugi::xml_node receipt) { return receiptRow(core, receipt); },
+            warehouseReceiptsSearchText));
 }
 
 void warehouseReceiptsScreenRemove(Core& core)
 {
-    periodListScreenRemove(core, area);
+    periodReportListRemove(core, receiptsReport);
 }
 
 void warehouseReceiptsScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core,
-        {
-            .area = filtersArea,
-            .title = Markup::plain(
-                labelOf(core, Label::WarehouseReceipts) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-            .report = PeriodReport::WarehouseReceipts,
-            .send = [&core] { dataControlSend(core, Operation::GetWarehouseReceiptsByPeriod); },
-            .limit = {},
-        });
+    periodReportFiltersBuild(core, receiptsReport);
 }
 
 void warehouseReceiptsScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, filtersArea);
+    periodReportFiltersRemove(core, receiptsReport);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-// The tail shared by the product lists: the talmuth client type, then `exvan` while switch 11 is on.
+// The tail shared by the product lists: the talmuth client type, then `exvan` while Switch::ProductListsExvan is on.
 void addProductListTail(Core& core, FormFields& fields)
 {
     addTalmuthClientType(core, fields);
@@ -211,10 +211,9 @@ void availabilityInTheWarehouseRequestFields(Core& core, FormFields& fields)
 void customPropertyValuesRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
-    const int row = core.clientAdmin.currentCustomProperty;
-    const bool known = row >= 0 && row < static_cast<int>(customPropertiesList.size());
+    const auto row = static_cast<std::size_t>(core.clientAdmin.currentCustomProperty);
     fields.add(QStringLiteral("p_id"),
-        known ? QString::fromLatin1(customPropertiesList[static_cast<std::size_t>(row)].propertyId) : QString());
+        row < customPropertiesList.size() ? QString::fromLatin1(customPropertiesList[row].propertyId) : QString());
 }
 
 void objectsToVisitByDateRequestFields(Core& core, FormFields& fields)

@@ -58,7 +58,7 @@ void addFormRows(Core& core, FormFields& fields, Letters letters, std::optional<
         if (!select(row))
             continue;
         fields.add(QString::fromLatin1(row.name), fieldText(core, row, letters));
-        if (branchCodeRow && row.index == static_cast<int>(*branchCodeRow))
+        if (branchCodeRow && row.index == *branchCodeRow)
             addBranchCodeFields(fields, row.value);
     }
 }
@@ -78,11 +78,6 @@ QString rowValue(const Core& core, VatField field)
 bool onClientForm(Screen screen)
 {
     return screen == Screen::AddClient || screen == Screen::AddObject;
-}
-
-template <typename ScreenField> Screen asScreen(ScreenField field)
-{
-    return static_cast<Screen>(static_cast<int>(field));
 }
 
 } // namespace
@@ -182,7 +177,7 @@ void addressByGpsRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
     fields.add(QStringLiteral("lang"), requestLanguageId(core));
-    const Screen shown = asScreen(core.navigation.currentScreen);
+    const Screen shown = core.navigation.currentScreen;
     if (onClientForm(shown)) {
         fields.add(QStringLiteral("lat"), rowValue(core, VatField::LocationGpsLatitude));
         fields.add(QStringLiteral("lng"), rowValue(core, VatField::LocationGpsLongitude));
@@ -196,7 +191,7 @@ void gpsByAddressRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
     fields.add(QStringLiteral("lang"), requestLanguageId(core));
-    const Screen openedFrom = asScreen(core.navigation.oldScreen);
+    const Screen openedFrom = core.navigation.oldScreen;
     if (onClientForm(openedFrom))
         fields.add(QStringLiteral("adr"), rowValue(core, VatField::LocationAddress));
     else if (openedFrom == Screen::EditObject)

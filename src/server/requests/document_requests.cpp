@@ -213,7 +213,8 @@ pugi::xml_node customValue(const Core& core, CustomProperty property, const char
 
 void addReceiptCustomProperties(Core& core, FormFields& fields)
 {
-    const QString expenseId = core.customProperties.rows[0].valueId;
+    const QString expenseId
+        = core.customProperties.rows[static_cast<std::size_t>(CustomProperty::TypeOfExpenditure)].valueId;
     const pugi::xml_node expense = customValue(core, CustomProperty::TypeOfExpenditure, "d_value_id", expenseId);
     fields.add(QStringLiteral("expenseTypeCode"), attributeText(expense, "d_value"));
     fields.add(QStringLiteral("expenseTypeName"), attributeText(expense, "d_desc"));

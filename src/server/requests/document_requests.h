@@ -10,5 +10,5 @@ void createOrderWithDeleteRequestFields(Core& core, FormFields& fields);
 void createOfferRequestFields(Core& core, FormFields& fields);
 void createTransferRequestFields(Core& core, FormFields& fields);
 // From the open warehouse receipt, or from the picking of a warehouse order when that screen is pending; with
-// switch 32 on it also chooses the salesperson-type custom value.
+// Switch::TypeOfExpenditure on it also chooses the salesperson-type custom value.
 void createWarehouseReceiptRequestFields(Core& core, FormFields& fields);

@@ -67,13 +67,20 @@ private:
     pugi::xml_node lines_;
 };
 
-// The quantities of a printed line in both its units and its lot, as the order and transfer documents give them.
-PrintWriter& addLineQuantities(PrintWriter&& row, const PrintLine& line)
+// What every printed line of an order, offer or transfer opens with: its code, its name and its quantity.
+PrintWriter& addLineItem(PrintWriter&& row, const PrintLine& line)
 {
     constexpr Format b64 = Format::Base64;
     return row.add("item_code", line.code, b64)
         .add("item_description", line.label, b64)
-        .add("item_quantity", line.quantity, b64)
+        .add("item_quantity", line.quantity, b64);
+}
+
+// The quantities of a printed line in both its units and its lot, as the order and transfer documents give them.
+PrintWriter& addLineQuantities(PrintWriter&& row, const PrintLine& line)
+{
+    constexpr Format b64 = Format::Base64;
+    return addLineItem(std::move(row), line)
         .add("item_different_measure_unit", line.differentMeasureUnit, b64)
         .add("item_default_quantity", line.defaultQuantity, b64)
         .add("item_default_measure_unit", line.defaultMeasureUnit, b64)
@@ -98,19 +105,6 @@ void addPrintFields(Core& core, FormFields& fields, const char* kind, const QStr
 QString childText(const pugi::xml_node& node, const char* name)
 {
     return nodeText(node.child(name));
-}
-
-// The invoice that the look-up sent just before returned; from any other operation there is none.
-pugi::xml_node invoiceOfLookup(const Core& core, Operation lookup)
-{
-    return storedAnswer(core, lookup).child("invoices").child("invoice");
-}
-
-Operation invoiceLookup(const Core& core)
-{
-    return core.link.previousDataControl == static_cast<int>(Operation::GetInvoiceByOrder)
-        ? Operation::GetInvoiceByOrder
-        : Operation::GetInvoiceByDocumentNumber;
 }
 
 // The closed order's print menu chooses original or duplicate; a debt's invoice always prints as the invoice says.
@@ -163,8 +157,8 @@ pugi::xml_node shownRecord(const Core& core, Operation operation)
 
 QString invoicePrintDocument(Core& core)
 {
-    const Operation lookup = invoiceLookup(core);
-    const pugi::xml_node invoice = invoiceOfLookup(core, lookup);
+    const Operation lookup = printInvoiceLookup(core);
+    const pugi::xml_node invoice = printInvoiceOfLookup(core, lookup);
     PrintDocumentXml print;
     double linesSum = 0;
     for (pugi::xml_node item : invoice.child("items").children("item"))
@@ -306,10 +300,7 @@ QString offerPrintDocument(Core& core)
         .add("print_details_option", chosen(core.records.offerPrintDetailsOption), Format::Plain);
     w.lines();
     for (const PrintLine& line : data.lines) {
-        w.line()
-            .add("item_code", line.code, b64)
-            .add("item_description", line.label, b64)
-            .add("item_quantity", line.quantity, b64)
+        addLineItem(w.line(), line)
             .add("item_price", line.price, b64)
             .add("item_discount_price", line.discountPrice, b64)
             .add("item_discount_direction", line.discountDirection, b64)
@@ -381,7 +372,10 @@ void invoiceByDocumentNumberRequestFields(Core& core, FormFields& fields)
 
 void invoiceForPrintRequestFields(Core& core, FormFields& fields)
 {
-    core.records.printedInvoiceId = childText(invoiceOfLookup(core, invoiceLookup(core)), "id");
+    const Operation lookup = printInvoiceLookup(core);
+    const pugi::xml_node invoice = printInvoiceOfLookup(core, lookup);
+    core.records.printedInvoiceId = childText(invoice, "id");
+    core.records.printedInvoiceAsOriginal = originalText(core, lookup, invoice) == QLatin1String("true");
     addPrintFields(core, fields, "invoice", invoicePrintDocument(core));
 }
 
@@ -410,4 +404,15 @@ void offerForPrintRequestFields(Core& core, FormFields& fields)
 void transactionForPrintRequestFields(Core& core, FormFields& fields)
 {
     addPrintFields(core, fields, "transaction", transactionPrintDocument(core));
+}
+
+pugi::xml_node printInvoiceOfLookup(const Core& core, Operation lookup)
+{
+    return storedAnswer(core, lookup).child("invoices").child("invoice");
+}
+
+Operation printInvoiceLookup(const Core& core)
+{
+    return core.link.previousDataControl == Operation::GetInvoiceByOrder ? Operation::GetInvoiceByOrder
+                                                                         : Operation::GetInvoiceByDocumentNumber;
 }

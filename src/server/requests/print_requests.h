@@ -2,7 +2,10 @@
 // payment transaction) sent to the configuration server for printing.
 #pragma once
 
+#include "core/tables/operations.h"
+
 #include <QString>
+#include <pugixml.hpp>
 
 struct Core;
 class FormFields;
@@ -23,3 +26,8 @@ QString orderPrintDocument(Core& core);
 QString transferPrintDocument(Core& core);
 QString offerPrintDocument(Core& core);
 QString transactionPrintDocument(Core& core);
+
+// The look-up that found the invoice being printed: by order from a closed order's print menu, else by document
+// number; and the invoice it returned (none when it found nothing).
+Operation printInvoiceLookup(const Core& core);
+pugi::xml_node printInvoiceOfLookup(const Core& core, Operation lookup);

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/tween.h"
 #include "translations/translations.h"
+#include "ui/theme.h"
 
 #include <cmath>
 #include <limits>
@@ -150,7 +151,7 @@ void DatePicker::setMinimumDate(QDate minimum)
     QQuickItem* caption = m_clip ? child(m_clip, u"limit_date_label") : nullptr;
     if (caption && minimum.isValid()) {
         const int language = m_core.user.language;
-        const Theme theme = m_core.user.uiTheme == static_cast<int>(Theme::Light) ? Theme::Light : Theme::Dark;
+        const Theme theme = currentTheme(m_core);
         const Markup text = (Markup::plain(Translations::read(MonthText::MinimumAllowedDate, language)).underlined()
                                 + QStringLiteral(":"))
                                 .coloured(QString::fromLatin1(fieldCaptionColour(theme)))

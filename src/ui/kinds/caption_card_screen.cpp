@@ -30,16 +30,21 @@ Markup captionCardText(const Core& core, const std::vector<CaptionLine>& lines, 
     return text;
 }
 
+void captionCardPlace(Core& core, QQuickItem* list, const Markup& text)
+{
+    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
+    if (!card)
+        return;
+    showText(child(card, u"label_1"), text);
+    list->setHeight(card->height());
+}
+
 void captionCardScreenBuild(Core& core, const CaptionCardScreen& screen)
 {
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content, Markup::plain(labelOf(core, screen.title)), screen.icons);
     QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
-    if (card) {
-        showText(child(card, u"label_1"), captionCardText(core, screen.lines, screen.layout));
-        list->setHeight(card->height());
-    }
+    captionCardPlace(core, list, captionCardText(core, screen.lines, screen.layout));
     screenAssemble(core, content);
     scrollBuild(core);
     scrollCheck(core, ScrollKind::None);

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct Core;
+class QQuickItem;
 
 struct CaptionLine {
     Markup caption;
@@ -22,6 +23,9 @@ enum class CaptionLayout { ValueBelow, ValueBeside };
 // The card's text: each caption underlined in the theme's caption colour, its value under or beside it.
 Markup captionCardText(
     const Core& core, const std::vector<CaptionLine>& lines, CaptionLayout layout = CaptionLayout::ValueBelow);
+
+// Puts a card of this text at the top of a list container, which grows to hold it.
+void captionCardPlace(Core& core, QQuickItem* list, const Markup& text);
 
 struct CaptionCardScreen {
     Label title = Label::Menu;

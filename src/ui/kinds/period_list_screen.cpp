@@ -27,7 +27,7 @@ void showList(Core& core, bool shown)
 }
 
 // The search runs behind the waiting note: first the note and the list hidden, the rows filtered a moment later.
-void searchPart1(Core& core, const QString& area)
+void searchPart1(Core& core, const QString& area, const std::function<void()>& onRowsShown)
 {
     consoleLine(core, area + QStringLiteral(": search function part 1"));
     QQuickItem* content = core.navigation.currentScreenSubContainer;
@@ -36,11 +36,13 @@ void searchPart1(Core& core, const QString& area)
     pleaseWaitShow(core, content);
     scrollRemove(core, false);
     showList(core, false);
-    delayedCall(core, periodListSearchDelayMs, [&core, area] {
+    delayedCall(core, periodListSearchDelayMs, [&core, area, onRowsShown] {
         consoleLine(core, area + QStringLiteral(": search function part 2"));
         searchableListSearch(core);
         pleaseWaitRemove(core);
         showList(core, true);
+        if (onRowsShown)
+            onRowsShown();
     });
 }
 
@@ -57,14 +59,40 @@ void periodListScreenBuild(Core& core, PeriodListScreen screen)
     pleaseWaitShow(core, content);
     screenAssemble(core, content);
     auto list = std::make_shared<ListDescription>(std::move(screen.list));
-    delayedCall(core, periodListBuildDelayMs, [&core, list, area] {
+    delayedCall(core, periodListBuildDelayMs, [&core, list, area, onRowsShown = std::move(screen.onRowsShown)] {
         consoleLine(core, area + QStringLiteral(": list build"));
+        consoleLine(core, area + QStringLiteral(": list build 1"));
         searchableListBuild(core, *list);
         pleaseWaitRemove(core);
         showList(core, true);
         if (list->searchText)
-            core.lists.searchFunction = [&core, area] { searchPart1(core, area); };
+            core.lists.searchFunction = [&core, area, onRowsShown] { searchPart1(core, area, onRowsShown); };
+        if (onRowsShown)
+            onRowsShown();
     });
+}
+
+std::vector<pugi::xml_node> periodListRecords(pugi::xml_node parent, const char* element)
+{
+    std::vector<pugi::xml_node> records;
+    for (pugi::xml_node record = parent.child(element); record; record = record.next_sibling(element))
+        records.push_back(record);
+    return records;
+}
+
+ListDescription periodListOfRecords(std::vector<pugi::xml_node> records, RowType type,
+    std::function<RowDescription(pugi::xml_node record)> row, std::function<QString(pugi::xml_node record)> searchText)
+{
+    auto shared = std::make_shared<const std::vector<pugi::xml_node>>(std::move(records));
+    ListDescription description;
+    description.type = type;
+    description.count = static_cast<int>(shared->size());
+    description.row
+        = [shared, row = std::move(row)](int index) { return row(shared->at(static_cast<std::size_t>(index))); };
+    if (searchText)
+        description.searchText = [shared, searchText = std::move(searchText)](
+                                     int index) { return searchText(shared->at(static_cast<std::size_t>(index))); };
+    return description;
 }
 
 void periodListScreenRemove(Core& core, const QString& area)
@@ -151,4 +179,15 @@ void periodFilterRestore(Core& core)
     const auto [report, earlier] = *core.periods.replacedByFilter;
     periodFilter(core.periods, report) = earlier;
     core.periods.replacedByFilter.reset();
+}
+
+void periodFilterWire(Core& core, Operation operation)
+{
+    DataControl& control = core.dataControls[operation];
+    control.successFunction = [listed = std::move(control.successFunction)](Core& handled) {
+        periodFilterAccepted(handled);
+        if (listed)
+            listed(handled);
+    };
+    control.failureFunction = [](Core& handled) { periodFilterRestore(handled); };
 }

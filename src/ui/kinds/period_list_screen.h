@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state/periods.h"
+#include "core/tables/operations.h"
 #include "core/texts/messages.h"
 #include "platform/markup.h"
 #include "ui/action_bar.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <functional>
 #include <optional>
+#include <pugixml.hpp>
 #include <vector>
 
 struct Core;
@@ -20,6 +22,8 @@ struct PeriodListScreen {
     std::vector<std::optional<IconEntry>> icons;
     // The rows; its `area` ("Orders screen") names the steps in the log.
     ListDescription list;
+    // Runs each time the rows have been made and shown: the first time and after every search.
+    std::function<void()> onRowsShown;
 };
 
 // Rows wait this long after the build, and a search this long after its note, so the slide and the note draw first.
@@ -27,6 +31,14 @@ inline constexpr qint64 periodListBuildDelayMs = 800;
 inline constexpr qint64 periodListSearchDelayMs = 700;
 
 void periodListScreenBuild(Core& core, PeriodListScreen screen);
+
+// The elements named `element` under `parent`, in the answer's order: the records a list shows.
+std::vector<pugi::xml_node> periodListRecords(pugi::xml_node parent, const char* element);
+// A list of records: each row, and the text a search matches, made from its record only when it is needed. Without
+// `searchText` the list has no search.
+ListDescription periodListOfRecords(std::vector<pugi::xml_node> records, RowType type,
+    std::function<RowDescription(pugi::xml_node record)> row,
+    std::function<QString(pugi::xml_node record)> searchText = {});
 void periodListScreenRemove(Core& core, const QString& area);
 
 struct PeriodFilterScreen {
@@ -48,3 +60,6 @@ void periodFilterScreenRemove(Core& core, const QString& area);
 void periodFilterAccepted(Core& core);
 // The operation sent by the filter did not get through: the period it replaced is put back.
 void periodFilterRestore(Core& core);
+// Makes a report's operation settle its filter's period: an answer keeps the new period before the operation's own
+// handler runs, a failure puts the earlier one back. Called once the operation's handler is in place.
+void periodFilterWire(Core& core, Operation operation);

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "ui/lists/recycled_list.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/touch_controls.h"
 
@@ -56,16 +57,6 @@ constexpr double groupSpacing = 75;
 constexpr char tappableProperty[] = "corvaneTappable";
 constexpr char typeProperty[] = "corvaneRowType";
 
-Theme themeOf(const Core& core)
-{
-    return core.user.uiTheme == static_cast<int>(Theme::Light) ? Theme::Light : Theme::Dark;
-}
-
-QColor colourOf(const Core& core, ThemeColour row)
-{
-    return QColor::fromRgb(themeColour(row, themeOf(core)));
-}
-
 void log(Core& core, const QString& line)
 {
     if (core.hooks.addToConsole)
@@ -113,10 +104,10 @@ QQuickItem* makeIcon(Core& core, QQuickItem* holder, int index, const RowIcon& e
     QQuickItem* background = child(icon, u"background");
     const bool acts = entry.onTap || entry.onDown;
     if (acts) {
-        QColor normal = colourOf(core, ThemeColour::ListRow);
+        QColor normal = themeColor(core, ThemeColour::ListRow);
         normal.setAlphaF(0);
         tint(child(background, u"normal"), normal);
-        tint(child(background, u"pressed"), colourOf(core, ThemeColour::Pressed));
+        tint(child(background, u"pressed"), themeColor(core, ThemeColour::Pressed));
         iconPressedLook(icon, false);
     } else if (background) {
         background->setVisible(false);
@@ -247,8 +238,8 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     // Icons and the control lie above the row's own touch area.
     for (QQuickItem* above : {leftHolder, rightHolder, componentHolder})
         above->setZ(1);
-    tint(child(background, u"normal"), colourOf(core, ThemeColour::ListRow));
-    tint(child(background, u"pressed"), colourOf(core, ThemeColour::Pressed));
+    tint(child(background, u"normal"), themeColor(core, ThemeColour::ListRow));
+    tint(child(background, u"pressed"), themeColor(core, ThemeColour::Pressed));
     rowPressedLook(item, false);
     if (row.alpha)
         item->setOpacity(*row.alpha);
@@ -326,8 +317,8 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     end->setSize({fadeWidth, fadeHeight});
     for (QQuickItem* face : {child(end, u"normal"), child(end, u"pressed")})
         face->setHeight(fadeHeight);
-    child(end, u"normal")->setProperty("color", colourOf(core, ThemeColour::ListRow));
-    child(end, u"pressed")->setProperty("color", colourOf(core, ThemeColour::Pressed));
+    child(end, u"normal")->setProperty("color", themeColor(core, ThemeColour::ListRow));
+    child(end, u"pressed")->setProperty("color", themeColor(core, ThemeColour::Pressed));
     end->setPosition({rightHolder->x() - fadeWidth, 5});
 
     double textX = 20;

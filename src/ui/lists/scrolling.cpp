@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/tween.h"
 #include "ui/lists/recycled_list.h"
+#include "ui/theme.h"
 
 #include <QQuickWindow>
 #include <algorithm>
@@ -393,7 +394,7 @@ void scrollCheck(Core& core, ScrollKind kind, bool restoreOffset)
     removeItem(directChild(parent, barName));
     QQuickItem* bar = core.platform.symbols->create(QStringLiteral("ScrollBar"), core.user.uiTheme, parent);
     if (bar) {
-        const Theme theme = core.user.uiTheme == static_cast<int>(Theme::Light) ? Theme::Light : Theme::Dark;
+        const Theme theme = currentTheme(core);
         bar->setObjectName(barName);
         bar->setX(list->x() + list->width() - bar->width() - 5);
         bar->setZ(2);

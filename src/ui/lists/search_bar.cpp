@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "ui/lists/scrolling.h"
 #include "ui/nativetext/native_text.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void searchShow(Core& core, bool byUser)
     if (QQuickItem* caption = child(placeholder, u"label"))
         setText(caption, Markup::plain(labelText(Label::Search, core.user.language)));
     auto* input = new NativeText(*core.platform.symbols, field);
-    const Theme theme = core.user.uiTheme == static_cast<int>(Theme::Light) ? Theme::Light : Theme::Dark;
+    const Theme theme = currentTheme(core);
     input->setFontFamily(QStringLiteral("Roboto"));
     input->setFontSize(searchFontSize);
     input->setColor(QColor::fromRgb(themeColour(ThemeColour::NativeInputText, theme)));

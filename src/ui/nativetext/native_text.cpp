@@ -198,6 +198,18 @@ void NativeText::removeFocus()
         m_input->setFocus(false);
 }
 
+void NativeText::removeFromScreen()
+{
+    onChange = nullptr;
+    onFocusIn = nullptr;
+    onFocusOut = nullptr;
+    onKeyDown = nullptr;
+    onKeyUp = nullptr;
+    onSoftKeyboard = nullptr;
+    setParentItem(nullptr);
+    deleteLater();
+}
+
 bool NativeText::hasInputFocus() const
 {
     return m_input && m_input->hasActiveFocus();

@@ -48,6 +48,9 @@ public:
 
     void assignFocus();
     void removeFocus();
+    // Takes the field off the screen for good: its callbacks go first, so that the focus it loses on leaving reaches
+    // no screen, and the item is deleted once the event loop comes back to it.
+    void removeFromScreen();
     bool hasInputFocus() const;
     void selectRange(int anchor, int active);
     int selectionAnchorIndex() const;

@@ -25,7 +25,7 @@ public:
 };
 
 struct Dialog {
-    int message = 0;
+    Message message = Message::NoResults;
     std::function<void()> onButton;
 };
 
@@ -36,7 +36,11 @@ struct CheckRun {
     int settingsOpenedByButton = 0;
 };
 
-constexpr int noDialog = 0;
+constexpr std::optional<Message> noDialog;
+constexpr Message unsupported = Message::DeviceNotSupported;
+constexpr Message wrongSystem = Message::FeatureWrongForOperatingSystem;
+constexpr Message turnOnGps = Message::TurnOnGps;
+constexpr Message notAllowed = Message::AccessNotAllowed;
 
 CheckRun runCheck(const char* os, bool available, int state, std::optional<int> answer)
 {
@@ -50,7 +54,7 @@ CheckRun runCheck(const char* os, bool available, int state, std::optional<int> 
     Core core(platform, nullptr);
     core.device.os = QString::fromLatin1(os);
     CheckRun run;
-    core.hooks.showError = [&run](int message, std::function<void()> onButton) {
+    core.hooks.showError = [&run](Message message, std::function<void()> onButton) {
         run.dialog = Dialog{message, std::move(onButton)};
     };
     permissionsConfigure(core, positionPermissionRequest(core, [&run] { ++run.granted; }));
@@ -71,28 +75,28 @@ TEST(Permissions, StateAndAnswerTable)
         std::optional<int> answer;
         int granted;
         int requests;
-        int message;
+        std::optional<Message> message;
         bool buttonOpensSettings;
     };
     const Case cases[] = {
-        {"android", false, 1, {}, 0, 0, 113, false}, {"android", true, 0, {}, 0, 0, 136, false},
+        {"android", false, 1, {}, 0, 0, unsupported, false}, {"android", true, 0, {}, 0, 0, wrongSystem, false},
         {"android", true, 1, {}, 1, 0, noDialog, false}, {"android", true, 2, 1, 1, 1, noDialog, false},
-        {"android", true, 2, 2, 0, 1, 116, true}, {"android", true, 3, 3, 0, 1, 116, true},
-        {"android", true, 3, 0, 0, 1, 136, false}, // an absent permission never runs the feature
+        {"android", true, 2, 2, 0, 1, turnOnGps, true}, {"android", true, 3, 3, 0, 1, turnOnGps, true},
+        {"android", true, 3, 0, 0, 1, wrongSystem, false}, // an absent permission never runs the feature
         {"android", true, 3, 7, 0, 1, noDialog, false}, {"android", true, 7, {}, 0, 0, noDialog, false},
-        {"ios", false, 1, {}, 0, 0, 113, false}, {"ios", true, 0, {}, 0, 0, 136, false},
+        {"ios", false, 1, {}, 0, 0, unsupported, false}, {"ios", true, 0, {}, 0, 0, wrongSystem, false},
         {"ios", true, 1, {}, 1, 0, noDialog, false},
-        {"ios", true, 2, {}, 0, 0, 116, true}, // a refusal is never asked again
-        {"ios", true, 3, 1, 1, 1, noDialog, false}, {"ios", true, 3, 2, 0, 1, 100, false},
-        {"ios", true, 3, 0, 0, 1, 136, false},
-        {"not detected", true, 2, 2, 0, 1, 116, true}, // the desktop follows the rules that ask again
+        {"ios", true, 2, {}, 0, 0, turnOnGps, true}, // a refusal is never asked again
+        {"ios", true, 3, 1, 1, 1, noDialog, false}, {"ios", true, 3, 2, 0, 1, notAllowed, false},
+        {"ios", true, 3, 0, 0, 1, wrongSystem, false},
+        {"not detected", true, 2, 2, 0, 1, turnOnGps, true}, // the desktop follows the rules that ask again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.os << " state " << c.state << " answer " << c.answer.value_or(-1));
         const CheckRun run = runCheck(c.os, c.available, c.state, c.answer);
         EXPECT_EQ(run.granted, c.granted);
         EXPECT_EQ(run.requests, c.requests);
-        EXPECT_EQ(run.dialog ? run.dialog->message : noDialog, c.message);
+        EXPECT_EQ(run.dialog ? std::optional(run.dialog->message) : noDialog, c.message);
         EXPECT_EQ(run.settingsOpenedByButton, c.buttonOpensSettings ? 1 : 0);
     }
 }
@@ -101,13 +105,13 @@ TEST(Permissions, WithoutAPermissionLayerTheFeatureIsUnsupported)
 {
     Platform platform;
     Core core(platform, nullptr);
-    int message = noDialog;
+    std::optional<Message> message = noDialog;
     bool granted = false;
-    core.hooks.showError = [&message](int row, std::function<void()>) { message = row; };
+    core.hooks.showError = [&message](Message row, std::function<void()>) { message = row; };
     permissionsConfigure(core, positionPermissionRequest(core, [&granted] { granted = true; }));
-    EXPECT_EQ(message, 113);
+    EXPECT_EQ(message, unsupported);
     EXPECT_FALSE(granted);
-    EXPECT_EQ(core.permissionCheck.permissionsDeniedMessage, 116);
+    EXPECT_EQ(core.permissionCheck.permissionsDeniedMessage, turnOnGps);
 }
 
 TEST(Permissions, DesktopGrantsPositionOnlyWithASource)
@@ -117,12 +121,12 @@ TEST(Permissions, DesktopGrantsPositionOnlyWithASource)
         Platform platform;
         platform.permissions = &permissions;
         Core core(platform, nullptr);
-        int message = noDialog;
+        std::optional<Message> message = noDialog;
         int granted = 0;
-        core.hooks.showError = [&message](int row, std::function<void()>) { message = row; };
+        core.hooks.showError = [&message](Message row, std::function<void()>) { message = row; };
         permissionsConfigure(core, positionPermissionRequest(core, [&granted] { ++granted; }));
         EXPECT_EQ(granted, configured ? 1 : 0);
-        EXPECT_EQ(message, configured ? noDialog : 113);
+        EXPECT_EQ(message, configured ? noDialog : std::optional(unsupported));
     }
 }
 

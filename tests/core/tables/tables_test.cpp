@@ -7,6 +7,7 @@
 #include <QSet>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -144,11 +145,15 @@ TEST(VatParameters, InitialRowsAndAccounts)
     EXPECT_EQ(vatParameter(list, VatField::CompanyOrigin).value, VatParameterValue(QStringLiteral("01")));
     EXPECT_EQ(vatParameter(list, VatField::LocationName).type, VatParameterType::ClientAndObject);
 
-    QSet<int> talmuthRows;
+    std::vector<VatField> talmuthRows;
     for (const VatParameter& row : list)
         if (row.client == VatParameterAccount::Talmuth)
-            talmuthRows.insert(row.index);
-    EXPECT_EQ(talmuthRows, (QSet<int>{10, 11, 12, 13, 14, 21, 22, 29, 30}));
+            talmuthRows.push_back(row.index);
+    EXPECT_EQ(talmuthRows,
+        (std::vector<VatField>{VatField::CompanyNumberOfEmployees, VatField::CompanyRealAddress,
+            VatField::CompanyIsVatRegistered, VatField::CompanyPaymentPeriod, VatField::CompanyOrigin,
+            VatField::LocationBranchCode, VatField::LocationContactPerson, VatField::EditLocationBranchCode,
+            VatField::EditLocationContactPerson}));
 
     const VatParameter& employees = vatParameter(list, VatField::CompanyNumberOfEmployees);
     const QString talmuth = QStringLiteral("TALMUTH");

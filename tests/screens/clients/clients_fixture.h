@@ -37,9 +37,9 @@ struct ClientsFixture : LoginAreaFixture {
         requestFieldsWire(*core);
         clientsAreaRegister(core->navigation.screensList);
         clientsAreaWire(*core);
-        core->hooks.showError = [this](int row, std::function<void()> onButton) {
-            errorRows.push_back(row);
-            errorScreenBuild(*core, static_cast<Message>(row), std::move(onButton));
+        core->hooks.showError = [this](Message row, std::function<void()> onButton) {
+            errorRows.push_back(static_cast<int>(row));
+            errorScreenBuild(*core, row, std::move(onButton));
         };
         core->hooks.changeScreen = [this] { changeScreen(*core); };
         core->hooks.actionBarBack = [this] { actionBarBack(*core); };

@@ -138,5 +138,5 @@ struct LoginAreaFixture : uitest::StageFixture {
     void tapBarIcon(const char* name) { tapIcon(actionBarIcon(*core, QString::fromLatin1(name))); }
 
     // The operation that the last send built.
-    Operation sentOperation() const { return static_cast<Operation>(core->link.currentDataControl); }
+    Operation sentOperation() const { return core->link.currentDataControl; }
 };

@@ -42,7 +42,7 @@ TEST_F(CustomPropertyValuesTest, ExpenditureOpensWithTheTraderLoadedAndSetKeepsI
     // A refresh whose second request never answers leaves the trader current; the picker still sets its own.
     tapBarIcon("refresh");
     answer(expenditureValues);
-    EXPECT_EQ(core->clientAdmin.currentCustomProperty, static_cast<int>(CustomProperty::Trader));
+    EXPECT_EQ(core->clientAdmin.currentCustomProperty, CustomProperty::Trader);
     tapControl(row(1));
     tapBarIcon("set");
     settle();

@@ -139,6 +139,23 @@ TEST_F(OpenOrderTest, MinimumValueCountsAnUnpricedLineAsNothing)
     EXPECT_FALSE(core->dialogs.warningScreen);
 }
 
+// The lines' sum is a double a hair below 10; the order is worth exactly 10 and goes to the confirmation.
+TEST_F(OpenOrderTest, MinimumValueComparesTheDecimalTotal)
+{
+    startOrder();
+    switches(R"(<s i="61" v="1"/>)");
+    OrderDocument& document = core->documents.basket;
+    ready(document);
+    addLine(document, "1", 1, 0.1, 0.1);
+    addLine(document, "2", 1, 8.2, 8.2);
+    addLine(document, "3", 1, 1.7, 1.7);
+    openOrder(OrderType::Basket);
+    tapBarIcon("order");
+    settle();
+    EXPECT_FALSE(core->dialogs.errorScreen);
+    EXPECT_EQ(dialogInfo("warningScreen"), messageInfo(Message::ConfirmPlaceOrder));
+}
+
 TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
 {
     OrderDocument& document = readyBasket();

@@ -7,6 +7,8 @@
 #include "screens/payments/print_answers.h"
 #include "screens/payments/transaction_view.h"
 #include "screens/payments/unpaid_invoices_list.h"
+#include "server/operation_loader.h"
+#include "server/requests/request_fields.h"
 #include "server/requests/request_fixture.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST(DebtList, RowsShowTheInvoiceOrItsAbsenceAndTheSearchReadsTheDebtsOwnTexts)
 {
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = unpaidInvoicesListed(f.core());
     ASSERT_EQ(debts.size(), 2u);
     const QString invoiced = unpaidInvoiceRowSubLabel(f.core(), debts[0], false).plainText();
@@ -110,7 +112,7 @@ TEST(DebtList, TheTalmuthAccountDoesNotListSettledDebts)
     RequestFixture f;
     f.setAnswer(Operation::GetUnpaidInvoicesByTrader,
         R"(<data><invoices><i><rn>1</rn><b>0</b></i><i><rn>2</rn><b></b></i><i><rn>3</rn><b>5</b></i></invoices></data>)");
-    f.core().records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByTrader);
+    f.core().records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByTrader;
     EXPECT_EQ(unpaidInvoicesListed(f.core()).size(), 3u);
     f.settings().accounts.talmuth.code = QStringLiteral("TALM");
     f.signInAs(QStringLiteral("talm"));
@@ -125,7 +127,7 @@ TEST(DebtPayment, RefusalsComeBeforeTheAmount)
     f.setAnswer(Operation::Login, methods);
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     Core& core = f.core();
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
     core.records.unpaidInvoice = debtSelectionOf(debts[1]);
     core.documents.payment.documentType.clear();
@@ -144,6 +146,33 @@ TEST(DebtPayment, RefusalsComeBeforeTheAmount)
     EXPECT_EQ(unpaidInvoicePayRefusal(core), Label::NoCashPaymentSystemType);
 }
 
+// Opening a debt decides whether it is taken in cash: a bank transfer only with the account's switch, anything
+// else always, whatever the debt opened before left behind. In point of sale that choice is the method booked.
+TEST(DebtDetail, OpeningADebtPresetsPayInCash)
+{
+    RequestFixture f;
+    f.setAnswer(Operation::Login, methods);
+    f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
+    Core& core = f.core();
+    core.hooks.changeScreen = [] {};
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
+    const std::vector<DebtRecord> debts = debtRecordsOf(core, core.records.unpaidInvoicesSourceControl);
+    const DebtRecord& bankTransfer = debts[0];
+    const DebtRecord& cash = debts[1];
+
+    core.documents.payment.payInCash = true;
+    unpaidInvoiceScreenViewUnpaidInvoice(core, bankTransfer);
+    EXPECT_FALSE(core.documents.payment.payInCash);
+    unpaidInvoiceScreenViewUnpaidInvoice(core, cash);
+    EXPECT_TRUE(core.documents.payment.payInCash);
+
+    f.setSwitchesOn({66});
+    f.settings().pos = true;
+    unpaidInvoiceScreenViewUnpaidInvoice(core, bankTransfer);
+    EXPECT_TRUE(core.documents.payment.payInCash);
+    EXPECT_TRUE(f.fields(Operation::CreatePayment).contains(QStringLiteral("pt=PM-CH")));
+}
+
 // A refresh on the detail reads the debt again from the new answer; one that no longer holds it goes back.
 TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
 {
@@ -151,7 +180,7 @@ TEST(DebtDetail, ARefreshRefillsTheSelectionOrReturnsToTheList)
     Core& core = f.core();
     int changes = 0;
     core.hooks.changeScreen = [&changes] { ++changes; };
-    core.records.unpaidInvoicesSourceControl = static_cast<int>(Operation::GetUnpaidInvoicesByClient);
+    core.records.unpaidInvoicesSourceControl = Operation::GetUnpaidInvoicesByClient;
     f.setAnswer(Operation::GetUnpaidInvoicesByClient, twoDebts);
     core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, core.records.unpaidInvoicesSourceControl)[0]);
     core.navigation.currentScreen = Screen::UnpaidInvoice;
@@ -206,7 +235,8 @@ TEST(PrintAnswers, OnlyWebAddressesAreOpened)
     std::vector<QUrl> opened;
     int errors = 0;
     core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
-    core.hooks.showErrorText = [&errors](const Markup&, const Markup&, int, std::function<void()>) { ++errors; };
+    core.hooks.showErrorText
+        = [&errors](const Markup&, const Markup&, std::optional<Label>, std::function<void()>) { ++errors; };
     for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "http://", "doc.pdf"})
         printAddressOpen(core, QString::fromLatin1(refused));
     EXPECT_EQ(errors, 6);
@@ -215,6 +245,61 @@ TEST(PrintAnswers, OnlyWebAddressesAreOpened)
     printAddressOpen(core, QStringLiteral("HTTP://127.0.0.1:8080/p"));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(errors, 6);
+}
+
+// An invoice is marked printed only by the print that carried it as its original; a duplicate asked for on the
+// closed order leaves the original still to print, and a debt's print ignores what that menu chose last.
+TEST(PrintAnswers, OnlyAnOriginalPrintedAsOneIsMarkedPrinted)
+{
+    struct Case {
+        const char* name;
+        Operation lookup;
+        const char* option; // nullptr: nothing chosen on the closed order
+        const char* original; // the invoice's own flag
+        bool marked;
+    };
+    const Case cases[] = {
+        {"closed order, invoice as it is", Operation::GetInvoiceByOrder, "default", "true", true},
+        {"closed order, duplicate asked for", Operation::GetInvoiceByOrder, "duplicate", "true", false},
+        {"closed order, original again", Operation::GetInvoiceByOrder, "original", "false", false},
+        {"debt after a duplicate on the closed order", Operation::GetInvoiceByDocumentNumber, "duplicate", "true",
+            true},
+        {"debt, a copy", Operation::GetInvoiceByDocumentNumber, nullptr, "false", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestFixture f;
+        Core& core = f.core();
+        requestFieldsWire(core);
+        printAnswersWire(core);
+        std::vector<Operation> sent;
+        std::vector<QUrl> opened;
+        core.hooks.showLoading = [&core, &sent](bool) { sent.push_back(core.link.currentDataControl); };
+        core.hooks.openInBrowser = [&opened](const QUrl& url) { opened.push_back(url); };
+        if (c.option)
+            core.records.invoicePrintDetailsOptionOriginal = QString::fromLatin1(c.option);
+        const QString invoice
+            = QStringLiteral("<data><invoices><invoice><id>INV7</id><original>%1</original>"
+                             "<total>1.20</total><tax_base>1.00</tax_base></invoice></invoices></data>")
+                  .arg(QString::fromLatin1(c.original));
+        f.setAnswer(c.lookup, invoice.toUtf8().constData());
+        core.link.currentDataControl = c.lookup;
+        dataControlSend(core, Operation::CreateInvoiceForPrint, true);
+        f.setAnswer(Operation::CreateInvoiceForPrint, R"(<data><i u="https://print.example/inv7.html"/></data>)");
+        core.dataControls[Operation::CreateInvoiceForPrint].successFunction(core);
+        if (c.marked) {
+            ASSERT_EQ(
+                sent, (std::vector<Operation>{Operation::CreateInvoiceForPrint, Operation::OriginalInvoiceIsPrinted}));
+            EXPECT_EQ(core.dataControls[Operation::OriginalInvoiceIsPrinted].request.fields.value(QStringLiteral("i")),
+                QStringLiteral("INV7"));
+            EXPECT_TRUE(opened.empty());
+            core.dataControls[Operation::OriginalInvoiceIsPrinted].successFunction(core);
+        } else {
+            EXPECT_EQ(sent, (std::vector<Operation>{Operation::CreateInvoiceForPrint}));
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.front(), QUrl(QStringLiteral("https://print.example/inv7.html")));
+    }
 }
 
 } // namespace
@@ -264,7 +349,8 @@ TEST(PaymentsReport, TheReloadAnnouncesOnlyAVerifiedPrint)
         std::vector<int> messages;
         int changes = 0;
         core.hooks.changeScreen = [&changes] { ++changes; };
-        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.hooks.showError
+            = [&messages](Message row, std::function<void()>) { messages.push_back(static_cast<int>(row)); };
         core.documents.payment.createdPayment = true;
         core.fiscal.fiscalPrintFromTransaction = verified;
         core.navigation.changeScreenType = ChangeType::Forward;

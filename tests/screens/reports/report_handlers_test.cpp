@@ -22,7 +22,8 @@ TEST(ReportHandlers, PaymentsAfterAPaymentAnnounceOnlyAPrintFromTheTransaction)
         Core& core = f.core();
         reportHandlersRegister(core);
         std::vector<int> messages;
-        core.hooks.showError = [&messages](int row, std::function<void()>) { messages.push_back(row); };
+        core.hooks.showError
+            = [&messages](Message row, std::function<void()>) { messages.push_back(static_cast<int>(row)); };
         // A slide in progress holds the change itself back; what the handler asked for stays readable.
         core.navigation.screenChanging = true;
         core.navigation.currentScreen = Screen::Transaction;

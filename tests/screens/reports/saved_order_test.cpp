@@ -88,7 +88,7 @@ TEST_F(SavedOrderTest, AnOrderIsReopenedWithItsHeaderAndUnpricedLinesBonusesOnly
     store(Operation::GetOrderById);
     closedOrderScreenEditOrder(*core, false);
     // Its unpriced lines are asked for first; an answer without them leaves them unpriced.
-    ASSERT_EQ(static_cast<Operation>(core->link.currentDataControl), Operation::GetProductsPrice);
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetProductsPrice);
     core->dataControls[Operation::GetProductsPrice].result.load_string("<data/>");
     core->dataControls[Operation::GetProductsPrice].successFunction(*core);
     settle();
@@ -238,6 +238,29 @@ TEST_F(SavedOrderTest, ADraftAddsTheLineTotalsItsRowsShowAndAnUnpricedLineAddsNo
     EXPECT_TRUE(
         card.contains(QStringLiteral("2 ") + Translations::read(0, core->user.language) + QStringLiteral(" 2027")))
         << card.toStdString();
+}
+
+// The draft keeps the delivery method's id, which the card used to show as it stood.
+TEST_F(SavedOrderTest, ADraftNamesItsDeliveryMethod)
+{
+    const struct {
+        const char* kept;
+        const char* shown;
+    } cases[] = {{"15536334-cc1c-41a2-a073-1961f90e229e", "Лична"}, {"dm-1", "dm-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ASSERT_TRUE(core->dataControls[Operation::GetOrderFromDrafts].result.load_string(keptDraft));
+        draftsOrderKept(*core).child("basket_delivery_method").text().set(c.kept);
+        go(Screen::Menu);
+        go(Screen::DraftsOrder);
+        settle();
+        const QString card
+            = Markup::raw(named(QStringLiteral("closed_order/label_1"))->property("text").toString()).plainText();
+        EXPECT_TRUE(
+            card.contains(labelOf(*core, Label::DeliveryMethod) + QStringLiteral(": ") + QString::fromUtf8(c.shown)))
+            << card.toStdString();
+        EXPECT_FALSE(card.contains(QStringLiteral("15536334"))) << card.toStdString();
+    }
 }
 
 TEST_F(SavedOrderTest, ADraftReopensAsStoredAndItsCopyIsANewOrderWithItsBonuses)

@@ -23,6 +23,10 @@
 
 namespace {
 
+using uitest::textsUnder;
+// The login is never sent from these screens, so it marks "nothing sent since".
+constexpr Operation nothingSent = Operation::Login;
+
 const char* const loginAnswer = R"(<data><s spi="SP1">Ivan Petrov</s>
   <ss><s i="S1" co="C1">Main store<sb i="B1">Shelf 1</sb></s><s i="S2" co="C1">Second store</s></ss>
   <mus><mu i="u1">pcs</mu><mu i="u2">box</mu></mus>
@@ -318,18 +322,18 @@ TEST_F(WarehouseDocumentsScreen, TheTalmuthAccountPricesUnpricedLinesOnTheWayBac
     settle();
 
     // Another account goes straight back.
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     actionBarBack(*core);
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenTransfer);
-    EXPECT_EQ(core->link.currentDataControl, -1);
+    EXPECT_EQ(core->link.currentDataControl, nothingSent);
 
     core->login.accountCode = QStringLiteral("talmuth");
     changeScreenTo(*core, Screen::DocumentType, ChangeType::Forward);
     settle();
     actionBarBack(*core);
     settle();
-    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetProductsPrice));
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetProductsPrice);
     EXPECT_EQ(core->navigation.currentScreen, Screen::DocumentType) << "the transfer waits for the prices";
     const FormFields& fields = core->dataControls[Operation::GetProductsPrice].request.fields;
     EXPECT_EQ(fields.value("cl"), QStringLiteral("CL-T"));
@@ -370,16 +374,16 @@ TEST_F(WarehouseDocumentsScreen, ReceiptValuesLoadedInAnotherLanguageAreLoadedAg
     CustomPropertyState& expenditure = core->customProperties.rows[0];
     expenditure.valueId = QStringLiteral("E1");
     expenditure.language = 1;
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     warehouseScreenGotoOpenWarehouseReceipt(*core, true);
-    EXPECT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetCustomPropertyValues));
+    EXPECT_EQ(core->link.currentDataControl, Operation::GetCustomPropertyValues);
     EXPECT_EQ(core->navigation.currentScreen, Screen::Warehouse);
 
     expenditure.language = core->user.language;
-    core->link.currentDataControl = -1;
+    core->link.currentDataControl = nothingSent;
     warehouseScreenGotoOpenWarehouseReceipt(*core, true);
     settle();
-    EXPECT_EQ(core->link.currentDataControl, -1);
+    EXPECT_EQ(core->link.currentDataControl, nothingSent);
     EXPECT_EQ(core->navigation.currentScreen, Screen::OpenWarehouseReceipt);
 }
 
@@ -393,7 +397,7 @@ TEST_F(WarehouseDocumentsScreen, TheTransfersFilterKeepsItsPeriodOnceTheListHasA
     ASSERT_FALSE(core->periods.transfersByPeriodFilter.dateFrom);
     tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
     settle();
-    ASSERT_EQ(core->link.currentDataControl, static_cast<int>(Operation::GetTransfersByPeriod));
+    ASSERT_EQ(core->link.currentDataControl, Operation::GetTransfersByPeriod);
     core->dataControls[Operation::GetTransfersByPeriod].successFunction(*core);
     settle();
     EXPECT_EQ(core->navigation.currentScreen, Screen::Transfers);

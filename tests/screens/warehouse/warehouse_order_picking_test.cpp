@@ -18,6 +18,8 @@
 
 namespace {
 
+using uitest::textsUnder;
+
 // W1: one product on two lots sharing a code stored with capitals, and a line whose code has no step; W2 is
 // another order whose picks must never change.
 const char* const ordersAnswer = R"(<data><os>

@@ -229,7 +229,7 @@ TEST(CatalogueRequests, StockCustomPropertiesAndObjectsToVisit)
 {
     RequestFixture f;
     EXPECT_EQ(f.fields(Operation::GetAvailabilityInTheWarehouse), f.credentials() + L({"co=C1", "si=S1"}));
-    f.core().clientAdmin.currentCustomProperty = 1;
+    f.core().clientAdmin.currentCustomProperty = CustomProperty::Trader;
     EXPECT_EQ(f.fields(Operation::GetCustomPropertyValues),
         f.credentials() + L({"p_id=ddb3d9de-131c-4c56-bbaf-5e94523f67ce"}));
     EXPECT_EQ(f.fields(Operation::GetObjectsToVisitByDate), L({"u=ivan", "li=ACME", "dt=2026-06-10"}));

@@ -46,7 +46,7 @@ QString decoded(const pugi::xml_node& data, const char* name)
 void lookUp(RequestFixture& f, Operation lookup, const QString& answer)
 {
     f.setAnswer(lookup, answer.toUtf8().constData());
-    f.core().link.previousDataControl = static_cast<int>(lookup);
+    f.core().link.previousDataControl = lookup;
 }
 
 TEST(PrintRequests, InvoiceDocumentFormatsAndTotals)
@@ -163,7 +163,7 @@ TEST(PrintRequests, TheOriginalMarkNamesTheInvoiceThatWasPrinted)
     f.rawFields(Operation::CreateInvoiceForPrint);
     // Another look-up's answer stored since does not change which invoice is marked.
     f.setAnswer(Operation::GetInvoiceByOrder, R"(<data><invoices><invoice><id>OTHER</id></invoice></invoices></data>)");
-    f.core().link.previousDataControl = static_cast<int>(Operation::CreateInvoiceForPrint);
+    f.core().link.previousDataControl = Operation::CreateInvoiceForPrint;
     EXPECT_EQ(f.fields(Operation::OriginalInvoiceIsPrinted), f.credentials() + L({"i=INV1", "o=true"}));
 }
 

@@ -215,6 +215,11 @@ void enter(Core& core, FiscalJobRun& run)
         if (run.order)
             core.fiscal.fiscalReversalReceiptCount = run.order->nextSaleReceipt(-1);
     }
+    if (run.step == Step::InvoiceLookup && core.records.unpaidInvoice) {
+        // The invoice printed on the receipt is the paid debt's own, not the one a print icon looked up last.
+        const UnpaidInvoice& debt = *core.records.unpaidInvoice;
+        core.records.unpaidInvoiceGetInvoice = InvoiceLookup{debt.relatedInvoiceType, debt.relatedInvoice};
+    }
     const Operation operation = operationOf(run);
     const bool withCancel = cancellable(run.step);
     if (run.step == Step::OrderCreate) {
@@ -468,7 +473,9 @@ void debtFromTransaction(Core& core)
     debt.credit = text(line.child("d"), "cr") == QLatin1String("true");
     debt.documentNumber = text(line.child("d"), "n");
     debt.documentDate = text(line.child("d"), "d");
+    debt.relatedInvoiceType = text(line.child("i"), "i");
     debt.relatedInvoice = text(line.child("i"), "n");
+    debt.relatedInvoiceDate = text(line.child("i"), "d");
     debt.paymentType = text(t.child("pt"), "i");
     debt.amount = amountOf(text(t, "oa"));
     debt.paid = amountOf(text(t, "pa"));

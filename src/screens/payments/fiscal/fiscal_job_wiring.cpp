@@ -30,12 +30,12 @@ void show(Core& core, const FiscalDialog& dialog)
 {
     if (dialog.onYes) {
         if (core.hooks.showWarning)
-            core.hooks.showWarning(Markup::plain(dialog.title), Markup::plain(dialog.text), int(Label::No),
-                int(Label::Yes), {}, dialog.onYes);
+            core.hooks.showWarning(
+                Markup::plain(dialog.title), Markup::plain(dialog.text), Label::No, Label::Yes, {}, dialog.onYes);
         return;
     }
     if (core.hooks.showErrorText)
-        core.hooks.showErrorText(Markup::plain(dialog.title), Markup::plain(dialog.text), -1, dialog.onClose);
+        core.hooks.showErrorText(Markup::plain(dialog.title), Markup::plain(dialog.text), std::nullopt, dialog.onClose);
 }
 
 std::optional<FiscalServerTime> serverTime(const Core& core)
@@ -72,7 +72,7 @@ void fiscalJobWire(Core& core)
     };
 
     const auto fiscalText = [](Core& c, OperationRequest& request) {
-        request.json = QString::fromUtf8(fiscalRequestText(c, static_cast<Operation>(c.link.currentDataControl)));
+        request.json = QString::fromUtf8(fiscalRequestText(c, c.link.currentDataControl));
     };
     const auto failed = [](Operation operation) { return [operation](Core& c) { fiscalJobFailed(c, operation); }; };
 

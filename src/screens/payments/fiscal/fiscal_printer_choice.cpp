@@ -77,6 +77,5 @@ void fiscalPrintersScreenSet(Core& core, const FiscalPrinterEntry& entry)
 {
     log(core, "Fiscal printers screen: set");
     core.documents.fiscalPrinter = fiscalPrinterFromEntry(entry);
-    sharedObjectSet(core);
-    actionBarBack(core);
+    sharedObjectSetAndGoBack(core);
 }

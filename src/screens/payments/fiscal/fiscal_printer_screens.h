@@ -3,10 +3,11 @@
 
 struct Core;
 
-// Screen 95: the printers the service detected, the stored one preselected, with "set" and "refresh".
+// Screen::FiscalPrinters: the printers the service detected, the stored one preselected, with "set" and "refresh".
 void fiscalPrintersScreenBuild(Core& core);
 void fiscalPrintersScreenRemove(Core& core);
-// Screen 96: duplicate, current cash, X report, Z report and restart. Its remove step is the settings area's.
+// Screen::FiscalPrinter: duplicate, current cash, X report, Z report and restart. Its remove step is the settings
+// area's.
 void fiscalPrinterScreenBuild(Core& core);
 // Puts both into the screen table.
 void fiscalPrinterScreensRegister(Core& core);

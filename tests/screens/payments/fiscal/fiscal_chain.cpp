@@ -31,8 +31,8 @@ FiscalChain::FiscalChain(bool pos)
     // The job runs on the real operation loader; the account configuration step and the business server are
     // played here.
     fiscalJobWire(*core);
-    core->hooks.showError = [this](int row, std::function<void()>) {
-        const MessageText text = messageText(static_cast<Message>(row), core->user.language);
+    core->hooks.showError = [this](Message row, std::function<void()>) {
+        const MessageText text = messageText(row, core->user.language);
         dialogs.push_back({text.name, text.info, {}, {}});
     };
     FiscalJobLink& link = core->fiscal.link;

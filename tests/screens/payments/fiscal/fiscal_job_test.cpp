@@ -18,9 +18,12 @@ const QString outcomeUnknown = QStringLiteral("The payment is recorded, but whet
 const QString printedNotRecorded
     = QStringLiteral("The fiscal receipt is printed, but it is not recorded with the payment.");
 
-void payDebt(FiscalChain& chain, double pay, bool credit)
+void payDebt(
+    FiscalChain& chain, double pay, bool credit, const QString& invoiceType = {}, const QString& invoiceNumber = {})
 {
     UnpaidInvoice debt;
+    debt.relatedInvoiceType = invoiceType;
+    debt.relatedInvoice = invoiceNumber;
     debt.credit = credit;
     debt.amount = pay;
     debt.paid = 0;
@@ -107,8 +110,13 @@ TEST(FiscalJob, InvoicePrintedOnTheReceiptOnlyWhenTheLookUpFindsIt)
         chain.answer(Operation::GetInvoiceByDocumentNumber, c.invoiceAnswer);
         chain.answer(Operation::CreatePayment, paid);
         chain.answer(Operation::PaymentFiscalPrinted, paid);
-        payDebt(chain, 100, false);
+        // A print icon looked up another invoice before; the receipt's look-up asks for the paid debt's own.
+        chain.core->records.unpaidInvoiceGetInvoice = InvoiceLookup{QStringLiteral("9"), QStringLiteral("555")};
+        payDebt(chain, 100, false, QStringLiteral("7"), QStringLiteral("123"));
         EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 29, 80, 92})) << c.name;
+        ASSERT_TRUE(chain.core->records.unpaidInvoiceGetInvoice) << c.name;
+        EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentType, QStringLiteral("7")) << c.name;
+        EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentNumber, QStringLiteral("123")) << c.name;
         ASSERT_EQ(chain.printer().printed.size(), 1u) << c.name;
         const QJsonArray items = printed(chain, 0).value("items").toArray();
         EXPECT_EQ(items.first().toObject().value("text").toString(), c.firstItemText) << c.name;
@@ -186,6 +194,29 @@ TEST(FiscalJob, RefundWithoutSaleReceiptNamesThePlaceholderAndIsRecordedAsARever
     EXPECT_EQ(record->originalReceiptNumber, QStringLiteral("0000001"));
     EXPECT_EQ(record->receiptAmount, QStringLiteral("30"));
     EXPECT_TRUE(chain.core->fiscal.fiscalPrintFromTransaction);
+}
+
+// A receipt printed from a viewed transaction takes its debt, related invoice included, from the first line.
+TEST(FiscalJob, ATransactionsReceiptLooksUpItsOwnInvoice)
+{
+    QString paid = transactionAnswer("100", "false");
+    paid.replace(
+        QStringLiteral("</d></l>"), QStringLiteral("</d><i i=\"7\" n=\"123\" d=\"2026-03-05\">Фактура</i></l>"));
+    FiscalChain chain;
+    chain.core->documents.payment.printDocument = true;
+    viewTransaction(chain, paid);
+    chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+    chain.answer(Operation::GetInvoiceByDocumentNumber, QStringLiteral("<data><invoices/></data>"));
+    chain.answer(Operation::PaymentFiscalPrinted, paid);
+    fiscalJobPrintTransaction(*chain.core, Kind::Receipt);
+    chain.settle();
+
+    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 80, 92}));
+    ASSERT_TRUE(chain.core->records.unpaidInvoice);
+    EXPECT_EQ(chain.core->records.unpaidInvoice->relatedInvoiceDate, QStringLiteral("2026-03-05"));
+    ASSERT_TRUE(chain.core->records.unpaidInvoiceGetInvoice);
+    EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentType, QStringLiteral("7"));
+    EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentNumber, QStringLiteral("123"));
 }
 
 TEST(FiscalJob, OperatorErrorReversalBooksTheReversePaymentAndNeverAsksForTheInvoice)
@@ -291,8 +322,8 @@ TEST(FiscalJob, DebtWithUnknownCreditFlagSendsNothing)
         const std::string answer = std::string("<data><invoices><i><pi>P1</pi><rt i=\"RT1\" cr=\"") + flag
             + "\">Фактура</rt><rn>12</rn><rd>2026-05-02</rd><p>50</p><pa>0</pa><b>50</b></i></invoices></data>";
         ASSERT_TRUE(core.dataControls[list].result.load_string(answer.c_str()));
-        core.records.unpaidInvoicesSourceControl = static_cast<int>(list);
-        core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, static_cast<int>(list)).front());
+        core.records.unpaidInvoicesSourceControl = list;
+        core.records.unpaidInvoice = debtSelectionOf(debtRecordsOf(core, list).front());
         core.documents.payment.pay = 50;
         core.navigation.currentScreen = Screen::UnpaidInvoice;
         fiscalJobPayDebt(core);

@@ -1,0 +1,18 @@
+#include "documents/record_fields.h"
+
+QString recordAttribute(pugi::xml_node record, const char* name)
+{
+    return QString::fromUtf8(record.attribute(name).value());
+}
+
+QString recordChildText(pugi::xml_node record, const char* child)
+{
+    return QString::fromUtf8(record.child(child).text().get());
+}
+
+double recordChildNumber(pugi::xml_node record, const char* child)
+{
+    bool ok = false;
+    const double value = recordChildText(record, child).toDouble(&ok);
+    return ok ? value : 0;
+}
