@@ -1,6 +1,17 @@
 #include "core/helpers.h"
 
 #include "core/core.h"
+#include "platform/clock.h"
+
+QDateTime currentDateTime(const Core& core)
+{
+    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+}
+
+QDate currentDate(const Core& core)
+{
+    return currentDateTime(core).date();
+}
 
 namespace {
 

@@ -1,10 +1,16 @@
-// Small text and browser helpers that several feature screens share.
+// Small clock, text and browser helpers that several feature screens share.
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
 struct Core;
+
+// The application clock's date and time, so that tests run time at will; the system's where no clock is set up.
+QDateTime currentDateTime(const Core& core);
+QDate currentDate(const Core& core);
 
 // "-" for a discount (above 0), "+" for an overcharge (below 0), nothing for 0.
 QString descountOrOverchargeSymbol(Core& core, double percentage);

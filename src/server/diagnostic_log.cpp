@@ -1,6 +1,7 @@
 #include "server/diagnostic_log.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/state/data_controls.h"
 #include "platform/clock.h"
@@ -41,7 +42,7 @@ void errorReportingAddToConsole(Core& core, const QString& text)
         qDebug().noquote() << text;
     if (!core.user.errorReporting)
         return;
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     QStringList& console = core.errorReporting.errorReportingConsole;
     // A text with line feeds adds several lines; trimming to the bound after every append keeps the log bounded
     // whatever the texts hold.

@@ -1,6 +1,7 @@
 #include "server/request_builder.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/state/data_controls.h"
 #include "core/texts/languages_list.h"
@@ -100,7 +101,7 @@ QString requestDocumentToken(Core& core)
 
 QString requestDayOffsetDate(const Core& core, const QString& days)
 {
-    const QDate today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    const QDate today = currentDate(core);
     return wireDate(today.addDays(days.trimmed().toInt()));
 }
 
@@ -116,7 +117,7 @@ QString requestLanguageId(const Core& core)
 
 void requestAddPeriod(Core& core, FormFields& fields, PeriodReport report)
 {
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     const PeriodFilter& filter = periodFilterPrepare(core.periods, report, now);
     fields.add(QStringLiteral("df"), wireDate(filter.dateFrom->date()));
     fields.add(QStringLiteral("dt"), wireDate(filter.dateTo->date()));

@@ -1,6 +1,7 @@
 #include "server/result_cache.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
 #include "server/diagnostic_log.h"
@@ -66,7 +67,7 @@ void showAndReport(Core& core, Message message, const QString& line)
 
 qint64 todayMidnightMs(const Core& core)
 {
-    const QDate today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    const QDate today = currentDate(core);
     return today.startOfDay().toMSecsSinceEpoch();
 }
 

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,9 +28,10 @@ constexpr IconGaps closedUpGaps{0, 0};
 constexpr double titleGap = 24;
 // The smallest share of its full size a title may shrink to while it stays on one line.
 constexpr double oneLineTitleScale = 0.8;
-// Text.NoWrap and Text.WordWrap in QML's enumeration.
+// Text.NoWrap, Text.WordWrap and Text.FixedSize in QML's enumerations.
 constexpr int textNoWrap = 0;
 constexpr int textWordWrap = 1;
+constexpr int textFixedSize = 0;
 
 bool isDivider(const QQuickItem* item)
 {
@@ -65,17 +67,48 @@ double titleRoom(const QQuickItem* group, const QQuickItem* label, double iconsW
     return std::max(0.0, group->x() - iconsWidth - gap - label->x());
 }
 
-// The width of the title's widest word at the smallest size the drawn label may shrink it to.
-double widestWordAtSmallest(const QQuickItem* label, QFont font, const QString& title)
+// How a title stands in the room before the icons: its pixel size and whether it breaks onto a second line.
+struct TitleFit {
+    int pixelSize;
+    bool twoLines;
+};
+
+// The lines a title takes when broken at its spaces to `room`, or 0 when a word alone is wider than the room.
+int wrappedLines(const QFontMetricsF& metrics, const QStringList& words, double room)
 {
-    const int smallest = label->property("minimumPixelSize").toInt();
-    if (smallest > 0)
-        font.setPixelSize(smallest);
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
+    int lines = 0;
+    QString line;
+    for (const QString& word : words) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (metrics.horizontalAdvance(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        if (metrics.horizontalAdvance(word) > room)
+            return 0;
+        ++lines;
+        line = word;
+    }
+    return lines + (line.isEmpty() ? 0 : 1);
+}
+
+// A title that reads at a slightly smaller size keeps one line; a longer one breaks onto a second at the largest
+// size that lets it stand whole, down to the label's smallest. None when even that cuts it short.
+std::optional<TitleFit> fitTitle(QFont font, int largest, int smallest, const QString& title, double room)
+{
+    for (int size = largest; size >= largest * oneLineTitleScale; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(title) <= room)
+            return TitleFit{size, false};
+    }
+    const QStringList words = title.split(u' ', Qt::SkipEmptyParts);
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const int lines = wrappedLines(QFontMetricsF(font), words, room);
+        if (lines > 0 && lines <= 2)
+            return TitleFit{size, lines == 2};
+    }
+    return std::nullopt;
 }
 
 void tintButton(Core& core, QQuickItem* button)
@@ -153,14 +186,21 @@ QQuickItem* actionBarBuild(
     const bool any = !placed.empty();
     double width = layOutIcons(placed, standardGaps);
     bool closedUp = false;
-    if (QQuickItem* label = child(bar, u"label"); label && group && any) {
-        // A bar so full that even a single word of the title cannot stand at its smallest size closes its icons
-        // up: each icon's own margin around its glyph then keeps them apart, and from the title too, so the soft
-        // end piece before them would only veil the title's last letters.
+    std::optional<TitleFit> fit;
+    QQuickItem* label = child(bar, u"label");
+    const int largest = label ? label->property("font").value<QFont>().pixelSize() : 0;
+    const int smallest = label ? label->property("minimumPixelSize").toInt() : 0;
+    if (label && group && any) {
         const QFont font = label->property("font").value<QFont>();
-        closedUp = widestWordAtSmallest(label, font, title.plainText()) > titleRoom(group, label, width, titleGap);
-        if (closedUp)
+        fit = fitTitle(font, largest, smallest, title.plainText(), titleRoom(group, label, width, titleGap));
+        // A bar so full that the title cannot stand whole even at its smallest size closes its icons up: each
+        // icon's own margin around its glyph then keeps them apart, and from the title too, so the soft end piece
+        // before them would only veil the title's last letters.
+        if (!fit) {
+            closedUp = true;
             width = layOutIcons(placed, closedUpGaps);
+            fit = fitTitle(font, largest, smallest, title.plainText(), titleRoom(group, label, width, 0));
+        }
     }
     if (container)
         container->setWidth(width);
@@ -172,17 +212,18 @@ QQuickItem* actionBarBuild(
         end->setX(-width);
         end->setVisible(!closedUp);
     }
-    // The title stops short of the icons, so a crowded bar shrinks or wraps it (the drawn label fits itself into
-    // its box) instead of hiding its end under them. A title that reads at a slightly smaller size keeps one line;
-    // only a longer one breaks onto a second.
-    if (QQuickItem* label = child(bar, u"label"); label && group && any) {
-        const double room = titleRoom(group, label, width, closedUp ? 0 : titleGap);
-        label->setWidth(room);
-        const double natural
-            = QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(title.plainText());
-        const bool oneLine = natural * oneLineTitleScale <= room;
-        label->setProperty("maximumLineCount", oneLine ? 1 : 2);
-        label->setProperty("wrapMode", oneLine ? textNoWrap : textWordWrap);
+    // The title stops short of the icons, so a crowded bar shrinks or wraps it instead of hiding its end under
+    // them. Its size is worked out here, not left to the drawn label's own fitting, which would rather cut a
+    // title short at a larger size than wrap it whole at a smaller one.
+    if (label && group && any) {
+        label->setWidth(titleRoom(group, label, width, closedUp ? 0 : titleGap));
+        const TitleFit shown = fit.value_or(TitleFit{smallest, true});
+        QFont font = label->property("font").value<QFont>();
+        font.setPixelSize(shown.pixelSize);
+        label->setProperty("fontSizeMode", textFixedSize);
+        label->setProperty("font", font);
+        label->setProperty("maximumLineCount", shown.twoLines ? 2 : 1);
+        label->setProperty("wrapMode", shown.twoLines ? textWordWrap : textNoWrap);
     }
     core.navigation.currentActionBar = bar;
     return bar;

@@ -133,8 +133,7 @@ protected:
 TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
 {
     open(Label::Reports);
-    open(Label::Orders);
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    open(Label::Orders, QStringLiteral("orders"));
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-orders.png"));
@@ -157,8 +156,7 @@ TEST_F(TotalsFlow, TheReportsTotalsAddTheListedFiguresAsWorkedOutByHand)
     step(QStringLiteral("key back"));
     ASSERT_EQ(screen(), QStringLiteral("reports"));
 
-    open(Label::MarginAnalysis);
-    ASSERT_EQ(screen(), QStringLiteral("analysis_of_the_margin"));
+    open(Label::MarginAnalysis, QStringLiteral("analysis_of_the_margin"));
     step(QStringLiteral("shot /tmp/notices-margin.png"));
     // First asked on 6 March 2031: thirty days back to today.
     const QJsonObject sent = lastFields(QStringLiteral("get_analysis_of_the_margin"));
@@ -197,7 +195,7 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
     step(QStringLiteral("wait 900"));
     step(QStringLiteral("tap @trader"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/notices-total-debts.png"));
@@ -231,8 +229,7 @@ TEST_F(TotalsFlow, TheDebtsTotalsSplitWhatIsDueByTodayFromTheRest)
 TEST_F(TotalsFlow, ThePaymentsTotalsShowTheOverallBalanceAndThePeriodsIncomesLessExpenses)
 {
     open(Label::Reports);
-    open(Label::PaymentAccount);
-    ASSERT_EQ(screen(), QStringLiteral("payments"));
+    open(Label::PaymentAccount, QStringLiteral("payments"));
     ASSERT_EQ(receivedOperation(QStringLiteral("get_payments_by_period")).size(), 1);
     step(QStringLiteral("tap @info"));
     step(QStringLiteral("wait 1000"));
@@ -279,8 +276,7 @@ TEST_F(TotalsFlow, TheVisitsTotalsCountSitesAndResultsAndFollowThePeriodPastMidn
 {
     step(QStringLiteral("now 2031-03-06T23:58:00"));
     open(Label::Reports);
-    open(Label::Visits);
-    ASSERT_EQ(screen(), QStringLiteral("visits"));
+    open(Label::Visits, QStringLiteral("visits"));
     step(QStringLiteral("tap @info"));
     step(QStringLiteral("wait 1000"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
@@ -321,8 +317,7 @@ protected:
     {
         ReportFlow::SetUp();
         // The account fixes the payment's document type, so a payment asks nothing more.
-        startStandin({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
-        startApplication();
+        start({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
         signIn();
         chooseProfile();
     }
@@ -332,7 +327,7 @@ protected:
     {
         step(QStringLiteral("tap ") + number + QStringLiteral(" | "));
         step(QStringLiteral("wait 900"));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << texts().join(u'|').toStdString();
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
         if (showsText(bg(Label::PayInCash)))
             step(QStringLiteral("tap @pay_in_cash"));
         if (typed) {
@@ -344,7 +339,7 @@ protected:
         step(QStringLiteral("tap ") + bg(Label::Yes));
         step(QStringLiteral("wait 1500"));
         step(QStringLiteral("tap ") + bg(Label::Ok));
-        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+        ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
     }
 };
 
@@ -354,7 +349,7 @@ TEST_F(PaymentTotalsFlow, PaymentsBothWaysAddUpTodayAndStayInTheOverallBalanceNe
     step(QStringLiteral("wait 900"));
     step(QStringLiteral("tap @trader"));
     step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << texts().join(u'|').toStdString();
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
     // Two part payments of the demo's first invoice, and its credit note paid out whole.
     pay(QStringLiteral("2000001000"), QStringLiteral("13.57"));
     pay(QStringLiteral("2000001000"), QStringLiteral("2.45"));
@@ -369,8 +364,7 @@ TEST_F(PaymentTotalsFlow, PaymentsBothWaysAddUpTodayAndStayInTheOverallBalanceNe
     }
 
     open(Label::Reports);
-    open(Label::PaymentAccount);
-    ASSERT_EQ(screen(), QStringLiteral("payments"));
+    open(Label::PaymentAccount, QStringLiteral("payments"));
     const QString today = lastFields(QStringLiteral("get_payments_by_period")).value(QStringLiteral("dt")).toString();
     step(QStringLiteral("tap @info"));
     step(QStringLiteral("wait 1000"));
@@ -431,8 +425,7 @@ TEST_F(UniqueObjectsTotalsFlow, TheOrdersTotalsCountObjectsAndGroupUnknownTypesU
     // A screen tall enough for the whole card.
     step(QStringLiteral("resize 540 1400"));
     open(Label::Reports);
-    open(Label::Orders);
-    ASSERT_EQ(screen(), QStringLiteral("orders"));
+    open(Label::Orders, QStringLiteral("orders"));
     step(QStringLiteral("tap @info"));
     ASSERT_EQ(screen(), QStringLiteral("total"));
     step(QStringLiteral("shot /tmp/totals-orders-objects.png"));

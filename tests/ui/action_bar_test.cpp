@@ -92,6 +92,9 @@ TEST_F(ActionBar, TitleFitsBeforeTheIcons)
         {"Obligations of clients", 3, 2},
         {"Задължения на клиенти", 3, 2},
         {"Наличност в склада", 2, 1},
+        // The drawn label's own fitting cut these short after their first word rather than take a smaller size.
+        {"Анализ на маржа", 4, 2},
+        {"Analysis of the margin", 4, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -2,6 +2,9 @@
 #include "list_fixture.h"
 #include "ui/nativetext/native_text.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 struct NativeTextTest : ListFixture {
     NativeText* field(bool multiline = false)
@@ -90,5 +93,17 @@ TEST_F(NativeTextTest, AFocusedFieldRemovedCallsNothingOnItsWayOut)
     text->onFocusOut = [&] { ++outs; };
     text->assignFocus();
     delete text;
+    EXPECT_EQ(outs, 0);
+
+    // Taken off the screen, as a screen's remove step does: it leaves the stage at once and is deleted later.
+    NativeText* removed = field();
+    removed->onFocusOut = [&] { ++outs; };
+    removed->onChange = [&] { ++outs; };
+    removed->assignFocus();
+    QPointer<NativeText> guarded(removed);
+    removed->removeFromScreen();
+    EXPECT_EQ(removed->parentItem(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarded.isNull());
     EXPECT_EQ(outs, 0);
 }

@@ -1,6 +1,7 @@
 #include "screens/clients/device_position.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/permissions.h"
 #include "platform/position.h"
 #include "server/operation_loader.h"
@@ -33,7 +34,7 @@ void writeObjectFix(Core& core, QGeoCoordinate fix)
 void writeVisitFix(Core& core, QGeoCoordinate fix)
 {
     VisitDocument& visit = core.documents.openVisit;
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     const QString position = gpsCoordinateText(fix.latitude()) + u',' + gpsCoordinateText(fix.longitude());
     if (visit.timeType == QLatin1String("start")) {
         visit.startTime = now;

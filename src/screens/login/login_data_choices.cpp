@@ -5,6 +5,7 @@
 #include "core/texts/labels.h"
 #include "server/login_data.h"
 #include "ui/record_filters.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -125,4 +126,9 @@ QString storageLocationName(const Core& core, const QString& store, const QStrin
         if (attribute(location, "i") == id)
             return text(location);
     return {};
+}
+
+QString storageLocationOrNone(const Core& core, const QString& store, const QString& id)
+{
+    return id.isEmpty() ? labelOf(core, Label::WithoutStorageLocation) : storageLocationName(core, store, id);
 }

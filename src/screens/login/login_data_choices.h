@@ -43,3 +43,5 @@ QString affiliateGetName(const Core& core, const QString& id);
 QString companyName(const Core& core, const QString& id);
 QString storeName(const Core& core, const QString& id);
 QString storageLocationName(const Core& core, const QString& store, const QString& id);
+// The storage location's name, or "Without storage location" for none.
+QString storageLocationOrNone(const Core& core, const QString& store, const QString& id);

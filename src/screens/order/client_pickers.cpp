@@ -54,11 +54,6 @@ bool distributor(const Core& core)
     return QString::fromUtf8(loginData(core).child("s").attribute("t").value()) == QStringLiteral("distributor");
 }
 
-QDate today(const Core& core)
-{
-    return core.platform.clock ? core.platform.clock->now().date() : QDate::currentDate();
-}
-
 std::vector<pugi::xml_node> companyClients(const Core& core)
 {
     return xmlFilterByCompany(core, loginData(core).child("cls"), "c");
@@ -372,7 +367,7 @@ void clientsScreenBuild(Core& core)
     const std::vector<pugi::xml_node> clients = companyClients(core);
     std::vector<pugi::xml_node> due = planFromServer(core)
         ? clientsInPlan(clients, company(core), visitPlan(core))
-        : clientsDueToday(clients, company(core), today(core), distributor(core));
+        : clientsDueToday(clients, company(core), currentDate(core), distributor(core));
     pickerOpen(core, state, clients, std::move(due), core.navigation.clientsScreenSource, Label::Clients);
 }
 
@@ -445,7 +440,7 @@ void clientsObjectsScreenBuild(Core& core)
     if (planFromServer(core)) {
         due = objectsInPlan(objects, visitPlan(core));
     } else {
-        const QDate day = today(core);
+        const QDate day = currentDate(core);
         const bool isDistributor = distributor(core);
         for (pugi::xml_node object : objects)
             if (objectDueToday(object, day, isDistributor))

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString label(const Core& core, Label which)
-{
-    return labelOf(core, which);
-}
-
 QString withoutLotName(const Core& core)
 {
     return QString::fromUtf8(basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name.in(
@@ -38,15 +33,15 @@ QString price(double value)
 QString codeAndLot(Core& core, pugi::xml_node line)
 {
     const QString lotName = lineText(line, "ln");
-    return label(core, Label::Code) + QStringLiteral(": ") + lineText(line, "c") + QStringLiteral(" | ")
-        + label(core, Label::LotShort) + QStringLiteral(": ") + (lotName.isEmpty() ? withoutLotName(core) : lotName);
+    return labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(line, "c") + QStringLiteral(" | ")
+        + labelOf(core, Label::LotShort) + QStringLiteral(": ") + (lotName.isEmpty() ? withoutLotName(core) : lotName);
 }
 
 QString figures(Core& core, pugi::xml_node line)
 {
     const QString unitName = measureUnitName(core, lineText(line, "mu"));
     const LineAmounts amounts = openOrderLineAmounts(line, openOrderPricingSwitches(core), unitName);
-    const QString bgn = label(core, Label::CurrencyBgn);
+    const QString bgn = labelOf(core, Label::CurrencyBgn);
     QString text = amounts.quantity + u' ' + unitName + QStringLiteral(" x ") + price(amounts.price) + bgn;
     if (amounts.discountPercent != QStringLiteral("0"))
         text += u'(' + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
@@ -77,9 +72,10 @@ QString openOrderProductLineText(Core& core, pugi::xml_node line)
 {
     const QString store = lineText(line, "s");
     const QString location = lineText(line, "sl");
-    return (codeAndLot(core, line) + u'\n' + label(core, Label::StoreShort) + QStringLiteral(": ")
+    return (codeAndLot(core, line) + u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
         + storeName(core, store) + QStringLiteral(" | ")
-        + (location.isEmpty() ? label(core, Label::WithoutStorageLocation) : storageLocationName(core, store, location))
+        + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
+                              : storageLocationName(core, store, location))
         + u'\n' + figures(core, line))
         .toLower();
 }
@@ -109,11 +105,11 @@ RowDescription openOrderProductRow(Core& core, pugi::xml_node line, Screen next,
 
 RowDescription openOrderPackageRow(Core& core, pugi::xml_node line, Screen next, RowType type)
 {
-    const QString bgn = label(core, Label::CurrencyBgn);
-    QString text = label(core, Label::Code) + QStringLiteral(": ") + lineText(line, "c");
+    const QString bgn = labelOf(core, Label::CurrencyBgn);
+    QString text = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(line, "c");
     if (line.attribute("aq") && !lineHolds(line, "aq", "null"))
-        text += QStringLiteral(" | ") + label(core, Label::FreeShort) + QStringLiteral(": ")
-            + numberFormatter1.format(lineNumber(line, "aq").value_or(0)) + u' ' + label(core, Label::QuantityShort);
+        text += QStringLiteral(" | ") + labelOf(core, Label::FreeShort) + QStringLiteral(": ")
+            + numberFormatter1.format(lineNumber(line, "aq").value_or(0)) + u' ' + labelOf(core, Label::QuantityShort);
     text += u'\n' + numberFormatter1.format(lineNumber(line, "q").value_or(0)) + u' ' + lineText(line, "mu")
         + QStringLiteral(" x ") + price(lineNumber(line, "d").value_or(NAN)) + bgn + QStringLiteral(" = ")
         + price(lineNumber(line, "t").value_or(NAN)) + bgn;

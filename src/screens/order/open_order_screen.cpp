@@ -56,19 +56,9 @@ constexpr DeliveryMethod deliveryMethods[] = {
 };
 constexpr const char* defaultDeliveryMethod = "15536334-cc1c-41a2-a073-1961f90e229e";
 
-QString label(const Core& core, Label which)
-{
-    return labelOf(core, which);
-}
-
 QString bilingual(const Core& core, const BilingualName& name)
 {
     return QString::fromUtf8(name.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
-}
-
-QDate today(const Core& core)
-{
-    return core.platform.clock ? core.platform.clock->now().date() : QDate::currentDate();
 }
 
 // "5 jan 2025": the day without a leading zero, the month's abbreviation in the current language, the year.
@@ -81,7 +71,7 @@ QString shownDate(const Core& core, const QDate& date)
 
 QString daysFromToday(const Core& core, const QString& days)
 {
-    return shownDate(core, today(core).addDays(days.toInt()));
+    return shownDate(core, currentDate(core).addDays(days.toInt()));
 }
 
 pugi::xml_node loginRecord(const Core& core, LoginList list, const QString& id)
@@ -101,12 +91,12 @@ QString loginName(const Core& core, LoginList list, const QString& id)
 
 QString orNotSelected(const Core& core, const QString& name, Label notSelected = Label::NotSelectedMasculine)
 {
-    return name.isEmpty() ? label(core, notSelected) : name;
+    return name.isEmpty() ? labelOf(core, notSelected) : name;
 }
 
 QString money(const Core& core, double value)
 {
-    return currencyForPayFormatter.format(std::isfinite(value) ? value : 0) + label(core, Label::CurrencyBgn);
+    return currencyForPayFormatter.format(std::isfinite(value) ? value : 0) + labelOf(core, Label::CurrencyBgn);
 }
 
 Action screenAction(Core& core, Screen screen)
@@ -138,7 +128,7 @@ RowType productRowsType(const Core& core)
 
 void noticeRow(Core& core, QQuickItem* list, Label text)
 {
-    listBuild(core, list, RowDescription{.label = Markup::plain(label(core, text)), .showFullLabel = true});
+    listBuild(core, list, RowDescription{.label = Markup::plain(labelOf(core, text)), .showFullLabel = true});
 }
 
 // One row standing for all lines of a group, for the account whose lines are listed on screens of their own.
@@ -146,7 +136,7 @@ void addedRow(Core& core, QQuickItem* list, int count, Screen screen, const QStr
 {
     listBuild(core, list,
         RowDescription{
-            .label = Markup::plain(label(core, Label::Added) + QStringLiteral(" (") + QString::number(count) + u')'),
+            .label = Markup::plain(labelOf(core, Label::Added) + QStringLiteral(" (") + QString::number(count) + u')'),
             .showFullLabel = true,
             .onTap = screenAction(core, screen),
             .name = name});
@@ -164,7 +154,7 @@ int countOf(pugi::xml_node parent, const char* element)
 // as the list scrolls.
 void productRows(Core& core, QQuickItem* list, OrderDocument& document)
 {
-    groupBuild(core, list, label(core, Label::Products));
+    groupBuild(core, list, labelOf(core, Label::Products));
     const pugi::xml_node lines = DocumentItemsView(document.items).productLines();
     const int count = countOf(lines, "p");
     if (count == 0) {
@@ -197,7 +187,7 @@ void productRows(Core& core, QQuickItem* list, OrderDocument& document)
 
 void packageRows(Core& core, QQuickItem* list, OrderDocument& document)
 {
-    groupBuild(core, list, label(core, Label::PromoPackages));
+    groupBuild(core, list, labelOf(core, Label::PromoPackages));
     const pugi::xml_node lines = DocumentItemsView(document.items).packageLines();
     const int count = countOf(lines, "pp");
     if (count == 0) {
@@ -217,26 +207,26 @@ void bonusRows(Core& core, QQuickItem* list, OrderDocument& document)
     const pugi::xml_node lines = DocumentItemsView(document.items).bonusLines();
     if (!lines.child("bp"))
         return;
-    groupBuild(core, list, label(core, Label::BonusPrograms));
+    groupBuild(core, list, labelOf(core, Label::BonusPrograms));
     for (pugi::xml_node line : lines.children("bp"))
         listBuild(core, list, openOrderBonusRow(core, line));
 }
 
 OrderTotals totalsRows(Core& core, QQuickItem* list, OrderDocument& document, PricingSwitches switches)
 {
-    groupBuild(core, list, label(core, Label::Total));
+    groupBuild(core, list, labelOf(core, Label::Total));
     const LinesSubTotal lines = documentLinesSubTotal(document.items, switches, true);
     const double gross = documentGrossTotal(lines.amount, document.extraDiscountDirection, document.extraDiscountPrice);
     const OrderTotals totals = calculateOrderTotalAmount(lines.amount, gross);
     QString text;
     if (document.extraDiscountPrice != 0 && std::isfinite(document.extraDiscountPrice))
-        text += label(core, Label::AmountOfRows) + QStringLiteral(": ") + money(core, totals.linesSubTotal) + u'\n'
-            + label(core, Label::AdditionalAmounts) + QStringLiteral(" (") + totals.extraAmountDirection
+        text += labelOf(core, Label::AmountOfRows) + QStringLiteral(": ") + money(core, totals.linesSubTotal) + u'\n'
+            + labelOf(core, Label::AdditionalAmounts) + QStringLiteral(" (") + totals.extraAmountDirection
             + numberFormatter1.format(totals.extraAmountPercent) + QStringLiteral("%): ")
             + money(core, totals.extraAmountPrice) + u'\n';
-    text += label(core, Label::Sum) + QStringLiteral(": ") + money(core, totals.subTotal) + u'\n'
-        + label(core, Label::Vat) + QStringLiteral(" (") + label(core, Label::VatRatePercent) + QStringLiteral("): ")
-        + money(core, totals.vat) + u'\n' + label(core, Label::Total) + QStringLiteral(": ")
+    text += labelOf(core, Label::Sum) + QStringLiteral(": ") + money(core, totals.subTotal) + u'\n'
+        + labelOf(core, Label::Vat) + QStringLiteral(" (") + labelOf(core, Label::VatRatePercent)
+        + QStringLiteral("): ") + money(core, totals.vat) + u'\n' + labelOf(core, Label::Total) + QStringLiteral(": ")
         + money(core, totals.total);
     listBuild(core, list,
         RowDescription{.type = RowType::SubLabel, .subLabel = Markup::plain(text), .name = QStringLiteral("totals")});
@@ -325,7 +315,7 @@ void openOrderScreenListBuild(Core& core)
 
     EditStateView edit(document->editOrder);
     if (!edit.isNewDocument()) {
-        groupBuild(core, list, label(core, basket ? Label::EditingOrder : Label::EditingOffer));
+        groupBuild(core, list, labelOf(core, basket ? Label::EditingOrder : Label::EditingOffer));
         listBuild(core, list,
             RowDescription{
                 .label = Markup::plain(QString::fromUtf8(edit.serverCopy().child("o").attribute("n").value()))
@@ -336,7 +326,7 @@ void openOrderScreenListBuild(Core& core)
                 .name = QStringLiteral("editing")});
     }
 
-    groupBuild(core, list, label(core, Label::Client));
+    groupBuild(core, list, labelOf(core, Label::Client));
     const QString clientName = loginName(core, LoginList::Clients, document->client);
     headerRowBuild(core, list,
         {Label::Client, orNotSelected(core, clientName), screenAction(core, Screen::Clients),
@@ -351,7 +341,7 @@ void openOrderScreenListBuild(Core& core)
         {Label::Object, orNotSelected(core, loginName(core, LoginList::Objects, document->clientObject)),
             screenAction(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
     if (basket) {
-        RowDescription obligations{.label = Markup::plain(label(core, Label::ObligationsOfObject)),
+        RowDescription obligations{.label = Markup::plain(labelOf(core, Label::ObligationsOfObject)),
             .showFullLabel = true,
             .onTap = needsObject(core, *document, [&core] { openOrderScreenGetUnpaidInvoicesByClient(core); }),
             .name = QStringLiteral("obligations")};
@@ -359,16 +349,16 @@ void openOrderScreenListBuild(Core& core)
         listBuild(core, list, obligations);
     }
 
-    groupBuild(core, list, label(core, Label::Parameters));
+    groupBuild(core, list, labelOf(core, Label::Parameters));
     const QString store = core.user.store.value_or(QString());
     const QString location = core.user.storageLocation;
     headerRowBuild(core, list,
         {Label::Warehouse,
             storeName(core, store) + QStringLiteral(" | ")
-                + (location.isEmpty() ? label(core, Label::WithoutStorageLocation)
+                + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
                                       : storageLocationName(core, store, location)),
             screenAction(core, Screen::Store), std::nullopt, QStringLiteral("store"), true,
-            label(core, Label::Warehouse) + QStringLiteral(" | ") + label(core, Label::StorageLocation)});
+            labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation)});
     headerRowBuild(core, list,
         {Label::DocumentType, orNotSelected(core, loginName(core, LoginList::DocumentTypes, document->documentType)),
             screenAction(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
@@ -388,7 +378,7 @@ void openOrderScreenListBuild(Core& core)
                 QStringLiteral("deliveryMethod")});
     headerRowBuild(core, list,
         {Label::DeliveryDate,
-            hasObject ? daysFromToday(core, document->deliveryDate) : label(core, Label::NotSelectedFeminine),
+            hasObject ? daysFromToday(core, document->deliveryDate) : labelOf(core, Label::NotSelectedFeminine),
             needsObject(core, *document, screenAction(core, Screen::DeliveryDate)), std::nullopt,
             QStringLiteral("deliveryDate")});
     const bool paymentLocked = paymentTypeLocked(core, *document);
@@ -400,7 +390,8 @@ void openOrderScreenListBuild(Core& core)
     if (!(endDateLocked && leaveOutLocked))
         headerRowBuild(core, list,
             {Label::EndDateForPayment,
-                hasObject ? daysFromToday(core, document->endDateForPayment) : label(core, Label::NotSelectedFeminine),
+                hasObject ? daysFromToday(core, document->endDateForPayment)
+                          : labelOf(core, Label::NotSelectedFeminine),
                 endDateLocked ? locked(core)
                               : needsObject(core, *document, screenAction(core, Screen::EndDateForPayment)),
                 std::nullopt, QStringLiteral("endDate")});
@@ -410,7 +401,7 @@ void openOrderScreenListBuild(Core& core)
         if (!(dateLocked && leaveOutLocked))
             headerRowBuild(core, list,
                 {Label::ClientOrderDate,
-                    date.isValid() ? shownDate(core, date) : label(core, Label::NotSelectedFeminine),
+                    date.isValid() ? shownDate(core, date) : labelOf(core, Label::NotSelectedFeminine),
                     dateLocked ? locked(core) : screenAction(core, Screen::DateCustom),
                     dateLocked || document->dateCustom.isEmpty() ? std::nullopt
                                                                  : headerClearIcon(core, Message::DeleteClientOrderDate,
@@ -421,7 +412,7 @@ void openOrderScreenListBuild(Core& core)
             const bool noNumber = document->numberOfCustom.isEmpty();
             headerRowBuild(core, list,
                 {Label::ClientOrderNumber,
-                    noNumber ? label(core, Label::NotEnteredMasculine)
+                    noNumber ? labelOf(core, Label::NotEnteredMasculine)
                              : (numberLocked ? document->numberOfCustom.toLower() : document->numberOfCustom),
                     numberLocked ? locked(core) : screenAction(core, Screen::NumberOfCustom),
                     numberLocked || noNumber ? std::nullopt
@@ -465,7 +456,7 @@ void openOrderScreenListBuild(Core& core)
     }
     const bool noNote = document->note.isEmpty() || document->note == defaultNote;
     headerRowBuild(core, list,
-        {Label::Note, noNote ? label(core, Label::NotAdded) : document->note, screenAction(core, Screen::Note),
+        {Label::Note, noNote ? labelOf(core, Label::NotAdded) : document->note, screenAction(core, Screen::Note),
             noNote ? std::nullopt
                    : headerClearIcon(core, Message::OrderDeleteNote, [&core] { openOrderScreenNoteClear(core); }),
             QStringLiteral("note")});

@@ -1,6 +1,7 @@
 #include "screens/order/open_order_send.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "documents/order_line.h"
 #include "documents/packing_check.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr double minimumOrderValue = 10;
 constexpr int plannedStatus = static_cast<int>(DocumentStatus::Planned);
-
-QString label(const Core& core, Label which)
-{
-    return labelOf(core, which);
-}
 
 bool hasLines(const OrderDocument& document)
 {
@@ -61,10 +57,10 @@ QString confirmationText(Core& core, const OrderDocument& document, bool basket)
     for (pugi::xml_node line : items.packageLines().children("pp"))
         negative = negative || PackageLineView(line).quantity().value_or(0) < 0;
     if (negative)
-        text = label(core, basket ? Label::OrderHasNegativeQuantities : Label::OfferHasNegativeQuantities)
+        text = labelOf(core, basket ? Label::OrderHasNegativeQuantities : Label::OfferHasNegativeQuantities)
             + QStringLiteral("\n\n") + text;
     if (zeroPrice)
-        text = label(core, basket ? Label::OrderHasZeroPrices : Label::OfferHasZeroPrices) + QStringLiteral("\n\n")
+        text = labelOf(core, basket ? Label::OrderHasZeroPrices : Label::OfferHasZeroPrices) + QStringLiteral("\n\n")
             + text;
     return text;
 }
@@ -142,7 +138,7 @@ void openOrderScreenActionBar(Core& core, QQuickItem* content)
                                   else
                                       toastShow(core, Label::PleaseSelectClientObject);
                               }});
-    actionBarBuild(core, content, Markup::plain(label(core, basket ? Label::Order : Label::Offer)), icons);
+    actionBarBuild(core, content, Markup::plain(labelOf(core, basket ? Label::Order : Label::Offer)), icons);
 }
 
 void openOrderScreenSend(Core& core)
@@ -178,8 +174,8 @@ void openOrderScreenSend(Core& core)
     warningScreenBuild(core,
         WarningDialog{.title = messageText(title, core.user.language).name,
             .info = confirmationText(core, *document, basket),
-            .cancelLabel = label(core, Label::No),
-            .okLabel = label(core, Label::Yes),
+            .cancelLabel = labelOf(core, Label::No),
+            .okLabel = labelOf(core, Label::Yes),
             .onOk = [&core] { openOrderScreenCreateOrderWithDelete(core); },
             .onCancel = {}});
 }
@@ -231,7 +227,7 @@ bool openOrderScreenDebtsLoaded(Core& core)
     basket.createOrderWithoutUnpaidInvoice = false;
     const auto source = core.records.unpaidInvoicesSourceControl;
     const pugi::xml_node answer = core.dataControls[source].result.child("data");
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     if (anyDebtPastDue(answer, now)) {
         changeScreenOperationEnded(core);
         errorScreenBuild(core, Message::ClientHasOverdueDebt);

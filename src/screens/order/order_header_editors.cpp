@@ -1,6 +1,7 @@
 #include "screens/order/order_header_editors.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "platform/display.h"
 #include "screens/order/open_order_document.h"
 #include "server/settings_store.h"
@@ -11,11 +12,6 @@
 #include "ui/theme.h"
 
 namespace {
-
-QDate today(const Core& core)
-{
-    return core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
-}
 
 QQuickItem* numberField(const Core& core)
 {
@@ -44,7 +40,7 @@ void dayCountSet(Core& core, DayCount which, QDate picked)
 {
     log(core, which, "set");
     if (QString* field = dayCountField(core, which))
-        *field = dayCountFrom(today(core), picked);
+        *field = dayCountFrom(currentDate(core), picked);
     sharedObjectSetAndGoBack(core);
 }
 
@@ -52,7 +48,7 @@ void dayCountScreenBuild(Core& core, DayCount which)
 {
     log(core, which, "build");
     const QString* stored = dayCountField(core, which);
-    const QDate now = today(core);
+    const QDate now = currentDate(core);
     Core* corePtr = &core;
     dateScreenBuild(core,
         {

@@ -9,6 +9,7 @@
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/visit_today.h"
+#include "screens/reports/closed_order_screen.h"
 #include "server/login_data.h"
 #include "server/settings_store.h"
 #include "ui/console.h"
@@ -20,8 +21,6 @@
 #include <QSet>
 
 namespace {
-
-constexpr double withVat = 1.2;
 
 void set(pugi::xml_node node, const char* name, const QString& value)
 {
@@ -136,12 +135,7 @@ void closedOrderScreenEditOrder(Core& core, bool copy)
     if (edit)
         document.editOrder.child("data").child("eo").append_copy(order);
 
-    double linesSubTotal = 0;
-    for (pugi::xml_node line : order.child("ls").children("l"))
-        linesSubTotal += recordChildNumber(line, "t");
-    const double net = order.attribute("st").as_double();
-    const OrderTotals totals
-        = calculateOrderTotalAmount(linesSubTotal, isOffer ? net * withVat : order.attribute("ap").as_double());
+    const OrderTotals totals = closedOrderTotals(order, isOffer);
     document.extraDiscountDirection = totals.extraAmountDirection;
     document.extraDiscountPercent = totals.extraAmountPercent;
     document.extraDiscountPrice = totals.extraAmountPrice;

@@ -8,6 +8,7 @@
 #include "documents/order_amounts.h"
 #include "documents/record_fields.h"
 #include "platform/display.h"
+#include "screens/login/login_data_choices.h"
 #include "screens/reports/closed_order_actions.h"
 #include "screens/reports/closed_order_edit.h"
 #include "screens/reports/orders_screen.h"
@@ -49,17 +50,6 @@ pugi::xml_node shownDocument(const Core& core)
     return core.dataControls[offer(core) ? Operation::GetOfferById : Operation::GetOrderById]
         .result.child("data")
         .child("o");
-}
-
-QString storageLocationName(const Core& core, const QString& store, const QString& storageLocation)
-{
-    if (storageLocation.isEmpty())
-        return labelOf(core, Label::WithoutStorageLocation);
-    const QByteArray wanted = storageLocation.toUtf8();
-    for (pugi::xml_node location : loginEntry(core, LoginList::Stores, store).children("sb"))
-        if (wanted == location.attribute("i").value())
-            return QString::fromUtf8(location.text().get());
-    return {};
 }
 
 bool posAffiliate(const Core& core, const QString& affiliateId)
@@ -141,7 +131,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
         const QString store = recordAttribute(line.child("ls"), "i");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
             + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
-            + storageLocationName(core, store, recordAttribute(line.child("lsb"), "i"));
+            + storageLocationOrNone(core, store, recordAttribute(line.child("lsb"), "i"));
     }
     sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
     Markup subLabel;
@@ -295,17 +285,21 @@ std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node docum
 
 } // namespace
 
+OrderTotals closedOrderTotals(pugi::xml_node order, bool offer)
+{
+    double linesSubTotal = 0;
+    for (pugi::xml_node line : order.child("ls").children("l"))
+        linesSubTotal += recordChildNumber(line, "t");
+    const double net = order.attribute("st").as_double();
+    return calculateOrderTotalAmount(linesSubTotal, offer ? net * withVat : order.attribute("ap").as_double());
+}
+
 void closedOrderScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Closed order screen: build"));
     const bool inReadyMode = readyMode(core);
     const pugi::xml_node document = shownDocument(core);
-    const double net = document.attribute("st").as_double();
-    const double gross = offer(core) ? net * withVat : document.attribute("ap").as_double();
-    double linesSubTotal = 0;
-    for (pugi::xml_node line : document.child("ls").children("l"))
-        linesSubTotal += recordChildNumber(line, "t");
-    const OrderTotals totals = calculateOrderTotalAmount(linesSubTotal, gross);
+    const OrderTotals totals = closedOrderTotals(document, offer(core));
     const QHash<QString, pugi::xml_node> ready
         = inReadyMode ? readyLines(core, recordAttribute(document, "i")) : QHash<QString, pugi::xml_node>();
 

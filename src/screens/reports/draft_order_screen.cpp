@@ -43,13 +43,6 @@ QString recordName(const Core& core, LoginList list, const QString& id)
     return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
 }
 
-// The named storage location, or "Without storage location" for none.
-QString locationText(const Core& core, const QString& store, const QString& storageLocation)
-{
-    return storageLocation.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                                     : storageLocationName(core, store, storageLocation);
-}
-
 QDate today(const Core& core)
 {
     return (core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime()).date();
@@ -118,7 +111,7 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
         const QString store = lineText(line, "s");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
             + entryName(core, LoginList::Stores, store) + QStringLiteral(" | ")
-            + locationText(core, store, lineText(line, "sl"));
+            + storageLocationOrNone(core, store, lineText(line, "sl"));
     }
     sub += u'\n' + amountsLine(core, line, amounts);
     return RowDescription{
@@ -160,7 +153,7 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
     const QString store = recordChildText(kept, "basket_store");
     savedCardRow(core, card, Label::Warehouse, entryName(core, LoginList::Stores, store));
     savedCardRow(core, card, Label::StorageLocation,
-        locationText(core, store, recordChildText(kept, "basket_storage_location")));
+        storageLocationOrNone(core, store, recordChildText(kept, "basket_storage_location")));
     savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, recordChildText(kept, "basket_affiliate")));
     savedCardRow(core, card, Label::DocumentType,
         entryName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));

@@ -48,10 +48,8 @@ RowDescription lineRow(Core& core, pugi::xml_node line, const QString& store)
 {
     const QString location = text(line.child("sb").attribute("i").value());
     const QString sub = savedDocumentCodeAndLot(core, line) + u'\n' + labelOf(core, Label::StorageLocationShort)
-        + QStringLiteral(": ")
-        + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                              : storageLocationName(core, store, location))
-        + u'\n' + numberFormatter1.format(text(line.child_value("q")).toDouble()) + u' ' + text(line.child_value("mu"));
+        + QStringLiteral(": ") + storageLocationOrNone(core, store, location) + u'\n'
+        + numberFormatter1.format(text(line.child_value("q")).toDouble()) + u' ' + text(line.child_value("mu"));
     return RowDescription{
         .type = RowType::LabelThreeSubLabels,
         .label = Markup::plain(text(line.child_value("n"))),

@@ -131,7 +131,7 @@ void productsPriceRequestFields(Core& core, FormFields& fields)
 {
     requestAddCredentials(core, fields);
     fields.add(QStringLiteral("co"), chosen(core.user.company));
-    const bool forTransfer = isScreen(core.navigation.nextScreen, Screen::OpenTransfer);
+    const bool forTransfer = core.navigation.nextScreen == Screen::OpenTransfer;
     const bool talmuth = isTalmuthAccount(core);
     const pugi::xml_document* items = nullptr;
     if (forTransfer) {

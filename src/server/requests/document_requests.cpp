@@ -384,7 +384,7 @@ void createWarehouseReceiptRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
-    if (isScreen(core.navigation.nextScreen, Screen::ClosedWarehouseOrder))
+    if (core.navigation.nextScreen == Screen::ClosedWarehouseOrder)
         addPickedOrderFields(core, fields);
     else
         addOpenReceiptFields(core, fields);

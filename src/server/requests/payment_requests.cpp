@@ -59,7 +59,7 @@ void paymentsByPeriodRequestFields(Core& core, FormFields& fields)
     addCredentialsAndCompany(core, fields);
     fields.add(QStringLiteral("print"), QStringLiteral("true"));
     requestAddPeriod(core, fields, PeriodReport::Payments);
-    if (isScreen(core.navigation.nextScreen, Screen::Total) || isScreen(core.navigation.currentScreen, Screen::Total))
+    if (core.navigation.nextScreen == Screen::Total || core.navigation.currentScreen == Screen::Total)
         fields.add(QStringLiteral("total"), QStringLiteral("true"));
 }
 

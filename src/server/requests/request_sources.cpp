@@ -98,8 +98,3 @@ QString requestNumber(double value)
 {
     return std::isnan(value) ? QString() : wireNumber(value);
 }
-
-QDateTime currentDateTime(const Core& core)
-{
-    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
-}

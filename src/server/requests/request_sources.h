@@ -2,6 +2,7 @@
 // accounts and the open document's client, with the wire forms they share.
 #pragma once
 
+#include "core/helpers.h"
 #include "core/tables/operations.h"
 
 #include <QDateTime>
@@ -54,12 +55,3 @@ pugi::xml_node viewedTransaction(const Core& core);
 // The open document's client and object by `orderType`; empty for a kind that has none.
 QString openDocumentClient(Core& core);
 QString openDocumentObject(Core& core);
-
-// Whether a screen field (a number or a Screen) holds this screen.
-template <typename ScreenField, typename ScreenValue> bool isScreen(ScreenField field, ScreenValue screen)
-{
-    return static_cast<int>(field) == static_cast<int>(screen);
-}
-
-// The clock's date and time.
-QDateTime currentDateTime(const Core& core);

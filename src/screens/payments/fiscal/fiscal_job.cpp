@@ -1,6 +1,7 @@
 #include "screens/payments/fiscal/fiscal_job.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
@@ -648,7 +649,7 @@ QByteArray fiscalRequestText(Core& core, Operation operation)
         if (!reversed.prints.isEmpty())
             in.operatorErrorOriginal = reversed.prints.front();
     }
-    in.today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    in.today = currentDate(core);
 
     const FiscalReceipt receipt = fiscalPrinterCreatePrint(in);
     core.fiscal.paymentUsn = receipt.uniqueSaleNumber;
