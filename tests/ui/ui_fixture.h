@@ -117,21 +117,9 @@ struct StageFixture : ::testing::Test {
             lines.append(Markup::raw(line).plainText());
         return lines.join(u'\n');
     }
-
-    // Every text under an item, depth first and joined by "|", as the items hold it.
-    static QString textsUnder(QQuickItem* item)
-    {
-        if (!item)
-            return {};
-        QString all = item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            all += u'|' + textsUnder(child);
-        return all;
-    }
 };
 
 struct UiFixture : StageFixture {
-
     void SetUp() override
     {
         screenLog().clear();
