@@ -106,21 +106,9 @@ struct StageFixture : ::testing::Test {
         const QString text = field->property("text").toString();
         return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
     }
-
-    // Every text under an item, depth first and joined by "|", as the items hold it.
-    static QString textsUnder(QQuickItem* item)
-    {
-        if (!item)
-            return {};
-        QString all = item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            all += u'|' + textsUnder(child);
-        return all;
-    }
 };
 
 struct UiFixture : StageFixture {
-
     void SetUp() override
     {
         screenLog().clear();
