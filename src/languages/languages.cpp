@@ -1,39 +1,13 @@
 #include "languages/languages.h"
 
-#include <array>
-
-namespace {
-
-struct LanguageRecord {
-    Language language;
-    const char* id;
-    const char* label;
-};
-
-// Kept apart from the core's language table so that the month names need nothing above this folder.
-constexpr std::array<LanguageRecord, 2> languageRecords{{
-    {Language::English, "en", "English"},
-    {Language::Bulgarian, "bg", "Български"},
-}};
-
-const LanguageRecord* recordOf(int index)
-{
-    for (const LanguageRecord& record : languageRecords)
-        if (languageIndex(record.language) == index)
-            return &record;
-    return nullptr;
-}
-
-} // namespace
-
 QString Languages::getId(int index)
 {
-    const LanguageRecord* record = recordOf(index);
-    return record ? QString::fromUtf8(record->id) : QString();
+    const LanguageRow* row = languageRowIfAny(index);
+    return row ? QString::fromUtf8(row->id) : QString();
 }
 
 QString Languages::getLabel(int index)
 {
-    const LanguageRecord* record = recordOf(index);
-    return record ? QString::fromUtf8(record->label) : QString();
+    const LanguageRow* row = languageRowIfAny(index);
+    return row ? QString::fromUtf8(row->label) : QString();
 }

@@ -4,7 +4,6 @@
 #include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
-#include "core/texts/languages_list.h"
 #include "core/texts/messages.h"
 #include "server/diagnostic_log.h"
 
@@ -70,9 +69,9 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
         switch (code) {
         case aspProductNotFromOneLot: {
             const QString productId = QString::fromUtf8(error.attribute("arg1").value());
-            const QString automatic = QString::fromUtf8(
-                basketLotsList[static_cast<std::size_t>(LotMethod::Automatically)].name.in(languageRow(language).id))
-                                          .trimmed();
+            const QString automatic
+                = bilingualText(basketLotsList[static_cast<std::size_t>(LotMethod::Automatically)].name, language)
+                      .trimmed();
             askQuestion(core,
                 productNotFromOneLotText(language, QString::fromUtf8(error.attribute("arg0").value()), automatic),
                 [&core, productId] {

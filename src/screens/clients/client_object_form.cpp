@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/clients/device_position.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
@@ -49,11 +48,6 @@ bool applies(const Core& core, const VatParameter& row)
 Types objectTypes()
 {
     return objectTypeList;
-}
-
-QString languageId(const Core& core)
-{
-    return QString::fromLatin1(languageRow(core.user.language).id);
 }
 
 QString text(const VatParameterValue& value)
@@ -128,7 +122,7 @@ void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)
     if (field == VatField::LocationBranchCode && picked)
         core.customProperties.rows[branchCodeRow].valueId = std::get<BranchCodeValue>(row.value).dId;
     const QString shown = shownValue(core, row);
-    QString caption = QString::fromUtf8(row.caption.in(languageId(core).toStdString()));
+    QString caption = bilingualText(row.caption, core.user.language);
     if (row.canBeSet)
         caption += QStringLiteral(" *");
 

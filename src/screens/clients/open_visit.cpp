@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/clients/device_position.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
@@ -23,11 +22,6 @@ namespace {
 
 const QString stampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-std::string languageId(const Core& core)
-{
-    return languageRow(core.user.language).id;
-}
-
 QString nameOf(const Core& core, LoginList list, const QString& id)
 {
     return QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
@@ -39,7 +33,7 @@ QString resultNames(const Core& core, const QString& result)
     QStringList names;
     for (const QString& id : result.split(u',', Qt::SkipEmptyParts))
         if (const VisitResultRow* row = visitResultById(id.toInt()))
-            names << QString::fromUtf8(row->name.in(languageId(core)));
+            names << bilingualText(row->name, core.user.language);
     return names.join(QStringLiteral(", "));
 }
 
@@ -195,7 +189,7 @@ void resultScreenBuild(Core& core)
     log(core, "Result screen: build");
     std::vector<Choice> choices;
     for (const VisitResultRow& row : openVisitResultsList)
-        choices.push_back({QString::number(row.id), Markup::plain(QString::fromUtf8(row.name.in(languageId(core))))});
+        choices.push_back({QString::number(row.id), Markup::plain(bilingualText(row.name, core.user.language))});
     multipleChoiceScreenBuild(core,
         {
             .title = Label::Result,

@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
@@ -19,15 +18,9 @@
 
 namespace {
 
-QString languageId(const Core& core)
-{
-    return QString::fromLatin1(languageRow(core.user.language).id);
-}
-
 QString countryText(const Core& core, const VatCountryRow& row)
 {
-    return QString::fromLatin1(row.id) + QStringLiteral(" - ")
-        + QString::fromUtf8(row.name.in(languageId(core).toStdString()));
+    return QString::fromLatin1(row.id) + QStringLiteral(" - ") + bilingualText(row.name, core.user.language);
 }
 
 const VatCountryRow* chosenCountry(const Core& core)

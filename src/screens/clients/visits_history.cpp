@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/reports/period_report_screens.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
@@ -103,12 +102,11 @@ pugi::xml_node keptVisit(Core& core)
 // One line per result id in the order sent; an id the results table does not know is left out.
 Markup resultLines(const Core& core, const QString& ids)
 {
-    const char* language = languageRow(core.user.language).id;
     Markup lines;
     for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
         if (const VisitResultRow* row = visitResultById(id.trimmed().toInt()))
             lines += Markup::raw(QStringLiteral("<br>"))
-                + (QStringLiteral("- ") + QString::fromUtf8(row->name.in(language)));
+                + (QStringLiteral("- ") + bilingualText(row->name, core.user.language));
     return lines;
 }
 

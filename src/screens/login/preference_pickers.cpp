@@ -4,7 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
-#include "core/texts/languages_list.h"
+#include "languages/languages.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "ui/action_bar.h"
@@ -19,11 +19,6 @@
 #include "ui/theme.h"
 
 namespace {
-
-const char* languageIdOf(const Core& core)
-{
-    return languageRow(core.user.language).id;
-}
 
 // A fixed table's rows as choices, the row index as the id.
 template <typename Rows, typename Name> std::vector<Choice> tableChoices(const Rows& rows, Name name)
@@ -72,9 +67,9 @@ void languageScreenSet(Core& core, int language)
 void uiThemeScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("UI Theme screen: build"));
-    const char* id = languageIdOf(core);
+    const int language = core.user.language;
     fixedTablePicker(core, Label::InterfaceTheme,
-        tableChoices(uiThemesList, [id](const ThemeRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+        tableChoices(uiThemesList, [language](const ThemeRow& row) { return bilingualText(row.name, language); }),
         core.user.uiTheme, uiThemeScreenSet);
 }
 
@@ -90,9 +85,9 @@ void uiThemeScreenSet(Core& core, int theme)
 void printerScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Printer screen: build"));
-    const char* id = languageIdOf(core);
+    const int language = core.user.language;
     fixedTablePicker(core, Label::NonFiscal,
-        tableChoices(printersList, [id](const PrinterRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+        tableChoices(printersList, [language](const PrinterRow& row) { return bilingualText(row.name, language); }),
         core.user.printer, printerScreenSet);
 }
 
@@ -108,10 +103,10 @@ void printerScreenSet(Core& core, int printer)
 void getAvailableQuantitiesScreenBuild(Core& core)
 {
     consoleLine(core, QStringLiteral("Get Aaailable quantities screen: build"));
-    const char* id = languageIdOf(core);
+    const int language = core.user.language;
     fixedTablePicker(core, Label::ShowAvailabilityOnSelect,
         tableChoices(getAvailableQuantitiesList,
-            [id](const AvailabilityModeRow& row) { return QString::fromUtf8(row.name.in(id)); }),
+            [language](const AvailabilityModeRow& row) { return bilingualText(row.name, language); }),
         core.user.getAvailableQuantities, getAvailableQuantitiesScreenSet);
 }
 
@@ -144,8 +139,7 @@ void printersScreenBuild(Core& core)
     }
     const int printer = std::clamp(core.user.printer, 0, static_cast<int>(printersList.size()) - 1);
     headerRowBuild(core, rows,
-        {Label::NonFiscal,
-            QString::fromUtf8(printersList[static_cast<std::size_t>(printer)].name.in(languageIdOf(core))),
+        {Label::NonFiscal, bilingualText(printersList[static_cast<std::size_t>(printer)].name, core.user.language),
             changeScreenAction(core, {.nextScreen = Screen::Printer, .type = ChangeType::Forward}), std::nullopt,
             QStringLiteral("non_fiscal")});
 

@@ -4,7 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
-#include "core/texts/languages_list.h"
+#include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "server/diagnostic_log.h"
@@ -101,12 +101,10 @@ RowDescription cacheRow(Core& core)
 
 std::vector<RowDescription> userScreenRows(Core& core)
 {
-    const bool english = languageIsEnglish(core.user.language);
     const ThemeRow& theme = themeRow(currentTheme(core));
     const int availability
         = std::clamp(core.user.getAvailableQuantities, 0, static_cast<int>(getAvailableQuantitiesList.size()) - 1);
     const BilingualName& availabilityName = getAvailableQuantitiesList[static_cast<std::size_t>(availability)].name;
-    const char* languageId = english ? "en" : "bg";
 
     std::vector<RowDescription> rows;
     rows.push_back(companyRow(core));
@@ -119,11 +117,11 @@ std::vector<RowDescription> userScreenRows(Core& core)
         {Label::Language, QString::fromUtf8(languageRow(core.user.language).label), forward(core, Screen::Language),
             std::nullopt, QStringLiteral("language")}));
     rows.push_back(headerRow(core,
-        {Label::InterfaceTheme, QString::fromUtf8(theme.name.in(languageId)), forward(core, Screen::UiTheme),
+        {Label::InterfaceTheme, bilingualText(theme.name, core.user.language), forward(core, Screen::UiTheme),
             std::nullopt, QStringLiteral("ui_theme")}));
     rows.push_back(openerRow(core, Label::Printers, forward(core, Screen::Printers), QStringLiteral("printers")));
     rows.push_back(headerRow(core,
-        {Label::ShowAvailabilityOnSelect, QString::fromUtf8(availabilityName.in(languageId)),
+        {Label::ShowAvailabilityOnSelect, bilingualText(availabilityName, core.user.language),
             forward(core, Screen::GetAvailableQuantities), std::nullopt, QStringLiteral("get_available_quantities")}));
     rows.push_back(headerCheckRow(core, Label::ErrorReporting, core.user.errorReporting,
         QStringLiteral("error_reporting"), [&core](bool on) { userScreenSetErrorReporting(core, on); }));

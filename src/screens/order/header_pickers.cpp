@@ -4,7 +4,6 @@
 #include "core/tables/reference_tables.h"
 #include "documents/line_bulk_changes.h"
 #include "documents/payment_methods.h"
-#include "languages/languages.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_document.h"
 #include "server/account_config.h"
@@ -18,11 +17,6 @@
 #include "ui/theme.h"
 
 namespace {
-
-QString bilingual(const Core& core, const BilingualName& name)
-{
-    return QString::fromUtf8(name.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
-}
 
 Action refreshLoginData(Core& core)
 {
@@ -111,7 +105,7 @@ void pickFromLotsScreenBuild(Core& core)
     std::vector<Choice> choices;
     for (const LotMethodRow& row : basketLotsList)
         if (row.canBeSet)
-            choices.push_back({QString::number(row.index), Markup::plain(bilingual(core, row.name))});
+            choices.push_back({QString::number(row.index), Markup::plain(bilingualText(row.name, core.user.language))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::LotSelectionMethod,
@@ -127,7 +121,7 @@ void pickFromLotsScreenBuild(Core& core)
                         if (toLines) {
                             const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(index)];
                             setLotOfLines(DocumentItemsView(order.items).productLines(), QString::fromLatin1(row.value),
-                                bilingual(core, row.name));
+                                bilingualText(row.name, core.user.language));
                         }
                         sharedObjectSetAndGoBack(core);
                     };
@@ -165,7 +159,7 @@ void statusScreenBuild(Core& core)
     std::vector<Choice> choices;
     for (const StatusRow& row : basketStatusList)
         if (row.canBeSet && !(offerFromFirmPlanned && row.id < statusFirmPlanned))
-            choices.push_back({QString::number(row.id), Markup::plain(bilingual(core, row.name))});
+            choices.push_back({QString::number(row.id), Markup::plain(bilingualText(row.name, core.user.language))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::Status,

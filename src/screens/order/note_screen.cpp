@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/order/open_order_document.h"
 #include "server/settings_store.h"
@@ -77,8 +76,7 @@ NoteCaller noteCaller(Core& core)
     case Screen::EditObject: {
         VatParametersList& rows = core.clientAdmin.vatParametersList;
         caller.formRow = &vatParameter(rows, core.clientAdmin.currentVatParameter);
-        caller.caption
-            = QString::fromUtf8(caller.formRow->caption.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
+        caller.caption = bilingualText(caller.formRow->caption, core.user.language);
         caller.digitsOnly = caller.formRow->index == VatField::CompanyNumber;
         break;
     }

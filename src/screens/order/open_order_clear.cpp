@@ -5,7 +5,6 @@
 #include "documents/line_bulk_changes.h"
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
-#include "languages/languages.h"
 #include "screens/order/open_order_document.h"
 #include "server/settings_store.h"
 #include "ui/console.h"
@@ -99,8 +98,7 @@ void openOrderScreenSetProductLotToAutomatically(Core& core, const QString& prod
 {
     consoleLine(core, QStringLiteral("Open order screen: set product lot to 'Automatically'"));
     const QString automatic
-        = QString::fromUtf8(basketLotsList[static_cast<std::size_t>(LotMethod::Automatically)].name.in(
-            languageIsEnglish(core.user.language) ? "en" : "bg"));
+        = bilingualText(basketLotsList[static_cast<std::size_t>(LotMethod::Automatically)].name, core.user.language);
     mergeLotIntoAutomatic(DocumentItemsView(core.documents.basket.items).productLines(), productId, automatic);
     openOrderRebuild(core);
     errorScreenBuild(core, Message::LotChanged);

@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "documents/order_line.h"
-#include "languages/languages.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/open_order_clear.h"
 #include "screens/order/open_order_document.h"
@@ -20,8 +19,7 @@ namespace {
 
 QString withoutLotName(const Core& core)
 {
-    return QString::fromUtf8(basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name.in(
-        languageIsEnglish(core.user.language) ? "en" : "bg"));
+    return bilingualText(basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name, core.user.language);
 }
 
 // A line's price or total; a line not priced yet shows a dash, not a number it does not have.

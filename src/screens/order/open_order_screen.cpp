@@ -7,7 +7,6 @@
 #include "documents/client_properties.h"
 #include "documents/order_line.h"
 #include "documents/provision_query.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/order/client_pickers.h"
@@ -55,11 +54,6 @@ constexpr DeliveryMethod deliveryMethods[] = {
     {"Лична", "15536334-cc1c-41a2-a073-1961f90e229e"},
 };
 constexpr const char* defaultDeliveryMethod = "15536334-cc1c-41a2-a073-1961f90e229e";
-
-QString bilingual(const Core& core, const BilingualName& name)
-{
-    return QString::fromUtf8(name.in(languageIsEnglish(core.user.language) ? "en" : "bg"));
-}
 
 // "5 jan 2025": the day without a leading zero, the month's abbreviation in the current language, the year.
 QString shownDate(const Core& core, const QDate& date)
@@ -367,7 +361,8 @@ void openOrderScreenListBuild(Core& core)
         if (lotLocked)
             document->lot = static_cast<int>(LotMethod::WithoutLot);
         headerRowBuild(core, list,
-            {Label::LotSelectionMethod, bilingual(core, basketLotsList[static_cast<std::size_t>(document->lot)].name),
+            {Label::LotSelectionMethod,
+                bilingualText(basketLotsList[static_cast<std::size_t>(document->lot)].name, core.user.language),
                 lotLocked ? locked(core) : screenAction(core, Screen::PickFromLots), std::nullopt,
                 QStringLiteral("lot")});
     }
@@ -442,7 +437,7 @@ void openOrderScreenListBuild(Core& core)
         document->status = basket ? openOrderScreenStatusByPromoPackage(core) : statusFirmPlanned;
     const StatusRow* status = statusById(document->status);
     headerRowBuild(core, list,
-        {Label::Status, status ? bilingual(core, status->name) : QString(),
+        {Label::Status, status ? bilingualText(status->name, core.user.language) : QString(),
             statusBySystem ? locked(core) : screenAction(core, Screen::Status), std::nullopt,
             QStringLiteral("status")});
     if (core.settings && core.settings->pos) {

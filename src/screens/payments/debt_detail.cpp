@@ -4,7 +4,6 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
-#include "core/texts/languages_list.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/payments/fiscal/fiscal_job.h"
@@ -93,7 +92,7 @@ QString documentTypeName(const Core& core, const QString& id)
 QString statusName(const Core& core, int id)
 {
     const StatusRow* row = statusById(id);
-    return row ? QString::fromUtf8(row->name.in(languageRow(core.user.language).id)) : QString();
+    return row ? bilingualText(row->name, core.user.language) : QString();
 }
 
 Markup captionValue(const Core& core, const QString& caption, const QString& value)

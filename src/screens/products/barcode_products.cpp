@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/products/barcode_quick_add.h"
 #include "screens/products/barcode_scanner.h"
@@ -52,7 +51,7 @@ void quickAddOwed(Core& core, const ProductCatalogue& catalogue)
     const QuickAddTarget target{
         .document = document,
         .lot = QString::fromUtf8(lot.value),
-        .lotName = QString::fromUtf8(lot.name.in(Languages::getId(core.user.language).toStdString())),
+        .lotName = bilingualText(lot.name, core.user.language),
         .store = core.user.store.value_or(QString()),
         .storageLocation = core.user.storageLocation,
         .specificDiscount = document.order ? static_cast<double>(document.order->specificDiscount) : 0,

@@ -5,7 +5,6 @@
 #include "documents/decimal_text.h"
 #include "documents/order_line.h"
 #include "documents/product_line.h"
-#include "languages/languages.h"
 #include "screens/products/product_rows.h"
 #include "screens/products/product_screen.h"
 #include "server/diagnostic_log.h"
@@ -55,12 +54,11 @@ void lotsScreenBuild(Core& core)
     auto names = std::make_shared<QHash<QString, QString>>();
     const pugi::xml_node lots = details(core).child("ls");
     if (context != ProductContext::Picking && context != ProductContext::OpenWarehouseReceipt) {
-        const std::string language = Languages::getId(core.user.language).toStdString();
         for (const LotMethodRow& mode : basketLotsList) {
             if (!mode.canBeSet)
                 continue;
             const QString value = QString::fromUtf8(mode.value);
-            const QString name = QString::fromUtf8(mode.name.in(language));
+            const QString name = bilingualText(mode.name, core.user.language);
             const pugi::xml_node withoutLot = lots.find_child_by_attribute("l", "i", "");
             choices.push_back(
                 choice(value, name, value.isEmpty() && withoutLot ? freeOf(core, withoutLot) : QString()));

@@ -5,7 +5,6 @@
 #include "core/texts/labels.h"
 #include "documents/line_index.h"
 #include "documents/quantity_stepper.h"
-#include "languages/languages.h"
 #include "screens/products/product_catalogue.h"
 #include "screens/products/product_screen_state.h"
 #include "server/account_config.h"
@@ -44,7 +43,7 @@ SteppedProduct steppedProduct(Core& core, pugi::xml_node product)
         .unit = QString::fromUtf8(product.attribute("mu").value()),
         .standardPrice = product.attribute("stdp").as_double(),
         .lot = QString::fromUtf8(lot.value),
-        .lotName = QString::fromUtf8(lot.name.in(Languages::getId(core.user.language).toStdString())),
+        .lotName = bilingualText(lot.name, core.user.language),
         .store = core.user.store.value_or(QString()),
         .storageLocation = core.user.storageLocation,
         .specificDiscount = document.order ? static_cast<double>(document.order->specificDiscount) : 0.0,

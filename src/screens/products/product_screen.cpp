@@ -10,7 +10,6 @@
 #include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
 #include "documents/quantity_entry.h"
-#include "languages/languages.h"
 #include "platform/display.h"
 #include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
@@ -92,7 +91,7 @@ QString storageLocationName(const Core& core, const QString& store, const QStrin
 
 QString lotModeName(const Core& core, const LotMethodRow& row)
 {
-    return QString::fromUtf8(row.name.in(Languages::getId(core.user.language).toStdString()));
+    return bilingualText(row.name, core.user.language);
 }
 
 QString freeText(const Core& core, pugi::xml_node quantityElement)

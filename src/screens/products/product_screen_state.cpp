@@ -7,7 +7,6 @@
 #include "documents/order_line.h"
 #include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
-#include "languages/languages.h"
 #include "screens/products/product_catalogue.h"
 
 #include <optional>
@@ -30,7 +29,7 @@ const LotMethodRow& orderLotMode(const Core& core)
 
 QString lotModeName(const Core& core, const LotMethodRow& row)
 {
-    return QString::fromUtf8(row.name.in(Languages::getId(core.user.language).toStdString()));
+    return bilingualText(row.name, core.user.language);
 }
 
 double rowSpecificDiscount(pugi::xml_node row, double otherwise)

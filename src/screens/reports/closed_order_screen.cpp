@@ -4,7 +4,6 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
-#include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
 #include "documents/record_fields.h"
 #include "platform/display.h"

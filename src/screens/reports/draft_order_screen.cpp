@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
 #include "documents/order_line.h"
 #include "documents/payment_methods.h"

@@ -4,7 +4,6 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
-#include "core/texts/languages_list.h"
 #include "documents/record_fields.h"
 #include "screens/reports/period_report_screens.h"
 #include "screens/reports/saved_document_card.h"
@@ -38,10 +37,9 @@ Operation listOperation(const Core& core)
 
 QString statusName(int id, int language)
 {
-    const char* languageId = languageRow(language).id;
     for (const StatusRow& row : basketStatusList)
         if (row.id == id)
-            return QString::fromUtf8(row.name.in(languageId));
+            return bilingualText(row.name, language);
     return {};
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/tables/reference_tables.h"
 #include "core/texts/labels.h"
-#include "core/texts/languages_list.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
 
@@ -216,10 +215,9 @@ std::vector<SummaryLine> visitsSummary(pugi::xml_node data, const SummaryPeriod&
         {SummaryLine::Kind::Caption, text(Label::No, language) + u' ' + onSiteText.toLower(), count(offSite)},
         empty(),
     };
-    const char* languageId = languageRow(language).id;
     for (std::size_t row = 0; row < openVisitResultsList.size(); ++row)
-        lines.push_back({SummaryLine::Kind::Caption, QString::fromUtf8(openVisitResultsList[row].name.in(languageId)),
-            count(results[row])});
+        lines.push_back(
+            {SummaryLine::Kind::Caption, bilingualText(openVisitResultsList[row].name, language), count(results[row])});
     return lines;
 }
 

@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
-#include "core/texts/languages_list.h"
 #include "documents/order_amounts.h"
 #include "server/operation_loader.h"
 #include "ui/kinds/caption_card_screen.h"
@@ -28,7 +27,7 @@ void savedCardRow(const Core& core, Markup& card, Label caption, const QString& 
 QString savedDocumentStatusName(int id, int language)
 {
     const StatusRow* row = statusById(id);
-    return row ? QString::fromUtf8(row->name.in(languageRow(language).id)) : QString();
+    return row ? bilingualText(row->name, language) : QString();
 }
 
 QString savedDocumentMoney(const Core& core, double amount)
@@ -67,7 +66,7 @@ QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts)
 QString savedDocumentWithoutLot(const Core& core)
 {
     const LotMethodRow& row = basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)];
-    return QString::fromUtf8(row.name.in(languageRow(core.user.language).id));
+    return bilingualText(row.name, core.user.language);
 }
 
 QString savedDocumentCodeAndLot(const Core& core, pugi::xml_node line)

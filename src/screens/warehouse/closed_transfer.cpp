@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/product_rows.h"
 #include "screens/reports/saved_document_card.h"

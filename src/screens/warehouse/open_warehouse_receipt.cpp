@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "core/texts/languages_list.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
 #include "screens/order/custom_property_values.h"

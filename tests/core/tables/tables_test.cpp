@@ -180,3 +180,28 @@ TEST(ReferenceTables, NamesByLanguageId)
     EXPECT_STREQ(released.in("bg"), "Пуснат");
     EXPECT_STREQ(released.in(""), "Пуснат");
 }
+
+// Every screen reads a table's name through the stored language index; an index without a language (a damaged
+// or future setting) must show the Bulgarian name, never an empty one, and each language must agree with its id.
+TEST(ReferenceTables, NamesByStoredLanguage)
+{
+    const BilingualName& released = basketStatusList[3].name;
+    const struct {
+        int language;
+        const char* expected;
+    } cases[] = {
+        {languageIndex(Language::English), "Released"},
+        {languageIndex(Language::Bulgarian), "Пуснат"},
+        {2, "Пуснат"},
+        {-1, "Пуснат"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(bilingualText(released, c.language), QString::fromUtf8(c.expected));
+        EXPECT_STREQ(released.in(c.language), released.in(languageRow(c.language).id));
+    }
+    // A name that is the same in both languages, or empty in one, is shown as it stands: nothing falls back.
+    const BilingualName partly{"", "Само"};
+    EXPECT_TRUE(bilingualText(partly, languageIndex(Language::English)).isEmpty());
+    EXPECT_EQ(bilingualText(partly, languageIndex(Language::Bulgarian)), QStringLiteral("Само"));
+}

@@ -1,6 +1,6 @@
 #include "core/texts/cyrillic.h"
 #include "core/texts/labels.h"
-#include "core/texts/languages_list.h"
+#include "languages/languages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The messages menu's counts, the wage statement's text block and the margin rows, against texts written out by hand.
-#include "core/texts/languages_list.h"
+#include "languages/languages.h"
 #include "screens/reports/margin_screen.h"
 #include "screens/reports/notices_screens.h"
 #include "screens/reports/notifications_menu.h"

@@ -1,5 +1,5 @@
 // The totals screen's summaries against figures worked out by hand, and the orders rows' amount, date and period rule.
-#include "core/texts/languages_list.h"
+#include "languages/languages.h"
 #include "screens/reports/orders_screen.h"
 #include "screens/reports/report_totals.h"
 
