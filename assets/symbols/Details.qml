@@ -1,4 +1,4 @@
-// Detail block of a product, package or payment: a title, two caption blocks and the quantity and pay entries.
+// Detail block of a product, package or payment: a title, caption blocks and the quantity and pay entries.
 // Parts stack from the top; a hidden part takes no room.
 import QtQuick
 
@@ -101,11 +101,23 @@ Item {
         textFormat: Text.StyledText
         text: ""
     }
+    // Caption rows, a text to each line, in the place and type of the second block; empty, it takes no room.
+    TextLines {
+        id: rows
+        objectName: "rows"
+        x: 40
+        y: root.below(label2, 30)
+        width: 1000
+        visible: lines.length > 0
+        pixelSize: 42
+        lineHeight: 1.15
+        color: root.dark ? "#d8d8d8" : "#333333"
+    }
     Text {
         id: label3
         objectName: "label_3"
         x: 40
-        y: root.quantityFirst ? root.below(quantity, 30) : root.below(label2, 30)
+        y: root.quantityFirst ? root.below(quantity, 30) : root.below(rows, 30)
         width: 1000
         wrapMode: Text.Wrap
         font.family: "Roboto"
@@ -119,7 +131,7 @@ Item {
         id: quantity
         objectName: "quantity"
         x: 40
-        y: root.quantityFirst ? root.below(label2, 30) : root.below(label3, 50)
+        y: root.quantityFirst ? root.below(rows, 30) : root.below(label3, 50)
     }
     Entry {
         id: pay

@@ -87,3 +87,35 @@ QString Markup::plainText() const
     html.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return html;
 }
+
+std::vector<Markup> Markup::lines() const
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z]+)[^>]*>"));
+    std::vector<Markup> result;
+    // The opening tags in force, outermost first, each with its name for the closing one.
+    std::vector<std::pair<QString, QString>> open;
+    QString line;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& found : tag.globalMatch(m_html)) {
+        line += QStringView(m_html).mid(from, found.capturedStart() - from);
+        from = found.capturedEnd();
+        const QString name = found.captured(2).toLower();
+        if (name == QLatin1String("br")) {
+            for (auto it = open.rbegin(); it != open.rend(); ++it)
+                line += QStringLiteral("</") + it->second + u'>';
+            result.push_back(Markup(line));
+            line.clear();
+            for (const auto& [opening, _] : open)
+                line += opening;
+            continue;
+        }
+        line += found.captured(0);
+        if (found.captured(1).isEmpty())
+            open.emplace_back(found.captured(0), name);
+        else if (!open.empty() && open.back().second == name)
+            open.pop_back();
+    }
+    line += QStringView(m_html).mid(from);
+    result.push_back(Markup(line));
+    return result;
+}

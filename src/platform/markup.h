@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class Markup {
 public:
@@ -23,6 +24,9 @@ public:
     const QString& html() const { return m_html; }
     // The text a reader sees: tags dropped, entities decoded, line breaks as "\n".
     QString plainText() const;
+    // The text cut at its line breaks, each line closing the tags still open at its end and the next line opening
+    // them again, so each line draws alone as it did within the whole. No break gives the one line.
+    std::vector<Markup> lines() const;
     bool isEmpty() const { return m_html.isEmpty(); }
     bool operator==(const Markup& other) const { return m_html == other.m_html; }
 

@@ -36,6 +36,24 @@ void showText(QQuickItem* field, const Markup& text)
         setText(field, text);
 }
 
+void showLines(QQuickItem* block, const Markup& text)
+{
+    showLines(block, text.lines());
+}
+
+void showLines(QQuickItem* block, const std::vector<Markup>& lines)
+{
+    if (!block)
+        return;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Markup& line : lines)
+        texts.append(line.html());
+    block->setProperty("lines", texts);
+    // Lays the lines out now, so the block's height holds them as soon as it is read.
+    QMetaObject::invokeMethod(block, "forceLayout");
+}
+
 QString labelOf(const Core& core, Label label)
 {
     return labelText(label, core.user.language);

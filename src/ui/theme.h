@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QString>
+#include <vector>
 
 struct Core;
 
@@ -20,6 +21,9 @@ QQuickItem* symbolCreate(Core& core, const QString& base, QQuickItem* parent, co
 
 // Puts shown text into a text field: a plain-text field gets the text a reader sees, a styled one the markup.
 void showText(QQuickItem* field, const Markup& text);
+// Puts shown text into a block of lines (a TextLines element), a line of the text to each of its texts.
+void showLines(QQuickItem* block, const Markup& text);
+void showLines(QQuickItem* block, const std::vector<Markup>& lines);
 
 // A caption or a dialog row in the user's language.
 QString labelOf(const Core& core, Label label);

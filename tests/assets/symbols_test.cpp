@@ -131,9 +131,9 @@ const std::map<QString, QStringList>& catalogue()
         {"SpecificDiscount", {"label", "textfield"}},
         {"NumberOfCustom", {"textfield"}},
         {"Details",
-            QStringList{"label_1", "label_2", "label_3", "quantity/label", "pay/label"}
+            QStringList{"label_1", "label_2", "rows", "label_3", "quantity/label", "pay/label"}
                 + inputField("quantity/textfield") + inputField("pay/textfield")},
-        {"ClosedOrder", {"label_1"}},
+        {"ClosedOrder", {"lines"}},
         {"Summary", {"lines"}},
         {"Banners", {}},
         {"DatePicker",
@@ -269,7 +269,7 @@ const std::map<QString, std::vector<Sample>>& samples()
                 {"quantity/label", "Quantity", "Количество"}, {"quantity/textfield/label", "12", "12"},
                 {"pay/label", "Pay", "Плащане"}, {"pay/textfield/label", "10.68", "10,68"}}},
         {"ClosedOrder",
-            {{"label_1",
+            {{"lines",
                 "<font color='#bebebe'><u>Number:</u></font> 4512<br><font color='#bebebe'><u>Total:</u></font> 184.20 "
                 "BGN",
                 "<font color='#bebebe'><u>Номер:</u></font> 4512<br><font color='#bebebe'><u>Общо:</u></font> 184,20 "
@@ -299,7 +299,12 @@ void shoot(SymbolEngine& engine, const QString& dir, const QString& symbol, Them
     if (found != samples().end()) {
         for (const auto& sample : found->second) {
             if (auto* target = findPath(item.get(), sample.path)) {
-                target->setProperty("text", bulgarian ? sample.bulgarian : sample.english);
+                const QString text = bulgarian ? sample.bulgarian : sample.english;
+                // A block of lines takes its text a line to each of its texts.
+                if (target->property("lines").isValid())
+                    target->setProperty("lines", text.split(QStringLiteral("<br>")));
+                else
+                    target->setProperty("text", text);
             }
         }
     }

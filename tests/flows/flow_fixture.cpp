@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <algorithm>
+#include <pugixml.hpp>
 
 void FlowTest::SetUp()
 {
@@ -138,6 +139,18 @@ QJsonObject FlowTest::lastFields(const QString& label) const
 {
     const QList<QJsonObject> requests = receivedOperation(label);
     return requests.isEmpty() ? QJsonObject() : requests.last().value(QStringLiteral("fields")).toObject();
+}
+
+QString FlowTest::printedOriginal(int print) const
+{
+    const QList<QJsonObject> prints = receivedOperation(QStringLiteral("create_invoice_for_print"));
+    if (print >= prints.size())
+        return {};
+    const QJsonObject fields = prints.at(print).value(QStringLiteral("fields")).toObject();
+    const QByteArray xml = QByteArray::fromBase64(fields.value(QStringLiteral("invoice")).toString().toLatin1());
+    pugi::xml_document invoice;
+    invoice.load_buffer(xml.constData(), size_t(xml.size()));
+    return QString::fromUtf8(invoice.select_node("//original").node().child_value());
 }
 
 bool FlowTest::showsPart(const QString& part)

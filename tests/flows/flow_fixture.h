@@ -78,6 +78,9 @@ protected:
     QList<QJsonObject> receivedOperation(const QString& label) const;
     // The fields of the last request of an operation, empty when none came.
     QJsonObject lastFields(const QString& label) const;
+    // The original mark of the invoice the stand-in was given to print at the `print`-th time (from 0): "true" for
+    // the original, "false" for a copy.
+    QString printedOriginal(int print) const;
     // Any shown text holding `part`.
     bool showsPart(const QString& part);
     // The screen and its texts, for a failure's message.

@@ -67,12 +67,16 @@ TEST_F(NoticesFlow, ViewOpensTheMessagesWithTheirCountsAndAStatementIsReadToItsF
         caption(bg(Label::Towards), QStringLiteral("2026-05-10")), bg(Label::Orders).toUpper(),
         caption(bg(Label::Turnover), QStringLiteral("1 250.00") + currency), bg(Label::InvoicedOrders).toUpper(),
         caption(totalForm(Label::Turnover), QStringLiteral("900.00") + currency),
-        caption(bg(Label::TheoreticalProvisions), QStringLiteral("45.00") + currency),
-        caption(totalForm(Label::PaidPlural), QStringLiteral("1080.00") + currency),
+        caption(bg(Label::TheoreticalProvisions), QStringLiteral("45.00") + currency)});
+    // A zero KAM turnover is left out.
+    EXPECT_FALSE(showsText(caption(bg(Label::KamTurnover), QStringLiteral("0.00") + currency)));
+    // The statement's lower lines, scrolled into view.
+    step(QStringLiteral("drag 270 850 270 150"));
+    step(QStringLiteral("wait 1500"));
+    expectShown({caption(totalForm(Label::PaidPlural), QStringLiteral("1080.00") + currency),
         caption(bg(Label::KamProvisions), QStringLiteral("10") + currency),
         caption(totalForm(Label::Provisions), QStringLiteral("55.00") + currency),
         caption(bg(Label::BonusIndividual), QStringLiteral("150.00") + currency)});
-    // A zero KAM turnover is left out.
     EXPECT_FALSE(showsText(caption(bg(Label::KamTurnover), QStringLiteral("0.00") + currency)));
 
     step(QStringLiteral("key back"));

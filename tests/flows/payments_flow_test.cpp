@@ -348,12 +348,6 @@ TEST_F(PaymentsFlow, APrintAnswerWithoutAWebAddressOpensNothing)
 // nothing.
 TEST_F(PaymentsFlow, ADebtsInvoicePrintsItsOriginalOnceAndAMissingInvoiceIsSaid)
 {
-    const auto printedOriginal = [this](int print) {
-        const QJsonObject sent = fieldsOf(receivedOperation(QStringLiteral("create_invoice_for_print")).at(print));
-        const QByteArray xml = QByteArray::fromBase64(sent.value(QStringLiteral("invoice")).toString().toUtf8());
-        const int start = xml.indexOf("<original>") + 10;
-        return QString::fromUtf8(xml.mid(start, xml.indexOf("</original>") - start));
-    };
     begin();
     openMyClientsDebts();
     const QString row = QStringLiteral("tap @print in ") + invoiceNumber + QStringLiteral(" | ");

@@ -55,9 +55,11 @@ protected:
             for (int back = 0; back < 6 && screen() != QStringLiteral("login") && screen() != QStringLiteral("menu");
                  ++back)
                 run(QStringLiteral("key back"));
-            // An error dialog over the login screen is closed first.
-            if (screen() == QStringLiteral("login") && showsText(bg(Label::Ok)))
-                run(QStringLiteral("tap ") + bg(Label::Ok));
+            // An error dialog over the login screen is closed first, in whichever language the user chose.
+            for (const QString& ok : {bg(Label::Ok), labelText(Label::Ok, languageIndex(Language::English))}) {
+                if (screen() == QStringLiteral("login") && showsText(ok))
+                    run(QStringLiteral("tap ") + ok);
+            }
             if (screen() == QStringLiteral("login"))
                 signInWithDemo();
         }

@@ -138,13 +138,6 @@ TEST_F(ReportsFlow, ADuplicateInvoiceLeavesTheOriginalToPrint)
         step(QStringLiteral("tap ") + bg(Label::Invoice) + QStringLiteral(" (") + bg(copy) + u')');
         return step(QStringLiteral("wait 900"));
     };
-    const auto printedOriginal = [this](int print) {
-        const QJsonObject sent
-            = receivedOperation(QStringLiteral("create_invoice_for_print")).at(print).value("fields").toObject();
-        const QByteArray xml = QByteArray::fromBase64(sent.value(QStringLiteral("invoice")).toString().toUtf8());
-        const int start = xml.indexOf("<original>") + 10;
-        return QString::fromUtf8(xml.mid(start, xml.indexOf("</original>") - start));
-    };
     QJsonObject after = printInvoice(Label::Duplicate);
     ASSERT_EQ(receivedOperation(QStringLiteral("create_invoice_for_print")).size(), 1)
         << texts().join(u'|').toStdString();

@@ -30,6 +30,13 @@ const QByteArray orders = R"(<data><os>
     <o i="3" n="A-3" d="2031-03-06" s="20" st="0.40" dt="701"><o i="OB1">Обект 1</o></o>
 </os></data>)";
 
+// The first order, opened: a note of three lines, the second empty and the third too long for one line.
+const QByteArray savedOrder = R"(<data><o i="1" n="A-1" d="2031-03-06" ct="2031-03-06 09:00:00" s="20" st="100.10"
+    ap="120.12" dd="2031-03-06" pd="2031-03-06" cd="" di="701"><cl i="C1">Клиент Алфа</cl><o i="OB1">Обект 1</o>
+    <s i="S1">Склад</s><a i=""/><dt i="701">Поръчка от клиент</dt><pt i="P1">В брой</pt><cn/>
+    <no>Първи ред&#13;&#10;&#13;&#10;Доставка до десет часа сутринта, обадете се преди това на управителя на обекта</no>
+    <cps/><pps/><ls/></o></data>)";
+
 const QByteArray margin = R"(<data>
     <m a="1000" c="800"><cl>Клиент Алфа</cl></m>
     <m a="250.5" c="200.25"><cl>Клиент Бета</cl></m>
@@ -93,13 +100,7 @@ protected:
     // none for an empty line.
     int inkOnLine(int line)
     {
-        QQuickItem* lines = descendant(m_app->window().contentItem(), QStringLiteral("lines"));
-        if (!lines)
-            return -1;
-        QList<QQuickItem*> texts;
-        for (QQuickItem* child : lines->childItems())
-            if (child->metaObject()->indexOfProperty("textFormat") >= 0)
-                texts.append(child);
+        const QList<QQuickItem*> texts = cardLines();
         if (line >= texts.size())
             return -1;
         const QRect band
@@ -116,11 +117,22 @@ protected:
         return ink;
     }
 
+    // The drawn texts of the card's lines, top to bottom.
+    QList<QQuickItem*> cardLines()
+    {
+        QList<QQuickItem*> texts;
+        if (QQuickItem* lines = descendant(m_app->window().contentItem(), QStringLiteral("lines")))
+            for (QQuickItem* child : lines->childItems())
+                if (child->metaObject()->indexOfProperty("textFormat") >= 0)
+                    texts.append(child);
+        return texts;
+    }
+
     void SetUp() override
     {
         ReportFlow::SetUp();
         startStandinAnswering({{QStringLiteral("get_orders_by_period"), orders},
-            {QStringLiteral("get_analysis_of_the_margin"), margin},
+            {QStringLiteral("get_order_by_id"), savedOrder}, {QStringLiteral("get_analysis_of_the_margin"), margin},
             {QStringLiteral("get_unpaid_invoices_by_trader"), debts},
             {QStringLiteral("get_payments_by_period"), payments}, {QStringLiteral("get_visits_by_period"), visits}});
         startApplication();
@@ -308,6 +320,39 @@ TEST_F(TotalsFlow, TheVisitsTotalsCountSitesAndResultsAndFollowThePeriodPastMidn
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 1000"));
     EXPECT_EQ(screen(), QStringLiteral("visits"));
+}
+
+TEST_F(TotalsFlow, ASavedOrdersCardDrawsEachLineAloneAndWrapsALongNote)
+{
+    open(Label::Reports);
+    open(Label::Orders, QStringLiteral("orders"));
+    step(QStringLiteral("tap A-1 | "));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << shown();
+    const QString longLine
+        = QStringLiteral("Доставка до десет часа сутринта, обадете се преди това на управителя на обекта");
+    const QStringList shownTexts = texts();
+    const qsizetype note = shownTexts.indexOf(caption(Label::Note, QStringLiteral("Първи ред")));
+    ASSERT_GE(note, 0) << shown();
+    EXPECT_EQ(shownTexts.value(note + 1), longLine) << shown();
+    EXPECT_TRUE(shownTexts.value(note + 2).startsWith(bg(Label::AmountOfRows) + u':')) << shown();
+    step(QStringLiteral("shot /tmp/totals-saved-order.png"));
+
+    const QList<QQuickItem*> lines = cardLines();
+    int empty = -1;
+    for (int i = 0; i < lines.size() && empty < 0; ++i)
+        if (lines[i]->property("text").toString() == QLatin1String("&nbsp;"))
+            empty = i;
+    ASSERT_GT(empty, 0);
+    // The line under the note's caption stays empty: no caption's underline is drawn there again.
+    EXPECT_EQ(inkOnLine(empty), 0);
+    EXPECT_GT(inkOnLine(empty - 1), 0);
+    // The long line wraps inside the card, and the lines stand one under another.
+    QQuickItem* wrapped = lines.value(empty + 1);
+    ASSERT_TRUE(wrapped);
+    EXPECT_GE(wrapped->height(), 2 * lines[0]->height() - 1);
+    EXPECT_LE(wrapped->width(), lines[0]->width());
+    EXPECT_DOUBLE_EQ(wrapped->y(), lines[empty]->y() + lines[empty]->height());
 }
 
 // Payments made through the application both ways, summed on the totals of the stand-in's own report.

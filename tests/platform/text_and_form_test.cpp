@@ -13,6 +13,35 @@ TEST(Markup, EscapesDataAndKeepsOurTags)
     EXPECT_EQ(joined.html(), "<u>a&lt;b</u>");
 }
 
+// Each line keeps the styles in force where it starts and closes them at its end; data never becomes a tag.
+TEST(Markup, CutsAtLineBreaksAndCarriesOpenTagsOver)
+{
+    const QString colour = QStringLiteral("#aaa");
+    const struct {
+        Markup text;
+        std::vector<QString> lines;
+    } cases[] = {
+        {Markup::plain("a <br> b"), {"a &lt;br&gt; b"}},
+        {Markup(), {""}},
+        {(Markup::plain("Date").underlined() + ":").coloured(colour) + " 1<br>2" + Markup::raw("<br><br>")
+                + Markup::plain("Note").underlined(),
+            {"<font color=\"#aaa\"><u>Date</u>:</font> 1&lt;br&gt;2", "", "<u>Note</u>"}},
+        {Markup::plain("x\ny").underlined().coloured(colour) + Markup::plain("\nz").bold(),
+            {"<font color=\"#aaa\"><u>x</u></font>", "<font color=\"#aaa\"><u>y</u></font><b></b>", "<b>z</b>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.html().toStdString());
+        std::vector<QString> shown;
+        QStringList plain;
+        for (const Markup& line : c.text.lines()) {
+            shown.push_back(line.html());
+            plain.append(line.plainText());
+        }
+        EXPECT_EQ(shown, c.lines);
+        EXPECT_EQ(plain.join(u'\n'), c.text.plainText());
+    }
+}
+
 TEST(FormFields, EncodesPlusSoBase64SurvivesAndDecodesBack)
 {
     FormFields fields;

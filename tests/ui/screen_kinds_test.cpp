@@ -284,9 +284,9 @@ TEST_F(ScreenKinds, CaptionCardShowsCaptionsOverEscapedValues)
     walk({Screen::Menu, Screen::ClosedOrder});
     QQuickItem* card = child(core->navigation.currentScreenSubContainer, u"closed_order");
     ASSERT_TRUE(card);
-    const QString html = child(card, u"label_1")->property("text").toString();
+    const QString html = child(card, u"lines")->property("lines").toStringList().join(QString());
     EXPECT_TRUE(html.contains(QString::fromLatin1(fieldCaptionColour(Theme::Dark))));
-    EXPECT_EQ(shownPlain(child(card, u"label_1")),
+    EXPECT_EQ(shownLines(child(card, u"lines")),
         text(Label::Client) + "\nPetrov & Sons <Ltd>\n\n" + text(Label::Object) + "\nShop 2");
 }
 

@@ -107,20 +107,19 @@ struct StageFixture : ::testing::Test {
         return field->property("textFormat").toInt() == 0 ? text : Markup::raw(text).plainText();
     }
 
-    // Every text under an item, depth first and joined by "|", as the items hold it.
-    static QString textsUnder(QQuickItem* item)
+    // A block of lines as a reader sees it: its lines joined by line breaks, as one text of them would show.
+    static QString shownLines(QQuickItem* block)
     {
-        if (!item)
+        if (!block)
             return {};
-        QString all = item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            all += u'|' + textsUnder(child);
-        return all;
+        QStringList lines;
+        for (const QString& line : block->property("lines").toStringList())
+            lines.append(Markup::raw(line).plainText());
+        return lines.join(u'\n');
     }
 };
 
 struct UiFixture : StageFixture {
-
     void SetUp() override
     {
         screenLog().clear();

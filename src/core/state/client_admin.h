@@ -7,7 +7,7 @@
 
 #include <QString>
 
-// No country chosen for the VAT registry search.
+// The VAT registry search's country is a row of vatCountryCodeList; this stands for none chosen.
 inline constexpr int vatCountryNone = -1;
 
 // A client's or object's values before and after an edit, told to the configuration server once the edit is in.

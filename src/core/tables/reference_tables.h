@@ -101,9 +101,6 @@ struct VatCountryRow {
     BilingualName name;
 };
 
-// The chosen VAT country is a row index; this stands for none chosen.
-inline constexpr int noVatCountry = -1;
-
 inline constexpr std::array<VatCountryRow, 28> vatCountryCodeList{{
     {0, "AT", true, {"Austria", "Австрия"}},
     {1, "BE", true, {"Belgium", "Белгия"}},

@@ -291,9 +291,10 @@ void unpaidInvoiceScreenBuild(Core& core)
     if (card) {
         showText(
             child(card, u"label_1"), Markup::plain(debt.documentNumber() + QStringLiteral(" | ") + debt.text("rt")));
-        showText(child(card, u"label_2"), cardCaptions(core, debt));
-        if (QQuickItem* label3 = child(card, u"label_3"))
-            label3->setVisible(false);
+        showLines(child(card, u"rows"), cardCaptions(core, debt));
+        for (const char16_t* hidden : {u"label_2", u"label_3"})
+            if (QQuickItem* part = child(card, hidden))
+                part->setVisible(false);
         if (QQuickItem* quantity = child(card, u"quantity"))
             quantity->setVisible(false);
         QQuickItem* pay = child(card, u"pay");

@@ -204,8 +204,8 @@ void transactionScreenBuild(Core& core)
     if (details) {
         showText(child(details, u"label_1"),
             Markup::plain(attributeText(t, "n") + QStringLiteral(" | ") + childText(t, "dt")));
-        showText(child(details, u"label_2"), card(core, t));
-        for (const char* hidden : {"label_3", "quantity", "pay"})
+        showLines(child(details, u"rows"), card(core, t));
+        for (const char* hidden : {"label_2", "label_3", "quantity", "pay"})
             if (QQuickItem* part = child(details, QString::fromLatin1(hidden)))
                 part->setVisible(false);
         list->setHeight(details->height());

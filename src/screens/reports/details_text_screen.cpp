@@ -30,32 +30,15 @@ std::vector<Markup> summaryLinesText(const Core& core, const std::vector<Summary
     return texts;
 }
 
-void detailsTextScreenBuild(Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons,
-    const std::vector<Markup>& lines, SummaryLayout layout)
+void detailsTextScreenBuild(
+    Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons, const std::vector<Markup>& lines)
 {
     QQuickItem* content = screenContentCreate(core);
     actionBarBuild(core, content, title, std::move(icons));
     QQuickItem* list = screenListContainer(core, content);
-    QQuickItem* card = nullptr;
-    if (layout == SummaryLayout::TextPerLine) {
-        card = symbolCreate(core, QStringLiteral("Summary"), list, QStringLiteral("details"));
-        QStringList texts;
-        for (const Markup& line : lines)
-            texts.append(line.html());
-        if (card)
-            card->setProperty("lines", texts);
-    } else {
-        card = symbolCreate(core, QStringLiteral("Details"), list, QStringLiteral("details"));
-        Markup text;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i > 0 ? Markup::raw(QStringLiteral("<br>")) : Markup()) + lines[i];
-        if (card) {
-            for (const char16_t* hidden : {u"quantity", u"pay"})
-                if (QQuickItem* part = child(card, hidden))
-                    part->setVisible(false);
-            showText(child(card, u"label_1"), text);
-        }
-    }
+    QQuickItem* card = symbolCreate(core, QStringLiteral("Summary"), list, QStringLiteral("details"));
+    if (card)
+        showLines(child(card, u"lines"), lines);
     screenAssemble(core, content);
     // The wrapped lines settle the card's height once laid out: the list measures it then, and again on a change.
     if (card) {

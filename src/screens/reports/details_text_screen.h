@@ -19,12 +19,7 @@ enum class HeadingStyle {
 // the value; a heading alone; an empty line empty.
 std::vector<Markup> summaryLinesText(const Core& core, const std::vector<SummaryLine>& lines, HeadingStyle headings);
 
-enum class SummaryLayout {
-    // A text to each line: in one text of several lines, an underline can be drawn a second time on another line.
-    TextPerLine,
-    // The details card's first label holds the whole summary.
-    OneText,
-};
-
-void detailsTextScreenBuild(Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons,
-    const std::vector<Markup>& lines, SummaryLayout layout);
+// The card draws each line as a text of its own: within one text of several lines, an underline can be drawn a
+// second time on another line.
+void detailsTextScreenBuild(
+    Core& core, const Markup& title, std::vector<std::optional<IconEntry>> icons, const std::vector<Markup>& lines);

@@ -240,8 +240,7 @@ void notificationsProfitScreenBuild(Core& core)
     const pugi::xml_node statement = shownStatement(core);
     detailsTextScreenBuild(core, Markup::plain(labelOf(core, Label::Salary)), {},
         statement ? summaryLinesText(core, salaryStatementLines(statement, core.user.language), HeadingStyle::Caption)
-                  : std::vector<Markup>(),
-        SummaryLayout::OneText);
+                  : std::vector<Markup>());
 }
 
 void notificationsProfitScreenRemove(Core& core)

@@ -98,7 +98,7 @@ void totalScreenBuild(Core& core)
     detailsTextScreenBuild(core,
         Markup::plain(labelOf(core, sourceOf(source)->title) + QStringLiteral(" | ") + labelOf(core, Label::Total)),
         {IconEntry{QStringLiteral("refresh"), [&core, operation] { dataControlRefresh(core, operation); }}},
-        summaryLinesText(core, summaryOf(core, source), HeadingStyle::Plain), SummaryLayout::TextPerLine);
+        summaryLinesText(core, summaryOf(core, source), HeadingStyle::Plain));
 }
 
 void totalScreenRemove(Core& core)

@@ -35,7 +35,7 @@ void captionCardPlace(Core& core, QQuickItem* list, const Markup& text)
     QQuickItem* card = symbolCreate(core, QStringLiteral("ClosedOrder"), list, QStringLiteral("closed_order"));
     if (!card)
         return;
-    showText(child(card, u"label_1"), text);
+    showLines(child(card, u"lines"), text);
     list->setHeight(card->height());
 }
 

@@ -24,7 +24,8 @@ enum class CaptionLayout { ValueBelow, ValueBeside };
 Markup captionCardText(
     const Core& core, const std::vector<CaptionLine>& lines, CaptionLayout layout = CaptionLayout::ValueBelow);
 
-// Puts a card of this text at the top of a list container, which grows to hold it.
+// Puts a card of this text at the top of a list container, which grows to hold it. Each line of the text is drawn
+// as a text of its own: within one text of several lines a caption's underline can be drawn again on another line.
 void captionCardPlace(Core& core, QQuickItem* list, const Markup& text);
 
 struct CaptionCardScreen {

@@ -100,13 +100,13 @@ TEST(ScreenTable, RowsAndNumbers)
 
 TEST(OperationsTable, StaticColumns)
 {
-    QSet<int> cached;
+    std::vector<Operation> cached;
     QSet<QString> labels;
     for (std::size_t i = 0; i < operationsTable.size(); ++i) {
         const OperationRow& row = operationsTable[i];
         EXPECT_EQ(static_cast<std::size_t>(row.index), i);
         if (row.caching)
-            cached.insert(static_cast<int>(i));
+            cached.push_back(row.index);
         const bool fiscal = row.type == OperationType::FiscalData;
         EXPECT_EQ(row.fiscalPath != nullptr, fiscal) << row.label;
         if (!fiscal) {
@@ -119,7 +119,11 @@ TEST(OperationsTable, StaticColumns)
     }
     // The mark that an invoice's original was printed must reach the server every time.
     EXPECT_FALSE(operationRow(Operation::OriginalInvoiceIsPrinted).caching);
-    EXPECT_EQ(cached, (QSet<int>{0, 1, 2, 3, 4, 7, 10, 21, 77, 78}));
+    EXPECT_EQ(cached,
+        (std::vector<Operation>{Operation::Login, Operation::GetProductsByClient, Operation::GetAllProducts,
+            Operation::GetAccentsProducts, Operation::GetProductsByDivisions, Operation::GetProductPrice,
+            Operation::GetProductsPrice, Operation::GetProductGroups, Operation::GetSoldToClientProducts,
+            Operation::GetProductPricesHistoryByClient}));
 
     EXPECT_STREQ(operationRow(Operation::GetPaymentsByPeriodTwin).label, "get_payments_by_period");
     EXPECT_STREQ(operationRow(Operation::GetPaymentsByPeriod).label, "get_payments_by_period");

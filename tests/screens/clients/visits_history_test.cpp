@@ -19,11 +19,7 @@ struct VisitsHistory : ClientsFixture {
         clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(15, 0)));
         core->dataControls[Operation::GetVisitsByPeriod].result.load_string(visitsAnswer);
     }
-    QString card() const
-    {
-        QQuickItem* label = named(QStringLiteral("closed_order/label_1"));
-        return label ? Markup::raw(label->property("text").toString()).plainText() : QString();
-    }
+    QString card() const { return shownLines(named(QStringLiteral("closed_order/lines"))); }
 };
 
 TEST_F(VisitsHistory, RowsNameClientAndObjectAndTheSearchFindsTheOnSiteWord)

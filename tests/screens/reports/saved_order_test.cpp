@@ -54,11 +54,7 @@ struct SavedOrderTest : OrderFixture {
             = core->documents.orderType == OrderType::Offer ? core->documents.offer : core->documents.basket;
         return document.items.child("data").child(part);
     }
-    QString cardText()
-    {
-        QQuickItem* card = named(QStringLiteral("closed_order/label_1"));
-        return card ? Markup::raw(card->property("text").toString()).plainText() : QString();
-    }
+    QString cardText() { return shownLines(named(QStringLiteral("closed_order/lines"))); }
 };
 
 TEST_F(SavedOrderTest, ACopyStartsFromAStatusTheAgentCouldChooseAndAResetPutsAnUnchoosableOneBack)
@@ -230,8 +226,7 @@ TEST_F(SavedOrderTest, ADraftAddsTheLineTotalsItsRowsShowAndAnUnpricedLineAddsNo
 
     go(Screen::DraftsOrder);
     settle();
-    const QString card
-        = Markup::raw(named(QStringLiteral("closed_order/label_1"))->property("text").toString()).plainText();
+    const QString card = shownLines(named(QStringLiteral("closed_order/lines")));
     EXPECT_TRUE(card.contains(QStringLiteral("26.40"))) << card.toStdString();
     EXPECT_TRUE(card.contains(QStringLiteral("1000055"))) << card.toStdString();
     // Delivery three days after Wednesday 30 December, the day without a leading zero.
@@ -254,8 +249,7 @@ TEST_F(SavedOrderTest, ADraftNamesItsDeliveryMethod)
         go(Screen::Menu);
         go(Screen::DraftsOrder);
         settle();
-        const QString card
-            = Markup::raw(named(QStringLiteral("closed_order/label_1"))->property("text").toString()).plainText();
+        const QString card = shownLines(named(QStringLiteral("closed_order/lines")));
         EXPECT_TRUE(
             card.contains(labelOf(*core, Label::DeliveryMethod) + QStringLiteral(": ") + QString::fromUtf8(c.shown)))
             << card.toStdString();

@@ -292,7 +292,8 @@ TEST_F(WarehouseDocumentsScreen, TheClosedTransferShowsItsLinesAndTheReceivedQua
     const QString shown = screenTexts();
     EXPECT_TRUE(shown.contains(QStringLiteral("TR-9")));
     EXPECT_TRUE(shown.contains(QStringLiteral("01 Dec 2026"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("one\ntwo")));
+    // The note's two lines, one under the other.
+    EXPECT_TRUE(shown.contains(QStringLiteral("one|two"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("code: c1 | lot: without lot\n2 box | 1.5 box")));
     // The notice lists the second product under another code: no received quantity.
     EXPECT_TRUE(shown.contains(QStringLiteral("code: c2 | lot: lot five\n3 pcs")));

@@ -21,7 +21,7 @@ protected:
         settings->pos = true;
         core.user.language = 0;
         core.documents.fiscalPrinter.id = QStringLiteral("AB12CD");
-        core.fiscal.link.send = [this](Operation operation, bool) { sent.push_back(int(operation)); };
+        core.fiscal.link.send = [this](Operation operation, bool) { sent.push_back(operation); };
         core.fiscal.link.show = [this](const FiscalDialog& dialog) { dialogs.push_back(dialog.text); };
         core.fiscal.link.serverTime = [] {
             const QDateTime server(QDate(2026, 3, 5), QTime(10, 0));
@@ -44,7 +44,7 @@ protected:
     Platform platform;
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
     Core core{platform, settings};
-    std::vector<int> sent;
+    std::vector<Operation> sent;
     std::vector<QString> dialogs;
 };
 
@@ -52,21 +52,23 @@ TEST_F(FiscalAnswers, PrinterClockWithin150SecondsBothWaysIsInOrder)
 {
     struct Case {
         const char* deviceTime;
-        int next;
+        Operation next;
     };
-    const Case cases[] = {{"2026-03-05T10:02:30", 84}, {"2026-03-05T09:57:30", 84}, {"2026-03-05T10:02:31", 91},
-        {"2026-03-05T09:57:29", 91}};
+    const Case cases[] = {{"2026-03-05T10:02:30", Operation::FiscalXReport},
+        {"2026-03-05T09:57:30", Operation::FiscalXReport}, {"2026-03-05T10:02:31", Operation::FiscalSetPrinterDatetime},
+        {"2026-03-05T09:57:29", Operation::FiscalSetPrinterDatetime}};
     for (const Case& c : cases) {
         sent.clear();
         untilStatus();
         QJsonObject answer = done();
         answer.insert(QStringLiteral("DeviceDateTime"), QString::fromLatin1(c.deviceTime));
         requestFiscalLoaded(core, Operation::FiscalPrinterStatus, answer);
-        EXPECT_EQ(sent, (std::vector<int>{96, 90, c.next})) << c.deviceTime;
+        EXPECT_EQ(sent, (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus, c.next}))
+            << c.deviceTime;
         // After the clock is set the report follows without a second status request.
-        if (c.next == 91) {
+        if (c.next == Operation::FiscalSetPrinterDatetime) {
             requestFiscalLoaded(core, Operation::FiscalSetPrinterDatetime, done());
-            EXPECT_EQ(sent.back(), 84);
+            EXPECT_EQ(sent.back(), Operation::FiscalXReport);
         }
         fiscalJobCancelled(core);
     }
@@ -83,7 +85,7 @@ TEST_F(FiscalAnswers, PrinterListThatCannotBeSearchedOffersTheSearch)
     core.fiscal.link.report = [&reports](const QString& text) { reports.push_back(text); };
     fiscalJobFromPrinterScreen(core, FiscalJobKind::XReport);
     requestFiscalPrintersLoaded(core, QJsonArray{QStringLiteral("AB12CD")});
-    EXPECT_EQ(sent, std::vector<int>{96});
+    EXPECT_EQ(sent, std::vector<Operation>{Operation::FiscalPrinters});
     EXPECT_EQ(dialogs.back(),
         QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?"));
     EXPECT_EQ(reports.size(), 1u);
@@ -116,7 +118,9 @@ TEST_F(FiscalAnswers, LoadingScreenGoingEndsOnlyAJobThatBookedNothing)
     pugi::xml_document payment;
     payment.load_string("<data><t i=\"T1\" ta=\"10\"><ls><l><d cr=\"false\"/></l></ls></t></data>");
     fiscalJobBusinessAnswer(core, Operation::CreatePayment, payment.child("data"));
-    EXPECT_EQ(sent, (std::vector<int>{96, 90, 93, 29, 80}));
+    EXPECT_EQ(sent,
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::CreatePayment, Operation::FiscalReceipt}));
     EXPECT_TRUE(fiscalJobExpects(core, Operation::FiscalReceipt));
     EXPECT_FALSE(fiscalJobExpects(core, Operation::CreatePayment));
 

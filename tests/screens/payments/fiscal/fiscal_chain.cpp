@@ -99,12 +99,12 @@ void FiscalChain::settle()
     EXPECT_FALSE(fiscalJobRunning(*core)) << "the job never ended";
 }
 
-std::vector<int> FiscalChain::sentNumbers() const
+std::vector<Operation> FiscalChain::sentOperations() const
 {
-    std::vector<int> numbers;
+    std::vector<Operation> operations;
     for (const Sent& s : sent)
-        numbers.push_back(int(s.operation));
-    return numbers;
+        operations.push_back(s.operation);
+    return operations;
 }
 
 QString orderAnswer(const QStringList& salePrintNumbers)

@@ -31,8 +31,8 @@ public:
     // The business server's answer to an operation: XML text, or none for a failed request.
     void answer(Operation operation, std::optional<QString> xml) { business[operation] = std::move(xml); }
 
-    // The operations sent, in order, by number.
-    std::vector<int> sentNumbers() const;
+    // The operations sent, in order.
+    std::vector<Operation> sentOperations() const;
 
     standin::StandinServer server;
     standin::FiscalDevice& printer() { return server.state().fiscal.printers.front(); }

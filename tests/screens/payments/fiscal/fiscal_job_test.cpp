@@ -65,7 +65,10 @@ TEST(FiscalJob, SaleReceiptForADebtIsPrintedVerifiedAndRecorded)
         chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("100", "false"));
         payDebt(chain, pay, false);
 
-        EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 80, 92}));
+        EXPECT_EQ(chain.sentOperations(),
+            (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus,
+                Operation::GetOrderByDocumentTypeAndNumber, Operation::CreatePayment, Operation::FiscalReceipt,
+                Operation::PaymentFiscalPrinted}));
         std::vector<bool> cancellable;
         for (const auto& sent : chain.sent)
             cancellable.push_back(sent.cancellable);
@@ -113,7 +116,11 @@ TEST(FiscalJob, InvoicePrintedOnTheReceiptOnlyWhenTheLookUpFindsIt)
         // A print icon looked up another invoice before; the receipt's look-up asks for the paid debt's own.
         chain.core->records.unpaidInvoiceGetInvoice = InvoiceLookup{QStringLiteral("9"), QStringLiteral("555")};
         payDebt(chain, 100, false, QStringLiteral("7"), QStringLiteral("123"));
-        EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 29, 80, 92})) << c.name;
+        EXPECT_EQ(chain.sentOperations(),
+            (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus,
+                Operation::GetOrderByDocumentTypeAndNumber, Operation::GetInvoiceByDocumentNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt, Operation::PaymentFiscalPrinted}))
+            << c.name;
         ASSERT_TRUE(chain.core->records.unpaidInvoiceGetInvoice) << c.name;
         EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentType, QStringLiteral("7")) << c.name;
         EXPECT_EQ(chain.core->records.unpaidInvoiceGetInvoice->documentNumber, QStringLiteral("123")) << c.name;
@@ -135,7 +142,12 @@ TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
     chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true"));
     payDebt(chain, -100, true);
 
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 29, 81, 92, 81, 92, 81, 92}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::CreatePayment,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted}));
     EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
     for (const QString& report : chain.reports)
         ADD_FAILURE() << report.toStdString();
@@ -159,7 +171,10 @@ TEST(FiscalJob, RefundIsSplitOverTheOrdersSaleReceiptsInCents)
     single.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
     single.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true"));
     payDebt(single, -100, true);
-    EXPECT_EQ(single.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 29, 81, 92}));
+    EXPECT_EQ(single.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::CreatePayment,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted}));
     EXPECT_EQ(paymentOf(printed(single, 0)), QStringLiteral(R"([{"amount":100,"paymentType":"cash"}])"));
 }
 
@@ -171,7 +186,11 @@ TEST(FiscalJob, PaymentWhoseDocumentTurnsOutACreditIsPrintedAsARefund)
     chain.answer(Operation::CreatePayment, transactionAnswer("-60", "true"));
     chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-60", "true"));
     payDebt(chain, -60, false);
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 29, 81, 92, 81, 92}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::CreatePayment,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted,
+            Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted}));
     EXPECT_EQ(chain.core->fiscal.fiscalPrinterRequestType, QStringLiteral("fiscal_reversal_receipt_refund"));
     EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
 }
@@ -185,7 +204,10 @@ TEST(FiscalJob, RefundWithoutSaleReceiptNamesThePlaceholderAndIsRecordedAsARever
     fiscalJobPrintTransaction(*chain.core, Kind::RefundReversal);
     chain.settle();
 
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 81, 92}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::FiscalReversalReceiptRefund,
+            Operation::PaymentFiscalPrinted}));
     EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
     EXPECT_EQ(printed(chain, 0).value("receiptNumber").toString(), QStringLiteral("0000001"));
     EXPECT_EQ(printed(chain, 0).value("receiptDateTime").toString(), QStringLiteral("2026-03-05T00:00:00"));
@@ -211,7 +233,10 @@ TEST(FiscalJob, ATransactionsReceiptLooksUpItsOwnInvoice)
     fiscalJobPrintTransaction(*chain.core, Kind::Receipt);
     chain.settle();
 
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 93, 19, 80, 92}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::GetInvoiceByDocumentNumber, Operation::FiscalReceipt,
+            Operation::PaymentFiscalPrinted}));
     ASSERT_TRUE(chain.core->records.unpaidInvoice);
     EXPECT_EQ(chain.core->records.unpaidInvoice->relatedInvoiceDate, QStringLiteral("2026-03-05"));
     ASSERT_TRUE(chain.core->records.unpaidInvoiceGetInvoice);
@@ -235,7 +260,10 @@ TEST(FiscalJob, OperatorErrorReversalBooksTheReversePaymentAndNeverAsksForTheInv
     fiscalJobPrintTransaction(*chain.core, Kind::OperatorErrorReversal);
     chain.settle();
 
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 83, 90, 93, 94, 82, 92}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+            Operation::GetOrderByDocumentTypeAndNumber, Operation::CreateReversePayment,
+            Operation::FiscalReversalReceiptOperatorError, Operation::PaymentFiscalPrinted}));
     EXPECT_TRUE(chain.dialogs.empty()) << chain.dialogs.front().text.toStdString();
     EXPECT_EQ(printed(chain, 0).value("reason").toString(), QStringLiteral("operator-error"));
     EXPECT_EQ(printed(chain, 0).value("receiptNumber").toString(), QStringLiteral("0000011"));
@@ -250,17 +278,24 @@ TEST(FiscalJob, PrinterFunctionsReportsClockAndCash)
         Kind kind;
         qint64 printerClockOffsetMs;
         double cash;
-        std::vector<int> sent;
+        std::vector<Operation> sent;
         QString text;
     };
     const Case cases[] = {
-        {"X report", Kind::XReport, 0, 200, {96, 90, 84}, QStringLiteral("Printing successful!")},
-        {"Z report, printer clock 151 s ahead", Kind::ZReport, 151000, 200, {96, 90, 91, 85},
+        {"X report", Kind::XReport, 0, 200,
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::FiscalXReport},
             QStringLiteral("Printing successful!")},
-        {"Z report, printer clock 149 s behind", Kind::ZReport, -149000, 200, {96, 90, 85},
+        {"Z report, printer clock 151 s ahead", Kind::ZReport, 151000, 200,
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::FiscalSetPrinterDatetime,
+                Operation::FiscalZReport},
             QStringLiteral("Printing successful!")},
-        {"restart", Kind::Reset, 0, 200, {96, 87}, QStringLiteral("The printer has restarted successfully!")},
-        {"current cash", Kind::CurrentCash, 0, 1234.5, {96, 83}, QStringLiteral("Current cash: 1\u00A0234.50BGN")},
+        {"Z report, printer clock 149 s behind", Kind::ZReport, -149000, 200,
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::FiscalZReport},
+            QStringLiteral("Printing successful!")},
+        {"restart", Kind::Reset, 0, 200, {Operation::FiscalPrinters, Operation::FiscalReset},
+            QStringLiteral("The printer has restarted successfully!")},
+        {"current cash", Kind::CurrentCash, 0, 1234.5, {Operation::FiscalPrinters, Operation::FiscalCurrentCash},
+            QStringLiteral("Current cash: 1\u00A0234.50BGN")},
     };
     for (const Case& c : cases) {
         FiscalChain chain;
@@ -268,7 +303,7 @@ TEST(FiscalJob, PrinterFunctionsReportsClockAndCash)
         chain.printer().cash = c.cash;
         fiscalJobFromPrinterScreen(*chain.core, c.kind);
         chain.settle();
-        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.name;
+        EXPECT_EQ(chain.sentOperations(), c.sent) << c.name;
         ASSERT_EQ(chain.dialogs.size(), 1u) << c.name;
         EXPECT_EQ(chain.dialogs.front().text, c.text) << c.name;
         EXPECT_LT(std::abs(chain.printer().clockOffsetMs), 150000) << c.name;
@@ -288,7 +323,9 @@ TEST(FiscalJob, DuplicateOnlyAfterAVerifiedPrint)
     chain.printer().duplicateAllowed = true;
     fiscalJobFromPrinterScreen(*chain.core, Kind::Duplicate);
     chain.settle();
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 86}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{
+            Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::FiscalDuplicate}));
     EXPECT_EQ(chain.dialogs.back().text, QStringLiteral("Printing successful!"));
     EXPECT_FALSE(chain.core->fiscal.fiscalPrinterDuplicatePrinted);
 }
@@ -297,12 +334,15 @@ TEST(FiscalJob, CashMustCoverTheRefund)
 {
     struct Case {
         double refund;
-        std::vector<int> sent;
+        std::vector<Operation> sent;
     };
-    for (const Case& c : {Case{-200.01, {96, 83}}, Case{-200, {96, 83, 90, 93}}}) {
+    for (const Case& c : {Case{-200.01, {Operation::FiscalPrinters, Operation::FiscalCurrentCash}},
+             Case{-200,
+                 {Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+                     Operation::GetOrderByDocumentTypeAndNumber}}}) {
         FiscalChain chain;
         payDebt(chain, c.refund, true);
-        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.refund;
+        EXPECT_EQ(chain.sentOperations(), c.sent) << c.refund;
         // Enough cash goes on to the status and the order look-up, which the server refuses here.
         ASSERT_EQ(chain.dialogs.size(), 1u) << c.refund;
         EXPECT_EQ(chain.dialogs.front().text,
@@ -328,7 +368,7 @@ TEST(FiscalJob, DebtWithUnknownCreditFlagSendsNothing)
         core.navigation.currentScreen = Screen::UnpaidInvoice;
         fiscalJobPayDebt(core);
         chain.settle();
-        EXPECT_TRUE(chain.sentNumbers().empty()) << flag;
+        EXPECT_TRUE(chain.sentOperations().empty()) << flag;
         ASSERT_EQ(chain.dialogs.size(), 1u) << flag;
         EXPECT_EQ(chain.dialogs.front().text, QStringLiteral("Printing error!")) << flag;
         EXPECT_FALSE(chain.dialogs.front().onClose) << "nothing was booked";
@@ -346,31 +386,33 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
     struct Case {
         const char* name;
         std::function<void(FiscalChain&)> breakIt;
-        std::vector<int> sent;
+        std::vector<Operation> sent;
         std::vector<QString> texts; // the loader's dialog, if any, then the job's
         bool booked;
     };
     const std::vector<Case> cases{
         {"printer list, status 500",
             [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_printers"), standin::FailMode::Http500); },
-            {96}, {noConnection}, false},
+            {Operation::FiscalPrinters}, {noConnection}, false},
         {"chosen printer gone", [](FiscalChain& c) { c.core->documents.fiscalPrinter.id = QStringLiteral("XX9"); },
-            {96},
+            {Operation::FiscalPrinters},
             {QStringLiteral("The fiscal printer of your choice is not available! Do you want to start a search?")},
             false},
         {"status refused",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NotDone; },
-            {96, 90}, {refusedByPrinter}, false},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus}, {refusedByPrinter}, false},
         {"status without messages",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::NoMessages; },
-            {96, 90}, {QStringLiteral("Printing error!")}, false},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus}, {QStringLiteral("Printing error!")}, false},
         {"status for an unknown printer, 404 with the service's JSON",
             [](FiscalChain& c) {
                 c.server.state().fiscal.faults["fiscal_printer_status"] = FiscalFault::UnknownPrinter;
             },
-            {96, 90}, {QStringLiteral("Printing error!\n\nMessages:\n- Няма принтер st000001.")}, false},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus},
+            {QStringLiteral("Printing error!\n\nMessages:\n- Няма принтер st000001.")}, false},
         {"order look-up fails",
-            [](FiscalChain& c) { c.answer(Operation::GetOrderByDocumentTypeAndNumber, std::nullopt); }, {96, 90, 93},
+            [](FiscalChain& c) { c.answer(Operation::GetOrderByDocumentTypeAndNumber, std::nullopt); },
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber},
             {serverError}, false},
         {"order's print record unreadable",
             [](FiscalChain& c) {
@@ -378,35 +420,54 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
                     QStringLiteral("<data><o><fsn/><return_fiscal_prints><order lines=\"1\"><print>{\"receipt</print>"
                                    "</order></return_fiscal_prints></o></data>"));
             },
-            {96, 90, 93}, {QStringLiteral("Printing error!")}, false},
-        {"payment fails", [](FiscalChain& c) { c.answer(Operation::CreatePayment, std::nullopt); }, {96, 90, 93, 29},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber},
+            {QStringLiteral("Printing error!")}, false},
+        {"payment fails", [](FiscalChain& c) { c.answer(Operation::CreatePayment, std::nullopt); },
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment},
             {serverError}, false},
         {"paid document's credit flag unknown",
-            [](FiscalChain& c) { c.answer(Operation::CreatePayment, transactionAnswer("100", "")); }, {96, 90, 93, 29},
+            [](FiscalChain& c) { c.answer(Operation::CreatePayment, transactionAnswer("100", "")); },
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment},
             {QStringLiteral("Printing error!\n\n") + receiptNotPrinted}, true},
         {"receipt refused",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NotDone; },
-            {96, 90, 93, 29, 80}, {refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {refusedByPrinter + QStringLiteral("\n\n") + receiptNotPrinted}, true},
         {"receipt's Ok neither true nor false",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::OkUnreadable; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt amount a cent off",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::WrongAmount; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt without fiscal memory",
             [](FiscalChain& c) { c.server.state().fiscal.faults["fiscal_receipt"] = FiscalFault::NoFiscalMemory; },
-            {96, 90, 93, 29, 80}, {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {QStringLiteral("Printing error!\n\n") + outcomeUnknown}, true},
         {"receipt answer not JSON",
             [](FiscalChain& c) { c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Garbage); },
-            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
         {"receipt answer never comes",
             [](FiscalChain& c) {
                 c.core->link.fiscalTransferTimeoutMs = 300;
                 c.server.setFailure(QStringLiteral("fiscal_receipt"), standin::FailMode::Hang);
             },
-            {96, 90, 93, 29, 80}, {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt},
+            {noConnection, noConnection + QStringLiteral("\n\n") + outcomeUnknown}, true},
         {"record fails", [](FiscalChain& c) { c.answer(Operation::PaymentFiscalPrinted, std::nullopt); },
-            {96, 90, 93, 29, 80, 92}, {serverError, printedNotRecorded}, true},
+            {Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::GetOrderByDocumentTypeAndNumber,
+                Operation::CreatePayment, Operation::FiscalReceipt, Operation::PaymentFiscalPrinted},
+            {serverError, printedNotRecorded}, true},
     };
     for (const Case& c : cases) {
         FiscalChain chain;
@@ -416,7 +477,7 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
         c.breakIt(chain);
         payDebt(chain, 100, false);
 
-        EXPECT_EQ(chain.sentNumbers(), c.sent) << c.name;
+        EXPECT_EQ(chain.sentOperations(), c.sent) << c.name;
         EXPECT_EQ(chain.core->documents.payment.createdPayment, c.booked) << c.name;
         EXPECT_EQ(chain.backs, 0) << c.name;
         std::vector<QString> texts;
@@ -467,7 +528,9 @@ TEST(FiscalJob, UniqueSaleNumberStepChecksTheClockThenCreatesTheOrder)
     chain.answer(Operation::CreateOrderWithEdit, QStringLiteral("<data><o i=\"1\"/></data>"));
     fiscalJobGenerateUsn(*chain.core);
     chain.settle();
-    EXPECT_EQ(chain.sentNumbers(), (std::vector<int>{96, 90, 24}));
+    EXPECT_EQ(chain.sentOperations(),
+        (std::vector<Operation>{
+            Operation::FiscalPrinters, Operation::FiscalPrinterStatus, Operation::CreateOrderWithEdit}));
     EXPECT_EQ(chain.core->navigation.nextScreen, Screen::OpenOrder);
     EXPECT_TRUE(chain.dialogs.empty());
 }

@@ -32,11 +32,11 @@ struct FiscalPrinterScreens : UiFixture {
         core->dataControls[Operation::FiscalServiceDetect].jsonResult
             = QJsonObject{{QStringLiteral("AB12CD"), printerEntry("AB12CD", "FMP-10BG")},
                 {QStringLiteral("ZX9"), printerEntry("ZX9", "FMP-55")}};
-        core->fiscal.link.send = [this](Operation operation, bool) { sent.push_back(int(operation)); };
+        core->fiscal.link.send = [this](Operation operation, bool) { sent.push_back(operation); };
     }
     QQuickItem* row(int index) const { return searchableListRowItem(*core, index); }
     void tapRow(QQuickItem* row) { tap(row->mapToScene(QPointF(400, row->height() / 2)).toPoint()); }
-    std::vector<int> sent;
+    std::vector<Operation> sent;
 };
 
 TEST_F(FiscalPrinterScreens, ChoosingAPrinterStoresItWithItsWidths)
@@ -66,13 +66,13 @@ TEST_F(FiscalPrinterScreens, PrinterFunctionsStartTheirJobsAndReportsAskFirst)
     EXPECT_TRUE(sent.empty());
     settle();
     tap(dialogButton("warningScreen", "ok"));
-    EXPECT_EQ(sent, std::vector<int>{96});
+    EXPECT_EQ(sent, std::vector<Operation>{Operation::FiscalPrinters});
     EXPECT_EQ(core->fiscal.fiscalPrinterRequestType, QStringLiteral("fiscal_x_report"));
     fiscalJobCancelled(*core);
     settle();
 
     tapRow(row(4)); // restart, at once
-    EXPECT_EQ(sent, (std::vector<int>{96, 96}));
+    EXPECT_EQ(sent, (std::vector<Operation>{Operation::FiscalPrinters, Operation::FiscalPrinters}));
     EXPECT_EQ(core->fiscal.fiscalPrinterRequestType, QStringLiteral("fiscal_reset"));
 }
 
