@@ -137,7 +137,7 @@ TEST_F(FiscalAnswers, TheLoadingScreenCancelledEndsTheWiredJob)
 {
     // The wiring hangs the job's end on the loading screen's own cancel; the test's link stands in again after it.
     fiscalJobWire(core);
-    core.fiscal.link.send = [this](Operation operation, bool) { sent.push_back(int(operation)); };
+    core.fiscal.link.send = [this](Operation operation, bool) { sent.push_back(operation); };
     untilStatus();
     ASSERT_TRUE(fiscalJobRunning(core));
     ASSERT_TRUE(core.uiHooks.cancelPendingOperation);
