@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "platform/clock.h"
+#include "translations/translations.h"
 
 QDateTime currentDateTime(const Core& core)
 {
@@ -59,4 +60,12 @@ void mapOpen(Core& core, const QString& mapSearchAddress, const QString& query)
     log(core, "Map: open");
     if (core.hooks.openInBrowser)
         core.hooks.openInBrowser(mapSearchUrl(mapSearchAddress, query));
+}
+
+QString dayMonthYearText(const QDate& date, int language, bool twoDigitDay)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), twoDigitDay ? 2 : 1, 10, QLatin1Char('0'))
+        .arg(Translations::read(date.month() - 1, language))
+        .arg(date.year());
 }

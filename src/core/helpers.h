@@ -12,6 +12,9 @@ struct Core;
 QDateTime currentDateTime(const Core& core);
 QDate currentDate(const Core& core);
 
+// "5 Jan 2025": the day (two digits with `twoDigitDay`), the month's abbreviation in the language, the year.
+QString dayMonthYearText(const QDate& date, int language, bool twoDigitDay = false);
+
 // "-" for a discount (above 0), "+" for an overcharge (below 0), nothing for 0.
 QString descountOrOverchargeSymbol(Core& core, double percentage);
 

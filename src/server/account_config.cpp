@@ -14,12 +14,6 @@
 
 namespace {
 
-void showMessage(Core& core, Message message)
-{
-    if (core.hooks.showError)
-        core.hooks.showError(message, {});
-}
-
 void accountConfigLoadingError(Core& core, const HttpResponse& response)
 {
     errorReportingAddToConsole(core, QStringLiteral("Account config: loading error"));

@@ -30,12 +30,6 @@ Operation currentOperation(const Core& core)
     return core.link.currentDataControl;
 }
 
-void showMessage(Core& core, Message message)
-{
-    if (core.hooks.showError)
-        core.hooks.showError(message, {});
-}
-
 void dataControlHttpStatus(Core& core, const QHash<QByteArray, QByteArray>& headers)
 {
     const auto found = headers.constFind(sessionHeader);
@@ -163,6 +157,13 @@ void dataControlSend(Core& core, Operation operation, bool cancellable)
 {
     dataControlSetRequest(core, operation);
     dataControlShowLoading(core, cancellable);
+}
+
+void dataControlSendForward(Core& core, Operation operation, Screen next, bool cancellable)
+{
+    core.navigation.nextScreen = next;
+    core.navigation.changeScreenType = ChangeType::Forward;
+    dataControlSend(core, operation, cancellable);
 }
 
 void dataControlLoading(Core& core)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/tables/operations.h"
+#include "core/tables/screens.h"
 
 #include <QString>
 
@@ -12,6 +13,8 @@ struct Core;
 void dataControlShowLoading(Core& core, bool cancellable = true);
 // Builds the operation's request and shows the loading screen: what every feature calls to send one.
 void dataControlSend(Core& core, Operation operation, bool cancellable = true);
+// Sends it with the screen its answer slides forward to.
+void dataControlSendForward(Core& core, Operation operation, Screen next, bool cancellable = true);
 // Sends the current operation to its server.
 void dataControlLoading(Core& core);
 // The request address for a server type ("/1003026/request.php", "/request.ashx", or the fiscal path).

@@ -8,6 +8,7 @@
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
+#include "server/server_errors.h"
 
 namespace {
 
@@ -42,12 +43,6 @@ std::optional<Screen> popHistory(Core& core)
     const Screen top = history.back();
     history.pop_back();
     return top;
-}
-
-void showMessage(Core& core, Message message, std::function<void()> onButton = {})
-{
-    if (core.hooks.showError)
-        core.hooks.showError(message, std::move(onButton));
 }
 
 void goBack(Core& core)

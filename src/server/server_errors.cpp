@@ -22,12 +22,6 @@ constexpr int aspTransferClientWithSameUic = 139;
 constexpr int phpNewVersion = 1;
 constexpr int phpGpsAddressNotFound = 167;
 
-void showMessage(Core& core, Message message)
-{
-    if (core.hooks.showError)
-        core.hooks.showError(message, {});
-}
-
 void showGeneric(Core& core, const QString& info)
 {
     if (core.hooks.showErrorText)
@@ -43,6 +37,12 @@ void askQuestion(Core& core, const MessageText& text, std::function<void()> onYe
 }
 
 } // namespace
+
+void showMessage(Core& core, Message message, std::function<void()> onButton)
+{
+    if (core.hooks.showError)
+        core.hooks.showError(message, std::move(onButton));
+}
 
 void marketGotoApplication(Core& core)
 {

@@ -16,8 +16,6 @@
 void serverLinkWire(Core& core)
 {
     core.hooks.addToConsole = [&core](const QString& line) { errorReportingAddToConsole(core, line); };
-    core.hooks.operationStart = [&core] { accountConfigCheck(core); };
-    core.hooks.operationCancel = [&core] { dataControlOperationCancelled(core); };
     core.hooks.screenChangeStarted = [&core] { serverLinkScreenChanging(core); };
     core.hooks.screenChangeEnded = [&core] { serverLinkScreenChanged(core); };
     core.hooks.overlayHidden = [&core] { serverLinkOverlayHidden(core); };
@@ -37,6 +35,8 @@ void serverLinkWire(Core& core)
     UiHooks& ui = core.uiHooks;
     ui.accountConfigCheck = [&core] { accountConfigCheck(core); };
     ui.cancelPendingOperation = [&core] { dataControlOperationCancelled(core); };
+    ui.operationSend = [&core](Operation operation) { dataControlSend(core, operation); };
+    ui.operationRefresh = [&core](Operation operation) { dataControlRefresh(core, operation); };
     ui.leavingLogin = core.hooks.loginScreenLeft;
     ui.changeScreenCompleteChecks = [&core] { serverLinkScreenChecks(core); };
     ui.showPendingNotifications = [&core] { checkingNotificationsShowWariningScreen(core); };

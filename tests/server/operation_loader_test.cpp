@@ -234,7 +234,7 @@ TEST_F(OperationLoader, CancellingWhileTheConfigurationIsPendingEndsTheRoad)
     signIn();
     m_servers->config = [this](const ReceivedRequest&) { return ScriptedReply::xml(configAnswer()); };
     dataControlSetRequest(*m_core, Operation::GetAllProducts);
-    m_core->hooks.operationStart();
+    m_core->uiHooks.accountConfigCheck();
     m_core->hooks.hideLoading();
     settle();
     EXPECT_EQ(m_servers->count("business"), 0);

@@ -118,26 +118,26 @@ void ServerTest::restart()
     serverLinkWire(core);
     Hooks& hooks = core.hooks;
     // The loading screen appears at once here; removing it ends the operation as the real one does.
-    hooks.showLoading = [&core](bool) { core.hooks.operationStart(); };
+    hooks.showLoading = [&core](bool) { core.uiHooks.accountConfigCheck(); };
     hooks.hideLoading = [this, &core] {
         ++m_shown.loadingHidden;
-        core.hooks.operationCancel();
+        core.uiHooks.cancelPendingOperation();
     };
     hooks.showError = [this, &core](Message row, std::function<void()>) {
         m_shown.errors.push_back(static_cast<int>(row));
-        core.hooks.operationCancel();
+        core.uiHooks.cancelPendingOperation();
     };
     hooks.showErrorText
         = [this, &core](const Markup&, const Markup& text, std::optional<Label>, std::function<void()>) {
               m_shown.errorTexts.push_back(text.plainText());
-              core.hooks.operationCancel();
+              core.uiHooks.cancelPendingOperation();
           };
     hooks.showWarning = [this, &core](const Markup& title, const Markup&, Label, Label, std::function<void()> cancel,
                             std::function<void()> confirm) {
         m_shown.warnings.push_back(title.plainText());
         m_shown.warningCancel = std::move(cancel);
         m_shown.warningConfirm = std::move(confirm);
-        core.hooks.operationCancel();
+        core.uiHooks.cancelPendingOperation();
     };
     hooks.showAlert = [this](const Markup& text, std::function<void()>) { m_shown.alerts.push_back(text.plainText()); };
     hooks.showToast = [this](const Markup& text) { m_shown.toasts.push_back(text.plainText()); };

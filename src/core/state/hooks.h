@@ -18,17 +18,14 @@ struct Hooks {
     std::function<void(const QUrl& address)> openInBrowser;
 
     // The loading screen of the screen framework. showLoading fades it in (or keeps the one that stands) and, once
-    // it has fully appeared, calls operationStart; its Cancel button is shown only when cancellable. hideLoading
-    // removes it, which calls operationCancel. loadingShown tells whether one stands.
+    // it has fully appeared, starts the operation (UiHooks::accountConfigCheck); its Cancel button is shown only
+    // when cancellable. hideLoading removes it, which cancels what the operation has pending
+    // (UiHooks::cancelPendingOperation). loadingShown tells whether one stands.
     std::function<void(bool cancellable)> showLoading;
     std::function<void()> hideLoading;
     std::function<bool()> loadingShown;
 
-    // Filled by the server link, called by the loading screen: operationStart sends the account configuration
-    // request of the operation that was built last; operationCancel closes its loaders and cache statement.
-    std::function<void()> operationStart;
-    std::function<void()> operationCancel;
-    // Also filled by the server link, called by the screen framework and the core: a screen change starts and
+    // Filled by the server link, called by the screen framework and the core: a screen change starts and
     // ends (the new screen slid in), the dimming overlay has fully faded out, the application goes to the
     // background, and the user has logged out.
     std::function<void()> screenChangeStarted;

@@ -2,6 +2,7 @@
 // Each may be left empty: the framework then skips that step.
 #pragma once
 
+#include "core/tables/operations.h"
 #include "core/tables/screens.h"
 
 #include <functional>
@@ -13,6 +14,10 @@ struct UiHooks {
     // Removing the loading screen cancels whatever the running operation still has pending: the server request,
     // the account configuration request, the cache statement and the position watch.
     std::function<void()> cancelPendingOperation;
+    // Sends an operation behind the cancellable loading screen, and sends it again for fresh data (the lists'
+    // refresh icon).
+    std::function<void(Operation operation)> operationSend;
+    std::function<void(Operation operation)> operationRefresh;
 
     // A button leads to a screen: may send an operation first (pricing the open document's lines) and return
     // true, in which case that answer changes the screen.

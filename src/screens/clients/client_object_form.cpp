@@ -110,9 +110,7 @@ bool isBranchCode(VatField field)
 void branchCodeValuesLoad(Core& core)
 {
     core.clientAdmin.currentCustomProperty = CustomProperty::BranchCode;
-    core.navigation.nextScreen = Screen::CustomPropertyValues;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetCustomPropertyValues, true);
+    dataControlSendForward(core, Operation::GetCustomPropertyValues, Screen::CustomPropertyValues);
 }
 
 void fieldRowBuild(Core& core, QQuickItem* list, VatParameter& row)

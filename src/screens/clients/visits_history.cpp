@@ -2,11 +2,11 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "screens/reports/period_report_screens.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "ui/console.h"
 #include "ui/kinds/caption_card_screen.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
 

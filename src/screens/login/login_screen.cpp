@@ -294,9 +294,7 @@ void loginScreenLoginButtonMouseUp(Core& core, LoginStart start)
     core.login.rememberMe = box && stateBoxSelected(box);
 
     sharedObjectGetCache(core);
-    core.navigation.changeScreenType = ChangeType::Forward;
-    core.navigation.nextScreen = Screen::Menu;
-    dataControlSend(core, Operation::Login);
+    dataControlSendForward(core, Operation::Login, Screen::Menu);
 }
 
 void loginScreenDemoFailed(Core& core)

@@ -155,7 +155,5 @@ void printersScreenRemove(Core& core)
 void printersScreenGetFiscalPrinters(Core& core)
 {
     consoleLine(core, QStringLiteral("Printers screen: get fiscal printers"));
-    core.navigation.changeScreenType = ChangeType::Forward;
-    core.navigation.nextScreen = Screen::FiscalPrinters;
-    dataControlSend(core, Operation::FiscalServiceDetect);
+    dataControlSendForward(core, Operation::FiscalServiceDetect, Screen::FiscalPrinters);
 }

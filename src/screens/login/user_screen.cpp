@@ -56,8 +56,7 @@ RowDescription storeRow(Core& core)
     const QString store = core.user.store.value_or(QString());
     const QString storeText = store.isEmpty() ? labelOf(core, Label::NotSelectedMasculine) : storeName(core, store);
     const QString location = core.user.storageLocation;
-    const QString locationText = location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                                                    : storageLocationName(core, store, location);
+    const QString locationText = storageLocationOrNone(core, store, location);
     return headerRow(core,
         {Label::Warehouse, storeText + QStringLiteral(" | ") + locationText, profileRowAction(core, Screen::Store),
             std::nullopt, QStringLiteral("store"), true,

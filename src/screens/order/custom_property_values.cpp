@@ -57,9 +57,7 @@ void customPropertyValuesScreenLoadValues(Core& core, CustomProperty property)
 {
     consoleLine(core, QStringLiteral("Custom property values screen: load values"));
     core.clientAdmin.currentCustomProperty = property;
-    core.navigation.nextScreen = Screen::CustomPropertyValues;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetCustomPropertyValues, true);
+    dataControlSendForward(core, Operation::GetCustomPropertyValues, Screen::CustomPropertyValues);
 }
 
 void customPropertyValuesScreenBuild(Core& core)

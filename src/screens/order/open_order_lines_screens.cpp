@@ -2,17 +2,13 @@
 
 #include "core/core.h"
 #include "documents/order_line.h"
-#include "platform/clock.h"
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_rows.h"
 #include "server/account_config.h"
 #include "ui/action_bar.h"
-#include "ui/console.h"
-#include "ui/lists/scrolling.h"
+#include "ui/kinds/delayed_list_screen.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
-#include "ui/navigation.h"
-#include "ui/screen_build.h"
 #include "ui/theme.h"
 
 #include <memory>
@@ -20,20 +16,12 @@
 
 namespace {
 
-constexpr qint64 listDelayMs = 800;
-constexpr qint64 searchDelayMs = 700;
-
 enum class Lines { Products, Packages };
 
 QString area(Lines lines)
 {
     return lines == Lines::Products ? QStringLiteral("Open order products screen")
                                     : QStringLiteral("Open order promo packages screen");
-}
-
-void log(Core& core, Lines lines, const char* step)
-{
-    consoleLine(core, area(lines) + QStringLiteral(": ") + QLatin1String(step));
 }
 
 RowType rowType(const Core& core, Lines lines)
@@ -81,57 +69,15 @@ ListDescription description(Core& core, Lines lines)
         .area = area(lines)};
 }
 
-// The search runs in two steps: the waiting note over the hidden list, then the rows filtered 0.7 s later.
-void searchPart2(Core& core, Lines lines)
-{
-    log(core, lines, "search function part 2");
-    searchableListSearch(core);
-    pleaseWaitRemove(core);
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(true);
-}
-
-void searchPart1(Core& core, Lines lines)
-{
-    log(core, lines, "search function part 1");
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(false);
-    if (core.navigation.currentScreenSubContainer)
-        pleaseWaitShow(core, core.navigation.currentScreenSubContainer);
-    // A second search within the wait replaces the first.
-    core.lists.searchDelayed = std::make_shared<TimerHandle>(
-        core.platform.clock->after(searchDelayMs, [&core, lines] { searchPart2(core, lines); }));
-}
-
-void listBuild(Core& core, Lines lines)
-{
-    log(core, lines, "list build");
-    searchableListBuild(core, description(core, lines));
-    core.lists.searchFunction = [&core, lines] { searchPart1(core, lines); };
-    pleaseWaitRemove(core);
-    if (QQuickItem* list = core.navigation.currentScrollContainer) {
-        list->setX((1080 - list->width()) / 2);
-        list->setVisible(true);
-    }
-}
-
 void screenBuild(Core& core, Lines lines)
 {
-    log(core, lines, "build");
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content,
-        Markup::plain(labelOf(core, lines == Lines::Products ? Label::Products : Label::PromoPackages)),
-        {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}});
-    screenListContainer(core, content)->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    delayedCall(core, listDelayMs, [&core, lines] { listBuild(core, lines); });
-}
-
-void screenRemove(Core& core, Lines lines)
-{
-    log(core, lines, "remove");
-    screenRemoveOld(core);
+    delayedListScreenBuild(core,
+        {
+            .title = Markup::plain(labelOf(core, lines == Lines::Products ? Label::Products : Label::PromoPackages)),
+            .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}},
+            .list = description(core, lines),
+            .rowsBuildSteps = {QStringLiteral("list build")},
+        });
 }
 
 } // namespace
@@ -143,7 +89,7 @@ void openOrderProductsScreenBuild(Core& core)
 
 void openOrderProductsScreenRemove(Core& core)
 {
-    screenRemove(core, Lines::Products);
+    delayedListScreenRemove(core, area(Lines::Products));
 }
 
 void openOrderPromoPackagesScreenBuild(Core& core)
@@ -153,5 +99,5 @@ void openOrderPromoPackagesScreenBuild(Core& core)
 
 void openOrderPromoPackagesScreenRemove(Core& core)
 {
-    screenRemove(core, Lines::Packages);
+    delayedListScreenRemove(core, area(Lines::Packages));
 }

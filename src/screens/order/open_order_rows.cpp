@@ -71,10 +71,8 @@ QString openOrderProductLineText(Core& core, pugi::xml_node line)
     const QString store = lineText(line, "s");
     const QString location = lineText(line, "sl");
     return (codeAndLot(core, line) + u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
-        + storeName(core, store) + QStringLiteral(" | ")
-        + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                              : storageLocationName(core, store, location))
-        + u'\n' + figures(core, line))
+        + storeName(core, store) + QStringLiteral(" | ") + storageLocationOrNone(core, store, location) + u'\n'
+        + figures(core, line))
         .toLower();
 }
 

@@ -20,7 +20,6 @@
 #include "server/account_config.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
-#include "translations/translations.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
 #include "ui/lists/header_rows.h"
@@ -58,9 +57,7 @@ constexpr const char* defaultDeliveryMethod = "15536334-cc1c-41a2-a073-1961f90e2
 // "5 jan 2025": the day without a leading zero, the month's abbreviation in the current language, the year.
 QString shownDate(const Core& core, const QDate& date)
 {
-    return (QString::number(date.day()) + u' ' + Translations::read(date.month() - 1, core.user.language) + u' '
-        + QString::number(date.year()))
-        .toLower();
+    return dayMonthYearText(date, core.user.language).toLower();
 }
 
 QString daysFromToday(const Core& core, const QString& days)
@@ -348,9 +345,7 @@ void openOrderScreenListBuild(Core& core)
     const QString location = core.user.storageLocation;
     headerRowBuild(core, list,
         {Label::Warehouse,
-            storeName(core, store) + QStringLiteral(" | ")
-                + (location.isEmpty() ? labelOf(core, Label::WithoutStorageLocation)
-                                      : storageLocationName(core, store, location)),
+            storeName(core, store) + QStringLiteral(" | ") + storageLocationOrNone(core, store, location),
             screenAction(core, Screen::Store), std::nullopt, QStringLiteral("store"), true,
             labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation)});
     headerRowBuild(core, list,
@@ -503,9 +498,7 @@ void openOrderScreenGetUnpaidInvoicesByClient(Core& core)
     consoleLine(core, QStringLiteral("Open order screen: get unpaid invoices by client"));
     core.records.unpaidInvoicesClient = core.documents.basket.client;
     core.records.unpaidInvoicesClientObject = core.documents.basket.clientObject;
-    core.navigation.nextScreen = Screen::UnpaidInvoicesByClient;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetUnpaidInvoicesByClient, true);
+    dataControlSendForward(core, Operation::GetUnpaidInvoicesByClient, Screen::UnpaidInvoicesByClient);
 }
 
 void openOrderScreenSetUsn(Core& core, bool checked)

@@ -266,9 +266,7 @@ void openOrderScreenGotoOrder(Core& core)
     // The provision belongs to sales orders; an offer opens at once, without asking for one.
     if (openOrderIsBasket(core) && switchOn(core, Switch::Provisions)) {
         core.editing.orderCalculateProfitType = QStringLiteral("closed_order");
-        core.navigation.nextScreen = Screen::ClosedOrder;
-        core.navigation.changeScreenType = ChangeType::Forward;
-        dataControlSend(core, Operation::CalculateOrderProfit, true);
+        dataControlSendForward(core, Operation::CalculateOrderProfit, Screen::ClosedOrder);
         return;
     }
     changeScreenTo(core, Screen::ClosedOrder, ChangeType::Forward);

@@ -86,9 +86,7 @@ QString choiceText(const Core& core, const QString& value, const QString& name)
 void debtsRequestStart(Core& core, Operation operation)
 {
     core.records.unpaidInvoicesSourceControl = operation;
-    core.navigation.nextScreen = Screen::UnpaidInvoicesByClient;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, operation, !core.documents.payment.createdPayment);
+    dataControlSendForward(core, operation, Screen::UnpaidInvoicesByClient, !core.documents.payment.createdPayment);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
-#include "ui/kinds/period_list_screen.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
@@ -48,7 +48,6 @@ ListDescription describe(Core& core)
     ListDescription list;
     list.type = RowType::LabelSubLabel;
     list.count = static_cast<int>(transactions->size());
-    list.area = QStringLiteral("Payments screen");
     list.row = [&core, transactions](int index) {
         const pugi::xml_node t = transactions->at(static_cast<std::size_t>(index));
         RowDescription row;
@@ -66,18 +65,14 @@ ListDescription describe(Core& core)
     return list;
 }
 
-// The period screen of the report: its "set" sends the report again, whose answer goes back to the list.
-PeriodFilterScreen paymentsFilter(Core& core)
-{
-    return {
-        .area = QStringLiteral("Payments screen filters"),
-        .title
-        = Markup::plain(labelOf(core, Label::PaymentAccount) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
-        .report = PeriodReport::Payments,
-        .send = [&core] { dataControlSend(core, Operation::GetPaymentsByPeriod, true); },
-        .limit = {},
-    };
-}
+// The report's list and its period screen, whose "set" sends the report again; the answer goes back to the list.
+const PeriodReportScreens paymentsReport{
+    .area = QStringLiteral("Payments screen"),
+    .title = Label::PaymentAccount,
+    .operation = Operation::GetPaymentsByPeriod,
+    .filters = Screen::PaymentsFilters,
+    .report = PeriodReport::Payments,
+};
 
 } // namespace
 
@@ -100,37 +95,25 @@ QString paymentsSearchText(const pugi::xml_node& transaction)
 
 void paymentsScreenBuild(Core& core)
 {
-    periodListScreenBuild(core,
-        {
-            .title = Markup::plain(labelOf(core, Label::PaymentAccount)),
-            .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
-                IconEntry{QStringLiteral("info"), [&core] { reportsScreenGetPayments(core, Screen::Total); }},
-                IconEntry{QStringLiteral("filter"),
-                    changeScreenAction(core, {.nextScreen = Screen::PaymentsFilters, .type = ChangeType::Forward})},
-                IconEntry{
-                    QStringLiteral("refresh"), [&core] { dataControlRefresh(core, Operation::GetPaymentsByPeriod); }}},
-            .list = describe(core),
-        });
+    PeriodReportScreens screens = paymentsReport;
+    // The totals are asked of the server before they are shown.
+    screens.onTotals = [&core] { reportsScreenGetPayments(core, Screen::Total); };
+    periodReportListBuild(core, screens, describe(core));
 }
 
 void paymentsScreenRemove(Core& core)
 {
-    periodListScreenRemove(core, QStringLiteral("Payments screen"));
+    periodReportListRemove(core, paymentsReport);
 }
 
 void paymentsScreenFiltersBuild(Core& core)
 {
-    periodFilterScreenBuild(core, paymentsFilter(core));
-}
-
-void paymentsScreenFiltersSet(Core& core, const QDateTime& from, const QDateTime& to)
-{
-    periodFilterScreenSet(core, paymentsFilter(core), from, to);
+    periodReportFiltersBuild(core, paymentsReport);
 }
 
 void paymentsScreenFiltersRemove(Core& core)
 {
-    periodFilterScreenRemove(core, QStringLiteral("Payments screen filters"));
+    periodReportFiltersRemove(core, paymentsReport);
 }
 
 void requestGetPaymentsByPeriodLoaded(Core& core)

@@ -16,7 +16,6 @@ void paymentsScreenRemove(Core& core);
 // The period screen (Screen::PaymentsFilters): two dates; "set" refuses a from-date after the to-date, else sends the
 // report again.
 void paymentsScreenFiltersBuild(Core& core);
-void paymentsScreenFiltersSet(Core& core, const QDateTime& from, const QDateTime& to);
 void paymentsScreenFiltersRemove(Core& core);
 // A transaction's row sub-label: its day, income in blue or anything else as expense in red, and the party paid
 // by or to (an object with its client's name, else a client), all lower-cased.

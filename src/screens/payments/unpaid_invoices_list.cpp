@@ -7,17 +7,14 @@
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
-#include "ui/lists/scrolling.h"
+#include "ui/kinds/delayed_list_screen.h"
 #include "ui/lists/search_bar.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
-#include "ui/screen_build.h"
 #include "ui/theme.h"
 
 namespace {
 
-constexpr qint64 rowsDelayMs = 800;
-constexpr qint64 searchDelayMs = 700;
 const QString overdueColour = QStringLiteral("#ff0000");
 const QString dueColour = QStringLiteral("#33b5e5");
 
@@ -75,15 +72,6 @@ ListDescription describe(Core& core)
     return list;
 }
 
-void rowsBuild(Core& core)
-{
-    pleaseWaitRemove(core);
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(true);
-    searchableListBuild(core, describe(core));
-    core.lists.searchFunction = [&core] { unpaidInvoicesByClientSearchFunctionPart1(core); };
-}
-
 } // namespace
 
 std::vector<DebtRecord> unpaidInvoicesListed(const Core& core)
@@ -136,48 +124,23 @@ QString unpaidInvoiceSearchText(const DebtRecord& debt)
 
 void unpaidInvoicesByClientScreenBuild(Core& core)
 {
-    consoleLine(core, QStringLiteral("Unpaid invoices by client screen: build"));
     listKindFromPreviousScreen(core);
     const Operation source = core.records.unpaidInvoicesSourceControl;
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content,
-        Markup::plain(labelOf(core, clientsKind(core) ? Label::ObligationsOfClients : Label::ObligationsOfObject)),
-        {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
-            IconEntry{QStringLiteral("info"),
-                changeScreenAction(core, {.nextScreen = Screen::Total, .type = ChangeType::Forward})},
-            IconEntry{QStringLiteral("refresh"), [&core, source] { dataControlRefresh(core, source); }}});
-    QQuickItem* list = screenListContainer(core, content);
-    list->setVisible(false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    delayedCall(core, rowsDelayMs, [&core] { rowsBuild(core); });
+    delayedListScreenBuild(core,
+        {
+            .title = Markup::plain(
+                labelOf(core, clientsKind(core) ? Label::ObligationsOfClients : Label::ObligationsOfObject)),
+            .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }},
+                IconEntry{QStringLiteral("info"),
+                    changeScreenAction(core, {.nextScreen = Screen::Total, .type = ChangeType::Forward})},
+                IconEntry{QStringLiteral("refresh"), [&core, source] { dataControlRefresh(core, source); }}},
+            .list = describe(core),
+        });
 }
 
 void unpaidInvoicesByClientScreenRemove(Core& core)
 {
-    consoleLine(core, QStringLiteral("Unpaid invoices by client screen: remove"));
-    screenRemoveOld(core);
-}
-
-void unpaidInvoicesByClientSearchFunctionPart1(Core& core)
-{
-    consoleLine(core, QStringLiteral("Unpaid invoices by client screen: search function part 1"));
-    if (QQuickItem* content = core.navigation.currentScreenSubContainer)
-        pleaseWaitShow(core, content);
-    // The scrolling stops under the note, but the scroll area stays where it is.
-    scrollRemove(core, false);
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(false);
-    delayedCall(core, searchDelayMs, [&core] { unpaidInvoicesByClientSearchFunctionPart2(core); });
-}
-
-void unpaidInvoicesByClientSearchFunctionPart2(Core& core)
-{
-    consoleLine(core, QStringLiteral("Unpaid invoices by client screen: search function part 2"));
-    pleaseWaitRemove(core);
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(true);
-    searchableListSearch(core);
+    delayedListScreenRemove(core, QStringLiteral("Unpaid invoices by client screen"));
 }
 
 void unpaidInvoicesGetInvoice(Core& core, const QString& documentType, const QString& documentNumber)

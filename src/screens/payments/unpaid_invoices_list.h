@@ -9,9 +9,6 @@ struct Core;
 
 void unpaidInvoicesByClientScreenBuild(Core& core);
 void unpaidInvoicesByClientScreenRemove(Core& core);
-// The search's two steps: the list hides behind the waiting note, and 0.7 s later it is filtered and shown.
-void unpaidInvoicesByClientSearchFunctionPart1(Core& core);
-void unpaidInvoicesByClientSearchFunctionPart2(Core& core);
 
 // The debts the list shows: the stored ones less, for the talmuth account, those with nothing left to pay.
 std::vector<DebtRecord> unpaidInvoicesListed(const Core& core);

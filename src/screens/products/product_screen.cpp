@@ -11,6 +11,7 @@
 #include "documents/product_line.h"
 #include "documents/quantity_entry.h"
 #include "platform/display.h"
+#include "screens/login/login_data_choices.h"
 #include "screens/products/product_rows.h"
 #include "screens/products/product_screen_state.h"
 #include "screens/products/quantity_input.h"
@@ -52,11 +53,6 @@ pugi::xml_node details(const Core& core)
     return core.dataControls[Operation::GetProductDetails].result.child("data");
 }
 
-pugi::xml_node loginData(const Core& core)
-{
-    return core.dataControls[Operation::Login].result.child("data");
-}
-
 PricingSwitches pricingSwitches(const Core& core)
 {
     return {switchOn(core, Switch::DiscountGroupLimit), switchOn(core, Switch::StandardPriceAboveListKept)};
@@ -70,23 +66,6 @@ QString number(double value)
 QString money(const Core& core, double value)
 {
     return currencyFormatter.format(value) + QLatin1Char(' ') + labelOf(core, Label::CurrencyBgn);
-}
-
-QString storeName(const Core& core, const QString& store)
-{
-    const QByteArray id = store.toUtf8();
-    return QString::fromUtf8(
-        loginData(core).child("ss").find_child_by_attribute("s", "i", id.constData()).child_value());
-}
-
-QString storageLocationName(const Core& core, const QString& store, const QString& location)
-{
-    if (location.isEmpty())
-        return labelOf(core, Label::WithoutStorageLocation);
-    const QByteArray storeId = store.toUtf8();
-    const QByteArray id = location.toUtf8();
-    const pugi::xml_node inStore = loginData(core).child("ss").find_child_by_attribute("s", "i", storeId.constData());
-    return QString::fromUtf8(inStore.find_child_by_attribute("sb", "i", id.constData()).child_value());
 }
 
 QString lotModeName(const Core& core, const LotMethodRow& row)
@@ -160,7 +139,7 @@ Markup detailsText(Core& core)
     addIfAny(Label::DeliveryFromGermany, "asx");
     add(Label::Warehouse, storeName(core, editing.basketProductStore));
     add(Label::StorageLocation,
-        storageLocationName(core, editing.basketProductStore, editing.basketProductStorageLocation));
+        storageLocationOrNone(core, editing.basketProductStore, editing.basketProductStorageLocation));
     const auto [lot, free] = lotAndFree(core);
     add(Label::Lot, lot);
     add(Label::FreeStock, free);
@@ -306,7 +285,7 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
         RowDescription row = optionRow(
             core, Label::Warehouse,
             storeName(core, store) + QStringLiteral(" | ")
-                + storageLocationName(core, store, core.editing.basketProductStorageLocation),
+                + storageLocationOrNone(core, store, core.editing.basketProductStorageLocation),
             [corePtr] { goForward(*corePtr, Screen::Store); }, true);
         row.label = Markup::plain(
             labelOf(core, Label::Warehouse) + QStringLiteral(" | ") + labelOf(core, Label::StorageLocation));

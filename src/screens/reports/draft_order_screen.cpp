@@ -1,6 +1,7 @@
 #include "screens/reports/draft_order_screen.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/tables/reference_tables.h"
 #include "documents/order_amounts.h"
 #include "documents/order_line.h"
@@ -16,7 +17,6 @@
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
-#include "translations/translations.h"
 #include "ui/action_bar.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
@@ -42,23 +42,10 @@ QString recordName(const Core& core, LoginList list, const QString& id)
     return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
 }
 
-QDate today(const Core& core)
-{
-    return (core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime()).date();
-}
-
-QString shortDate(const QDate& date, int language, bool twoDigitDay)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day(), twoDigitDay ? 2 : 1, 10, QLatin1Char('0'))
-        .arg(Translations::read(date.month() - 1, language))
-        .arg(date.year());
-}
-
 // Today and the given number of days on; a draft keeps its dates as offsets, so the view counts from now.
 QString daysOnDate(const Core& core, const QString& days)
 {
-    return shortDate(today(core).addDays(days.toInt()), core.user.language, false);
+    return dayMonthYearText(currentDate(core).addDays(days.toInt()), core.user.language);
 }
 
 pugi::xml_node editedOrder(pugi::xml_node kept)
@@ -168,7 +155,7 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
     savedCardRow(core, card, Label::EndDateForPayment,
         object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_end_date_for_payment")));
     const std::optional<QDate> custom = parseWireDate(recordChildText(kept, "basket_date_custom"));
-    savedCardRow(core, card, Label::ClientOrderDate, custom ? shortDate(*custom, language, true) : QString());
+    savedCardRow(core, card, Label::ClientOrderDate, custom ? dayMonthYearText(*custom, language, true) : QString());
     savedCardRow(core, card, Label::ClientOrderNumber, recordChildText(kept, "basket_number_of_custom"));
     savedCardRow(core, card, Label::Note, recordChildText(kept, "basket_note"));
     savedCardTotals(core, card, totals);

@@ -3,8 +3,8 @@
 #include "core/core.h"
 #include "core/texts/labels.h"
 #include "documents/record_fields.h"
-#include "screens/reports/period_report_screens.h"
 #include "server/operation_loader.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 

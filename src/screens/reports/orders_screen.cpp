@@ -1,17 +1,17 @@
 #include "screens/reports/orders_screen.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
 #include "documents/record_fields.h"
-#include "screens/reports/period_report_screens.h"
 #include "screens/reports/saved_document_card.h"
 #include "server/account_config.h"
 #include "server/operation_loader.h"
-#include "translations/translations.h"
 #include "ui/console.h"
 #include "ui/dialogs.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
@@ -117,10 +117,7 @@ QString ordersRowDate(const QString& wireDate, int language)
     const std::optional<QDate> date = parseWireDate(QStringView(wireDate).left(10));
     if (!date)
         return {};
-    return QStringLiteral("%1 %2 %3")
-        .arg(date->day(), 2, 10, QLatin1Char('0'))
-        .arg(Translations::read(date->month() - 1, language))
-        .arg(date->year());
+    return dayMonthYearText(*date, language, true);
 }
 
 bool ordersPeriodAllowed(const QDateTime& from, const QDateTime& to, const QDateTime& now)

@@ -105,7 +105,5 @@ void savedDocumentScreenBuild(Core& core, Label title, const std::vector<std::op
 
 void savedDocumentOpen(Core& core, Screen view, Operation fetch)
 {
-    core.navigation.nextScreen = view;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, fetch);
+    dataControlSendForward(core, fetch, view);
 }

@@ -1,6 +1,7 @@
 #include "screens/warehouse/open_transfer.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/tables/reference_tables.h"
 #include "documents/order_line.h"
 #include "screens/login/login_data_choices.h"
@@ -49,11 +50,6 @@ TransferDocument& transfer(Core& core)
     return core.documents.transfer;
 }
 
-QDate today(const Core& core)
-{
-    return core.platform.clock->today();
-}
-
 QString statusName(const Core& core, int id)
 {
     return savedDocumentStatusName(id, core.user.language);
@@ -66,18 +62,18 @@ Action forward(Core& core, Screen screen)
 
 QString shownDate(const Core& core, const QString& stored)
 {
-    return warehouseShownDate(core, warehouseStoredDate(stored).value_or(today(core)));
+    return warehouseShownDate(core, warehouseStoredDate(stored).value_or(currentDate(core)));
 }
 
 void headerRows(Core& core, QQuickItem* list, TransferDocument& document)
 {
     groupBuild(core, list, labelOf(core, Label::Warehouses));
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::WarehouseFrom,
             warehouseNameOrNotSelected(core, storeName(core, document.warehouseFrom), document.warehouseFrom),
             openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferFrom), std::nullopt,
             QStringLiteral("warehouseFrom")});
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::WarehouseTo,
             warehouseNameOrNotSelected(core, storeName(core, document.warehouseTo), document.warehouseTo),
             openWarehouseDocumentStoreTap(core, openTransfer, StoreSelectMode::TransferTo), std::nullopt,
@@ -86,24 +82,24 @@ void headerRows(Core& core, QQuickItem* list, TransferDocument& document)
     groupBuild(core, list, labelOf(core, Label::Parameters));
     const QString typeName
         = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
             forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::DueDateForSending, shownDate(core, document.sendingDate), forward(core, Screen::TransferSendingDate),
             std::nullopt, QStringLiteral("sendingDate")});
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::DueDateForReceiving, shownDate(core, document.receivingDate),
             forward(core, Screen::TransferReceivingDate), std::nullopt, QStringLiteral("receivingDate")});
     const bool statusBySystem = switchOn(core, Switch::StatusSetBySystem);
     if (statusBySystem)
         document.status = statusReleased;
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::Status, statusName(core, document.status),
             statusBySystem ? Action([&core] { toastShow(core, Label::FeatureNotAvailableForYou); })
                            : forward(core, Screen::Status),
             std::nullopt, QStringLiteral("status")});
-    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openTransfer, document.note, [&core] {
+    headerRowBuild(core, list, openWarehouseDocumentNoteRow(core, openTransfer, document.note, [&core] {
         openTransferScreenNoteClear(core, true);
     }));
 }
@@ -253,7 +249,7 @@ namespace {
 void dateScreen(Core& core, Label title, QString TransferDocument::*field, const char* area)
 {
     consoleLine(core, QString::fromLatin1(area) + QStringLiteral(": build"));
-    const QDate now = today(core);
+    const QDate now = currentDate(core);
     dateScreenBuild(core,
         DateScreen{.title = title,
             .date = transferDateScreenStart(transfer(core).*field, now),
@@ -261,8 +257,7 @@ void dateScreen(Core& core, Label title, QString TransferDocument::*field, const
             .onSet = [&core, field, area](QDate chosen) {
                 consoleLine(core, QString::fromLatin1(area) + QStringLiteral(": set"));
                 transfer(core).*field = wireDate(chosen);
-                sharedObjectSet(core);
-                actionBarBack(core);
+                sharedObjectSetAndGoBack(core);
             }});
 }
 

@@ -71,17 +71,15 @@ void openWarehouseDocumentListBuild(Core& core, const OpenWarehouseDocument& doc
     scrollCheck(core, ScrollKind::Static);
 }
 
-WarehouseHeaderRow openWarehouseDocumentNoteRow(
+HeaderRow openWarehouseDocumentNoteRow(
     Core& core, const OpenWarehouseDocument& document, const QString& note, Action clearNote)
 {
     const bool noNote = warehouseDocumentNoteIsEmpty(note);
-    return WarehouseHeaderRow{
+    return HeaderRow{
         .caption = Label::Note,
         .value = noNote ? labelOf(core, Label::NotAdded) : note,
         .tap = changeScreenAction(core, ScreenTarget{.nextScreen = Screen::Note, .type = ChangeType::Forward}),
-        .clear = noNote
-            ? std::nullopt
-            : std::optional<RowIcon>(warehouseClearIcon(core, document.deleteNoteQuestion, std::move(clearNote))),
+        .clear = noNote ? std::nullopt : headerClearIcon(core, document.deleteNoteQuestion, std::move(clearNote)),
         .name = QStringLiteral("note"),
     };
 }

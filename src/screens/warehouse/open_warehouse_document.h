@@ -39,7 +39,7 @@ void openWarehouseDocumentListBuild(Core& core, const OpenWarehouseDocument& doc
     std::function<void(const QString& productId, const QString& lot)> removeProduct);
 
 // The note row: "Not added", or the note with a clearing icon that asks first.
-WarehouseHeaderRow openWarehouseDocumentNoteRow(
+HeaderRow openWarehouseDocumentNoteRow(
     Core& core, const OpenWarehouseDocument& document, const QString& note, Action clearNote);
 // A store row's tap: the store picker, told which of the document's stores it chooses.
 Action openWarehouseDocumentStoreTap(Core& core, const OpenWarehouseDocument& document, StoreSelectMode mode);

@@ -103,20 +103,19 @@ void headerRows(Core& core, QQuickItem* list, WarehouseReceiptDocument& document
 {
     if (switchOn(core, Switch::WarehouseReceiptClientAndObject)) {
         groupBuild(core, list, labelOf(core, Label::Client));
-        warehouseHeaderRowBuild(core, list,
+        headerRowBuild(core, list,
             {Label::Client, loginRecordName(core, LoginList::Clients, document.client), forward(core, Screen::Clients),
-                document.client.isEmpty()
-                    ? std::nullopt
-                    : std::optional<RowIcon>(warehouseClearIcon(core, Message::OrderRemoveClientAndObject,
-                        [&core] { openWarehouseReceiptScreenClientClear(core); })),
+                document.client.isEmpty() ? std::nullopt
+                                          : headerClearIcon(core, Message::OrderRemoveClientAndObject,
+                                              [&core] { openWarehouseReceiptScreenClientClear(core); }),
                 QStringLiteral("client")});
-        warehouseHeaderRowBuild(core, list,
+        headerRowBuild(core, list,
             {Label::Object, loginRecordName(core, LoginList::Objects, document.clientObject),
                 forward(core, Screen::ClientsObjects), std::nullopt, QStringLiteral("object")});
     }
 
     groupBuild(core, list, labelOf(core, Label::Parameters));
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::Warehouse, warehouseNameOrNotSelected(core, storeName(core, document.warehouse), document.warehouse),
             openWarehouseDocumentStoreTap(core, openReceipt, StoreSelectMode::WarehouseReceipt), std::nullopt,
             QStringLiteral("store")});
@@ -136,15 +135,15 @@ void headerRows(Core& core, QQuickItem* list, WarehouseReceiptDocument& document
         listBuild(core, list, row);
     }
     if (switchOn(core, Switch::TypeOfExpenditure))
-        warehouseHeaderRowBuild(core, list,
+        headerRowBuild(core, list,
             {Label::ExpenditureType, expenditureCode(core),
                 [&core] { customPropertyValuesScreenLoadValues(core, CustomProperty::TypeOfExpenditure); },
                 std::nullopt, QStringLiteral("expenditureType")});
     const bool statusFixed = switchOn(core, Switch::WarehouseReceiptFixedStatus);
-    warehouseHeaderRowBuild(core, list,
+    headerRowBuild(core, list,
         {Label::Status, statusName(core, document.status), statusFixed ? locked(core) : forward(core, Screen::Status),
             std::nullopt, QStringLiteral("status")});
-    warehouseHeaderRowBuild(core, list, openWarehouseDocumentNoteRow(core, openReceipt, document.note, [&core] {
+    headerRowBuild(core, list, openWarehouseDocumentNoteRow(core, openReceipt, document.note, [&core] {
         openWarehouseReceiptScreenNoteClear(core, true);
     }));
 }

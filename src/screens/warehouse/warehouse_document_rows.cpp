@@ -1,10 +1,10 @@
 #include "screens/warehouse/warehouse_document_rows.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "documents/order_line.h"
 #include "screens/products/product_rows.h"
 #include "server/settings_store.h"
-#include "translations/translations.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
@@ -14,16 +14,6 @@
 bool warehouseDocumentNoteIsEmpty(const QString& note)
 {
     return note.isEmpty() || note == QLatin1String("Created from Vantor Corvane");
-}
-
-void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeaderRow& header)
-{
-    headerRowBuild(core, list, header);
-}
-
-RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes)
-{
-    return *headerClearIcon(core, message, std::move(onYes));
 }
 
 void warehouseProductRowsBuild(Core& core, QQuickItem* list, const pugi::xml_document& items,
@@ -78,8 +68,7 @@ bool warehouseHasNegativeQuantity(const pugi::xml_document& items)
 
 QString warehouseShownDate(const Core& core, const QDate& date)
 {
-    return QString::number(date.day()) + u' ' + Translations::read(date.month() - 1, core.user.language) + u' '
-        + QString::number(date.year());
+    return dayMonthYearText(date, core.user.language);
 }
 
 std::optional<QDate> warehouseStoredDate(const QString& stored)

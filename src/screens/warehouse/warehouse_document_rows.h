@@ -20,12 +20,6 @@ class QQuickItem;
 // A note the application writes itself counts as no note.
 bool warehouseDocumentNoteIsEmpty(const QString& note);
 
-// A header row: caption, a lower-cased value, the tap and an optional clearing icon.
-using WarehouseHeaderRow = HeaderRow;
-void warehouseHeaderRowBuild(Core& core, QQuickItem* list, const WarehouseHeaderRow& header);
-// The "delete" icon of a header row, asked with the message first.
-RowIcon warehouseClearIcon(Core& core, Message message, std::function<void()> onYes);
-
 // The product rows under "Products": name, then code, quantity and unit; a tap opens the product screen on the
 // line, and each has a "delete" icon that asks and then calls `remove` with the line's product and lot. "No added
 // products!" when there is none.

@@ -30,9 +30,7 @@ void warehouseScreenGetAvailabilityInTheWarehouse(Core& core)
     // The stock is always that of the user's own store, never one of an open transfer or receipt.
     core.editing.basketProductStore = core.user.store.value_or(QString());
     core.editing.choiseAddProductType = QStringLiteral("availability_in_the_warehouse");
-    core.navigation.nextScreen = Screen::AvailabilityInTheWarehouse;
-    core.navigation.changeScreenType = ChangeType::Forward;
-    dataControlSend(core, Operation::GetAvailabilityInTheWarehouse);
+    dataControlSendForward(core, Operation::GetAvailabilityInTheWarehouse, Screen::AvailabilityInTheWarehouse);
 }
 
 Gate gate(const Core& core, Switch which)

@@ -3,9 +3,9 @@
 #include "core/core.h"
 #include "documents/decimal_text.h"
 #include "screens/products/barcode_scanner.h"
-#include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/warehouse_order_picking.h"
 #include "server/requests/request_sources.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 

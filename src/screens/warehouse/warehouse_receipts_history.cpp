@@ -1,11 +1,11 @@
 #include "screens/warehouse/warehouse_receipts_history.h"
 
 #include "core/core.h"
-#include "screens/reports/period_report_screens.h"
 #include "screens/warehouse/closed_document_card.h"
 #include "screens/warehouse/closed_warehouse_receipt.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
+#include "ui/kinds/period_report_screens.h"
 #include "ui/theme.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "ui/date_picker/date_picker.h"
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
-#include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -20,56 +19,18 @@ namespace {
 constexpr double pickerGap = 30;
 constexpr double designWidth = 1080;
 
-void showList(Core& core, bool shown)
-{
-    if (QQuickItem* list = core.navigation.currentScrollContainer)
-        list->setVisible(shown);
-}
-
-// The search runs behind the waiting note: first the note and the list hidden, the rows filtered a moment later.
-void searchPart1(Core& core, const QString& area, const std::function<void()>& onRowsShown)
-{
-    consoleLine(core, area + QStringLiteral(": search function part 1"));
-    QQuickItem* content = core.navigation.currentScreenSubContainer;
-    if (!content)
-        return;
-    pleaseWaitShow(core, content);
-    scrollRemove(core, false);
-    showList(core, false);
-    delayedCall(core, periodListSearchDelayMs, [&core, area, onRowsShown] {
-        consoleLine(core, area + QStringLiteral(": search function part 2"));
-        searchableListSearch(core);
-        pleaseWaitRemove(core);
-        showList(core, true);
-        if (onRowsShown)
-            onRowsShown();
-    });
-}
-
 } // namespace
 
 void periodListScreenBuild(Core& core, PeriodListScreen screen)
 {
-    const QString area = screen.list.area;
-    consoleLine(core, area + QStringLiteral(": build"));
-    QQuickItem* content = screenContentCreate(core);
-    actionBarBuild(core, content, screen.title, screen.icons);
-    screenListContainer(core, content);
-    showList(core, false);
-    pleaseWaitShow(core, content);
-    screenAssemble(core, content);
-    auto list = std::make_shared<ListDescription>(std::move(screen.list));
-    delayedCall(core, periodListBuildDelayMs, [&core, list, area, onRowsShown = std::move(screen.onRowsShown)] {
-        consoleLine(core, area + QStringLiteral(": list build"));
-        consoleLine(core, area + QStringLiteral(": list build 1"));
-        searchableListBuild(core, *list);
-        pleaseWaitRemove(core);
-        showList(core, true);
-        if (list->searchText)
-            core.lists.searchFunction = [&core, area, onRowsShown] { searchPart1(core, area, onRowsShown); };
-        if (onRowsShown)
-            onRowsShown();
-    });
+    delayedListScreenBuild(core,
+        {
+            .title = std::move(screen.title),
+            .icons = std::move(screen.icons),
+            .list = std::move(screen.list),
+            .onRowsShown = std::move(screen.onRowsShown),
+            .rowsBuildSteps = {QStringLiteral("list build"), QStringLiteral("list build 1")},
+        });
 }
 
 std::vector<pugi::xml_node> periodListRecords(pugi::xml_node parent, const char* element)
@@ -97,8 +58,7 @@ ListDescription periodListOfRecords(std::vector<pugi::xml_node> records, RowType
 
 void periodListScreenRemove(Core& core, const QString& area)
 {
-    consoleLine(core, area + QStringLiteral(": remove"));
-    screenRemoveOld(core);
+    delayedListScreenRemove(core, area);
 }
 
 void periodFilterScreenBuild(Core& core, PeriodFilterScreen screen)

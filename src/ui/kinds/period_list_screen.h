@@ -6,8 +6,7 @@
 #include "core/tables/operations.h"
 #include "core/texts/messages.h"
 #include "platform/markup.h"
-#include "ui/action_bar.h"
-#include "ui/lists/searchable_list.h"
+#include "ui/kinds/delayed_list_screen.h"
 
 #include <QDateTime>
 #include <functional>
@@ -26,9 +25,8 @@ struct PeriodListScreen {
     std::function<void()> onRowsShown;
 };
 
-// Rows wait this long after the build, and a search this long after its note, so the slide and the note draw first.
-inline constexpr qint64 periodListBuildDelayMs = 800;
-inline constexpr qint64 periodListSearchDelayMs = 700;
+inline constexpr qint64 periodListBuildDelayMs = delayedListBuildDelayMs;
+inline constexpr qint64 periodListSearchDelayMs = delayedListSearchDelayMs;
 
 void periodListScreenBuild(Core& core, PeriodListScreen screen);
 

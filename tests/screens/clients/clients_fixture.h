@@ -4,6 +4,7 @@
 
 #include "screens/clients/clients_area.h"
 #include "screens/login/login_area_fixture.h"
+#include "server/operation_loader.h"
 #include "server/requests/request_fields.h"
 #include "ui/dialogs.h"
 #include "ui/theme.h"
@@ -37,6 +38,8 @@ struct ClientsFixture : LoginAreaFixture {
         requestFieldsWire(*core);
         clientsAreaRegister(core->navigation.screensList);
         clientsAreaWire(*core);
+        // What the server link fills: the period filters send their report through it.
+        core->uiHooks.operationSend = [this](Operation operation) { dataControlSend(*core, operation); };
         core->hooks.showError = [this](Message row, std::function<void()> onButton) {
             errorRows.push_back(static_cast<int>(row));
             errorScreenBuild(*core, row, std::move(onButton));

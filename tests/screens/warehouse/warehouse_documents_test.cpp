@@ -11,6 +11,7 @@
 #include "screens/warehouse/warehouse_area.h"
 #include "screens/warehouse/warehouse_receipts_history.h"
 #include "server/login_data.h"
+#include "server/operation_loader.h"
 #include "server/requests/document_requests.h"
 #include "server/requests/request_fields.h"
 #include "server/result_handlers.h"
@@ -65,6 +66,8 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         serverResultHandlersRegister(*core);
         warehouseAreaWire(*core);
         requestFieldsWire(*core);
+        // What the server link fills: the period filters send their report through it.
+        core->uiHooks.operationSend = [this](Operation operation) { dataControlSend(*core, operation); };
         core->user.language = 0; // English
         core->dataControls[Operation::Login].result.load_string(loginAnswer);
         loginDataIndex(*core);

@@ -65,7 +65,7 @@ void fiscalJobWire(Core& core)
     link.choosePrinter = [&core]() { printersScreenGetFiscalPrinters(core); };
     link.back = [&core]() { actionBarBack(core); };
 
-    core.hooks.operationCancel = [&core, previous = core.hooks.operationCancel]() {
+    core.uiHooks.cancelPendingOperation = [&core, previous = core.uiHooks.cancelPendingOperation]() {
         if (previous)
             previous();
         fiscalJobCancelled(core);

@@ -2,6 +2,7 @@
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
 #include "screens/payments/fiscal/fiscal_job.h"
+#include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "screens/payments/fiscal/fiscal_printer_choice.h"
 #include "server/requests/fiscal_service_requests.h"
 
@@ -130,6 +131,18 @@ TEST_F(FiscalAnswers, LoadingScreenGoingEndsOnlyAJobThatBookedNothing)
     EXPECT_EQ(dialogs.back(),
         QStringLiteral("No connection to the fiscal device!\n\nThe payment is recorded, but whether its fiscal "
                        "receipt was printed is not known. Check the printer before printing it again."));
+}
+
+TEST_F(FiscalAnswers, TheLoadingScreenCancelledEndsTheWiredJob)
+{
+    // The wiring hangs the job's end on the loading screen's own cancel; the test's link stands in again after it.
+    fiscalJobWire(core);
+    core.fiscal.link.send = [this](Operation operation, bool) { sent.push_back(operation); };
+    untilStatus();
+    ASSERT_TRUE(fiscalJobRunning(core));
+    ASSERT_TRUE(core.uiHooks.cancelPendingOperation);
+    core.uiHooks.cancelPendingOperation();
+    EXPECT_FALSE(fiscalJobRunning(core));
 }
 
 TEST_F(FiscalAnswers, WarningsFollowTheMessageUnderTheirHeading)

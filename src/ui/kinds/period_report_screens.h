@@ -9,6 +9,7 @@
 #include "ui/kinds/period_list_screen.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct PeriodReportScreens {
     Screen filters;
     PeriodReport report;
     bool totals = false; // an "info" icon opens the totals screen
+    // What the "info" icon does instead, for a report whose totals need more than the screen change.
+    std::function<void()> onTotals;
 };
 
 // Icons: search, the totals when the report has them, the filter, the report's own icons, then refresh.

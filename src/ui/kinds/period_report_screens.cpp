@@ -1,12 +1,17 @@
-#include "screens/reports/period_report_screens.h"
+#include "ui/kinds/period_report_screens.h"
 
 #include "core/core.h"
-#include "server/operation_loader.h"
 #include "ui/lists/search_bar.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
 
 namespace {
+
+void refresh(Core& core, Operation operation)
+{
+    if (core.uiHooks.operationRefresh)
+        core.uiHooks.operationRefresh(operation);
+}
 
 QString filtersArea(const PeriodReportScreens& screens)
 {
@@ -20,13 +25,15 @@ void periodReportListBuild(Core& core, const PeriodReportScreens& screens, ListD
 {
     std::vector<std::optional<IconEntry>> icons{
         IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}};
-    if (screens.totals)
+    if (screens.onTotals)
+        icons.push_back(IconEntry{QStringLiteral("info"), screens.onTotals});
+    else if (screens.totals)
         icons.push_back(IconEntry{QStringLiteral("info"), changeScreenAction(core, {.nextScreen = Screen::Total})});
     icons.push_back(IconEntry{QStringLiteral("filter"), changeScreenAction(core, {.nextScreen = screens.filters})});
     for (std::optional<IconEntry>& icon : ownIcons)
         icons.push_back(std::move(icon));
-    icons.push_back(IconEntry{
-        QStringLiteral("refresh"), [&core, operation = screens.operation] { dataControlRefresh(core, operation); }});
+    icons.push_back(
+        IconEntry{QStringLiteral("refresh"), [&core, operation = screens.operation] { refresh(core, operation); }});
     list.area = screens.area;
     periodListScreenBuild(core,
         {
@@ -50,7 +57,11 @@ void periodReportFiltersBuild(Core& core, const PeriodReportScreens& screens, Pe
             .title
             = Markup::plain(labelOf(core, screens.title) + QStringLiteral(" | ") + labelOf(core, Label::Filtering)),
             .report = screens.report,
-            .send = [&core, operation = screens.operation] { dataControlSend(core, operation); },
+            .send =
+                [&core, operation = screens.operation] {
+                    if (core.uiHooks.operationSend)
+                        core.uiHooks.operationSend(operation);
+                },
             .limit = std::move(limit),
         });
 }
