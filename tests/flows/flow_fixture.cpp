@@ -258,6 +258,18 @@ void FlowTest::openProduct(const QString& product)
     ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
 }
 
+void FlowTest::payOpenDebt(std::optional<QString> typed)
+{
+    if (typed) {
+        step(QStringLiteral("type ") + *typed);
+        step(QStringLiteral("tap @set"));
+    } else {
+        step(QStringLiteral("tap @payments"));
+    }
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+}
+
 void FlowTest::endRun()
 {
     stopApplication();

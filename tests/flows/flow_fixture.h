@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,8 @@ protected:
     void openProduct(const QString& product);
     // Ends the application and the stand-in; the next start begins on fresh files.
     void endRun();
+    // On the open debt's screen: pays the typed part, or the whole balance, and confirms.
+    void payOpenDebt(std::optional<QString> typed);
 
     QTemporaryDir m_dir;
     QString m_dataDir;

@@ -95,17 +95,7 @@ protected:
     }
 
     // Pays part of the open debt, or all of it, and confirms.
-    void pay(std::optional<QString> typed)
-    {
-        if (typed) {
-            step(QStringLiteral("type ") + *typed);
-            step(QStringLiteral("tap @set"));
-        } else {
-            step(QStringLiteral("tap @payments"));
-        }
-        step(QStringLiteral("tap ") + bg(Label::Yes));
-        step(QStringLiteral("wait 1500"));
-    }
+    void pay(std::optional<QString> typed) { payOpenDebt(std::move(typed)); }
 
     // The balance line of the debt detail's card.
     QString balanceShown()

@@ -375,14 +375,7 @@ protected:
         ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
         if (showsText(bg(Label::PayInCash)))
             step(QStringLiteral("tap @pay_in_cash"));
-        if (typed) {
-            step(QStringLiteral("type ") + *typed);
-            step(QStringLiteral("tap @set"));
-        } else {
-            step(QStringLiteral("tap @payments"));
-        }
-        step(QStringLiteral("tap ") + bg(Label::Yes));
-        step(QStringLiteral("wait 1500"));
+        payOpenDebt(typed);
         step(QStringLiteral("tap ") + bg(Label::Ok));
         ASSERT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
     }
