@@ -87,51 +87,35 @@ Item {
         textFormat: Text.StyledText
         text: ""
     }
-    Text {
+    // Caption rows, a text to each line: within one text of several lines the text drawing may repeat a caption's
+    // underline under the value of another line. Empty, a block takes no room.
+    TextLines {
         id: label2
         objectName: "label_2"
         x: 40
         y: root.below(label1, 30)
-        width: 1000
-        wrapMode: Text.Wrap
-        font.family: "Roboto"
-        font.pixelSize: 42
-        lineHeight: 1.15
-        color: root.dark ? "#d8d8d8" : "#333333"
-        textFormat: Text.StyledText
-        text: ""
-    }
-    // Caption rows, a text to each line, in the place and type of the second block; empty, it takes no room.
-    TextLines {
-        id: rows
-        objectName: "rows"
-        x: 40
-        y: root.below(label2, 30)
         width: 1000
         visible: lines.length > 0
         pixelSize: 42
         lineHeight: 1.15
         color: root.dark ? "#d8d8d8" : "#333333"
     }
-    Text {
+    TextLines {
         id: label3
         objectName: "label_3"
         x: 40
-        y: root.quantityFirst ? root.below(quantity, 30) : root.below(rows, 30)
+        y: root.quantityFirst ? root.below(quantity, 30) : root.below(label2, 30)
         width: 1000
-        wrapMode: Text.Wrap
-        font.family: "Roboto"
-        font.pixelSize: 42
+        visible: lines.length > 0
+        pixelSize: 42
         lineHeight: 1.15
         color: root.dark ? "#d8d8d8" : "#333333"
-        textFormat: Text.StyledText
-        text: ""
     }
     Entry {
         id: quantity
         objectName: "quantity"
         x: 40
-        y: root.quantityFirst ? root.below(rows, 30) : root.below(label3, 50)
+        y: root.quantityFirst ? root.below(label2, 30) : root.below(label3, 50)
     }
     Entry {
         id: pay

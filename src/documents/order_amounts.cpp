@@ -94,6 +94,18 @@ LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& mea
     return amounts;
 }
 
+QString lineAmountsText(const LineAmounts& amounts, const QString& currency)
+{
+    const auto price = [&currency](double value) {
+        return amountWithCurrency(
+            std::isfinite(value) ? currencyFormatter.format(value) : QStringLiteral("-"), currency);
+    };
+    QString text = QStringLiteral(" x ") + price(amounts.price);
+    if (amounts.discountPercent != QLatin1String("0"))
+        text += u'(' + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
+    return text + QStringLiteral(" = ") + price(amounts.total);
+}
+
 OrderTotals calculateOrderTotalAmount(double linesSubTotal, double grossTotal)
 {
     OrderTotals totals;

@@ -24,6 +24,11 @@ LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& mea
     double standardPrice, double discount, double specificDiscount, std::optional<double> netPrice,
     PricingSwitches switches);
 
+// What a line's quantity and unit are followed by where the line is shown: " x 12.5BGN(-14.5%) = 32.0625BGN", the
+// price and the total in the price format with the currency straight after them, the direction and percent only
+// when the net price differs from the price. A figure the line does not have yet (not priced) shows as a dash.
+QString lineAmountsText(const LineAmounts& amounts, const QString& currency);
+
 struct OrderTotals {
     double linesSubTotal = 0; // rounded to 2 decimals
     double subTotal = 0; // the gross total / 1.2, rounded to 2 decimals

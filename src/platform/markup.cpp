@@ -23,6 +23,10 @@ QString escapeHtml(const QString& text)
         case '\'':
             out += QLatin1String("&#39;");
             break;
+        // Styled text turns a plain no-break space into a blank where a line may break; the entity keeps it.
+        case 0x00A0:
+            out += QLatin1String("&nbsp;");
+            break;
         case '\r':
             break;
         case '\n':

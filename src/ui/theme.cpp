@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/state/constants.h"
 #include "platform/display.h"
+#include "utilities/numbers/number_format.h"
 
 Theme currentTheme(const Core& core)
 {
@@ -57,6 +58,11 @@ void showLines(QQuickItem* block, const std::vector<Markup>& lines)
 QString labelOf(const Core& core, Label label)
 {
     return labelText(label, core.user.language);
+}
+
+QString amountOf(const Core& core, double value, const NumberFormat& format)
+{
+    return amountWithCurrency(value, format, labelOf(core, Label::CurrencyBgn));
 }
 
 MessageText messageOf(const Core& core, Message message)

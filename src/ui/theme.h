@@ -12,6 +12,7 @@
 #include <vector>
 
 struct Core;
+struct NumberFormat;
 
 Theme currentTheme(const Core& core);
 QColor themeColor(const Core& core, ThemeColour row);
@@ -28,6 +29,8 @@ void showLines(QQuickItem* block, const std::vector<Markup>& lines);
 // A caption or a dialog row in the user's language.
 QString labelOf(const Core& core, Label label);
 MessageText messageOf(const Core& core, Message message);
+// An amount written in `format` with the currency label of the user's language straight after it.
+QString amountOf(const Core& core, double value, const NumberFormat& format);
 
 // The stage in stage pixels.
 double stageWidth(const Core& core);

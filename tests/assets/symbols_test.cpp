@@ -131,7 +131,7 @@ const std::map<QString, QStringList>& catalogue()
         {"SpecificDiscount", {"label", "textfield"}},
         {"NumberOfCustom", {"textfield"}},
         {"Details",
-            QStringList{"label_1", "label_2", "rows", "label_3", "quantity/label", "pay/label"}
+            QStringList{"label_1", "label_2", "label_3", "quantity/label", "pay/label"}
                 + inputField("quantity/textfield") + inputField("pay/textfield")},
         {"ClosedOrder", {"lines"}},
         {"Summary", {"lines"}},
@@ -262,18 +262,18 @@ const std::map<QString, std::vector<Sample>>& samples()
         {"NumberOfCustom", {{"textfield", "PO-2026-118", "ПО-2026-118"}}},
         {"Details",
             {{"label_1", "Mineral water 1.5 l", "Минерална вода 1,5 л"},
-                {"label_2", "<font color='#bebebe'><u>Price:</u></font> 0.89 BGN",
-                    "<font color='#bebebe'><u>Цена:</u></font> 0,89 лв."},
+                {"label_2", "<font color='#bebebe'><u>Price:</u></font> 0.89BGN",
+                    "<font color='#bebebe'><u>Цена:</u></font> 0.89лв."},
                 {"label_3", "<font color='#bebebe'><u>Available:</u></font> 240",
                     "<font color='#bebebe'><u>Наличност:</u></font> 240"},
                 {"quantity/label", "Quantity", "Количество"}, {"quantity/textfield/label", "12", "12"},
                 {"pay/label", "Pay", "Плащане"}, {"pay/textfield/label", "10.68", "10,68"}}},
         {"ClosedOrder",
             {{"lines",
-                "<font color='#bebebe'><u>Number:</u></font> 4512<br><font color='#bebebe'><u>Total:</u></font> 184.20 "
-                "BGN",
-                "<font color='#bebebe'><u>Номер:</u></font> 4512<br><font color='#bebebe'><u>Общо:</u></font> 184,20 "
-                "лв."}}},
+                "<font color='#bebebe'><u>Number:</u></font> 4512<br><font color='#bebebe'><u>Total:</u></font> "
+                "184.20BGN",
+                "<font color='#bebebe'><u>Номер:</u></font> 4512<br><font color='#bebebe'><u>Общо:</u></font> "
+                "184.20лв."}}},
         {"DatePicker",
             {{"date_slider/lower_2", "26", "26"}, {"date_slider/lower_1", "27", "27"},
                 {"date_slider/current", "28", "28"}, {"date_slider/higher_1", "29", "29"},

@@ -108,7 +108,9 @@ protected:
 
     static double amountOf(const QString& balanceLine)
     {
-        QString digits = balanceLine.section(u':', 1).trimmed().section(u' ', 0, -2);
+        QString digits = balanceLine.section(u':', 1).trimmed();
+        if (digits.endsWith(bg(Label::CurrencyBgn)))
+            digits.chop(bg(Label::CurrencyBgn).size());
         digits.remove(QChar(0x00a0)).remove(u' ');
         return digits.replace(u',', u'.').toDouble();
     }
@@ -165,7 +167,7 @@ protected:
     // The row label of a transaction in the payments report ends with its amount.
     static QString amountInReport(double amount)
     {
-        return QStringLiteral(" | ") + currencyFormatter.format(amount) + u' ' + bg(Label::CurrencyBgn);
+        return QStringLiteral(" | ") + amountWithCurrency(amount, currencyFormatter, bg(Label::CurrencyBgn));
     }
 };
 

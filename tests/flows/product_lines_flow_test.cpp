@@ -186,7 +186,7 @@ TEST_F(ProductLinesFlow, APriceTakenFromTheHistorySetsTheLinesUnitAndDiscount)
     ASSERT_EQ(screen(), QStringLiteral("product_prices_history")) << shown();
     const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_product_prices_history_by_client"));
     ASSERT_EQ(asked.size(), 1);
-    step(QStringLiteral("tap 3 кг x 12.5133 лв."));
+    step(QStringLiteral("tap 3 кг x 12.5133лв."));
     step(QStringLiteral("tap @set"));
     step(QStringLiteral("tap ") + bg(Label::Yes));
     ASSERT_EQ(screen(), QStringLiteral("product")) << shown();

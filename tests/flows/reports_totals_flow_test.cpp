@@ -335,7 +335,8 @@ TEST_F(TotalsFlow, ASavedOrdersCardDrawsEachLineAloneAndWrapsALongNote)
     const qsizetype note = shownTexts.indexOf(caption(Label::Note, QStringLiteral("Първи ред")));
     ASSERT_GE(note, 0) << shown();
     EXPECT_EQ(shownTexts.value(note + 1), longLine) << shown();
-    EXPECT_TRUE(shownTexts.value(note + 2).startsWith(bg(Label::AmountOfRows) + u':')) << shown();
+    // Its gross is its subtotal with VAT: no extra amount, so the sum follows the note.
+    EXPECT_TRUE(shownTexts.value(note + 2).startsWith(bg(Label::Sum) + u':')) << shown();
     step(QStringLiteral("shot /tmp/totals-saved-order.png"));
 
     const QList<QQuickItem*> lines = cardLines();

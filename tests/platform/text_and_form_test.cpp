@@ -11,6 +11,11 @@ TEST(Markup, EscapesDataAndKeepsOurTags)
     EXPECT_EQ(shown.plainText(), "Tom & Jerry <b>\"Ltd\"</b>\nline 2");
     Markup joined = Markup::raw("<u>") + "a<b" + Markup::raw("</u>");
     EXPECT_EQ(joined.html(), "<u>a&lt;b</u>");
+    // A no-break space travels as its entity, which styled text keeps, where it would draw the character as a blank
+    // a line may break at.
+    const Markup grouped = Markup::plain(QStringLiteral("1\u00A0234.50 (incl\u00A0VAT)"));
+    EXPECT_EQ(grouped.html(), "1&nbsp;234.50 (incl&nbsp;VAT)");
+    EXPECT_EQ(grouped.plainText(), QStringLiteral("1\u00A0234.50 (incl\u00A0VAT)"));
 }
 
 // Each line keeps the styles in force where it starts and closes them at its end; data never becomes a tag.

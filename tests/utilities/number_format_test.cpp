@@ -96,6 +96,36 @@ TEST(NumberFormat, PayableAmountsHaveTwoDigitsAndGrouping)
         });
 }
 
+TEST(NumberFormat, AmountsCarryTheirCurrencyStraightAfterUnlessAGapIsAsked)
+{
+    const QString bgn = QStringLiteral("BGN");
+    const QString lv = QString::fromUtf8("лв.");
+    const struct {
+        double value;
+        const NumberFormat& format;
+        const QString& currency;
+        CurrencyGap gap;
+        const char* expected;
+    } cases[] = {
+        {12, currencyFormatter, bgn, CurrencyGap::None, "12BGN"},
+        {14.4, currencyFormatter, bgn, CurrencyGap::None, "14.4BGN"},
+        {1234.56789, currencyFormatter, lv, CurrencyGap::None, "1_234.5679лв."},
+        {3.5, currencyForPayFormatter, bgn, CurrencyGap::None, "3.50BGN"},
+        {-1500.125, currencyForPayFormatter, lv, CurrencyGap::None, "-1_500.13лв."},
+        {1234.5, numberFormatter1, bgn, CurrencyGap::None, "1234.5BGN"},
+        {1234.5, numberFormatter2, bgn, CurrencyGap::None, "1234.50BGN"},
+        {notANumber, currencyForPayFormatter, bgn, CurrencyGap::None, "0.00BGN"},
+        {12.5, currencyFormatter, bgn, CurrencyGap::Blank, "12.5 BGN"},
+        {1000, currencyForPayFormatter, lv, CurrencyGap::Blank, "1_000.00 лв."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amountWithCurrency(c.value, c.format, c.currency, c.gap), grouped(c.expected)) << "value " << c.value;
+    // Texts shown as the server sent them keep their form; a missing one leaves the label alone.
+    EXPECT_EQ(amountWithCurrency(QStringLiteral("1 250.00"), bgn), QStringLiteral("1 250.00BGN"));
+    EXPECT_EQ(amountWithCurrency(QString(), bgn), bgn);
+    EXPECT_EQ(amountWithCurrency(QStringLiteral("40"), lv, CurrencyGap::Blank), QString::fromUtf8("40 лв."));
+}
+
 TEST(NumberFormat, WireNumbersKeepFifteenDigitsAndNoExponent)
 {
     const FormatCase cases[] = {

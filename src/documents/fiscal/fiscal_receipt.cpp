@@ -107,8 +107,8 @@ void ReceiptWriter::invoiceFooter(const FiscalInvoice& invoice)
     comment(QStringLiteral("ДДС ") + wireNumber(std::round(numberOf(invoice.vatPercent) * 100)) + QStringLiteral("%: ")
             + form(invoice.vatAmount, Form::Payable),
         footer);
-    comment(QStringLiteral("Сума за плащане: ") + form(invoice.total, Form::Payable) + QLatin1Char(' ')
-            + invoice.currencyName,
+    comment(QStringLiteral("Сума за плащане: ")
+            + amountWithCurrency(form(invoice.total, Form::Payable), invoice.currencyName, CurrencyGap::Blank),
         footer);
     comment(QStringLiteral("Словом: ") + fiscalPrinterFormatTotalToWords(invoice.totalToWords, in.kind)
             + QLatin1Char(' ') + invoice.currencyName,

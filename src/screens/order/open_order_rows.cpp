@@ -39,11 +39,7 @@ QString figures(Core& core, pugi::xml_node line)
 {
     const QString unitName = measureUnitName(core, lineText(line, "mu"));
     const LineAmounts amounts = openOrderLineAmounts(line, openOrderPricingSwitches(core), unitName);
-    const QString bgn = labelOf(core, Label::CurrencyBgn);
-    QString text = amounts.quantity + u' ' + unitName + QStringLiteral(" x ") + price(amounts.price) + bgn;
-    if (amounts.discountPercent != QStringLiteral("0"))
-        text += u'(' + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
-    return text + QStringLiteral(" = ") + price(amounts.total) + bgn;
+    return amounts.quantity + u' ' + unitName + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
 }
 
 // The line of the document with that attribute value at tap time; the row may outlive a rebuild of the items.
@@ -107,8 +103,8 @@ RowDescription openOrderPackageRow(Core& core, pugi::xml_node line, Screen next,
         text += QStringLiteral(" | ") + labelOf(core, Label::FreeShort) + QStringLiteral(": ")
             + numberFormatter1.format(lineNumber(line, "aq").value_or(0)) + u' ' + labelOf(core, Label::QuantityShort);
     text += u'\n' + numberFormatter1.format(lineNumber(line, "q").value_or(0)) + u' ' + lineText(line, "mu")
-        + QStringLiteral(" x ") + price(lineNumber(line, "d").value_or(NAN)) + bgn + QStringLiteral(" = ")
-        + price(lineNumber(line, "t").value_or(NAN)) + bgn;
+        + QStringLiteral(" x ") + amountWithCurrency(price(lineNumber(line, "d").value_or(NAN)), bgn)
+        + QStringLiteral(" = ") + amountWithCurrency(price(lineNumber(line, "t").value_or(NAN)), bgn);
     RowDescription row;
     row.type = type;
     row.label = Markup::plain(QString::fromUtf8(line.child_value("n")));

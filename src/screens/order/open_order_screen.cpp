@@ -87,7 +87,7 @@ QString orNotSelected(const Core& core, const QString& name, Label notSelected =
 
 QString money(const Core& core, double value)
 {
-    return currencyForPayFormatter.format(std::isfinite(value) ? value : 0) + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, value, currencyForPayFormatter);
 }
 
 Action screenAction(Core& core, Screen screen)

@@ -111,8 +111,7 @@ void requestCalculateOrderProfitLoaded(Core& core)
         core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o").attribute("p").value());
     const double amount = provision.toDouble();
     errorScreenBuild(core, labelOf(core, Label::Order),
-        labelOf(core, Label::Provisions) + QStringLiteral(": ") + currencyForPayFormatter.format(amount)
-            + labelOf(core, Label::CurrencyBgn),
+        labelOf(core, Label::Provisions) + QStringLiteral(": ") + amountOf(core, amount, currencyForPayFormatter),
         [] {});
 }
 

@@ -104,7 +104,7 @@ Markup captionValue(const Core& core, const QString& caption, const QString& val
 
 QString money(const Core& core, const QString& text)
 {
-    return currencyForPayFormatter.format(debtAmount(text)) + u' ' + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, debtAmount(text), currencyForPayFormatter);
 }
 
 Markup cardCaptions(const Core& core, const DebtRecord& debt)
@@ -290,10 +290,9 @@ void unpaidInvoiceScreenBuild(Core& core)
     if (card) {
         showText(
             child(card, u"label_1"), Markup::plain(debt.documentNumber() + QStringLiteral(" | ") + debt.text("rt")));
-        showLines(child(card, u"rows"), cardCaptions(core, debt));
-        for (const char16_t* hidden : {u"label_2", u"label_3"})
-            if (QQuickItem* part = child(card, hidden))
-                part->setVisible(false);
+        showLines(child(card, u"label_2"), cardCaptions(core, debt));
+        if (QQuickItem* prices = child(card, u"label_3"))
+            prices->setVisible(false);
         if (QQuickItem* quantity = child(card, u"quantity"))
             quantity->setVisible(false);
         QQuickItem* pay = child(card, u"pay");

@@ -53,7 +53,7 @@ ListDescription describe(Core& core)
         RowDescription row;
         row.type = RowType::LabelSubLabel;
         row.label = Markup::plain(attributeText(t, "n") + QStringLiteral(" | ")
-            + currencyFormatter.format(debtAmount(attributeText(t, "ta"))) + u' ' + labelOf(core, Label::CurrencyBgn));
+            + amountOf(core, debtAmount(attributeText(t, "ta")), currencyFormatter));
         row.subLabel = paymentsRowSubLabel(core, t);
         row.showFullLabel = true;
         row.onTap = [&core, t] { transactionScreenSetViewTransaction(core, t); };

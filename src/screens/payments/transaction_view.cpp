@@ -102,8 +102,8 @@ Markup card(const Core& core, const pugi::xml_node& t)
         text += captionRow(core, Label::FiscalPrintType, labelOf(core, Label::ReversalReceiptReturn));
     }
     text += captionRow(core, Label::Note, childText(t, "notes").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    text += captionRow(core, Label::PaidSingular,
-        currencyForPayFormatter.format(debtAmount(attributeText(t, "ta"))) + u' ' + labelOf(core, Label::CurrencyBgn));
+    text += captionRow(
+        core, Label::PaidSingular, amountOf(core, debtAmount(attributeText(t, "ta")), currencyForPayFormatter));
     return text;
 }
 
@@ -204,8 +204,8 @@ void transactionScreenBuild(Core& core)
     if (details) {
         showText(child(details, u"label_1"),
             Markup::plain(attributeText(t, "n") + QStringLiteral(" | ") + childText(t, "dt")));
-        showLines(child(details, u"rows"), card(core, t));
-        for (const char* hidden : {"label_2", "label_3", "quantity", "pay"})
+        showLines(child(details, u"label_2"), card(core, t));
+        for (const char* hidden : {"label_3", "quantity", "pay"})
             if (QQuickItem* part = child(details, QString::fromLatin1(hidden)))
                 part->setVisible(false);
         list->setHeight(details->height());
@@ -246,8 +246,7 @@ void transactionScreenBuild(Core& core)
             listBuild(core, rows,
                 infoRow(attributeText(document, "n") + QStringLiteral(" | ") + nodeText(document),
                     debtDateText(attributeText(document, "d"), core.user.language) + QStringLiteral(" | ")
-                        + currencyForPayFormatter.format(debtAmount(attributeText(line, "a"))) + u' '
-                        + labelOf(core, Label::CurrencyBgn),
+                        + amountOf(core, debtAmount(attributeText(line, "a")), currencyForPayFormatter),
                     QStringLiteral("document_") + QString::number(index++)));
         }
         list->setHeight(rows->y() + rows->height());

@@ -12,6 +12,7 @@
 #include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
+#include "utilities/numbers/number_format.h"
 
 namespace {
 
@@ -93,7 +94,10 @@ Markup unpaidInvoiceRowSubLabel(const Core& core, const DebtRecord& debt, bool w
     const bool overdue
         = debtOverdue(debt.text("pd"), currentDateTime(core), switchOn(core, Switch::DebtRedFiveDaysAhead));
     const QString colour = overdue ? overdueColour : dueColour;
-    const QString currency = u' ' + labelOf(core, Label::CurrencyBgn).toLower();
+    // The debt list alone puts a blank between an amount and its currency, and shows the amounts as sent.
+    const auto amount = [&core](const QString& sent) {
+        return amountWithCurrency(sent, labelOf(core, Label::CurrencyBgn), CurrencyGap::Blank);
+    };
     const auto lower = [](const QString& text) { return Markup::plain(text.toLower()); };
     const Markup lineBreak = Markup::raw(QStringLiteral("<br>"));
     Markup text;
@@ -109,8 +113,8 @@ Markup unpaidInvoiceRowSubLabel(const Core& core, const DebtRecord& debt, bool w
     text += lower(debtDateText(debt.text(withoutInvoice ? "rd" : "rid"), language) + QStringLiteral(" | "));
     text += lower(debtDateText(debt.text("pd"), language)).coloured(colour);
     text += lineBreak;
-    text += lower(debt.text("p") + currency + QStringLiteral(" | "));
-    text += lower(debt.balanceText() + currency).coloured(colour);
+    text += lower(amount(debt.text("p")) + QStringLiteral(" | "));
+    text += lower(amount(debt.balanceText())).coloured(colour);
     return text;
 }
 

@@ -108,8 +108,7 @@ void productPricesHistoryScreenBuild(Core& core)
     for (std::size_t i = 0; i < records->size(); ++i) {
         const pugi::xml_node record = (*records)[i];
         const QString sold = (lineText(record, "q") + QLatin1Char(' ') + lineText(record, "un") + QStringLiteral(" x ")
-            + currencyFormatter.format(recordPrice(record).value_or(0)) + QLatin1Char(' ')
-            + labelOf(core, Label::CurrencyBgn))
+            + amountOf(core, recordPrice(record).value_or(0), currencyFormatter))
                                  .toLower();
         choices.push_back({.id = QString::number(i),
             .label = Markup::plain(lineText(record, "d").left(10)),

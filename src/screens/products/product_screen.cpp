@@ -37,6 +37,7 @@ namespace {
 
 constexpr qint64 quantityInputDelayMs = 800;
 constexpr qint64 enterAddDelayMs = 300;
+constexpr char16_t noBreakSpace = u'\u00A0';
 
 void log(Core& core, const char* step)
 {
@@ -65,7 +66,7 @@ QString number(double value)
 
 QString money(const Core& core, double value)
 {
-    return currencyFormatter.format(value) + QLatin1Char(' ') + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, value, currencyFormatter);
 }
 
 QString lotModeName(const Core& core, const LotMethodRow& row)
@@ -177,11 +178,13 @@ Markup pricesText(Core& core, const ProductPrices& prices)
     auto caption = [&](const QString& text) {
         return Markup::plain(text).underlined().coloured(colour) + Markup::plain(QStringLiteral(": "));
     };
+    // The bracket keeps its words together: a narrow card wraps before it, never inside it.
+    const QString inclusiveOfVat = QStringLiteral(" (")
+        + labelOf(core, Label::InclusiveOfVat).replace(u' ', QChar(noBreakSpace)) + QStringLiteral(")");
     auto priceRow = [&](const QString& title, double amount) {
         rows.push_back(caption(title) + Markup::plain(money(core, amount))
             + Markup::plain(QStringLiteral(" / ")).coloured(colour) + Markup::plain(money(core, grossPrice(amount)))
-            + Markup::plain(QStringLiteral(" (") + labelOf(core, Label::InclusiveOfVat) + QStringLiteral(")"))
-                  .coloured(colour));
+            + Markup::plain(inclusiveOfVat).coloured(colour));
     };
     auto amountRow = [&](const QString& title, std::optional<double> amount) {
         rows.push_back(caption(title) + (amount ? Markup::plain(money(core, *amount)) : Markup()));
@@ -192,8 +195,7 @@ Markup pricesText(Core& core, const ProductPrices& prices)
         = core.dataControls[Operation::CalculateProductProfit].result.child("data").child("p");
     if (switchOn(core, Switch::Provisions) && core.editing.basketProductCalculateProfitList && provision.attribute("p"))
         rows.push_back(caption(labelOf(core, Label::TheoreticalProvisions))
-            + Markup::plain(currencyForPayFormatter.format(provision.attribute("p").as_double()) + QLatin1Char(' ')
-                + labelOf(core, Label::CurrencyBgn)));
+            + Markup::plain(amountOf(core, provision.attribute("p").as_double(), currencyForPayFormatter)));
     priceRow(labelOf(core, Label::Price), prices.listPrice);
     const QString percent = prices.discountPercent ? number(*prices.discountPercent) : QString();
     if (prices.discountPercent)
@@ -472,7 +474,7 @@ void productScreenBuild(Core& core)
             pay->setVisible(false);
         card->setProperty("quantityFirst", true);
         showText(child(card, u"label_1"), Markup::plain(core.editing.product ? core.editing.product->name : QString()));
-        showText(child(card, u"label_2"), detailsText(core));
+        showLines(child(card, u"label_2"), detailsText(core));
         QQuickItem* quantity = child(card, u"quantity");
         if (quantity) {
             quantity->setVisible(where != ProductContext::Reports);
@@ -495,7 +497,7 @@ void productScreenBuild(Core& core)
         if (QQuickItem* block = child(card, u"label_3")) {
             block->setVisible(priced);
             if (priced)
-                showText(block, pricesText(core, prices));
+                showLines(block, pricesText(core, prices));
         }
     }
     if (where == ProductContext::OpenOrder && switchOn(core, Switch::Provisions)) {

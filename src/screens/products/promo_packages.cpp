@@ -151,7 +151,7 @@ ListDescription packagesDescription(Core& core)
 
 QString money(const Core& core, double value)
 {
-    return currencyFormatter.format(value) + QLatin1Char(' ') + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, value, currencyFormatter);
 }
 
 ListDescription productsDescription(Core& core)
@@ -175,11 +175,8 @@ ListDescription productsDescription(Core& core)
         const LineAmounts amounts = calculateLineQuantitiesAndPrices(lineNumber(product, "q").value_or(0), unit,
             listPrice, lineNumber(product, "stdp").value_or(0), listPrice == 0 ? 1 : 0, 0, lineNumber(product, "d"),
             {false, switchOn(core, Switch::StandardPriceAboveListKept)});
-        QString figures = amounts.quantity + QLatin1Char(' ') + amounts.measureUnit + QStringLiteral(" x ")
-            + money(core, amounts.price);
-        if (amounts.discountPercent != QLatin1String("0"))
-            figures += QStringLiteral("(") + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
-        figures += QStringLiteral(" = ") + money(core, amounts.total);
+        const QString figures = amounts.quantity + QLatin1Char(' ') + amounts.measureUnit
+            + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
         const QString first = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(product, "c")
             + QStringLiteral(" | ") + labelOf(core, Label::FreeShort) + QStringLiteral(": ")
             + numberFormatter1.format(lineNumber(product, "aq").value_or(0)) + QLatin1Char(' ') + unit;
@@ -390,7 +387,7 @@ void promoPackageScreenBuild(Core& core)
                       .coloured(colour)
                 + Markup::plain(QStringLiteral(": ") + money(core, discounted));
         }
-        showText(child(card, u"label_2"), text);
+        showLines(child(card, u"label_2"), text);
         if (QQuickItem* field = child(card, u"quantity")) {
             field->setVisible(order);
             showText(child(field, u"label"), captionRow(core, Label::OrderVerb, QString()));
@@ -414,7 +411,7 @@ void promoPackageScreenBuild(Core& core)
             const bool shown = order && quantity != 0;
             sum->setVisible(shown);
             if (shown)
-                showText(sum,
+                showLines(sum,
                     captionRow(core, Label::Sum,
                         numberFormatter1.format(quantity) + QLatin1Char(' ') + labelOf(core, Label::QuantityShort)
                             + QStringLiteral(" x ") + money(core, discounted) + QStringLiteral(" = ")

@@ -144,7 +144,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             savedDocumentNoticeQuantity(subLabel, readyLine.attribute("q").as_double(), unit);
         }
     } else {
-        sub += savedDocumentLineAmounts(core, amounts);
+        sub += lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
         subLabel = Markup::plain(sub.toLower());
     }
     row.subLabel = subLabel;
@@ -286,11 +286,8 @@ std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node docum
 
 OrderTotals closedOrderTotals(pugi::xml_node order, bool offer)
 {
-    double linesSubTotal = 0;
-    for (pugi::xml_node line : order.child("ls").children("l"))
-        linesSubTotal += recordChildNumber(line, "t");
     const double net = order.attribute("st").as_double();
-    return calculateOrderTotalAmount(linesSubTotal, offer ? net * withVat : order.attribute("ap").as_double());
+    return calculateOrderTotalAmount(net, offer ? net * withVat : order.attribute("ap").as_double());
 }
 
 void closedOrderScreenBuild(Core& core)

@@ -11,5 +11,6 @@ void closedOrderScreenBuild(Core& core);
 void closedOrderScreenRemove(Core& core);
 
 // The totals of a saved order or offer (element o of its answer), as the view shows them and an edit takes over:
-// the lines' own totals against the gross the server holds, or for an offer its net with VAT.
+// the net sum the server holds (`st`) as the lines' subtotal, against its gross (`ap`) or, for an offer, the net
+// with VAT. The lines' own totals play no part.
 OrderTotals closedOrderTotals(pugi::xml_node order, bool offer);

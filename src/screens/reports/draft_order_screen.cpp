@@ -82,7 +82,7 @@ QString amountsLine(const Core& core, pugi::xml_node line, const LineAmounts& am
     QString text = amounts.quantity + u' ' + amounts.measureUnit;
     if (!OrderLineView(line).isPriced())
         return text;
-    return text + savedDocumentLineAmounts(core, amounts);
+    return text + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
 }
 
 RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)

@@ -58,9 +58,10 @@ QString marginRowSubLabel(pugi::xml_node margin, int language)
     // A client with no sales has no margin to speak of: 0 rather than a division by zero.
     const double percent = sales == 0 ? 0 : (sales - cost) / sales * 100;
     const QString currency = labelText(Label::CurrencyBgn, language);
-    const QString text = labelText(Label::Sum, language) + QStringLiteral(": ") + currencyForPayFormatter.format(sales)
-        + currency + QStringLiteral(" | ") + labelText(Label::CostPriceShort, language) + QStringLiteral(": ")
-        + currencyForPayFormatter.format(cost) + currency + u'\n' + labelText(Label::Margin, language)
+    const QString text = labelText(Label::Sum, language) + QStringLiteral(": ")
+        + amountWithCurrency(sales, currencyForPayFormatter, currency) + QStringLiteral(" | ")
+        + labelText(Label::CostPriceShort, language) + QStringLiteral(": ")
+        + amountWithCurrency(cost, currencyForPayFormatter, currency) + u'\n' + labelText(Label::Margin, language)
         + QStringLiteral(": ") + numberFormatter1.format(percent) + u'%';
     return text.toLower();
 }

@@ -49,7 +49,7 @@ RowDescription orderRow(Core& core, pugi::xml_node order)
     RowDescription row;
     row.type = RowType::LabelTwoSubLabels;
     row.label = Markup::plain(recordAttribute(order, "n") + QStringLiteral(" | ")
-        + currencyForPayFormatter.format(ordersRowGrossAmount(core, order)) + labelOf(core, Label::CurrencyBgn));
+        + amountOf(core, ordersRowGrossAmount(core, order), currencyForPayFormatter));
     const QString sub = ordersRowDate(recordAttribute(order, "d"), language) + QStringLiteral(" | ")
         + statusName(recordAttribute(order, "s").toInt(), language) + u'\n'
         + QString::fromUtf8(order.child("o").text().get());

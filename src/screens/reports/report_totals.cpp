@@ -92,7 +92,7 @@ void addDebtBlock(std::vector<SummaryLine>& lines, Label title, const DebtFigure
 
 QString summaryAmount(double amount, int language)
 {
-    return currencyForPayFormatter.format(amount) + text(Label::CurrencyBgn, language);
+    return amountWithCurrency(amount, currencyForPayFormatter, text(Label::CurrencyBgn, language));
 }
 
 std::vector<SummaryLine> ordersSummary(

@@ -10,6 +10,7 @@
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
+#include "utilities/numbers/number_format.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
     }
     void amount(const QString& caption, pugi::xml_node e, const char* name)
     {
-        this->caption(caption, recordAttribute(e, name) + label(Label::CurrencyBgn));
+        this->caption(caption, amountWithCurrency(recordAttribute(e, name), label(Label::CurrencyBgn)));
     }
     void amount(Label caption, pugi::xml_node e, const char* name) { amount(label(caption), e, name); }
     // Shown only when the figure, its blanks taken out, reads as a number above 0; then shown as sent.

@@ -10,13 +10,17 @@
 #include "ui/theme.h"
 #include "utilities/numbers/number_format.h"
 
-void savedCardRow(const Core& core, Markup& card, Label caption, const Markup& value)
+void savedCardRow(const Core& core, Markup& card, const QString& caption, const Markup& value)
 {
     const QString colour = QString::fromLatin1(fieldCaptionColour(currentTheme(core)));
     if (!card.plainText().isEmpty())
         card += Markup::raw(QStringLiteral("<br>"));
-    card += (Markup::plain(labelOf(core, caption)).underlined() + QStringLiteral(":")).coloured(colour)
-        + QStringLiteral(" ") + value;
+    card += (Markup::plain(caption).underlined() + QStringLiteral(":")).coloured(colour) + QStringLiteral(" ") + value;
+}
+
+void savedCardRow(const Core& core, Markup& card, Label caption, const Markup& value)
+{
+    savedCardRow(core, card, labelOf(core, caption), value);
 }
 
 void savedCardRow(const Core& core, Markup& card, Label caption, const QString& value)
@@ -32,35 +36,29 @@ QString savedDocumentStatusName(int id, int language)
 
 QString savedDocumentMoney(const Core& core, double amount)
 {
-    return currencyForPayFormatter.format(amount) + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, amount, currencyForPayFormatter);
 }
 
 QString savedDocumentPrice(const Core& core, double amount)
 {
-    return currencyFormatter.format(amount) + labelOf(core, Label::CurrencyBgn);
+    return amountOf(core, amount, currencyFormatter);
 }
 
 void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals)
 {
     if (totals.extraAmountPrice != 0) {
         savedCardRow(core, card, Label::AmountOfRows, savedDocumentMoney(core, totals.linesSubTotal));
-        savedCardRow(core, card, Label::AdditionalAmounts,
-            QStringLiteral("(%1%2%) %3")
-                .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent),
-                    savedDocumentMoney(core, totals.extraAmountPrice)));
+        savedCardRow(core, card,
+            labelOf(core, Label::AdditionalAmounts)
+                + QStringLiteral(" (%1%2%)")
+                      .arg(totals.extraAmountDirection, numberFormatter1.format(totals.extraAmountPercent)),
+            Markup::plain(savedDocumentMoney(core, totals.extraAmountPrice)));
     }
     savedCardRow(core, card, Label::Sum, savedDocumentMoney(core, totals.subTotal));
-    savedCardRow(core, card, Label::Vat,
-        QStringLiteral("(%1) ").arg(labelOf(core, Label::VatRatePercent)) + savedDocumentMoney(core, totals.vat));
+    savedCardRow(core, card,
+        labelOf(core, Label::Vat) + QStringLiteral(" (%1)").arg(labelOf(core, Label::VatRatePercent)),
+        Markup::plain(savedDocumentMoney(core, totals.vat)));
     savedCardRow(core, card, Label::Total, savedDocumentMoney(core, totals.total));
-}
-
-QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts)
-{
-    QString text = QStringLiteral(" x ") + savedDocumentPrice(core, amounts.price);
-    if (amounts.discountPercent != QLatin1String("0"))
-        text += QStringLiteral(" (%1%2%)").arg(amounts.discountDirection, amounts.discountPercent);
-    return text + QStringLiteral(" = ") + savedDocumentPrice(core, amounts.total);
 }
 
 QString savedDocumentWithoutLot(const Core& core)

@@ -15,11 +15,12 @@
 #include <vector>
 
 struct Core;
-struct LineAmounts;
 struct OrderTotals;
 class QQuickItem;
 
 // Appends one caption row to a card: the caption underlined in the theme's caption colour, a colon, the value.
+// A caption may carry a bracket of its own, "VAT (20%)", which stands before the colon.
+void savedCardRow(const Core& core, Markup& card, const QString& caption, const Markup& value);
 void savedCardRow(const Core& core, Markup& card, Label caption, const QString& value);
 void savedCardRow(const Core& core, Markup& card, Label caption, const Markup& value);
 // The name of a document status in the shown language; empty for an id the status table does not hold.
@@ -30,8 +31,6 @@ QString savedDocumentMoney(const Core& core, double amount);
 QString savedDocumentPrice(const Core& core, double amount);
 // The card's closing rows: the lines and the extra amount when there is one, then sum, VAT and total.
 void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals);
-// " x price (-5%) = total": what a priced line's quantity is followed by; the percent only when there is one.
-QString savedDocumentLineAmounts(const Core& core, const LineAmounts& amounts);
 // The name of "without lot" in the shown language, for a line that has none.
 QString savedDocumentWithoutLot(const Core& core);
 // "Code: 123 | Lot: L1" of a saved line: its lot's name, or "without lot" when it has none.

@@ -114,6 +114,16 @@ QString NumberFormat::format(double value) const
     return render(decimal, minFractionDigits, maxFractionDigits, grouping);
 }
 
+QString amountWithCurrency(const QString& amount, const QString& currency, CurrencyGap gap)
+{
+    return gap == CurrencyGap::Blank ? amount + u' ' + currency : amount + currency;
+}
+
+QString amountWithCurrency(double value, const NumberFormat& format, const QString& currency, CurrencyGap gap)
+{
+    return amountWithCurrency(format.format(value), currency, gap);
+}
+
 QString wireNumber(double value)
 {
     const Decimal decimal = toSignificantDigits(value);

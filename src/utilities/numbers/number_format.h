@@ -1,4 +1,5 @@
-// Shown and sent numbers: the four shared formatters, the wire form of a number and the byte-size text.
+// Shown and sent numbers: the four shared formatters, an amount with its currency, the wire form of a number and
+// the byte-size text.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,16 @@ inline constexpr NumberFormat numberFormatter2{2, 2, false};
 inline constexpr NumberFormat currencyFormatter{0, 4, true};
 // Payable amounts: exactly 2 fraction digits, grouped.
 inline constexpr NumberFormat currencyForPayFormatter{2, 2, true};
+
+// Whether a blank stands between an amount and its currency label. Amounts are written with the label straight
+// after the number; a few texts (the debt list's amounts) put a blank between.
+enum class CurrencyGap { None, Blank };
+
+// The one way an amount and its currency label are joined: "12.5BGN", or "12.5 BGN" with a blank.
+QString amountWithCurrency(const QString& amount, const QString& currency, CurrencyGap gap = CurrencyGap::None);
+// The amount written in `format` (a plain number, a price, or money with two or four digits), then its currency.
+QString amountWithCurrency(
+    double value, const NumberFormat& format, const QString& currency, CurrencyGap gap = CurrencyGap::None);
 
 // A number for a request field: 15 significant digits, no trailing zeros, no exponent, no grouping.
 QString wireNumber(double value);

@@ -102,6 +102,34 @@ TEST_F(ProductFlow, ProductScreenAddsTheTypedQuantityInPlaceOfTheLine)
     EXPECT_EQ(core->navigation.currentScreen, Screen::AllProducts) << "the add goes back to the list";
 }
 
+TEST_F(ProductFlow, TheCardWritesACaptionRowToALineAndAmountsWithTheCurrencyStraightAfter)
+{
+    answer(Operation::GetProductDetails, teaDetails);
+    pugi::xml_node tea = DocumentItemsView(core->documents.basket.items).productLines().append_child("p");
+    for (auto [name, value] : {std::pair{"i", "P1"}, {"q", "2"}, {"mu", "PCS"}, {"d", "9"}})
+        tea.append_attribute(name) = value;
+    answer(Operation::GetAllProducts, allProducts);
+    walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
+    pugi::xml_document row;
+    row.load_string(allProducts);
+    productScreenOpen(*core, row.child("data").child("ps").child("p"));
+    walk({Screen::Product});
+
+    const QStringList details = cardLines(QStringLiteral("details/label_2"));
+    EXPECT_TRUE(details.contains(QStringLiteral("Free: 40 pcs."))) << details.join(u'\n').toStdString();
+    for (const QString& caption : underlinedParts(QStringLiteral("details/label_2")))
+        EXPECT_FALSE(caption.contains(u':')) << "an underline runs into the value: " << caption.toStdString();
+    // The bracket's words are held together, so a narrow card wraps before the bracket and never inside it.
+    const QString inclusive = QStringLiteral(" (incl\u00A0VAT)");
+    EXPECT_EQ(cardLines(QStringLiteral("details/label_3")),
+        (QStringList{QStringLiteral("Measure unit: pcs."), QStringLiteral("Price: 10BGN / 12BGN") + inclusive,
+            QStringLiteral("Discount price (-10%): 9BGN / 10.8BGN") + inclusive,
+            QStringLiteral("Sum: 2 pcs. x 10BGN = 20BGN"), QStringLiteral("Discount (-10%): 2BGN"),
+            QStringLiteral("Sum with discount: 18BGN"), QStringLiteral("VAT (20%): 3.6BGN"),
+            QStringLiteral("Total: 21.6BGN")}));
+    EXPECT_EQ(underlinedParts(QStringLiteral("details/label_3")).first(), QStringLiteral("Measure unit"));
+}
+
 TEST_F(ProductFlow, TheQuantityInputFollowsTheKeyboardAndClosesWithIt)
 {
     answer(Operation::GetAllProducts, allProducts);

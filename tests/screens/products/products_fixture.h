@@ -5,6 +5,7 @@
 #include "ui/lists/searchable_list.h"
 #include "ui/ui_fixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 struct ProductsFixture : uitest::UiFixture {
@@ -30,6 +31,29 @@ struct ProductsFixture : uitest::UiFixture {
         return DocumentItemsView(core->documents.basket.items)
             .productLines()
             .find_child_by_attribute("p", "i", productId);
+    }
+    // The lines of a card's block on the shown screen ("details/label_2"), as a reader sees them.
+    QStringList cardLines(const QString& block) const
+    {
+        QStringList lines;
+        if (QQuickItem* item = child(core->navigation.currentScreenSubContainer, block))
+            for (const QString& line : item->property("lines").toStringList())
+                lines << Markup::raw(line).plainText();
+        return lines;
+    }
+    // The underlined parts of each line of a block: a caption's underline stops at its colon, before the value.
+    QStringList underlinedParts(const QString& block) const
+    {
+        static const QRegularExpression underlined(QStringLiteral("<u>(.*?)</u>"));
+        QStringList parts;
+        if (QQuickItem* item = child(core->navigation.currentScreenSubContainer, block))
+            for (const QString& line : item->property("lines").toStringList()) {
+                QStringList inLine;
+                for (const QRegularExpressionMatch& found : underlined.globalMatch(line))
+                    inLine << Markup::raw(found.captured(1)).plainText();
+                parts << inLine.join(u'|');
+            }
+        return parts;
     }
     void typeText(const QString& text)
     {

@@ -62,6 +62,22 @@ TEST_F(PromoPackages, SumsAndTheLineOfTheTypedQuantity)
         << shownPlain(child(row, u"sub_label")).toStdString();
 }
 
+TEST_F(PromoPackages, TheCardWritesACaptionRowToALineWithTheCurrencyStraightAfterTheAmount)
+{
+    pugi::xml_node line = core->documents.basket.items.child("data").child("pps").append_child("pp");
+    for (auto [name, value] : {std::pair{"i", "K1"}, {"c", "PK-1"}, {"q", "2"}, {"d", "18"}, {"t", "36"}})
+        line.append_attribute(name) = value;
+    openSummer();
+    EXPECT_EQ(cardLines(QStringLiteral("details/label_2")),
+        (QStringList{QStringLiteral("Code: PK-1"), QStringLiteral("Number of products: 3"),
+            QStringLiteral("Free: 0 qty."), QStringLiteral("Price: 20BGN"),
+            QStringLiteral("Discount price (-10%): 18BGN")}));
+    EXPECT_EQ(underlinedParts(QStringLiteral("details/label_2")),
+        (QStringList{QStringLiteral("Code"), QStringLiteral("Number of products"), QStringLiteral("Free"),
+            QStringLiteral("Price"), QStringLiteral("Discount price (-10%)")}));
+    EXPECT_EQ(cardLines(QStringLiteral("details/label_3")), QStringList{QStringLiteral("Sum: 2 qty. x 18BGN = 36BGN")});
+}
+
 TEST_F(PromoPackages, ProductsViewedFromThePackageScreenKeepThePackage)
 {
     openSummer();
@@ -69,6 +85,10 @@ TEST_F(PromoPackages, ProductsViewedFromThePackageScreenKeepThePackage)
     settle();
     ASSERT_EQ(core->navigation.currentScreen, Screen::PromoPackageProducts);
     EXPECT_EQ(searchableListShownCount(*core), 3);
+    QQuickItem* cup = searchableListRowItem(*core, 0);
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(
+        shownPlain(child(cup, u"sub_label")), QStringLiteral("code: a | free: 5 pcs.\n1 pcs. x 10bgn(-10%) = 9bgn"));
     ASSERT_TRUE(core->editing.promoPackage);
     EXPECT_EQ(core->editing.promoPackage->id, "K1");
 

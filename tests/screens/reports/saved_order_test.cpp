@@ -17,9 +17,10 @@
 namespace {
 
 // Order 77 of company 2 for client c1's object o1: a plain line, a bonus added on top, a line of a package and the
-// package itself. Its lines add up to 60; its net sum is 55, so it carries an extra amount of "-" 5.
+// package itself. Its lines add up to 60, the subtotal `st`; its gross 66 holds a net sum of 55, so it carries an
+// extra amount of "-" 5.
 constexpr const char* savedOrder = R"(<data><o i="77" n="1000077" d="2026-12-28" ct="2026-12-28 09:15:00" s="%1"
-    st="55" ap="66" dd="2026-12-29" pd="2027-01-11" cd="2026-12-20 00:00:00" di="D77" co="2">
+    st="60" ap="66" dd="2026-12-29" pd="2027-01-11" cd="2026-12-20 00:00:00" di="D77" co="2">
   <cl i="c1">Яница ООД</cl><o i="o1">Магазин Ямбол</o><s i="10">Склад Център</s><a i="af1"/>
   <dt i="dt1">Фактура</dt><pt i="pm1">В брой</pt><cn>K-5</cn><no>Бележка</no><dm>dm-3</dm>
   <cps/>
@@ -178,6 +179,42 @@ TEST_F(SavedOrderTest, ProvisionsAreShownForOrdersOnlyAndAReadyOrderGivesTheEarl
     EXPECT_EQ(core->documents.orderType, OrderType::Offer);
 }
 
+TEST_F(SavedOrderTest, TheViewTotalsTheServersSubtotalAndPutsEachBracketInItsCaption)
+{
+    core->user.language = 0;
+    core->records.closedOrderViewType = QStringLiteral("view");
+    const struct {
+        OrderType kind;
+        Operation fetch;
+        QStringList shown;
+        bool extraAmount;
+    } cases[] = {
+        {OrderType::Basket, Operation::GetOrderById,
+            {QStringLiteral("Amount of rows: 60.00BGN"), QStringLiteral("Additional Amounts (-8%): 5.00BGN"),
+                QStringLiteral("Sum: 55.00BGN"), QStringLiteral("VAT (20%): 11.00BGN"),
+                QStringLiteral("Total: 66.00BGN")},
+            true},
+        // An offer's gross is its net with VAT: no extra amount.
+        {OrderType::Offer, Operation::GetOfferById,
+            {QStringLiteral("Sum: 60.00BGN"), QStringLiteral("VAT (20%): 12.00BGN"), QStringLiteral("Total: 72.00BGN")},
+            false},
+    };
+    for (const auto& c : cases) {
+        core->documents.orderType = c.kind;
+        // A line's total that no longer adds up to the subtotal the server holds: the subtotal is what counts.
+        store(c.fetch, 30, QStringLiteral("<t>36</t>"), QStringLiteral("<t>35.99</t>"));
+        go(Screen::ClosedOrder, ChangeType::None);
+        const QStringList card = cardText().split(u'\n');
+        for (const QString& line : c.shown)
+            EXPECT_TRUE(card.contains(line)) << line.toStdString() << " in " << cardText().toStdString();
+        EXPECT_EQ(cardText().contains(QStringLiteral("Amount of rows")), c.extraAmount) << cardText().toStdString();
+        // 10 less 10 and then 5 percent, straight after the currency.
+        EXPECT_TRUE(uitest::textsUnder(core->navigation.currentScrollContainer)
+                        .contains(QString::fromUtf8("4 бр x 10bgn(-14.5%) = 34.2bgn")))
+            << uitest::textsUnder(core->navigation.currentScrollContainer).toStdString();
+    }
+}
+
 TEST_F(SavedOrderTest, ADeletedOfferLeavesTheOffersList)
 {
     core->documents.orderType = OrderType::Offer;
@@ -228,6 +265,10 @@ TEST_F(SavedOrderTest, ADraftAddsTheLineTotalsItsRowsShowAndAnUnpricedLineAddsNo
     settle();
     const QString card = shownLines(named(QStringLiteral("closed_order/lines")));
     EXPECT_TRUE(card.contains(QStringLiteral("26.40"))) << card.toStdString();
+    for (const QString& line :
+        {text(Label::AdditionalAmounts) + QStringLiteral(" (-4%): 1.00") + text(Label::CurrencyBgn),
+            text(Label::Vat) + QStringLiteral(" (20%): 4.40") + text(Label::CurrencyBgn)})
+        EXPECT_TRUE(card.split(u'\n').contains(line)) << line.toStdString() << " in " << card.toStdString();
     EXPECT_TRUE(card.contains(QStringLiteral("1000055"))) << card.toStdString();
     // Delivery three days after Wednesday 30 December, the day without a leading zero.
     EXPECT_TRUE(

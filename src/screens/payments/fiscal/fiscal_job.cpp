@@ -302,7 +302,7 @@ FiscalDialog withWarnings(FiscalDialog dialog, const QString& warnings)
 
 QString payable(Core& core, double amount)
 {
-    return currencyForPayFormatter.format(amount) + label(core, Label::CurrencyBgn);
+    return amountWithCurrency(amount, currencyForPayFormatter, label(core, Label::CurrencyBgn));
 }
 
 void refused(Core& core, Operation operation, const QString& warnings)
