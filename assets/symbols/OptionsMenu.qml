@@ -27,6 +27,18 @@ Item {
         width: 1080
         height: 0
         color: root.dark ? "#303030" : "#f5f5f5"
+        // The light entries are nearly the screen's own colour: a shadow cast upwards over the screen sets the
+        // menu off it, as the darker screen does in the dark theme.
+        Rectangle {
+            y: -height
+            width: parent.width
+            height: 40
+            visible: !root.dark && parent.height > 0
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#00000000" }
+                GradientStop { position: 1.0; color: "#40000000" }
+            }
+        }
         Rectangle {
             width: parent.width
             height: 4

@@ -151,6 +151,19 @@ TEST_F(ListRowsTest, IconsKeepTheirNumbersAndActOnTheirOwnNotTheRow)
     move(at(400, 600));
     release(at(400, 600));
     EXPECT_TRUE(events.isEmpty());
+
+    // Data that lacks an icon hides it, so it offers nothing left from the data before; the next data shows it.
+    listSet(*core, row, {.type = RowType::Label, .label = Markup::plain("short"), .rightIcons = {RowIcon{"delete"}}});
+    EXPECT_FALSE(rowIcon(row, true, 2)->isVisible());
+    events.clear();
+    tap(centre(child(rowIcon(row, true, 2), u"background")));
+    EXPECT_TRUE(events.isEmpty());
+    listSet(*core, row,
+        {.type = RowType::Label,
+            .label = Markup::plain("long"),
+            .rightIcons = {RowIcon{"delete"}, std::nullopt, RowIcon{"next", [&] { events << "next3"; }}}});
+    tap(centre(child(rowIcon(row, true, 2), u"background")));
+    EXPECT_EQ(events, QStringList{"next3"});
 }
 
 TEST_F(ListRowsTest, ARadioButtonChosenCannotBeTappedAgainAndCheckboxesFlip)

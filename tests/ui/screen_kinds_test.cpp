@@ -90,11 +90,11 @@ void modelMenuScreenBuild(Core& core)
             .icons = {IconEntry{"user", open("settings")}},
             .entries =
                 {
-                    {.icon = "order", .caption = Label::Order, .gate = gateOf(true, true, true), .open = open("order")},
-                    {.icon = "reports", .caption = Label::Reports, .gate = gateOf(false, false, true), .open = open("reports")},
-                    {.icon = "warehouse", .caption = Label::Warehouse, .gate = gateOf(true, true, false), .open = open("warehouse")},
-                    {.icon = "help", .caption = Label::Client, .gate = Gate::NotYet},
-                    {.icon = "logout", .caption = Label::Logout, .open = open("logout"), .confirm = Message::ConfirmLogout},
+                    {.name = "order", .caption = Label::Order, .gate = gateOf(true, true, true), .open = open("order"), .icon = "order"},
+                    {.name = "reports", .caption = Label::Reports, .gate = gateOf(false, false, true), .open = open("reports"), .icon = "reports"},
+                    {.name = "warehouse", .caption = Label::Warehouse, .gate = gateOf(true, true, false), .open = open("warehouse"), .icon = "warehouse"},
+                    {.name = "help", .caption = Label::Client, .gate = Gate::NotYet, .icon = "help"},
+                    {.name = "logout", .caption = Label::Logout, .open = open("logout"), .confirm = Message::ConfirmLogout, .icon = "logout"},
                 },
             .hideLocked = core.user.stats, // stands in for the account switch that hides locked entries
         });

@@ -200,10 +200,10 @@ Answer productDetails(ServerState& state, const Call& call)
     for (const ProductLot& lot : productLots(*product)) {
         pugi::xml_node node = child(lots, "l");
         attribute(node, "i", lot.id);
-        attribute(node, "mu", product->measureUnit);
         attribute(node, "d", dateText(lot.expiry));
         child(node, "n", lot.name);
-        child(node, "aq", decimalText(lotStock(*product, lot, store)));
+        // A lot's free quantity carries its unit, as the product's own does.
+        attribute(child(node, "aq", decimalText(lotStock(*product, lot, store))), "mu", product->measureUnit);
     }
     addProductProperties(data, *product);
     child(data, "ppb", decimalText(productUnits(*product).back().factor));

@@ -75,11 +75,12 @@ void menuScreenBuild(Core& core)
         QStringLiteral("user"), changeScreenAction(core, {.nextScreen = Screen::User, .type = ChangeType::Forward})}};
     screen.hideLocked = switchOn(core, Switch::LeaveOutLocked);
     for (const MenuEntry& entry : menuEntries(menuContextOf(core)))
-        screen.entries.push_back({.icon = QString::fromLatin1(entry.icon),
+        screen.entries.push_back({.name = QString::fromLatin1(entry.icon),
             .caption = entry.caption,
             .gate = gateOf(entry.action),
             .open = openAction(core, entry),
-            .confirm = menuEntryConfirmation(entry.action)});
+            .confirm = menuEntryConfirmation(entry.action),
+            .icon = QString::fromLatin1(entry.icon)});
     gatedMenuScreenBuild(core, screen);
 }
 

@@ -127,6 +127,7 @@ ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab
     list.type = state->objects ? RowType::LabelSubLabel : RowType::Label;
     list.count = static_cast<int>(records.size()) + head;
     list.area = clientsArea(*state);
+    list.heading = head;
     if (records.empty())
         list.count = 0;
     list.searchText = [state, tab, head](int index) {

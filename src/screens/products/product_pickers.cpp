@@ -36,7 +36,7 @@ QString freeOf(const Core& core, pugi::xml_node lot)
 
 Choice choice(const QString& id, const QString& name, const QString& subLabel)
 {
-    return {id, subLabel.isEmpty() ? Markup::plain(name) : Markup::plain(name + QLatin1Char('\n') + subLabel)};
+    return {id, Markup::plain(name), Markup::plain(subLabel)};
 }
 
 constexpr qint64 codingSystemsDelayMs = 700;
@@ -76,6 +76,7 @@ void lotsScreenBuild(Core& core)
     singleChoiceScreenBuild(core,
         {
             .title = Label::Lots,
+            .rowType = RowType::LabelSubLabel,
             .choices = std::move(choices),
             .selected = core.editing.basketProductLot,
             .onSet =

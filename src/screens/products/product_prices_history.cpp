@@ -118,6 +118,7 @@ void productPricesHistoryScreenBuild(Core& core)
     singleChoiceScreenBuild(core,
         {
             .title = Label::SoldAtPrices,
+            .rowType = RowType::LabelSubLabel,
             .choices = std::move(choices),
             .selected = {},
             .onSet =

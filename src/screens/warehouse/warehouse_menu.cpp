@@ -48,19 +48,19 @@ void warehouseScreenBuild(Core& core)
     screen.title = Label::Warehouse;
     screen.hideLocked = switchOn(core, Switch::LeaveOutLocked);
     screen.entries = {
-        {.icon = QStringLiteral("warehouse"),
+        {.name = QStringLiteral("transfer_order"),
             .caption = Label::TransferOrder,
             .gate = gate(core, Switch::TransferOrders),
             .open = changeScreenAction(core, {.nextScreen = Screen::OpenTransfer, .type = ChangeType::Forward})},
-        {.icon = QStringLiteral("warehouse"),
+        {.name = QStringLiteral("warehouse_orders"),
             .caption = Label::WarehouseOrders,
             .gate = gate(core, Switch::WarehouseOrders),
             .open = [c] { warehouseScreenGetWarehouseOrders(*c); }},
-        {.icon = QStringLiteral("warehouse"),
+        {.name = QStringLiteral("warehouse_receipt"),
             .caption = Label::WarehouseReceiptDocument,
             .gate = gate(core, Switch::WarehouseReceipt),
             .open = [c] { warehouseScreenGotoOpenWarehouseReceipt(*c, true); }},
-        {.icon = QStringLiteral("view_products"),
+        {.name = QStringLiteral("availability_in_the_warehouse"),
             .caption = Label::AvailabilityInWarehouse,
             .gate = gate(core, Switch::AvailabilityInTheWarehouse),
             .open = [c] { warehouseScreenGetAvailabilityInTheWarehouse(*c); }},

@@ -18,6 +18,7 @@ constexpr qint64 listDelayMs = 700;
 
 // The radio or check state lives only while the picker is shown: the rows' closures share it.
 struct ChoiceState {
+    RowType rowType = RowType::Label;
     std::vector<Choice> choices;
     std::vector<bool> selected;
     bool multiple = false;
@@ -25,10 +26,8 @@ struct ChoiceState {
 
 ListDescription describe(Core& core, std::shared_ptr<ChoiceState> state, const QString& area)
 {
-    const bool subLabels = std::any_of(
-        state->choices.begin(), state->choices.end(), [](const Choice& choice) { return !choice.subLabel.isEmpty(); });
     ListDescription list;
-    list.type = subLabels ? RowType::LabelSubLabel : RowType::Label;
+    list.type = state->rowType;
     list.count = static_cast<int>(state->choices.size());
     list.area = area;
     list.row = [&core, state, type = list.type](int index) {
@@ -88,6 +87,7 @@ void build(
 void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen)
 {
     auto state = std::make_shared<ChoiceState>();
+    state->rowType = screen.rowType;
     state->choices = std::move(screen.choices);
     for (const Choice& choice : state->choices)
         state->selected.push_back(!screen.selected.isEmpty() && choice.id == screen.selected);
@@ -113,6 +113,7 @@ void multipleChoiceScreenBuild(Core& core, MultipleChoiceScreen screen)
 {
     auto state = std::make_shared<ChoiceState>();
     state->multiple = true;
+    state->rowType = screen.rowType;
     state->choices = std::move(screen.choices);
     // Whole ids only: a stored "12" ticks neither "1" nor "2".
     for (const Choice& choice : state->choices)

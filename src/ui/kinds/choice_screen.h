@@ -16,13 +16,16 @@ struct Core;
 struct Choice {
     QString id;
     Markup label;
-    // Shown under the label; when any entry has one, every row of the picker is a label + sub label row.
-    Markup subLabel;
+    Markup subLabel; // shown only by pickers whose rows have a sub label line
+
     std::vector<RowIcon> icons; // right of the info icon, such as a store's "next" to its storage locations
 };
 
 struct SingleChoiceScreen {
     Label title = Label::Settings;
+    // One layout for every row of the picker, whatever an entry holds: a picker of two-line rows keeps their
+    // height even where a sub label is empty.
+    RowType rowType = RowType::Label;
     std::vector<Choice> choices;
     QString selected; // the id of the chosen entry, empty for none
     std::function<void(const Choice& chosen)> onSet; // "set" with an entry chosen
@@ -34,6 +37,7 @@ struct SingleChoiceScreen {
 
 struct MultipleChoiceScreen {
     Label title = Label::Settings;
+    RowType rowType = RowType::Label;
     std::vector<Choice> choices;
     QStringList selected; // whole ids, never substrings
     std::function<void(const QStringList& chosenIds)> onSet;

@@ -50,6 +50,7 @@ void gatedMenuScreenBuild(Core& core, const GatedMenuScreen& screen)
     screenListContainer(core, content);
     screenAssemble(core, content);
     ListDescription list;
+    list.noticeWhenEmpty = false;
     list.type = RowType::Label;
     list.count = static_cast<int>(entries->size());
     list.area = labelOf(core, screen.title);
@@ -59,9 +60,10 @@ void gatedMenuScreenBuild(Core& core, const GatedMenuScreen& screen)
         row.type = RowType::Label;
         row.label = Markup::plain(labelOf(core, entry.caption));
         row.showFullLabel = true;
-        row.leftIcons = {RowIcon{entry.icon, {}, {}, {}}};
+        if (!entry.icon.isEmpty())
+            row.leftIcons = {RowIcon{entry.icon, {}, {}, {}}};
         row.onTap = gatedAction(core, entry);
-        row.name = entry.icon;
+        row.name = entry.name;
         return row;
     };
     searchableListBuild(core, std::move(list));

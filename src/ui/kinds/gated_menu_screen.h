@@ -1,4 +1,4 @@
-// A menu of rows with an icon and a caption, each opened, locked or left out by the account's switches.
+// A menu of one-line rows, each opened, locked or left out by the account's switches.
 #pragma once
 
 #include "core/texts/labels.h"
@@ -20,11 +20,12 @@ enum class Gate {
 };
 
 struct GatedMenuEntry {
-    QString icon;
+    QString name; // the row's object name, by which the scripted user finds it
     Label caption = Label::Menu;
     Gate gate = Gate::Open;
     Action open;
     std::optional<Message> confirm; // asked with No / Yes before `open`
+    QString icon; // the glyph at the row's left; none for a menu drawn without them
 };
 
 struct GatedMenuScreen {
@@ -33,6 +34,8 @@ struct GatedMenuScreen {
     std::vector<GatedMenuEntry> entries;
     bool hideLocked = false; // leave locked rows out instead of answering with a toast
 };
+// A menu whose every entry is left out shows no rows at all: it is a menu with nothing offered, not a search that
+// found nothing.
 
 // The gate of an entry that a switch opens and that needs the profile (company, store, affiliate) chosen.
 Gate gateOf(bool switchOn, bool needsProfile, bool profileChosen);

@@ -384,9 +384,21 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
             toastShow(*corePtr, Markup::plain(text));
         };
     }
-    for (int i = 0; i < static_cast<int>(rightIcons.size()); ++i)
-        if (rightIcons[i])
-            setIconTouch(core, rowIcon(item, true, i), *rightIcons[i]);
+    // A recycled row keeps the icons it was built with; one that the row's new data lacks is hidden, so that it
+    // offers no action left from the data it showed before.
+    QQuickItem* holder = child(item, u"right_icons");
+    for (QQuickItem* icon : holder ? holder->childItems() : QList<QQuickItem*>()) {
+        bool numbered = false;
+        const int i = icon->objectName().toInt(&numbered);
+        if (!numbered)
+            continue;
+        const bool present = i < static_cast<int>(rightIcons.size()) && rightIcons[static_cast<std::size_t>(i)];
+        // The info icon shows only while a text is cut, as set above.
+        if (!(row.showFullLabel && i == 0))
+            icon->setVisible(present);
+        if (present)
+            setIconTouch(core, icon, *rightIcons[static_cast<std::size_t>(i)]);
+    }
 }
 
 QString fullLabelText(const Markup& label, bool labelCut, const Markup& subLabel, bool subLabelCut)

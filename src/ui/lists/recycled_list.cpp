@@ -26,14 +26,23 @@ void RecycledList::filter(const QString& query)
     m_headers.clear();
     const int count = std::max(0, m_description.count);
     const bool filtering = !query.isEmpty() && m_description.searchText;
+    const int heading = std::clamp(m_description.heading, 0, count);
+    if (filtering) {
+        for (int i = 0; i < heading; ++i)
+            m_shown.push_back(i);
+    }
     if (filtering && m_description.matching) {
-        m_shown = m_description.matching(query);
+        for (int i : m_description.matching(query))
+            if (i >= heading)
+                m_shown.push_back(i);
     } else {
         m_shown.reserve(static_cast<std::size_t>(filtering ? count / 8 : count));
-        for (int i = 0; i < count; ++i)
+        for (int i = filtering ? heading : 0; i < count; ++i)
             if (!filtering || m_description.searchText(i).contains(query, Qt::CaseInsensitive))
                 m_shown.push_back(i);
     }
+    if (filtering && static_cast<int>(m_shown.size()) == heading)
+        m_shown.clear();
 
     double y = 0;
     if (m_description.groupHeader) {
@@ -91,10 +100,16 @@ void RecycledList::buildPool(double viewportHeight)
         return;
     const int wanted = static_cast<int>(std::ceil(viewportHeight / m_pitch)) + 1;
     const int poolSize = std::min(wanted, shownCount());
-    // Rows are built from the first rows' descriptions; they fix the icons and control every row then shares.
+    // A row's build fixes the icons and control it keeps when refilled. A heading row's own data may leave an icon
+    // out that the rows below have, so it is built as the first of those and then named as itself.
+    const int heading = std::min(std::max(0, m_description.heading), poolSize);
+    const int model = m_shown[static_cast<std::size_t>(std::min(heading, poolSize - 1))];
     m_container->setHeight(0);
     for (int i = 0; i < poolSize; ++i) {
-        QQuickItem* item = listBuild(m_core, m_container, m_description.row(m_shown[static_cast<std::size_t>(i)]));
+        const RowDescription own = m_description.row(m_shown[static_cast<std::size_t>(i)]);
+        QQuickItem* item = listBuild(m_core, m_container, i < heading ? m_description.row(model) : own);
+        if (i < heading)
+            item->setObjectName(own.name);
         m_rows.push_back({item, i});
     }
     m_container->setHeight(m_contentHeight);

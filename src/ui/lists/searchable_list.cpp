@@ -34,7 +34,8 @@ void show(Core& core)
         return;
     }
     if (list.shownCount() == 0) {
-        listBuild(core, container, list.description().emptyRow.value_or(noticeRow(core, Label::NoResults)));
+        if (list.description().noticeWhenEmpty)
+            listBuild(core, container, list.description().emptyRow.value_or(noticeRow(core, Label::NoResults)));
         scrollCheck(core, ScrollKind::None);
         return;
     }

@@ -23,6 +23,9 @@ struct ListDescription {
     // The indexes a search keeps, in order, found faster than row by row (a long catalogue searches its own
     // index); none tests `searchText` of each row.
     std::function<std::vector<int>(const QString& query)> matching;
+    // The first this many rows head the list whatever a search keeps (such as "Select all"); a search that keeps
+    // nothing else leaves the list empty.
+    int heading = 0;
     // A group header shown above the row at this index (plain text, shown upper-cased); empty for none.
     std::function<QString(int index)> groupHeader;
     // The name that opens the ": large data error" report, such as "Store screen".
@@ -32,6 +35,8 @@ struct ListDescription {
     std::function<void(const std::vector<int>& indexes)> onRowsShown;
     // Row shown when the (filtered) list is empty; Label::NoResults by default.
     std::optional<RowDescription> emptyRow;
+    // Off: an empty list shows no row at all.
+    bool noticeWhenEmpty = true;
 };
 
 // Builds the list in the current list container (emptying it first), with its viewport and scrolling, filtered by

@@ -345,6 +345,39 @@ TEST_F(PickersTest, UnpaidInvoicesFilterTakesItsOwnChoiceWithSelectAll)
     EXPECT_EQ(tabTexts("tabs/button_2"),
         (QStringList{labelOf(*core, Label::SelectAll), QStringLiteral("бизнес център"), QStringLiteral("Бизнес Център"),
             QStringLiteral("Магазин Ямбол"), QStringLiteral("Общ обект")}));
+    // A search filters the objects under "Select all", which stays at the head while any object is left. With the
+    // edit icon switched on, only object rows offer it, whichever data a recycled row showed before.
+    switches(R"(<s i="8" v="1"/><s i="56" v="1"/>)");
+    changeScreenRebuild(*core);
+    settle();
+    const QString all = labelOf(*core, Label::SelectAll);
+    const struct {
+        const char* query;
+        QStringList rows;
+    } searches[] = {
+        {"център", {all, QStringLiteral("бизнес център"), QStringLiteral("Бизнес Център")}},
+        {"ямбол", {all, QStringLiteral("Магазин Ямбол")}},
+        {"няма такъв", {}},
+        {"",
+            {all, QStringLiteral("бизнес център"), QStringLiteral("Бизнес Център"), QStringLiteral("Магазин Ямбол"),
+                QStringLiteral("Общ обект")}},
+    };
+    for (const auto& search : searches) {
+        searchableListFilter(*core, QString::fromUtf8(search.query));
+        EXPECT_EQ(rowTexts(), search.rows) << search.query;
+        if (search.rows.isEmpty()) {
+            EXPECT_TRUE(
+                uitest::textsUnder(core->navigation.currentScrollContainer).contains(labelOf(*core, Label::NoResults)));
+        }
+        if (search.rows.size() > 1) {
+            auto edit = [this](int position) {
+                QQuickItem* shown = icon(row(searchableListIndexAt(*core, position)), "edit");
+                return shown && shown->isVisible();
+            };
+            EXPECT_FALSE(edit(0)) << search.query;
+            EXPECT_TRUE(edit(1)) << search.query;
+        }
+    }
     tapRow(row(4));
     settle();
     EXPECT_EQ(records.paymentClient, QStringLiteral("c3"));

@@ -18,10 +18,10 @@ struct LotsPicker : ProductsFixture {
         core->editing.product = ProductRecord{.id = QStringLiteral("P1"), .name = QStringLiteral("Tea")};
         core->editing.measureUnit = QStringLiteral("PCS");
     }
-    QString rowText(int index)
+    QString rowText(int index, std::u16string_view field = u"label")
     {
         QQuickItem* row = searchableListRowItem(*core, index);
-        return row ? shownPlain(child(row, u"label")) : QString();
+        return row ? shownPlain(child(row, field)) : QString();
     }
 };
 
@@ -30,8 +30,22 @@ TEST_F(LotsPicker, ModesThenNamedLotsAndSetGoesBack)
     core->editing.basketProductLot = QStringLiteral("L77");
     walk({Screen::Menu, Screen::Product, Screen::Lots});
     ASSERT_EQ(searchableListShownCount(*core), 5);
-    EXPECT_TRUE(rowText(3).contains(QStringLiteral("free: 4 pcs."))) << rowText(3).toStdString();
-    EXPECT_TRUE(rowText(4).startsWith(QStringLiteral("Lot 77")));
+    // Every row has its two lines, the modes without a free quantity too: the name, and under it what is free.
+    const struct {
+        int row;
+        QString label;
+        QString subLabel;
+    } rows[] = {
+        {0, "Automatically", ""},
+        {3, "Without lot", "free: 4 pcs."},
+        {4, "Lot 77", "free: 5.5 pcs."},
+    };
+    for (const auto& expected : rows) {
+        EXPECT_EQ(rowText(expected.row), expected.label) << expected.row;
+        EXPECT_EQ(rowText(expected.row, u"sub_label"), expected.subLabel) << expected.row;
+        EXPECT_DOUBLE_EQ(child(searchableListRowItem(*core, expected.row), u"line")->y(), 185) << expected.row;
+    }
+    EXPECT_DOUBLE_EQ(searchableListRowY(*core, 4) - searchableListRowY(*core, 3), 188);
     EXPECT_TRUE(rowControlSelected(searchableListRowItem(*core, 4))) << "the product's lot is chosen";
 
     tap(rowControl(searchableListRowItem(*core, 1)));

@@ -9,6 +9,7 @@
 #include "screens/warehouse/open_warehouse_receipt.h"
 #include "screens/warehouse/transfers_history.h"
 #include "screens/warehouse/warehouse_area.h"
+#include "screens/warehouse/warehouse_menu.h"
 #include "screens/warehouse/warehouse_receipts_history.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
@@ -18,6 +19,7 @@
 #include "ui/date_picker/date_picker.h"
 #include "ui/dialogs.h"
 #include "ui/lists/list_rows.h"
+#include "ui/lists/searchable_list.h"
 #include "ui/ui_fixture.h"
 
 #include <QTemporaryDir>
@@ -78,6 +80,42 @@ struct WarehouseDocumentsScreen : uitest::UiFixture {
         return Markup::raw(textsUnder(core->navigation.currentScreenSubContainer)).plainText();
     }
 };
+
+TEST_F(WarehouseDocumentsScreen, TheMenuListsItsEntriesPlainAndNothingWhenTheAccountLeavesThemAllOut)
+{
+    const struct {
+        const char* switches;
+        QStringList captions;
+    } cases[] = {
+        {"",
+            {text(Label::TransferOrder), text(Label::WarehouseOrders), text(Label::WarehouseReceiptDocument),
+                text(Label::AvailabilityInWarehouse)}},
+        {R"(<s i="46" v="1"/>)", {}},
+        {R"(<s i="46" v="1"/><s i="28" v="1"/>)", {text(Label::WarehouseReceiptDocument)}},
+    };
+    ScreenEntry& menu = screenEntry(core->navigation.screensList, Screen::Warehouse);
+    menu.build = warehouseScreenBuild;
+    menu.remove = warehouseScreenRemove;
+    for (const auto& c : cases) {
+        switches(c.switches);
+        changeScreenRebuild(*core);
+        settle();
+        QStringList shown;
+        for (int i = 0; i < searchableListShownCount(*core); ++i) {
+            QQuickItem* row = searchableListRowItem(*core, i);
+            ASSERT_NE(row, nullptr) << c.switches;
+            shown << uitest::UiFixture::shownPlain(child(row, u"label"));
+            EXPECT_EQ(rowIcon(row, false, 0), nullptr) << "a one-line row with no icon at its left";
+            EXPECT_DOUBLE_EQ(child(row, u"line")->y(), 150);
+        }
+        EXPECT_EQ(shown, c.captions) << c.switches;
+        // Nothing offered is an empty menu, not a search that found nothing.
+        const QList<QQuickItem*> drawn = core->navigation.currentScrollContainer->childItems();
+        EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](QQuickItem* item) { return item->isVisible(); }),
+            c.captions.size())
+            << c.switches;
+    }
+}
 
 TEST_F(WarehouseDocumentsScreen, ADueDateOpensOnTheLaterOfTheStoredDateAndToday)
 {

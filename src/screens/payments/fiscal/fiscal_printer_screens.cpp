@@ -15,9 +15,10 @@ void fiscalPrintersScreenBuild(Core& core)
         fiscalPrinterEntries(core.dataControls[Operation::FiscalServiceDetect].jsonResult));
     SingleChoiceScreen screen;
     screen.title = Label::Printers;
+    screen.rowType = RowType::LabelSubLabel;
     for (const FiscalPrinterEntry& entry : *entries)
-        screen.choices.push_back({entry.serialNumber,
-            Markup::plain(fiscalPrinterEntryLabel(entry)) + QStringLiteral("\n") + fiscalPrinterEntrySubLabel(entry)});
+        screen.choices.push_back({entry.serialNumber, Markup::plain(fiscalPrinterEntryLabel(entry)),
+            Markup::plain(fiscalPrinterEntrySubLabel(entry))});
     const int preselected = fiscalPrinterPreselected(*entries, core.documents.fiscalPrinter.id);
     if (preselected >= 0)
         screen.selected = entries->at(preselected).serialNumber;
@@ -47,13 +48,13 @@ void fiscalPrinterScreenBuild(Core& core)
     GatedMenuScreen screen;
     screen.title = Label::Printers;
     screen.entries = {
-        {QStringLiteral("print"), Label::DuplicateOfLastPrint, Gate::Open, job(FiscalJobKind::Duplicate), {}},
-        {QStringLiteral("print"), Label::CurrentCash, Gate::Open, job(FiscalJobKind::CurrentCash), {}},
-        {QStringLiteral("print"), Label::PrintXReport, Gate::Open, job(FiscalJobKind::XReport),
+        {QStringLiteral("duplicate"), Label::DuplicateOfLastPrint, Gate::Open, job(FiscalJobKind::Duplicate), {}},
+        {QStringLiteral("current_cash"), Label::CurrentCash, Gate::Open, job(FiscalJobKind::CurrentCash), {}},
+        {QStringLiteral("x_report"), Label::PrintXReport, Gate::Open, job(FiscalJobKind::XReport),
             Message::ConfirmPrintXReport},
-        {QStringLiteral("print"), Label::PrintZReport, Gate::Open, job(FiscalJobKind::ZReport),
+        {QStringLiteral("z_report"), Label::PrintZReport, Gate::Open, job(FiscalJobKind::ZReport),
             Message::ConfirmPrintZReport},
-        {QStringLiteral("print"), Label::Restart, Gate::Open, job(FiscalJobKind::Reset), {}},
+        {QStringLiteral("restart"), Label::Restart, Gate::Open, job(FiscalJobKind::Reset), {}},
     };
     gatedMenuScreenBuild(core, screen);
 }

@@ -44,7 +44,9 @@ TEST_F(FiscalPrinterScreens, ChoosingAPrinterStoresItWithItsWidths)
     core->documents.fiscalPrinter.id = QStringLiteral("ZX9");
     walk({Screen::Menu, Screen::User, Screen::FiscalPrinters});
     ASSERT_TRUE(row(1));
-    EXPECT_EQ(shownPlain(child(row(0), u"label")), QStringLiteral("Acme - FMP-10BG\nab12cd"));
+    EXPECT_EQ(shownPlain(child(row(0), u"label")), QStringLiteral("Acme - FMP-10BG"));
+    EXPECT_EQ(shownPlain(child(row(0), u"sub_label")), QStringLiteral("ab12cd"));
+    EXPECT_DOUBLE_EQ(searchableListRowY(*core, 1) - searchableListRowY(*core, 0), 188);
     EXPECT_FALSE(rowControlSelected(row(0)));
     EXPECT_TRUE(rowControlSelected(row(1)));
 
@@ -61,6 +63,9 @@ TEST_F(FiscalPrinterScreens, PrinterFunctionsStartTheirJobsAndReportsAskFirst)
 {
     core->documents.fiscalPrinter.id = QStringLiteral("AB12CD");
     walk({Screen::Menu, Screen::FiscalPrinter});
+    ASSERT_EQ(searchableListShownCount(*core), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rowIcon(row(i), false, 0), nullptr) << "plain rows, no icon at the left";
     tapRow(row(2)); // X report
     ASSERT_TRUE(core->dialogs.warningScreen);
     EXPECT_TRUE(sent.empty());
