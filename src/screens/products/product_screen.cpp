@@ -149,7 +149,7 @@ Markup detailsText(Core& core)
         const pugi::xml_node quantities = root.child("aq");
         rows.push_back(captionRow(core,
             labelOf(core, Label::FreeStock) + QStringLiteral(" (") + labelOf(core, Label::Unpacked) + QLatin1Char(')'),
-            number(quantities.attribute("atp2").as_double()) + QLatin1Char(' ')
+            number(decimalOr(quantities.attribute("atp2").value())) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu"))));
     }
     if (context(core) == ProductContext::Picking && editing.product)
@@ -158,7 +158,7 @@ Markup detailsText(Core& core)
     if (switchOn(core, Switch::ProductDetailsAvailable)) {
         const pugi::xml_node quantities = root.child("aq");
         add(Label::Available,
-            number(quantities.attribute("aq").as_double()) + QLatin1Char(' ')
+            number(decimalOr(quantities.attribute("aq").value())) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu")));
     }
     Markup text;
@@ -192,8 +192,8 @@ Markup pricesText(Core& core, const ProductPrices& prices)
         = core.dataControls[Operation::CalculateProductProfit].result.child("data").child("p");
     if (switchOn(core, Switch::Provisions) && core.editing.basketProductCalculateProfitList && provision.attribute("p"))
         rows.push_back(caption(labelOf(core, Label::TheoreticalProvisions))
-            + Markup::plain(currencyForPayFormatter.format(provision.attribute("p").as_double()) + QLatin1Char(' ')
-                + labelOf(core, Label::CurrencyBgn)));
+            + Markup::plain(currencyForPayFormatter.format(decimalOr(provision.attribute("p").value()))
+                + QLatin1Char(' ') + labelOf(core, Label::CurrencyBgn)));
     priceRow(labelOf(core, Label::Price), prices.listPrice);
     const QString percent = prices.discountPercent ? number(*prices.discountPercent) : QString();
     if (prices.discountPercent)
