@@ -105,6 +105,11 @@ double decimalOr(QStringView text, double fallback)
     return parseDecimal(text).value_or(fallback);
 }
 
+bool readableFigure(std::string_view text)
+{
+    return text == "null" || parseDecimal(text).has_value();
+}
+
 bool beyondSignificantDigits(std::string_view text)
 {
     int digits = 0;

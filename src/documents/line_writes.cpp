@@ -136,7 +136,7 @@ QStringList applyProductPrices(pugi::xml_node productLines, pugi::xml_node price
     auto figure = [&unreadable](pugi::xml_node price, const char* name) {
         const QString text = lineText(price, name);
         const bool absent = text.isEmpty() && std::string_view(name) != "d";
-        if (absent || text == nullText || parseDecimal(QStringView(text)))
+        if (absent || readableFigure(price.attribute(name).value()))
             return text;
         if (!unreadable.contains(QLatin1String(name)))
             unreadable.append(QLatin1String(name));

@@ -17,6 +17,7 @@
 #include "screens/products/quantity_input.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
+#include "server/error_reports.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
@@ -423,6 +424,15 @@ std::optional<ProductPrices> productScreenPrices(Core& core)
 void productScreenBuild(Core& core)
 {
     log(core, "build");
+    // A unit price of the details that is no plain decimal is not shown as 0 or read as hex: it is reported, and a
+    // line written from it stays unpriced until the price request prices it.
+    QStringList unreadable;
+    for (pugi::xml_node unit : details(core).child("mus").children("mu"))
+        for (const char* name : {"p", "stdp", "d"})
+            if (unit.attribute(name) && !readableFigure(unit.attribute(name).value())
+                && !unreadable.contains(QLatin1String(name)))
+                unreadable << QLatin1String(name);
+    errorReportingUnreadableFigures(core, Operation::GetProductDetails, unreadable);
     Core* corePtr = &core;
     const ProductContext where = context(core);
     std::vector<std::optional<IconEntry>> icons;
