@@ -70,6 +70,7 @@ TEST_F(OpenOrderLinesTest, ProductsAreCountedOnTheOrderAndSearchedByNameOrCode)
         << rowText(0, "sub_label").toStdString();
     search(QStringLiteral("СОК"));
     EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("Ябълков сок"), QStringLiteral("Сок от праскова")}));
+    EXPECT_EQ(logged.count(QStringLiteral("Open order products screen: list build 1")), 2) << "the search builds again";
     search(QStringLiteral("300"));
     EXPECT_EQ(rowTexts(), QStringList{QStringLiteral("Минерална вода")});
 
