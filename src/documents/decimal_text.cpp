@@ -95,6 +95,41 @@ std::optional<double> parseDecimal(QStringView text)
     return parseDecimal(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
 }
 
+double decimalOr(std::string_view text, double fallback)
+{
+    return parseDecimal(text).value_or(fallback);
+}
+
+double decimalOr(QStringView text, double fallback)
+{
+    return parseDecimal(text).value_or(fallback);
+}
+
+bool readableFigure(std::string_view text)
+{
+    return text == "null" || parseDecimal(text).has_value();
+}
+
+bool beyondSignificantDigits(std::string_view text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            continue;
+        if (c == '0' && leading)
+            continue;
+        leading = false;
+        ++digits;
+    }
+    // Zeros at the end of the fraction carry nothing.
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos)
+        for (std::size_t at = text.size(); at > point + 1 && text[at - 1] == '0'; --at)
+            --digits;
+    return digits > significantDigits;
+}
+
 QString decimalText(double value)
 {
     return wireNumber(value);

@@ -4,7 +4,9 @@
 #include "documents/decimal_text.h"
 #include "documents/line_index.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -126,27 +128,44 @@ double packageFreeQuantity(const QList<double>& productFreeQuantities)
     return std::max(0.0, *std::min_element(productFreeQuantities.begin(), productFreeQuantities.end()));
 }
 
-void applyProductPrices(pugi::xml_node productLines, pugi::xml_node priceAnswerRoot)
+QStringList applyProductPrices(pugi::xml_node productLines, pugi::xml_node priceAnswerRoot)
 {
+    QStringList unreadable;
+    // The figure as the answer gives it, or "null" where the answer's text is no plain decimal.
+    // An absent figure other than the net price stays absent.
+    auto figure = [&unreadable](pugi::xml_node price, const char* name) {
+        const QString text = lineText(price, name);
+        const bool absent = text.isEmpty() && std::string_view(name) != "d";
+        if (absent || readableFigure(price.attribute(name).value()))
+            return text;
+        if (!unreadable.contains(QLatin1String(name)))
+            unreadable.append(QLatin1String(name));
+        return nullText;
+    };
     const ProductLineIndex index(productLines);
     for (pugi::xml_node price : priceAnswerRoot.children("p")) {
         const QString unit = lineText(price, "m");
-        const std::optional<double> netPrice = lineNumber(price, "d");
+        const QString net = figure(price, "d");
+        const std::optional<double> netPrice = parseDecimal(QStringView(net));
+        const QString list = figure(price, "p");
+        const QString available = figure(price, "atp");
+        const QString free = figure(price, "aq");
         for (pugi::xml_node line : index.linesOf(lineText(price, "i"))) {
             OrderLineView view(line);
             if (view.unit() != unit)
                 continue;
-            setText(line, "p", lineText(price, "p"));
-            setText(line, "d", lineText(price, "d"));
+            setText(line, "p", list);
+            setText(line, "d", net);
             const std::optional<double> total = lineTotal(view.quantity().value_or(0), netPrice);
             setText(line, "t", total ? decimalText(*total) : nullText);
-            setText(line, "atp", lineText(price, "atp"));
-            setText(line, "aq", lineText(price, "aq"));
+            setText(line, "atp", available);
+            setText(line, "aq", free);
             line.remove_child("ccs");
             if (pugi::xml_node properties = price.child("ccs"))
                 line.append_copy(properties);
         }
     }
+    return unreadable;
 }
 
 void applySpecificDiscountToLines(pugi::xml_node productLines, int specificDiscount)

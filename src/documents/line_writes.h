@@ -42,8 +42,10 @@ void upsertPackageLine(pugi::xml_node packageLines, const PackageLineRecord& rec
 double packageFreeQuantity(const QList<double>& productFreeQuantities);
 
 // Applies a price answer (p elements with i, m, p, d, atp, aq and ccs under the answer's root) to every product
-// line of the same product and unit: p, d, t = d x q, atp, aq and ccs. Looks lines up by id, once.
-void applyProductPrices(pugi::xml_node productLines, pugi::xml_node priceAnswerRoot);
+// line of the same product and unit: p, d, t = d x q, atp, aq and ccs. Looks lines up by id, once. A figure of the
+// answer that is not a plain decimal is not taken: a net price that cannot be read leaves the line unpriced
+// ("null"), any other figure "null" too. Returns the names of the figures that could not be read, each once.
+QStringList applyProductPrices(pugi::xml_node productLines, pugi::xml_node priceAnswerRoot);
 
 // The document's specific discount copied into every product line: sd, and t = (d - sd% of d) x q. A line not
 // priced yet keeps its total until it is. Bonus and package lines are left alone.

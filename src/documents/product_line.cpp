@@ -95,7 +95,9 @@ std::optional<ProductLineValues> productLineValues(const ProductUnit& unit, std:
     ProductLineValues values;
     values.standardPrice = unit.standardPrice;
     values.listPrice = unit.listPrice;
-    values.netPrice = answeredNetPrice.value_or(unit.netPrice);
+    const std::optional<double> net = answeredNetPrice ? answeredNetPrice : unit.netPrice;
+    values.unpriced = !net;
+    values.netPrice = net.value_or(0);
     if (switches.discountLimits && specificDiscount != 0
         && significantValue(values.netPrice) < significantValue(values.standardPrice)) {
         values.netPrice = values.standardPrice;
@@ -162,9 +164,9 @@ std::optional<Label> addProductLine(DocumentsState& documents, const ProductLine
     record.defaultQuantity = values.defaultQuantity;
     record.standardPrice = values.standardPrice;
     record.listPrice = values.listPrice;
-    record.netPrice = values.netPrice;
+    record.netPrice = values.unpriced ? std::nullopt : std::optional<double>(values.netPrice);
     record.specificDiscount = input.specificDiscount;
-    record.total = values.total;
+    record.total = values.unpriced ? std::nullopt : std::optional<double>(values.total);
     record.store = input.store;
     record.storeName = referenceName(input.loginData.child("ss"), "s", input.store);
     record.storageLocation = input.storageLocation;

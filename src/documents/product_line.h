@@ -26,6 +26,8 @@ struct ProductLineValues {
     double sellPrice = 0;
     double defaultQuantity = 0;
     double total = 0;
+    // Neither the price answer nor the unit gives a readable net price: the line is written unpriced ("null").
+    bool unpriced = false;
 };
 // None when the unit's factor is no number.
 std::optional<ProductLineValues> productLineValues(const ProductUnit& unit, std::optional<double> answeredNetPrice,

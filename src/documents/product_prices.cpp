@@ -46,7 +46,8 @@ ProductPrices productPrices(const PriceInputs& inputs)
     if (!inputs.switches.keepListPrice && significantValue(standard) > significantValue(list))
         list = standard;
 
-    double net = inputs.unit.netPrice;
+    // A unit without a readable net price shows its list price until the server prices it.
+    double net = inputs.unit.netPrice.value_or(list);
     if (inputs.answeredNetPrice)
         net = *inputs.answeredNetPrice;
     else if (inputs.lineNetPrice)

@@ -14,7 +14,7 @@ ProductUnit unitOf(pugi::xml_node unit, bool isDefault)
     result.id = lineText(unit, "i");
     result.listPrice = lineNumber(unit, "p").value_or(0);
     result.standardPrice = lineNumber(unit, "stdp").value_or(0);
-    result.netPrice = lineNumber(unit, "d").value_or(0);
+    result.netPrice = parseDecimal(std::string_view(unit.attribute("d").value()));
     result.factor = lineNumber(unit, "c");
     result.isDefault = isDefault;
     return result;
@@ -31,7 +31,10 @@ QuantityEntry quantityFromText(const QString& text, const QuantityEntry& current
     QString decimal = text;
     decimal.replace(u',', u'.');
     const std::optional<double> value = parseDecimal(decimal);
-    return value ? QuantityEntry::number(*value) : QuantityEntry::malformed();
+    // A quantity is kept to 15 significant digits: a longer one would be sent as another number than was typed.
+    if (!value || beyondSignificantDigits(decimal.toStdString()))
+        return QuantityEntry::malformed();
+    return QuantityEntry::number(*value);
 }
 
 std::optional<ProductUnit> productUnit(pugi::xml_node detailsRoot, const QString& unitId)

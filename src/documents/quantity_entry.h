@@ -8,7 +8,7 @@
 #include <pugixml.hpp>
 
 // The quantity after the input's text changed: a lone "-" keeps the current entry, an empty text is 0, and
-// otherwise "," counts as "." and the text must read as a plain decimal.
+// otherwise "," counts as "." and the text must read as a plain decimal of at most 15 significant digits.
 QuantityEntry quantityFromText(const QString& text, const QuantityEntry& current);
 
 // One unit of a product as its details give it (mus.mu): prices of one such unit and its size in default units.
@@ -16,7 +16,7 @@ struct ProductUnit {
     QString id;
     double listPrice = 0; // p
     double standardPrice = 0; // stdp
-    double netPrice = 0; // d
+    std::optional<double> netPrice; // d: none while the details give no plain decimal ("null", empty, "1,5")
     std::optional<double> factor; // c: default units in one such unit; none when it is no number
     bool isDefault = false; // the first unit of the details
 };

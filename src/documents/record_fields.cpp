@@ -1,5 +1,7 @@
 #include "documents/record_fields.h"
 
+#include "documents/decimal_text.h"
+
 QString recordAttribute(pugi::xml_node record, const char* name)
 {
     return QString::fromUtf8(record.attribute(name).value());
@@ -12,7 +14,5 @@ QString recordChildText(pugi::xml_node record, const char* child)
 
 double recordChildNumber(pugi::xml_node record, const char* child)
 {
-    bool ok = false;
-    const double value = recordChildText(record, child).toDouble(&ok);
-    return ok ? value : 0;
+    return decimalOr(recordChildText(record, child));
 }

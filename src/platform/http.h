@@ -67,6 +67,8 @@ public:
     ~HttpLoader();
 
     void close();
+    // Lets the request go on to its end unwatched: the loader forgets it without cancelling it.
+    void release() { m_reply = nullptr; }
     bool active() const;
     explicit operator bool() const { return active(); }
 

@@ -28,6 +28,8 @@ void post(Core& core, const FormFields& fields)
     HttpRequest request;
     request.url = QUrl(requestAddress(core, OperationType::PhpData));
     request.body = fields.encode();
+    // One slot for both notices: a notice still on its way is let go on, not cancelled, when the next one comes.
+    core.clientAdmin.editedDataLoader.release();
     core.clientAdmin.editedDataLoader = core.platform.http->send(request, [](const HttpResponse&) {});
 }
 

@@ -58,6 +58,23 @@ FormFields errorReportFields(const Core& core, const QString& errorText)
     return fields;
 }
 
+void errorReportingUnreadableFigures(Core& core, Operation operation, const QStringList& figures)
+{
+    QStringList fresh;
+    for (const QString& figure : figures) {
+        const QString key = QString::fromLatin1(operationRow(operation).label) + QStringLiteral(": ") + figure;
+        if (core.errorReporting.unreadableFiguresReported.contains(key))
+            continue;
+        core.errorReporting.unreadableFiguresReported.append(key);
+        fresh.append(key);
+    }
+    if (fresh.isEmpty())
+        return;
+    const QString text = QStringLiteral("Not a number in the answer: ") + fresh.join(QStringLiteral(", "));
+    errorReportingAddToConsole(core, text);
+    errorReportingSendError(core, text);
+}
+
 void errorReportingSendError(Core& core, const QString& errorText)
 {
     errorReportingAddToConsole(core, QStringLiteral("Error reporting: send error"));

@@ -1,9 +1,11 @@
 // Error reports to the configuration server: the device, the addresses, the failing request and the log.
 #pragma once
 
+#include "core/tables/operations.h"
 #include "platform/http.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Core;
 
@@ -11,3 +13,5 @@ struct Core;
 void errorReportingSendError(Core& core, const QString& errorText);
 // The report's fields; the request in `r` leaves out every field that holds a secret.
 FormFields errorReportFields(const Core& core, const QString& errorText);
+// Reports the figures of an operation's answer that were not plain decimals, each the first time it is met in a run.
+void errorReportingUnreadableFigures(Core& core, Operation operation, const QStringList& figures);

@@ -249,26 +249,52 @@ QString paymentMethodChecked(const Core& core, const QString& id)
     return matches == 1 ? id : QString();
 }
 
+constexpr auto deliveryMethodRow = static_cast<std::size_t>(CustomProperty::MethodOfDelivery);
+const char* const chosenValueTexts[] = {"d_value", "d_desc"};
+
+pugi::xml_node chosenCustomValue(const CustomPropertyState& row)
+{
+    const QByteArray id = row.valueId.toUtf8();
+    return row.valueId.isEmpty()
+        ? pugi::xml_node()
+        : row.dataControlResult.child("data").find_child_by_attribute("cp", "d_value_id", id.constData());
+}
+
 QVariant customPropertiesTable(const Core& core)
 {
     QVariantList table;
     for (std::size_t i = 0; i < core.customProperties.rows.size(); ++i) {
         const CustomPropertyState& row = core.customProperties.rows.at(i);
-        table << QVariantMap{{QStringLiteral("index"), static_cast<int>(i)},
+        QVariantMap entry{{QStringLiteral("index"), static_cast<int>(i)},
             {QStringLiteral("property_id"), QString::fromLatin1(customPropertiesList.at(i).propertyId)},
             {QStringLiteral("value_id"), row.valueId}, {QStringLiteral("language"), row.language}};
+        // The restored order shows its delivery method by name before the account's values are loaded again.
+        if (const pugi::xml_node chosen = i == deliveryMethodRow ? chosenCustomValue(row) : pugi::xml_node())
+            for (const char* text : chosenValueTexts)
+                entry.insert(QString::fromLatin1(text), QString::fromUtf8(chosen.attribute(text).value()));
+        table << entry;
     }
     return table;
 }
 
-// The chosen delivery method goes with the restored order; the other properties are chosen anew.
+// The chosen delivery method goes with the restored order, with the texts it is shown by; the other properties
+// are chosen anew.
 void readCustomPropertiesTable(Core& core, const QVariant& value)
 {
-    constexpr auto deliveryMethod = static_cast<std::size_t>(CustomProperty::MethodOfDelivery);
     for (const QVariant& entry : value.toList()) {
         const QVariantMap row = entry.toMap();
-        if (row.value(QStringLiteral("index")).toInt() == static_cast<int>(deliveryMethod))
-            core.customProperties.rows.at(deliveryMethod).valueId = row.value(QStringLiteral("value_id")).toString();
+        if (row.value(QStringLiteral("index")).toInt() != static_cast<int>(deliveryMethodRow))
+            continue;
+        CustomPropertyState& property = core.customProperties.rows.at(deliveryMethodRow);
+        property.valueId = row.value(QStringLiteral("value_id")).toString();
+        if (property.valueId.isEmpty() || !row.contains(QStringLiteral("d_value")) || chosenCustomValue(property))
+            continue;
+        property.dataControlResult.reset();
+        pugi::xml_node chosen = property.dataControlResult.append_child("data").append_child("cp");
+        chosen.append_attribute("d_value_id").set_value(property.valueId.toUtf8().constData());
+        for (const char* text : chosenValueTexts)
+            chosen.append_attribute(text).set_value(
+                row.value(QString::fromLatin1(text)).toString().toUtf8().constData());
     }
 }
 

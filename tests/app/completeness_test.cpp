@@ -73,6 +73,8 @@ TEST(Completeness, EveryScreenAndOperationIsWiredAndAnswered)
         if (!answered.contains(fiscal ? QString::fromLatin1(row.fiscalPath) : label))
             unanswered << label;
     }
+    EXPECT_TRUE(core.dataControls[Operation::GetPaymentsByPeriodTwin].successFunction)
+        << "the never-sent twin of the payments report keeps its handler";
     EXPECT_TRUE(noRequest.isEmpty()) << "operations without a request: " << qPrintable(noRequest.join(u' '));
     EXPECT_TRUE(noHandler.isEmpty()) << "operations without a result handler: " << qPrintable(noHandler.join(u' '));
     EXPECT_TRUE(unanswered.isEmpty()) << "operations the stand-in does not answer: "

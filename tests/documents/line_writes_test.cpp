@@ -71,6 +71,27 @@ TEST(LineWrites, PriceAnswerFillsLinesOfTheSameProductAndUnit)
     EXPECT_FALSE(unpriced.child("ccs"));
 }
 
+TEST(LineWrites, APriceAnswerFigureThatIsNoPlainDecimalIsNotTaken)
+{
+    // Each text a lenient reader would take as a number (1.5, 26, 3, 2, 1.2, nan, inf) or as 0.
+    for (const char* bad : {"1,5", "0x1A", "+3", " 2 ", "1.2.3", "nan", "inf", "1e3", ""}) {
+        pugi::xml_document items;
+        loadXml(items, R"(<data><ps><p i="P1" q="3" mu="PCS" p="null" d="null" t="null"/></ps></data>)");
+        pugi::xml_document answer;
+        const std::string xml = std::string(R"(<data><p i="P1" m="PCS" p=")") + bad + R"(" d=")" + bad + R"(" atp=")"
+            + bad + R"(" aq="8"/></data>)";
+        loadXml(answer, xml.c_str());
+        const QStringList unreadable = applyProductPrices(productLines(items), answer.child("data"));
+
+        const pugi::xml_node line = productLines(items).first_child();
+        EXPECT_EQ(attributeOf(line, "d"), QStringLiteral("null")) << "unpriced, as before the answer: " << bad;
+        EXPECT_EQ(attributeOf(line, "t"), QStringLiteral("null")) << bad;
+        EXPECT_EQ(attributeOf(line, "aq"), QStringLiteral("8")) << "a readable figure is still taken: " << bad;
+        const QStringList expected = *bad ? QStringList{"d", "p", "atp"} : QStringList{"d"};
+        EXPECT_EQ(unreadable, expected) << "each figure named once: " << bad;
+    }
+}
+
 TEST(LineWrites, DocumentDiscountReachesEveryPricedLine)
 {
     pugi::xml_document items;

@@ -152,6 +152,27 @@ TEST_F(ProductLineTest, AddReplacesTheProductsLineInPlace)
     EXPECT_EQ(documents.offer.items.child("data").child("ps").first_child(), pugi::xml_node());
 }
 
+TEST_F(ProductLineTest, AUnitWithoutAReadableNetPriceWritesAnUnpricedLine)
+{
+    for (const char* bad : {"null", "0x1A", "1,5", "nan", ""}) {
+        details.child("data").child("mus").child("mu").attribute("d").set_value(bad);
+        documents.basket.items.reset();
+        loadXml(documents.basket.items, "<data><ps/><bps/><pps/></data>");
+        ProductLineInput in = input(ProductContext::OpenOrder, QuantityEntry::number(2));
+        ASSERT_EQ(addProductLine(documents, in), std::nullopt) << bad;
+        pugi::xml_node line = documents.basket.items.child("data").child("ps").child("p");
+        EXPECT_EQ(attributeOf(line, "d"), QStringLiteral("null")) << "priced on the way into the order: " << bad;
+        EXPECT_EQ(attributeOf(line, "t"), QStringLiteral("null")) << bad;
+
+        // The server's answer to the price request prices it after all.
+        in.answeredNetPrice = 8;
+        ASSERT_EQ(addProductLine(documents, in), std::nullopt);
+        line = documents.basket.items.child("data").child("ps").child("p");
+        EXPECT_EQ(attributeOf(line, "d"), QStringLiteral("8")) << bad;
+        EXPECT_EQ(attributeOf(line, "t"), QStringLiteral("16")) << bad;
+    }
+}
+
 TEST_F(ProductLineTest, RefusedAddWritesNothingAndPicksAreKeyedByOrderLine)
 {
     EXPECT_EQ(addProductLine(documents, input(ProductContext::OpenOrder, QuantityEntry::malformed())),

@@ -22,6 +22,11 @@ TEST(QuantityEntry, TypedText)
         {"1e3", QuantityEntry::malformed()},
         {" 1", QuantityEntry::malformed()},
         {"--1", QuantityEntry::malformed()},
+        // 15 significant digits are kept; a 16th would be rounded away, so it is refused.
+        {"123456789012345", QuantityEntry::number(123456789012345)},
+        {"0.00012345678901234500", QuantityEntry::number(0.000123456789012345)},
+        {"1234567890123456", QuantityEntry::malformed()},
+        {"1.000000000000001", QuantityEntry::malformed()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quantityFromText(QString::fromLatin1(c.text), before), c.expected) << c.text;

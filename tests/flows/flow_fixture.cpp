@@ -187,6 +187,8 @@ void FlowTest::signIn(const Agent& agent)
 
 void FlowTest::signInWithDemo()
 {
+    act(QStringLiteral("tap @account_code"));
+    act(QStringLiteral("type ") + Agent{}.account);
     act(QStringLiteral("tap @demo"));
     if (showsText(bg(Label::FirstLoginConfigureProfile)))
         act(QStringLiteral("tap ") + bg(Label::Ok));

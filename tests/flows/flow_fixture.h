@@ -90,7 +90,7 @@ protected:
     // The steps most flows begin with. Each command must succeed, unless m_stepsMayFail lets a flow against spoilt
     // answers go on past one that did not.
     void signIn(const Agent& agent = {});
-    // The login screen's demo button, which signs in with the demo account whatever the fields hold.
+    // The login screen's demo button, after typing the agent's account code: it fills in the demo user.
     void signInWithDemo();
     // From the menu through the settings and back to the menu.
     void chooseProfile(const Profile& profile = {});

@@ -4,9 +4,11 @@
 #include "app/application.h"
 #include "core/core.h"
 #include "flows/flow_fixture.h"
+#include "platform/display.h"
 #include "platform/sound.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -300,6 +302,24 @@ TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
     // Sent counts are gone: the row shows the stock alone again.
     step(QStringLiteral("tap ") + bg(Label::Ok));
     EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л"))) << shown();
+
+    // A count is no booking: asked again, the stock is what it was, and so is the product's free stock.
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::AvailabilityInWarehouse));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_TRUE(showsText(QStringLiteral("код: p01002 | 7 л"))) << shown();
+    step(QStringLiteral("tap код: p01002 | 7 л"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("product"));
+    QString details;
+    std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+        details += item->property("text").toString();
+        for (QQuickItem* under : item->childItems())
+            read(under);
+    };
+    if (QQuickItem* card = child(m_app->core().navigation.currentScreenSubContainer, u"details"))
+        read(card);
+    EXPECT_TRUE(details.contains(bg(Label::FreeStock) + QStringLiteral("</u></font>: 7 л"))) << details.toStdString();
 }
 
 } // namespace

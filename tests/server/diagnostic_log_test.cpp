@@ -1,11 +1,14 @@
-// The diagnostic log's bound and setting, and what an error report carries and leaves out.
+// The diagnostic log's bound and setting, what an error report carries and leaves out, and the notices sent
+// beside the operations table.
 #include "server/diagnostic_log.h"
+#include "server/edit_notices.h"
 #include "server/error_reports.h"
 #include "server/request_builder.h"
 #include "server/scrambling.h"
 #include "server_fixture.h"
 
 #include <QTimeZone>
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,39 @@ TEST_F(DiagnosticLog, AReportLeavesOutEverySecretAndOneAtATimeIsSent)
     errorReportingSendError(*m_core, QStringLiteral("third"));
     settle();
     EXPECT_EQ(m_servers->count("config"), 2) << "once the first has ended, reports go again";
+}
+
+TEST_F(DiagnosticLog, AnUnreadableFigureIsReportedOnceARun)
+{
+    errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {QStringLiteral("d")});
+    settle();
+    ASSERT_EQ(m_servers->count("config"), 1);
+    const QString text = QString::fromUtf8(
+        QByteArray::fromBase64(m_servers->received.front().fields.value(QStringLiteral("e")).toLatin1()));
+    EXPECT_EQ(text, QStringLiteral("Not a number in the answer: get_products_price: d"));
+
+    // The same figure again, and nothing unreadable, send nothing; another figure is news.
+    errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {QStringLiteral("d")});
+    errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {});
+    settle();
+    EXPECT_EQ(m_servers->count("config"), 1);
+    errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {QStringLiteral("d"), QStringLiteral("p")});
+    settle();
+    EXPECT_EQ(m_servers->count("config"), 2);
+}
+
+TEST_F(DiagnosticLog, ASecondEditNoticeLetsTheFirstGoOn)
+{
+    // Both notices leave in the same turn: the one slot takes the second without cancelling the first.
+    m_core->clientAdmin.editedObjectData.clientId = QStringLiteral("C1");
+    editedClientDataSend(*m_core);
+    m_core->clientAdmin.editedObjectData.objectId = QStringLiteral("O1");
+    editedClientObjectDataSend(*m_core);
+    settle();
+    ASSERT_EQ(m_servers->count("config"), 2);
+    const auto objectNotices = std::ranges::count_if(m_servers->received,
+        [](const ReceivedRequest& r) { return r.fields.value(QStringLiteral("object_id")) == QStringLiteral("TzE="); });
+    EXPECT_EQ(objectNotices, 1) << "one client notice and one object notice";
 }
 
 TEST_F(DiagnosticLog, DebugOutputMasksSecrets)

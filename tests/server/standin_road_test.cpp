@@ -32,7 +32,7 @@ protected:
         restart();
         m_core->login.username = m_settings->demo.username;
         m_core->login.password = m_settings->demo.password;
-        m_core->login.accountCode = m_settings->demo.accountCode;
+        m_core->login.accountCode = QStringLiteral("DEMO");
         m_core->dataControls[Operation::Login].requestCase
             = [](Core& core, OperationRequest& request) { requestAddCredentials(core, request.fields); };
     }

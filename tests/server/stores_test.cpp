@@ -65,6 +65,9 @@ TEST_F(Stores, OpenDocumentsSurviveARestartAndOnlyChangedKeysAreWritten)
         m_core->documents.basket.items, QStringLiteral("<data><ps><p i=\"30001\" q=\"2\"/></ps><bps/><pps/></data>"));
     m_core->documents.openVisit.startTime = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     m_core->customProperties.rows.at(3).valueId = QStringLiteral("DM-3");
+    m_core->customProperties.rows.at(3).dataControlResult.load_string(
+        "<data><cp d_value_id='DM-2' d_value='Палет'/><cp d_value_id='DM-3' d_value='Спедитор &amp; син' d_desc='S'/>"
+        "</data>");
     sharedObjectSet(*m_core);
     EXPECT_GT(store().lastWriteCount(), 80);
     sharedObjectSet(*m_core);
@@ -83,6 +86,11 @@ TEST_F(Stores, OpenDocumentsSurviveARestartAndOnlyChangedKeysAreWritten)
     EXPECT_STREQ(m_core->documents.basket.items.child("data").child("ps").child("p").attribute("i").value(), "30001");
     EXPECT_EQ(m_core->documents.openVisit.startTime, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
     EXPECT_EQ(m_core->customProperties.rows.at(3).valueId, QStringLiteral("DM-3")) << "the delivery method";
+    // ... with the name it is shown by, though the account's values are not loaded yet.
+    const pugi::xml_node method = m_core->customProperties.rows.at(3).dataControlResult.child("data").child("cp");
+    EXPECT_STREQ(method.attribute("d_value_id").value(), "DM-3");
+    EXPECT_STREQ(method.attribute("d_value").value(), "Спедитор & син");
+    EXPECT_STREQ(method.attribute("d_desc").value(), "S");
     EXPECT_FALSE(m_core->user.store.has_value()) << "a field never chosen stays without a value";
 }
 

@@ -234,6 +234,23 @@ TEST_F(SearchableListTest, RowsThatCameIntoViewAreReportedWhenTheListIsShownAndW
     EXPECT_EQ(reported[1], (std::vector<int>{fit, fit + 1, fit + 2, fit + 3, fit + 4}));
     tap(at(500, 800)); // a tap scrolls nothing and reports nothing
     EXPECT_EQ(reported.size(), 2u);
+
+    // Down five rows, back and down again in one touch: every binding is reported, so the rows bound twice are
+    // listed twice, in the order they were bound.
+    const QPoint start = at(500, 1500);
+    const QPoint down = at(500, 1500 - 5 * 188 - 10);
+    press(start);
+    for (const QPoint& leg : {down, start, down})
+        for (int i = 1; i <= 10; ++i) {
+            settle(16);
+            move(leg == start ? down + (start - down) * i / 10 : start + (down - start) * i / 10);
+        }
+    settle(400);
+    release(down);
+    settle();
+    ASSERT_EQ(reported.size(), 3u);
+    const std::vector<int>& rebound = reported[2];
+    EXPECT_EQ(std::count(rebound.begin(), rebound.end(), fit + 5), 2) << "bound on each way down";
 }
 
 TEST_F(SearchableListTest, ARowFarDownIsBroughtIntoViewByItsTextAndTapped)

@@ -28,8 +28,9 @@ SettingsFile SettingsFile::fromJson(const QByteArray& json, QString* error)
     settings.document = parsed.object();
     settings.key = settings.document.value(QLatin1String("encryptKey")).toString();
     const QJsonObject demo = settings.document.value(QLatin1String("demo")).toObject();
+    // The application's settings name the demo user only; its account is the one the stand-in's company opens.
     settings.demoSignIn = {demo.value(QLatin1String("username")).toString(),
-        demo.value(QLatin1String("password")).toString(), demo.value(QLatin1String("accountCode")).toString()};
+        demo.value(QLatin1String("password")).toString(), QStringLiteral("DEMO")};
     const QJsonObject actionCodes = settings.document.value(QLatin1String("actionCodes")).toObject();
     for (auto it = actionCodes.begin(); it != actionCodes.end(); ++it)
         settings.codes.insert(it.key(), it.value().toString());

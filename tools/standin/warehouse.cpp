@@ -398,7 +398,7 @@ Answer availabilityInWarehouse(ServerState& state, const Call& call)
     return xmlAnswer(document);
 }
 
-// A count replaces the stock of the counted product in the line's store, in default units.
+// The configuration server keeps the count for the office to book; the business server's stock stays as it is.
 Answer sendPhysicalInventory(ServerState& state, const Call& call)
 {
     Answer refused;
@@ -412,12 +412,6 @@ Answer sendPhysicalInventory(ServerState& state, const Call& call)
     const QByteArray bytes = text.toUtf8();
     if (!counted.load_buffer(bytes.constData(), std::size_t(bytes.size())) || !counted.child("data"))
         return refusal(call, QStringLiteral("Инвентаризацията не може да бъде прочетена."));
-    for (pugi::xml_node line : counted.child("data").child("ps").children("p")) {
-        Product* product = state.company.products.find(QString::fromUtf8(line.attribute("i").value()));
-        const QString store = QString::fromUtf8(line.attribute("s").value());
-        if (product && !store.isEmpty())
-            product->stock[store] = std::max(0.0, line.attribute("dq").as_double());
-    }
     state.books.inventories.create({QString(), user->name, state.books.now(), text});
     return emptyAnswer();
 }

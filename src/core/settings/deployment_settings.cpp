@@ -181,7 +181,6 @@ DeploymentSettings loadDeploymentSettings(const QByteArray& json)
     const Reader demo = root.child(QStringLiteral("demo"));
     settings.demo.username = demo.nonEmptyText(QStringLiteral("username"));
     settings.demo.password = demo.nonEmptyText(QStringLiteral("password"));
-    settings.demo.accountCode = demo.nonEmptyText(QStringLiteral("accountCode"));
 
     readActionCodes(root.child(QStringLiteral("actionCodes")), settings);
 

@@ -19,7 +19,6 @@ public:
 struct DemoCredentials {
     QString username;
     QString password;
-    QString accountCode;
 };
 
 // Action codes of requests sent beside the operations table.

@@ -53,6 +53,9 @@ const PeriodFilter& periodFilterPrepare(PeriodFilters& filters, PeriodReport rep
     if (report == PeriodReport::AnalysisOfTheMargin || filters.todayDate.date() == now.date())
         return filter;
     filters.todayDate = now;
+    // A period the agent has just set on the filter screen is sent as set, even when the day turned meanwhile.
+    if (filters.replacedByFilter && filters.replacedByFilter->first == report)
+        return filter;
     if (filter.dateFrom->date() == filter.dateTo->date()) {
         filter.dateFrom = report == PeriodReport::WarehouseOrders ? now.addDays(-warehouseOrdersMovedDays) : now;
         filter.dateTo = now;

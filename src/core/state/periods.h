@@ -37,5 +37,6 @@ struct PeriodFilters {
 PeriodFilter& periodFilter(PeriodFilters& filters, PeriodReport report);
 
 // Gives a report its first period, or moves a single-day period to the new day, before its request is built.
-// Whole dates are compared, so a period that spans months keeps its dates.
+// Whole dates are compared, so a period that spans months keeps its dates; one just set on the filter screen
+// (`replacedByFilter` names its report) is never moved.
 const PeriodFilter& periodFilterPrepare(PeriodFilters& filters, PeriodReport report, const QDateTime& now);

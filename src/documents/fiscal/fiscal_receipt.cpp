@@ -156,6 +156,25 @@ double fiscalShare(double amount, int index, int count)
     return double(share) / 100;
 }
 
+QList<double> fiscalSpread(double amount, const QList<double>& weights)
+{
+    QList<double> parts;
+    if (weights.isEmpty())
+        return parts;
+    const qint64 cents = std::llround(roundDecimal(amount, 2) * 100);
+    double weightSum = 0;
+    for (double weight : weights)
+        weightSum += std::abs(weight);
+    qint64 given = 0;
+    for (qsizetype k = 0; k + 1 < weights.size(); ++k) {
+        const qint64 part = weightSum == 0 ? 0 : qint64(std::floor(double(cents) * std::abs(weights[k]) / weightSum));
+        parts.append(double(part) / 100);
+        given += part;
+    }
+    parts.append(double(cents - given) / 100);
+    return parts;
+}
+
 FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
 {
     ReceiptWriter w(in);
@@ -213,6 +232,8 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
     w.separator(QLatin1Char('-'));
 
     const FiscalTransaction& t = in.transaction;
+    // The sale items of a split refund, with the line price each stands for.
+    QList<std::pair<qsizetype, double>> splitItems;
     if (!t.hasInvoice() || invoicePrinted) {
         for (const FiscalOrderLine& line : in.order.lines) {
             if (lineFilter && !lineFilter->contains(line.id))
@@ -222,6 +243,8 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
             const double unitPrice = quantity == 0 ? 0 : linePrice / quantity;
             w.comment(w.form(line.quantity, Form::TwoDigits) + QStringLiteral(" x ")
                 + w.form(unitPrice, Form::FourDigits) + QStringLiteral(" = ") + w.form(linePrice, Form::FourDigits));
+            if (fullPayment && lineFilter)
+                splitItems.append({w.items.size(), linePrice});
             if (fullPayment)
                 w.sale(line.name, w.form(linePrice / ratio, Form::TwoDigits));
             else
@@ -246,6 +269,18 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
         w.comment(QStringLiteral("ПРИХВАЩАНЕ ПРЕДХОДНИ ПЛАЩАНИЯ"));
         w.separator(QLatin1Char('-'));
         w.items.append({Type::Discount, {}, w.form(paidBefore, Form::TwoDigits)});
+    }
+    if (!splitItems.isEmpty()) {
+        // Each receipt of a split refund carries a share of the payment, and a printer takes a receipt only when its
+        // items, less what was paid before, come to its payment: the share is spread over the receipt's own lines
+        // by their prices, in cents, the last line taking what remains.
+        const double itemsTotal = previousPayments ? decimalSum(current, paidBefore) : current;
+        QList<double> weights;
+        for (const auto& item : splitItems)
+            weights.append(item.second);
+        const QList<double> prices = fiscalSpread(w.form(itemsTotal, Form::TwoDigits).toDouble(), weights);
+        for (qsizetype k = 0; k < splitItems.size(); ++k)
+            w.items[splitItems[k].first].amount = w.form(prices[k], Form::TwoDigits);
     }
 
     receipt.paymentAmount = w.form(current, Form::TwoDigits);

@@ -41,3 +41,6 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& input);
 // A share of an amount split over `count` receipts, in whole cents: every share but the last is the amount
 // divided and cut to the cent; the last takes what remains, so the shares add up to the amount exactly.
 double fiscalShare(double amount, int index, int count);
+// An amount spread over parts by their weights, in whole cents: every part but the last is its due cut to the cent,
+// the last takes what remains, so the parts add up to the amount exactly.
+QList<double> fiscalSpread(double amount, const QList<double>& weights);

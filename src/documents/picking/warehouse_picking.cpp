@@ -1,5 +1,6 @@
 #include "documents/picking/warehouse_picking.h"
 
+#include "documents/decimal_text.h"
 #include "utilities/numbers/number_format.h"
 
 namespace {
@@ -16,7 +17,7 @@ QByteArray utf8(const QString& value)
 
 double quantityOf(const QString& value)
 {
-    return numberFormatter1.format(value.toDouble()).toDouble();
+    return numberFormatter1.format(decimalOr(value)).toDouble();
 }
 
 } // namespace
@@ -53,7 +54,7 @@ std::optional<double> WarehouseOrderLineView::stepFor(const QString& code) const
     for (pugi::xml_node barcode : m_line.child("p").child("bc").children("c")) {
         if (code.compare(text(barcode.text().get()), Qt::CaseInsensitive) != 0)
             continue;
-        const double step = barcode.attribute("ratioBase").as_double();
+        const double step = decimalOr(barcode.attribute("ratioBase").value());
         if (step > 0)
             return step;
     }
@@ -106,7 +107,7 @@ double PickingDocument::picked(const QString& orderId, const WarehouseOrderLineV
     const auto found = m_byKey.constFind(key(orderId, line.lineId(), line.productId()));
     if (found == m_byKey.constEnd())
         return 0;
-    return text(found->attribute("q").value()).toDouble();
+    return decimalOr(found->attribute("q").value());
 }
 
 bool PickingDocument::hasPick(const QString& orderId, const WarehouseOrderLineView& line) const

@@ -197,7 +197,6 @@ void resultScreenBuild(Core& core)
             .selected = core.documents.openVisit.result.split(u',', Qt::SkipEmptyParts),
             .onSet =
                 [&core](const QStringList& chosen) {
-                    log(core, "Result screen: set");
                     QStringList ids;
                     for (const VisitResultRow& row : openVisitResultsList)
                         if (chosen.contains(QString::number(row.id)))
@@ -206,5 +205,6 @@ void resultScreenBuild(Core& core)
                     sharedObjectSetAndGoBack(core);
                 },
             .area = QStringLiteral("Result screen"),
+            .logsSteps = true,
         });
 }

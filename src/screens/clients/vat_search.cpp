@@ -99,11 +99,11 @@ void vatCountryCodeScreenBuild(Core& core)
             .selected = chosen ? QString::number(chosen->index) : QString(),
             .onSet =
                 [&core](const Choice& choice) {
-                    consoleLine(core, QStringLiteral("VAT country code screen: set"));
                     core.clientAdmin.vatCountryCode = choice.id.toInt();
                     actionBarBack(core);
                 },
             .area = QStringLiteral("VAT country code screen"),
+            .logsSteps = true,
         });
 }
 
@@ -130,12 +130,12 @@ void countryScreenBuild(Core& core)
             .selected = selected ? *selected : QString(),
             .onSet =
                 [&core](const Choice& choice) {
-                    consoleLine(core, QStringLiteral("Country screen: set"));
                     vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyCountry).value = choice.id;
                     sharedObjectSetAndGoBack(core);
                 },
             .onRefresh = [&core] { dataControlRefresh(core, Operation::Login); },
             .area = QStringLiteral("Country screen"),
+            .logsSteps = true,
         });
 }
 

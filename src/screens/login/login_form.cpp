@@ -22,7 +22,5 @@ LoginFields demoLoginFields(const DemoCredentials& demo, const LoginFields& type
     LoginFields fields = typed;
     fields.username = demo.username;
     fields.password = demo.password;
-    if (!demo.accountCode.isEmpty())
-        fields.accountCode = demo.accountCode;
     return fields;
 }

@@ -18,6 +18,5 @@ bool loginFieldsComplete(const LoginFields& fields);
 // The form takes no blanks in any of its fields: what a keyboard or a paste brings is kept without them.
 QString loginFieldText(const QString& typed);
 
-// The fields after the Demo button: the deployment's demo user and password, and its account code where the
-// deployment gives one (otherwise the typed code stays).
+// The fields after the Demo button: the deployment's demo user and password; the account code is the one typed.
 LoginFields demoLoginFields(const DemoCredentials& demo, const LoginFields& typed);

@@ -76,7 +76,7 @@ void screenBuild(Core& core, Lines lines)
             .title = Markup::plain(labelOf(core, lines == Lines::Products ? Label::Products : Label::PromoPackages)),
             .icons = {IconEntry{QStringLiteral("search"), [&core] { searchShow(core, true); }}},
             .list = description(core, lines),
-            .rowsBuildSteps = {QStringLiteral("list build")},
+            .rowsBuildSteps = {QStringLiteral("list build"), QStringLiteral("list build 1")},
         });
 }
 

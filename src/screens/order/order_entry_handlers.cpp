@@ -1,6 +1,7 @@
 #include "screens/order/order_entry_handlers.h"
 
 #include "core/core.h"
+#include "documents/decimal_text.h"
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
 #include "screens/order/open_order_clear.h"
@@ -85,14 +86,15 @@ void requestCreateOfferWithDeleteLoaded(Core& core)
 void requestGetProductsPriceLoaded(Core& core)
 {
     consoleLine(core, QStringLiteral("Request: get products price loaded"));
+    const pugi::xml_node answer = core.dataControls[Operation::GetProductsPrice].result.child("data");
+    QStringList unreadable;
     if (core.navigation.nextScreen == Screen::OpenOrder) {
         if (OrderDocument* document = openOrderDocument(core))
-            applyProductPrices(DocumentItemsView(document->items).productLines(),
-                core.dataControls[Operation::GetProductsPrice].result.child("data"));
+            unreadable = applyProductPrices(DocumentItemsView(document->items).productLines(), answer);
     } else if (core.navigation.nextScreen == Screen::OpenTransfer) {
-        applyProductPrices(DocumentItemsView(core.documents.transfer.items).productLines(),
-            core.dataControls[Operation::GetProductsPrice].result.child("data"));
+        unreadable = applyProductPrices(DocumentItemsView(core.documents.transfer.items).productLines(), answer);
     }
+    errorReportingUnreadableFigures(core, Operation::GetProductsPrice, unreadable);
     sharedObjectSet(core);
     core.navigation.pricingLines = true;
     changeScreen(core);
@@ -109,7 +111,7 @@ void requestCalculateOrderProfitLoaded(Core& core)
     changeScreenOperationEnded(core);
     const QString provision = QString::fromUtf8(
         core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o").attribute("p").value());
-    const double amount = provision.toDouble();
+    const double amount = decimalOr(provision);
     errorScreenBuild(core, labelOf(core, Label::Order),
         labelOf(core, Label::Provisions) + QStringLiteral(": ") + amountOf(core, amount, currencyForPayFormatter),
         [] {});

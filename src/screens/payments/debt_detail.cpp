@@ -490,7 +490,7 @@ void payRemove(Core& core)
 
 void requestCreatePaymentLoaded(Core& core)
 {
-    consoleLine(core, QStringLiteral("Request: create payment loaded"));
+    consoleLine(core, QStringLiteral("Request: requestCreatePaymentLoaded loaded"));
     PaymentDocument& payment = core.documents.payment;
     payment.note.clear();
     const pugi::xml_node data = core.dataControls[Operation::CreatePayment].result.child("data");

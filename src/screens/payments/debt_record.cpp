@@ -1,6 +1,7 @@
 #include "screens/payments/debt_record.h"
 
 #include "core/core.h"
+#include "documents/decimal_text.h"
 #include "server/requests/request_sources.h"
 #include "translations/translations.h"
 
@@ -45,9 +46,7 @@ std::vector<DebtRecord> debtRecordsOf(const Core& core, Operation operation)
 
 double debtAmount(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    return decimalOr(text);
 }
 
 QString debtDateText(const QString& text, int language)

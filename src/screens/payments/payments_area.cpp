@@ -126,9 +126,12 @@ void paymentsAreaWire(Core& core)
     }
     core.dataControls[Operation::CreatePayment].successFunction = requestCreatePaymentLoaded;
     printAnswersWire(core);
-    DataControl& payments = core.dataControls[Operation::GetPaymentsByPeriod];
-    if (!payments.successFunction)
-        payments.successFunction = requestGetPaymentsByPeriodLoaded;
+    // The never-sent twin of the payments report keeps the report's handler, so an answer to it would be read alike.
+    for (const Operation operation : {Operation::GetPaymentsByPeriod, Operation::GetPaymentsByPeriodTwin}) {
+        DataControl& payments = core.dataControls[operation];
+        if (!payments.successFunction)
+            payments.successFunction = requestGetPaymentsByPeriodLoaded;
+    }
     core.hooks.transactionScreenGoToTransaction = [&core] { transactionScreenGoToTransaction(core); };
     core.uiHooks.backReload = [&core, previous = core.uiHooks.backReload](Screen current, Screen before) {
         if (paymentsBackReload(core, current, before))

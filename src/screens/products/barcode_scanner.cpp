@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace {
 
@@ -45,10 +46,14 @@ protected:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (static_cast<int>(m_core.navigation.currentScreen) > 0)
                 barcodeScannerBluetoothReceiving(m_core);
-        } else {
+            event->accept();
+        } else if (printable(event->text())) {
             text += event->text();
+            event->accept();
+        } else {
+            // Back, menu and every other key go on up to the stage, so they keep their meaning on this screen.
+            event->ignore();
         }
-        event->accept();
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -64,6 +69,11 @@ public:
     }
 
 private:
+    static bool printable(const QString& typed)
+    {
+        return !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    }
+
     Core& m_core;
 };
 
@@ -83,7 +93,7 @@ ScannerInput* input(const Core& core)
 QString barcodeFromInput(const QString& typed)
 {
     QString code = typed.toLower();
-    code.remove(QLatin1Char('\r'));
+    code.removeIf([](QChar c) { return !c.isPrint(); });
     return code;
 }
 

@@ -6,7 +6,7 @@
 
 struct Core;
 
-// The code as the screens use it: lower case, without carriage returns.
+// The code as the screens use it: lower case, without carriage returns or any other control character.
 QString barcodeFromInput(const QString& typed);
 
 // Arms the scanner on the barcode products, warehouse orders and warehouse order picking screens (once).

@@ -65,7 +65,7 @@ HistoricPriceChoice historicPriceChoice(Core& core, pugi::xml_node record)
     const double net
         = answeredNetPrice(core.dataControls[Operation::GetProductPrice].result.child("data"), productId, choice.unit)
               .value_or(documentLineNetPrice(index, productId, choice.unit, productScreenPreferredLots(core))
-                            .value_or(unit ? unit->netPrice : 0));
+                            .value_or(unit ? unit->netPrice.value_or(0) : 0));
     const PricingSwitches switches{
         switchOn(core, Switch::DiscountGroupLimit), switchOn(core, Switch::StandardPriceAboveListKept)};
     choice.base = roundDecimal(switches.discountLimits ? std::max(unit ? unit->standardPrice : 0, net) : net, 4);

@@ -17,6 +17,7 @@
 #include "screens/products/quantity_input.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
+#include "server/error_reports.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
@@ -150,7 +151,7 @@ Markup detailsText(Core& core)
         const pugi::xml_node quantities = root.child("aq");
         rows.push_back(captionRow(core,
             labelOf(core, Label::FreeStock) + QStringLiteral(" (") + labelOf(core, Label::Unpacked) + QLatin1Char(')'),
-            number(quantities.attribute("atp2").as_double()) + QLatin1Char(' ')
+            number(decimalOr(quantities.attribute("atp2").value())) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu"))));
     }
     if (context(core) == ProductContext::Picking && editing.product)
@@ -159,7 +160,7 @@ Markup detailsText(Core& core)
     if (switchOn(core, Switch::ProductDetailsAvailable)) {
         const pugi::xml_node quantities = root.child("aq");
         add(Label::Available,
-            number(quantities.attribute("aq").as_double()) + QLatin1Char(' ')
+            number(decimalOr(quantities.attribute("aq").value())) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu")));
     }
     Markup text;
@@ -195,7 +196,7 @@ Markup pricesText(Core& core, const ProductPrices& prices)
         = core.dataControls[Operation::CalculateProductProfit].result.child("data").child("p");
     if (switchOn(core, Switch::Provisions) && core.editing.basketProductCalculateProfitList && provision.attribute("p"))
         rows.push_back(caption(labelOf(core, Label::TheoreticalProvisions))
-            + Markup::plain(amountOf(core, provision.attribute("p").as_double(), currencyForPayFormatter)));
+            + Markup::plain(amountOf(core, decimalOr(provision.attribute("p").value()), currencyForPayFormatter)));
     priceRow(labelOf(core, Label::Price), prices.listPrice);
     const QString percent = prices.discountPercent ? number(*prices.discountPercent) : QString();
     if (prices.discountPercent)
@@ -425,6 +426,15 @@ std::optional<ProductPrices> productScreenPrices(Core& core)
 void productScreenBuild(Core& core)
 {
     log(core, "build");
+    // A unit price of the details that is no plain decimal is not shown as 0 or read as hex: it is reported, and a
+    // line written from it stays unpriced until the price request prices it.
+    QStringList unreadable;
+    for (pugi::xml_node unit : details(core).child("mus").children("mu"))
+        for (const char* name : {"p", "stdp", "d"})
+            if (unit.attribute(name) && !readableFigure(unit.attribute(name).value())
+                && !unreadable.contains(QLatin1String(name)))
+                unreadable << QLatin1String(name);
+    errorReportingUnreadableFigures(core, Operation::GetProductDetails, unreadable);
     Core* corePtr = &core;
     const ProductContext where = context(core);
     std::vector<std::optional<IconEntry>> icons;

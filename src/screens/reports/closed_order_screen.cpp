@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
+#include "documents/decimal_text.h"
 #include "documents/order_amounts.h"
 #include "documents/record_fields.h"
 #include "platform/display.h"
@@ -141,7 +142,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             const pugi::xml_node readyLine = *found;
             const QString unit = QString::fromUtf8(
                 loginEntry(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui")).text().get());
-            savedDocumentNoticeQuantity(subLabel, readyLine.attribute("q").as_double(), unit);
+            savedDocumentNoticeQuantity(subLabel, decimalOr(readyLine.attribute("q").value()), unit);
         }
     } else {
         sub += lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
@@ -165,7 +166,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
     print.price = money(amounts.price);
     print.discountPrice = money(amounts.discountPrice);
     print.discountDirection = amounts.discountDirection;
-    print.discountPercent = currencyFormatter.format(amounts.discountPercent.toDouble());
+    print.discountPercent = currencyFormatter.format(decimalOr(amounts.discountPercent));
     print.total = money(amounts.total);
     return shown;
 }
@@ -215,8 +216,8 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     if (!isOffer && switchOn(core, Switch::Provisions)) {
         const pugi::xml_node profit
             = core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o");
-        savedCardRow(
-            core, card, Label::TheoreticalProvisions, savedDocumentMoney(core, profit.attribute("p").as_double()));
+        savedCardRow(core, card, Label::TheoreticalProvisions,
+            savedDocumentMoney(core, decimalOr(profit.attribute("p").value())));
     }
     savedCardTotals(core, card, totals);
     return card;
@@ -286,8 +287,8 @@ std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node docum
 
 OrderTotals closedOrderTotals(pugi::xml_node order, bool offer)
 {
-    const double net = order.attribute("st").as_double();
-    return calculateOrderTotalAmount(net, offer ? net * withVat : order.attribute("ap").as_double());
+    const double net = decimalOr(order.attribute("st").value());
+    return calculateOrderTotalAmount(net, offer ? net * withVat : decimalOr(order.attribute("ap").value()));
 }
 
 void closedOrderScreenBuild(Core& core)

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/decimal_text.h"
 #include "documents/record_fields.h"
 #include "server/operation_loader.h"
 #include "ui/kinds/period_report_screens.h"
@@ -15,9 +16,7 @@ constexpr int amountDigits = 4;
 // An amount of the answer as a figure: unreadable counts as 0, and it is taken to four fraction digits.
 double amount(pugi::xml_node node, const char* name)
 {
-    bool ok = false;
-    const double value = recordAttribute(node, name).trimmed().toDouble(&ok);
-    return ok ? roundDecimal(value, amountDigits) : 0;
+    return roundDecimal(decimalOr(node.attribute(name).value()), amountDigits);
 }
 
 const PeriodReportScreens marginReport{

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/decimal_text.h"
 #include "server/notifications_poll.h"
 #include "server/operation_loader.h"
 #include "ui/action_bar.h"
@@ -41,9 +42,8 @@ pugi::xml_node pollCounts(const Core& core)
 QString notificationsCountText(pugi::xml_node counts, const char* attribute)
 {
     const QString sent = QString::fromUtf8(counts.attribute(attribute).value());
-    bool ok = false;
-    const double count = sent.trimmed().toDouble(&ok);
-    if (!ok || !(count > 0))
+    const double count = decimalOr(sent);
+    if (!(count > 0))
         return {};
     return count < 10 ? sent : QStringLiteral("9+");
 }

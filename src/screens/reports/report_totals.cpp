@@ -2,6 +2,7 @@
 
 #include "core/tables/reference_tables.h"
 #include "core/texts/labels.h"
+#include "documents/decimal_text.h"
 #include "utilities/dates.h"
 #include "utilities/numbers/number_format.h"
 
@@ -36,10 +37,10 @@ SummaryLine empty()
 // An amount read from an answer: missing or unreadable counts as 0.
 double number(const char* value, bool rounded = true)
 {
-    bool ok = false;
-    const double read = QString::fromUtf8(value).trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<double> parsed = parseDecimal(std::string_view(value));
+    if (!parsed)
         return 0;
+    const double read = *parsed;
     return rounded ? roundDecimal(read, amountDigits) : read;
 }
 

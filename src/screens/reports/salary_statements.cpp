@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/decimal_text.h"
 #include "documents/record_fields.h"
 #include "screens/reports/details_text_screen.h"
 #include "server/operation_loader.h"
@@ -51,9 +52,7 @@ public:
     {
         QString figure = recordAttribute(e, name);
         figure.remove(u' ').remove(QChar(0x00A0));
-        bool ok = false;
-        const double value = figure.toDouble(&ok);
-        if (ok && value > 0)
+        if (decimalOr(figure) > 0)
             amount(caption, e, name);
     }
     void heading(Label heading) { m_lines.push_back({Kind::Heading, label(heading).toUpper(), {}}); }

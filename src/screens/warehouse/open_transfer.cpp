@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/helpers.h"
 #include "core/tables/reference_tables.h"
+#include "documents/decimal_text.h"
 #include "documents/order_line.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/login/store_choice.h"
@@ -116,7 +117,7 @@ QString openTransferScreenCheckNoStockProducts(const pugi::xml_document& items)
         if (std::ranges::any_of(noStockExemptStores, [&](const char* store) { return lineHolds(line, "s", store); }))
             continue;
         // An empty or broken available quantity counts as none.
-        if (lineText(line, "aq").toDouble() == 0)
+        if (decimalOr(lineText(line, "aq")) == 0)
             codes.append(view.code());
     }
     return codes.join(u',');

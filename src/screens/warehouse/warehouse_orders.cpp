@@ -18,7 +18,7 @@ QString text(const char* value)
 
 double number(pugi::xml_node node)
 {
-    return text(node.child_value()).toDouble();
+    return decimalOr(node.child_value());
 }
 
 QString directionName(const Core& core, pugi::xml_node order)

@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/screens.h"
+#include "documents/decimal_text.h"
 #include "platform/http.h"
 #include "server/account_config.h"
 #include "server/login_data.h"
@@ -68,7 +69,7 @@ QString orDefault(const QString& value, const QString& fallback)
 // A line's specific discount percent as the fraction the server takes; an empty discount is 0.
 QString discountFraction(const pugi::xml_node& line)
 {
-    return wireNumber(attributeText(line, "sd").toDouble() / 100.0);
+    return wireNumber(decimalOr(attributeText(line, "sd")) / 100.0);
 }
 
 // The server line ids that an order's lines keep, read once from the edit state: a product whose server line was
@@ -177,7 +178,7 @@ void addSalesOrderFields(Core& core, FormFields& fields, OrderRequest kind)
         // A line not priced yet has no price of its own to send; the server prices it.
         const QString netPrice = attributeText(line, "d");
         lists.add("prp",
-            sendNetPrice && attributeText(line, "sd").toDouble() != 0 && netPrice != QLatin1String("null") ? netPrice
+            sendNetPrice && decimalOr(attributeText(line, "sd")) != 0 && netPrice != QLatin1String("null") ? netPrice
                                                                                                            : QString());
         lists.add("prq", attributeText(line, "q"));
         lists.add("prmu", attributeText(line, "mu"));

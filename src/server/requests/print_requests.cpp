@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/texts/labels.h"
+#include "documents/decimal_text.h"
 #include "documents/order_amounts.h"
 #include "platform/http.h"
 #include "server/account_config.h"
@@ -24,7 +25,7 @@ enum class Format { Plain, Base64, Amount, Quantity };
 
 double number(const QString& text)
 {
-    return text.trimmed().toDouble();
+    return decimalOr(text);
 }
 
 QString formatted(const QString& value, Format format)

@@ -55,8 +55,14 @@ ListDescription describe(Core& core, std::shared_ptr<ChoiceState> state, const Q
     return list;
 }
 
-void build(
-    Core& core, Label title, const QString& area, std::shared_ptr<ChoiceState> state, Action onSet, Action onRefresh)
+void logStep(Core& core, const QString& area, bool logsSteps, const char* step)
+{
+    if (logsSteps)
+        consoleLine(core, area + QStringLiteral(": ") + QLatin1String(step));
+}
+
+void build(Core& core, Label title, const QString& area, std::shared_ptr<ChoiceState> state, Action onSet,
+    Action onRefresh, bool logsSteps)
 {
     QQuickItem* content = screenContentCreate(core);
     std::vector<std::optional<IconEntry>> icons{IconEntry{QStringLiteral("set"), std::move(onSet)}};
@@ -70,7 +76,8 @@ void build(
         pleaseWaitShow(core, content);
     }
     screenAssemble(core, content);
-    auto listStep = [&core, state, area] {
+    auto listStep = [&core, state, area, logsSteps] {
+        logStep(core, area, logsSteps, "list build");
         pleaseWaitRemove(core);
         if (QQuickItem* shown = core.navigation.currentScrollContainer)
             shown->setVisible(true);
@@ -91,8 +98,10 @@ void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen)
     state->choices = std::move(screen.choices);
     for (const Choice& choice : state->choices)
         state->selected.push_back(!screen.selected.isEmpty() && choice.id == screen.selected);
-    auto onSet = [&core, state, set = std::move(screen.onSet), none = std::move(screen.onNone)] {
+    auto onSet = [&core, state, set = std::move(screen.onSet), none = std::move(screen.onNone), area = screen.area,
+                     logsSteps = screen.logsSteps] {
         consoleLine(core, QStringLiteral("Choice screen: set"));
+        logStep(core, area, logsSteps, "set");
         for (std::size_t i = 0; i < state->choices.size(); ++i) {
             if (state->selected[i]) {
                 if (set)
@@ -106,7 +115,7 @@ void singleChoiceScreenBuild(Core& core, SingleChoiceScreen screen)
         }
         toastShow(core, Label::PleaseSelectOption);
     };
-    build(core, screen.title, screen.area, state, onSet, std::move(screen.onRefresh));
+    build(core, screen.title, screen.area, state, onSet, std::move(screen.onRefresh), screen.logsSteps);
 }
 
 void multipleChoiceScreenBuild(Core& core, MultipleChoiceScreen screen)
@@ -118,8 +127,9 @@ void multipleChoiceScreenBuild(Core& core, MultipleChoiceScreen screen)
     // Whole ids only: a stored "12" ticks neither "1" nor "2".
     for (const Choice& choice : state->choices)
         state->selected.push_back(screen.selected.contains(choice.id));
-    auto onSet = [&core, state, set = std::move(screen.onSet)] {
+    auto onSet = [&core, state, set = std::move(screen.onSet), area = screen.area, logsSteps = screen.logsSteps] {
         consoleLine(core, QStringLiteral("Choice screen: set"));
+        logStep(core, area, logsSteps, "set");
         QStringList chosen;
         for (std::size_t i = 0; i < state->choices.size(); ++i)
             if (state->selected[i])
@@ -127,7 +137,7 @@ void multipleChoiceScreenBuild(Core& core, MultipleChoiceScreen screen)
         if (set)
             set(chosen);
     };
-    build(core, screen.title, screen.area, state, onSet, std::move(screen.onRefresh));
+    build(core, screen.title, screen.area, state, onSet, std::move(screen.onRefresh), screen.logsSteps);
 }
 
 void choiceScreenRemove(Core& core)

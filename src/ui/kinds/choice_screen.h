@@ -33,6 +33,9 @@ struct SingleChoiceScreen {
     Action onNone;
     Action onRefresh; // shows the "refresh" icon when given
     QString area; // names the screen in the report of a list too long to show, such as "Company screen"
+    // Writes the area's "list build" line when the rows are made and its "set" line at every press of set, whether
+    // an entry is chosen or not.
+    bool logsSteps = false;
 };
 
 struct MultipleChoiceScreen {
@@ -43,6 +46,7 @@ struct MultipleChoiceScreen {
     std::function<void(const QStringList& chosenIds)> onSet;
     Action onRefresh;
     QString area;
+    bool logsSteps = false; // as for the single choice
 };
 
 // Entries beyond this many are built after the slide, so that it stays smooth.

@@ -18,7 +18,7 @@ void showList(Core& core, bool shown)
 
 // The search runs behind the waiting note: first the note and the list hidden, the rows filtered a moment later.
 // Its timer belongs to the screen, so a search never lands on the screen that follows.
-void searchPart1(Core& core, const QString& area, const std::function<void()>& onRowsShown)
+void searchPart1(Core& core, const QString& area, const QString& rowsStep, const std::function<void()>& onRowsShown)
 {
     consoleLine(core, area + QStringLiteral(": search function part 1"));
     QQuickItem* content = core.navigation.currentScreenSubContainer;
@@ -27,8 +27,10 @@ void searchPart1(Core& core, const QString& area, const std::function<void()>& o
     pleaseWaitShow(core, content);
     scrollRemove(core, false);
     showList(core, false);
-    delayedCall(core, delayedListSearchDelayMs, [&core, area, onRowsShown] {
+    delayedCall(core, delayedListSearchDelayMs, [&core, area, rowsStep, onRowsShown] {
         consoleLine(core, area + QStringLiteral(": search function part 2"));
+        if (!rowsStep.isEmpty())
+            consoleLine(core, area + QStringLiteral(": ") + rowsStep);
         searchableListSearch(core);
         pleaseWaitRemove(core);
         showList(core, true);
@@ -57,8 +59,11 @@ void delayedListScreenBuild(Core& core, DelayedListScreen screen)
             searchableListBuild(core, *list);
             pleaseWaitRemove(core);
             showList(core, true);
+            // The last of two steps is the row build, which every search runs again.
+            const QString rowsStep = steps.size() > 1 ? steps.back() : QString();
             if (list->searchText)
-                core.lists.searchFunction = [&core, area, onRowsShown] { searchPart1(core, area, onRowsShown); };
+                core.lists.searchFunction
+                    = [&core, area, rowsStep, onRowsShown] { searchPart1(core, area, rowsStep, onRowsShown); };
             if (onRowsShown)
                 onRowsShown();
         });

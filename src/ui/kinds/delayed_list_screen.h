@@ -20,7 +20,8 @@ struct DelayedListScreen {
     ListDescription list;
     // Runs each time the rows have been made and shown: the first time and after every search.
     std::function<void()> onRowsShown;
-    // The steps logged, after the area's name, when the rows are built.
+    // The steps logged, after the area's name, when the rows are built; of two, the second (the row build) is
+    // logged again at every search.
     std::vector<QString> rowsBuildSteps;
 };
 

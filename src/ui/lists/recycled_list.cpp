@@ -129,7 +129,8 @@ void RecycledList::fill(Built& built, int position)
     built.item->setVisible(true);
     const int index = m_shown[static_cast<std::size_t>(position)];
     listSet(m_core, built.item, m_description.row(index));
-    if (m_description.onRowsShown && std::find(m_filled.begin(), m_filled.end(), index) == m_filled.end())
+    // Every binding counts, so a row bound twice in one scroll is reported twice.
+    if (m_description.onRowsShown)
         m_filled.push_back(index);
 }
 

@@ -44,6 +44,26 @@ TEST(Periods, OnlyTheFirstReportOfANewDayMovesItsSingleDayPeriod)
         QStringLiteral("2026-03-10/2026-03-10"));
 }
 
+TEST(Periods, APeriodJustSetOnTheFilterIsSentAsSetAfterMidnight)
+{
+    // The filter opened on the 10th and set to the 10th at 00:01 on the 11th: the agent's day is sent.
+    PeriodFilters filters;
+    periodFilterPrepare(filters, PeriodReport::Orders, at(2026, 3, 10, 23));
+    filters.replacedByFilter = std::make_pair(PeriodReport::Orders, filters.ordersByPeriodFilter);
+    filters.ordersByPeriodFilter = {at(2026, 3, 10, 0), at(2026, 3, 10, 0)};
+    EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Orders, at(2026, 3, 11, 0))),
+        QStringLiteral("2026-03-10/2026-03-10"));
+    EXPECT_EQ(filters.todayDate.date(), QDate(2026, 3, 11));
+
+    // Another report's single-day period set on the filter still moves on its own next new day.
+    filters.replacedByFilter.reset();
+    filters.paymentsByPeriodFilter = {at(2026, 3, 10), at(2026, 3, 10)};
+    filters.todayDate = at(2026, 3, 10);
+    filters.replacedByFilter = std::make_pair(PeriodReport::Orders, PeriodFilter{});
+    EXPECT_EQ(days(periodFilterPrepare(filters, PeriodReport::Payments, at(2026, 3, 11))),
+        QStringLiteral("2026-03-11/2026-03-11"));
+}
+
 TEST(Periods, WholeDatesAreCompared)
 {
     // The same day of the month in another month is another day: the marker moves, the period stays.

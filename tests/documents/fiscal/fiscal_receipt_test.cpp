@@ -152,9 +152,10 @@ TEST(FiscalReceipt, RefundSplitOverSaleReceiptsGivesEachItsLinesAndShareInCents)
         const char* payment;
         FiscalItem item;
     };
-    const Share shares[] = {{0, "0000005", "33.33", sale(QStringLiteral("Сок  Ябълка "), "20.00")},
-        {2, "0000006", "33.33", sale(QStringLiteral("Вода"), "20.00")},
-        {3, "0000007", "33.34", sale(QStringLiteral("Чай"), "4.00")}};
+    // Each receipt's one item is priced at its share, so its items come to its payment.
+    const Share shares[] = {{0, "0000005", "33.33", sale(QStringLiteral("Сок  Ябълка "), "33.33")},
+        {2, "0000006", "33.33", sale(QStringLiteral("Вода"), "33.33")},
+        {3, "0000007", "33.34", sale(QStringLiteral("Чай"), "33.34")}};
     for (const Share& share : shares) {
         in.salePosition = share.position;
         const FiscalReceipt receipt = fiscalPrinterCreatePrint(in);
@@ -164,6 +165,16 @@ TEST(FiscalReceipt, RefundSplitOverSaleReceiptsGivesEachItsLinesAndShareInCents)
         ASSERT_EQ(receipt.items.size(), 5) << share.position;
         EXPECT_EQ(receipt.items.at(3), share.item);
     }
+    // A receipt of two lines spreads its share over them by their prices (60 and 12), to the cent.
+    in.order.prints[3].lines = {QStringLiteral("1"), QStringLiteral("3")};
+    in.salePosition = 3;
+    const FiscalReceipt twoLines = fiscalPrinterCreatePrint(in);
+    EXPECT_EQ(twoLines.paymentAmount, QStringLiteral("33.34"));
+    ASSERT_EQ(twoLines.items.size(), 8);
+    EXPECT_EQ(twoLines.items.at(3).amount, QStringLiteral("27.78"));
+    EXPECT_EQ(twoLines.items.at(6).amount, QStringLiteral("5.56"));
+    in.order.prints[3].lines = {QStringLiteral("3")};
+
     EXPECT_EQ(in.order.nextSaleReceipt(-1), 0);
     EXPECT_EQ(in.order.nextSaleReceipt(0), 2);
     EXPECT_EQ(in.order.nextSaleReceipt(3), -1);
@@ -188,6 +199,16 @@ TEST(FiscalReceipt, SharesAddUpToTheAmount)
     for (const Case& c : cases)
         for (int k = 0; k < c.count; ++k)
             EXPECT_DOUBLE_EQ(fiscalShare(c.amount, k, c.count), c.shares[k]) << c.amount << " / " << c.count;
+
+    struct Spread {
+        double amount;
+        QList<double> weights;
+        QList<double> parts;
+    };
+    const Spread spreads[] = {{33.34, {60, 12}, {27.78, 5.56}}, {10, {1, 1, 1}, {3.33, 3.33, 3.34}},
+        {0.01, {5, 5}, {0, 0.01}}, {7, {0, 0}, {0, 7}}, {12.5, {-3}, {12.5}}};
+    for (const Spread& c : spreads)
+        EXPECT_EQ(fiscalSpread(c.amount, c.weights), c.parts) << c.amount;
 }
 
 TEST(FiscalReceipt, OperatorErrorNamesTheTransactionsFirstPrint)

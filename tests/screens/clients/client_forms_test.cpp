@@ -152,6 +152,23 @@ TEST_F(ClientForms, RegistrySearchNeedsCountryAndNumberAndSendsThemApart)
     EXPECT_EQ(sent(Operation::VatSearch, "n"), QStringLiteral("831"));
 }
 
+TEST_F(ClientForms, ThePickersLogTheirListBuildAndEverySetEvenWithNothingChosen)
+{
+    const std::pair<Screen, QString> pickers[] = {{Screen::VatCountryCode, QStringLiteral("VAT country code screen")},
+        {Screen::Country, QStringLiteral("Country screen")}, {Screen::Result, QStringLiteral("Result screen")}};
+    for (const auto& [screen, area] : pickers) {
+        QStringList logged;
+        core->hooks.addToConsole = [&logged](const QString& line) { logged << line; };
+        go(Screen::VatSearch);
+        go(screen);
+        settle();
+        tapBarIcon("set");
+        settle();
+        EXPECT_EQ(logged.count(area + QStringLiteral(": list build")), 1) << area.toStdString();
+        EXPECT_EQ(logged.count(area + QStringLiteral(": set")), 1) << area.toStdString();
+    }
+}
+
 TEST_F(ClientForms, NewObjectNeedsAClientAndEditObjectFallsBackToTheClientsBranchCode)
 {
     value(VatField::LocationName) = QStringLiteral("Склад 2");

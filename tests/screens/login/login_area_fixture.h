@@ -25,7 +25,7 @@ struct LoginAreaFixture : uitest::StageFixture {
 
     void SetUp() override
     {
-        settings->demo = {QStringLiteral("tester"), QStringLiteral("from-settings"), QStringLiteral("DEMO")};
+        settings->demo = {QStringLiteral("tester"), QStringLiteral("from-settings")};
         stageSetUp();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

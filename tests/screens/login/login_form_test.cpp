@@ -33,17 +33,14 @@ TEST(LoginForm, BlanksNeverEnterAField)
     EXPECT_EQ(loginFieldText(QStringLiteral("p@ss&<w>")), QStringLiteral("p@ss&<w>"));
 }
 
-TEST(LoginForm, DemoTakesTheDeploymentCredentials)
+TEST(LoginForm, DemoTakesTheDeploymentCredentialsAndKeepsTheTypedAccount)
 {
-    const LoginFields typed{"ivan", "typed", "ACME"};
-    DemoCredentials demo{"tester", "from-settings", "DEMO"};
-    LoginFields fields = demoLoginFields(demo, typed);
+    const DemoCredentials demo{"tester", "from-settings"};
+    const LoginFields fields = demoLoginFields(demo, {"ivan", "typed", "ACME"});
     EXPECT_EQ(fields.username, QStringLiteral("tester"));
     EXPECT_EQ(fields.password, QStringLiteral("from-settings"));
-    EXPECT_EQ(fields.accountCode, QStringLiteral("DEMO"));
-
-    demo.accountCode.clear();
-    EXPECT_EQ(demoLoginFields(demo, typed).accountCode, QStringLiteral("ACME"));
+    EXPECT_EQ(fields.accountCode, QStringLiteral("ACME"));
+    EXPECT_FALSE(loginFieldsComplete(demoLoginFields(demo, {"ivan", "typed", ""})));
 }
 
 } // namespace

@@ -71,12 +71,21 @@ TEST_F(LoginScreen, DemoSignsInWithTheDeploymentsCredentialsAndIsNeverRemembered
     EXPECT_EQ(loadingShown, 0);
     EXPECT_TRUE(stateBoxSelected(named("remember_me/box")));
 
+    // With no account code typed the demo user is filled in, but nothing is sent.
+    tap(named("demo"));
+    EXPECT_EQ(toastText(), labelOf(*core, Label::PleaseEnterNamePasswordLicense));
+    EXPECT_EQ(loadingShown, 0);
+    EXPECT_EQ(field("username"), QStringLiteral("tester"));
+    EXPECT_FALSE(stateBoxSelected(named("remember_me/box")));
+
+    tap(named("account_code"));
+    type(QStringLiteral("ACME"));
     tap(named("demo"));
     EXPECT_EQ(loadingShown, 1);
     EXPECT_EQ(core->login.loginMode, QStringLiteral("demo"));
     EXPECT_EQ(core->login.username, QStringLiteral("tester"));
     EXPECT_EQ(core->login.password, QStringLiteral("from-settings"));
-    EXPECT_EQ(core->login.accountCode, QStringLiteral("DEMO"));
+    EXPECT_EQ(core->login.accountCode, QStringLiteral("ACME")) << "the account is the one typed";
     EXPECT_FALSE(core->login.rememberMe);
     EXPECT_FALSE(stateBoxSelected(named("remember_me/box")));
 

@@ -56,9 +56,13 @@ TEST_F(OpenOrderLinesTest, ProductsAreCountedOnTheOrderAndSearchedByNameOrCode)
     // The totals still cover every line: 3 x 2 x (1.5 - 10 %) = 8.10.
     EXPECT_TRUE(rowValue("totals").contains(QStringLiteral("8.10"))) << rowValue("totals").toStdString();
 
+    QStringList logged;
+    core->hooks.addToConsole = [&logged](const QString& line) { logged << line; };
     go(Screen::OpenOrderProducts);
     settle();
     EXPECT_EQ(searchableListShownCount(*core), 3);
+    EXPECT_TRUE(logged.contains(QStringLiteral("Open order products screen: list build"))
+        && logged.contains(QStringLiteral("Open order products screen: list build 1")));
     // Lower-cased as a whole; a line without a lot name shows "Without lot"; the discount in brackets.
     EXPECT_EQ(rowText(0, "sub_label"),
         QStringLiteral(
@@ -66,6 +70,7 @@ TEST_F(OpenOrderLinesTest, ProductsAreCountedOnTheOrderAndSearchedByNameOrCode)
         << rowText(0, "sub_label").toStdString();
     search(QStringLiteral("СОК"));
     EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("Ябълков сок"), QStringLiteral("Сок от праскова")}));
+    EXPECT_EQ(logged.count(QStringLiteral("Open order products screen: list build 1")), 2) << "the search builds again";
     search(QStringLiteral("300"));
     EXPECT_EQ(rowTexts(), QStringList{QStringLiteral("Минерална вода")});
 
@@ -87,8 +92,11 @@ TEST_F(OpenOrderLinesTest, PackagesSearchAndRemoval)
     package("K2", "77A", "Зимен пакет");
     openOrder(OrderType::Basket);
     ASSERT_TRUE(rowNamed(QStringLiteral("addedPackages")));
+    QStringList logged;
+    core->hooks.addToConsole = [&logged](const QString& line) { logged << line; };
     go(Screen::OpenOrderPromoPackages);
     settle();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Open order promo packages screen: list build 1")));
     EXPECT_EQ(rowText(0, "sub_label"), QStringLiteral("код: 00p\n1 пак. x 3лв. = 3лв."));
     search(QStringLiteral("зим"));
     EXPECT_EQ(rowTexts(), QStringList{QStringLiteral("Зимен пакет")});

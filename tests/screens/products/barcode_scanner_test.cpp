@@ -3,6 +3,7 @@
 #include "products_fixture.h"
 #include "screens/products/barcode_scanner.h"
 #include "ui/dialogs.h"
+#include "ui/options_menu.h"
 
 namespace {
 
@@ -40,6 +41,34 @@ TEST_F(BarcodeScannerTest, ArmedOnlyOnScanningScreensAndReadsLowerCase)
 
     walk({Screen::Menu});
     EXPECT_FALSE(barcodeScannerArmed(*core)) << "every screen change disarms";
+}
+
+TEST_F(BarcodeScannerTest, HardwareKeysPassTheInputAndNoControlCharacterJoinsACode)
+{
+    keepAnswer("12345");
+    walk({Screen::Menu, Screen::BarcodeProducts});
+    advance(150);
+    ASSERT_TRUE(core->inputs.barcodeTextField->hasActiveFocus());
+
+    // A control character (Backspace types "\b") is dropped, and the next code is read as scanned.
+    key(Qt::Key_Backspace);
+    scan(QStringLiteral("12345"));
+    EXPECT_EQ(core->inputs.barcode, QStringLiteral("12345"));
+    EXPECT_EQ(barcodeFromInput(QStringLiteral("\x1b"
+                                              "12\t3")),
+        QStringLiteral("123"));
+    settle();
+
+    key(Qt::Key_F10);
+    settle();
+    EXPECT_TRUE(optionsMenuOpen(*core)) << "the menu key opens the options menu";
+    key(Qt::Key_F10);
+    settle();
+    EXPECT_FALSE(optionsMenuOpen(*core));
+
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Menu) << "the back key goes back";
 }
 
 TEST_F(BarcodeScannerTest, SameCodeTwiceAddsTwiceWithoutAskingAndRebuildsAddNothing)

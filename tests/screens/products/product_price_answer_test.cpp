@@ -2,6 +2,7 @@
 // price just answered, never the figures of the screen's last build.
 #include "products_fixture.h"
 #include "screens/products/product_screen.h"
+#include "screens/products/product_screen_state.h"
 
 namespace {
 
@@ -29,6 +30,25 @@ TEST_F(ProductPriceAnswer, ProvisionQueryIsRebuiltFromTheFreshAnswer)
     EXPECT_DOUBLE_EQ(query.price, 10);
     EXPECT_DOUBLE_EQ(query.standardPrice, 6);
     EXPECT_EQ(query.discountGroup, "B");
+}
+
+TEST_F(ProductPriceAnswer, AUnitPriceThatIsNoNumberIsReportedOnceAndWritesAnUnpricedLine)
+{
+    core->user.errorReporting = true;
+    answer(Operation::GetProductDetails, "<data><mus><mu i='PCS' p='10' stdp='6' d='0x1A' c='1'/></mus></data>");
+    pugi::xml_document rows;
+    rows.load_string("<r><p i='P1' c='C1' mu='PCS'>Salt</p></r>");
+    productScreenOpen(*core, rows.first_child().first_child());
+    walk({Screen::Menu, Screen::Product});
+    walk({Screen::Product});
+    const QString report = QStringLiteral("Not a number in the answer: get_product_details: d");
+    EXPECT_EQ(core->errorReporting.errorReportingConsole.filter(report).size(), 1) << "once, though built twice";
+
+    core->editing.quantity = QuantityEntry::number(2);
+    productScreenAddProductToBasket(*core);
+    settle();
+    EXPECT_STREQ(orderLine("P1").attribute("d").value(), "null") << "not 26, and not 0";
+    EXPECT_STREQ(orderLine("P1").attribute("t").value(), "null");
 }
 
 } // namespace

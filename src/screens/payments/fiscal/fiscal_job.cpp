@@ -7,9 +7,11 @@
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
 #include "documents/decimal_text.h"
+#include "documents/fiscal/fiscal_text_rules.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "server/requests/fiscal_service_requests.h"
+#include "ui/console.h"
 #include "utilities/numbers/number_format.h"
 
 #include <QJsonArray>
@@ -650,6 +652,10 @@ QByteArray fiscalRequestText(Core& core, Operation operation)
             in.operatorErrorOriginal = reversed.prints.front();
     }
     in.today = currentDate(core);
+    // A reversal's printed invoice carries its total in words with only the first letter in capitals; the receipt
+    // writer is pure, so the shared helper's log line is written here.
+    if (in.invoice && isReversal(in.kind))
+        consoleLine(core, QStringLiteral("String: first letter uppercase"));
 
     const FiscalReceipt receipt = fiscalPrinterCreatePrint(in);
     core.fiscal.paymentUsn = receipt.uniqueSaleNumber;
