@@ -26,15 +26,10 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.family: "Roboto"
         font.weight: Font.Medium
-        font.pixelSize: 56
-        // A title wider than the room left by the icons first wraps at its spaces onto a second line, then
-        // shrinks down to a size that still reads; only beyond that is it cut short with an ellipsis.
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 40
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        lineHeight: 0.92
-        elide: Text.ElideRight
+        // One size for every title; the code cuts one too long for its room under the soft end before the icons.
+        font.pixelSize: 44
+        wrapMode: Text.NoWrap
+        clip: true
         color: root.inkColor
         textFormat: Text.PlainText
         text: ""
@@ -59,12 +54,14 @@ Item {
         // title stops before it.
         Item {
             objectName: "end"
+            // How far the soft edge reaches left; a cut title fades out over a longer one.
+            property real fade: 20
             x: -150
             width: 20
             height: 150
             Rectangle {
-                x: -20
-                width: 20
+                x: -parent.fade
+                width: parent.fade
                 height: 150
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -130,6 +127,12 @@ Item {
         height: 150
         visible: false
 
+        // The open field hides the title under it whole, round its rounded ends too.
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            color: root.barColor
+        }
         Rectangle {
             x: 0
             y: 25

@@ -56,6 +56,7 @@ Item {
 
     // End fades that hide cut texts under the right icons; `color` is the colour they fade into.
     Item {
+        id: endItem
         objectName: "end"
         x: 1010
         y: 5
@@ -75,6 +76,13 @@ Item {
                     GradientStop { position: 0.706; color: endNormal.color }
                 }
             }
+            // The texts run on under the first right icon by this much; the block hides them there.
+            Rectangle {
+                x: 50
+                width: Math.max(0, Math.min(24, root.width - endItem.x - 50))
+                height: parent.height
+                color: endNormal.color
+            }
         }
         Item {
             id: endPressed
@@ -90,6 +98,13 @@ Item {
                     GradientStop { position: 0.0; color: Qt.rgba(endPressed.color.r, endPressed.color.g, endPressed.color.b, 0) }
                     GradientStop { position: 0.706; color: endPressed.color }
                 }
+            }
+            // The texts run on under the first right icon by this much; the block hides them there.
+            Rectangle {
+                x: 50
+                width: Math.max(0, Math.min(24, root.width - endItem.x - 50))
+                height: parent.height
+                color: endPressed.color
             }
         }
     }

@@ -144,6 +144,14 @@ void Stage::pointerMove(QPointF pos)
         if (drag.move)
             drag.move(pos);
     }
+    // A finger that rolls off the pressed element ends its press there: lifting it later does not act, even back
+    // over the element.
+    if (m_pressed && hit(this, mapToScene(pos), false) != m_pressed.data()) {
+        auto handlers = m_touch.value(m_pressed);
+        m_pressed = nullptr;
+        if (handlers.cancel)
+            handlers.cancel();
+    }
 }
 
 void Stage::pointerUp(QPointF pos)

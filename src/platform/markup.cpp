@@ -123,3 +123,47 @@ std::vector<Markup> Markup::lines() const
     result.push_back(Markup(line));
     return result;
 }
+
+Markup Markup::cut(qsizetype visible) const
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z]+)[^>]*>"));
+    std::vector<QString> open; // names of the tags in force, outermost first
+    qsizetype seen = 0;
+    qsizetype at = 0;
+    while (at < m_html.size()) {
+        const QChar c = m_html.at(at);
+        if (c == u'<') {
+            const QRegularExpressionMatch found
+                = tag.match(m_html, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (found.hasMatch()) {
+                const QString name = found.captured(2).toLower();
+                if (name == QLatin1String("br")) {
+                    if (seen == visible)
+                        break;
+                    ++seen;
+                } else if (found.captured(1).isEmpty()) {
+                    open.push_back(name);
+                } else if (!open.empty() && open.back() == name) {
+                    open.pop_back();
+                }
+                at += found.capturedLength();
+                continue;
+            }
+        }
+        if (seen == visible)
+            break;
+        ++seen;
+        if (c == u'&') {
+            const qsizetype end = m_html.indexOf(u';', at);
+            at = end < 0 ? at + 1 : end + 1;
+        } else {
+            at += c.isHighSurrogate() && at + 1 < m_html.size() ? 2 : 1;
+        }
+    }
+    if (at >= m_html.size())
+        return *this;
+    QString html = m_html.left(at);
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        html += QStringLiteral("</") + *it + u'>';
+    return Markup(html);
+}

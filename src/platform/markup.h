@@ -27,6 +27,9 @@ public:
     // The text cut at its line breaks, each line closing the tags still open at its end and the next line opening
     // them again, so each line draws alone as it did within the whole. No break gives the one line.
     std::vector<Markup> lines() const;
+    // The first `visible` characters a reader sees (an entity or a line break counts as one), with the tags still
+    // open there closed; the whole text when it is no longer.
+    Markup cut(qsizetype visible) const;
     bool isEmpty() const { return m_html.isEmpty(); }
     bool operator==(const Markup& other) const { return m_html == other.m_html; }
 

@@ -54,10 +54,13 @@ void startMeasuring(Core& core, QQuickItem* monitor)
     });
 }
 
-// Bottom right, scaled by a whole factor of the stage's height.
+// Bottom right, scaled by a whole factor of the stage's height, but never wider than the stage: a narrow stage
+// takes the largest whole factor that fits, and one narrower than the monitor itself a fraction.
 void place(Core& core, QQuickItem* monitor)
 {
-    const double scale = std::ceil(stageHeight(core) * 0.2 / 100);
+    const double byHeight = std::ceil(stageHeight(core) * 0.2 / 100);
+    const double fits = monitor->width() > 0 ? stageWidth(core) / monitor->width() : byHeight;
+    const double scale = std::min(byHeight, fits >= 1 ? std::floor(fits) : fits);
     monitor->setTransformOrigin(QQuickItem::TopLeft);
     monitor->setScale(scale);
     monitor->setPosition({stageWidth(core) - monitor->width() * scale, stageHeight(core) - monitor->height() * scale});

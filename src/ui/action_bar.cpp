@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 #include "ui/theme.h"
+#include "ui/toast.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -26,12 +27,12 @@ constexpr IconGaps standardGaps{24, 12};
 constexpr IconGaps closedUpGaps{0, 0};
 // Space kept between the end of the title and the first icon on its right.
 constexpr double titleGap = 24;
-// The smallest share of its full size a title may shrink to while it stays on one line.
-constexpr double oneLineTitleScale = 0.8;
-// Text.NoWrap, Text.WordWrap and Text.FixedSize in QML's enumerations.
+// The soft end before the icons; a cut title fades out under a longer one.
+constexpr double plainEndFade = 20;
+constexpr double cutTitleFade = 50;
+// Text.NoWrap and Text.ElideNone in QML's enumerations.
 constexpr int textNoWrap = 0;
-constexpr int textWordWrap = 1;
-constexpr int textFixedSize = 0;
+constexpr int textElideNone = 3;
 
 bool isDivider(const QQuickItem* item)
 {
@@ -67,48 +68,9 @@ double titleRoom(const QQuickItem* group, const QQuickItem* label, double iconsW
     return std::max(0.0, group->x() - iconsWidth - gap - label->x());
 }
 
-// How a title stands in the room before the icons: its pixel size and whether it breaks onto a second line.
-struct TitleFit {
-    int pixelSize;
-    bool twoLines;
-};
-
-// The lines a title takes when broken at its spaces to `room`, or 0 when a word alone is wider than the room.
-int wrappedLines(const QFontMetricsF& metrics, const QStringList& words, double room)
+double titleWidth(const QQuickItem* label, const QString& title)
 {
-    int lines = 0;
-    QString line;
-    for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (metrics.horizontalAdvance(longer) <= room) {
-            line = longer;
-            continue;
-        }
-        if (metrics.horizontalAdvance(word) > room)
-            return 0;
-        ++lines;
-        line = word;
-    }
-    return lines + (line.isEmpty() ? 0 : 1);
-}
-
-// A title that reads at a slightly smaller size keeps one line; a longer one breaks onto a second at the largest
-// size that lets it stand whole, down to the label's smallest. None when even that cuts it short.
-std::optional<TitleFit> fitTitle(QFont font, int largest, int smallest, const QString& title, double room)
-{
-    for (int size = largest; size >= largest * oneLineTitleScale; --size) {
-        font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(title) <= room)
-            return TitleFit{size, false};
-    }
-    const QStringList words = title.split(u' ', Qt::SkipEmptyParts);
-    for (int size = largest; size >= smallest; --size) {
-        font.setPixelSize(size);
-        const int lines = wrappedLines(QFontMetricsF(font), words, room);
-        if (lines > 0 && lines <= 2)
-            return TitleFit{size, lines == 2};
-    }
-    return std::nullopt;
+    return QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(title);
 }
 
 void tintButton(Core& core, QQuickItem* button)
@@ -148,7 +110,6 @@ QQuickItem* actionBarBuild(
     if (!bar)
         return nullptr;
     bar->setZ(5);
-    showText(child(bar, u"label"), title);
     if (QQuickItem* search = child(bar, u"search"))
         search->setVisible(false);
     showText(child(bar, u"search/placeholder/label"), Markup::plain(labelOf(core, Label::Search)));
@@ -183,47 +144,46 @@ QQuickItem* actionBarBuild(
         buttonSet(core, icon, entry->func);
         placed.push_back(icon);
     }
+    // Every title is one line of the same size, so sibling screens read alike whatever their titles' lengths. A
+    // title too long for the room before the icons first has them closed up (each icon's own margin round its
+    // glyph then keeps them apart); one that still does not fit runs under the soft end before them, and touching
+    // it shows it whole.
     const bool any = !placed.empty();
     double width = layOutIcons(placed, standardGaps);
-    bool closedUp = false;
-    std::optional<TitleFit> fit;
     QQuickItem* label = child(bar, u"label");
-    const int largest = label ? label->property("font").value<QFont>().pixelSize() : 0;
-    const int smallest = label ? label->property("minimumPixelSize").toInt() : 0;
-    if (label && group && any) {
-        const QFont font = label->property("font").value<QFont>();
-        fit = fitTitle(font, largest, smallest, title.plainText(), titleRoom(group, label, width, titleGap));
-        // A bar so full that the title cannot stand whole even at its smallest size closes its icons up: each
-        // icon's own margin around its glyph then keeps them apart, and from the title too, so the soft end piece
-        // before them would only veil the title's last letters.
-        if (!fit) {
-            closedUp = true;
-            width = layOutIcons(placed, closedUpGaps);
-            fit = fitTitle(font, largest, smallest, title.plainText(), titleRoom(group, label, width, 0));
-        }
+    const QString line = title.plainText().replace(u'\n', u' ');
+    const double needed = label ? titleWidth(label, line) : 0;
+    bool closedUp = false;
+    if (label && group && any && needed > titleRoom(group, label, width, titleGap)) {
+        closedUp = true;
+        width = layOutIcons(placed, closedUpGaps);
     }
+    const double room = !label ? 0
+        : !group || !any       ? label->width()
+                               : titleRoom(group, label, width, closedUp ? 0 : titleGap);
+    const bool cut = label && needed > room;
     if (container)
         container->setWidth(width);
+    // A cut title without icons still fades out, under the group's end piece at the bar's edge.
     if (group)
-        group->setVisible(any);
+        group->setVisible(any || cut);
     if (QQuickItem* backdrop = child(bar, u"icons/background"))
         backdrop->setWidth(width);
     if (QQuickItem* end = child(bar, u"icons/end")) {
         end->setX(-width);
-        end->setVisible(!closedUp);
+        end->setVisible(!closedUp || cut);
+        end->setProperty("fade", cut ? cutTitleFade : plainEndFade);
     }
-    // The title stops short of the icons, so a crowded bar shrinks or wraps it instead of hiding its end under
-    // them. Its size is worked out here, not left to the drawn label's own fitting, which would rather cut a
-    // title short at a larger size than wrap it whole at a smaller one.
-    if (label && group && any) {
-        label->setWidth(titleRoom(group, label, width, closedUp ? 0 : titleGap));
-        const TitleFit shown = fit.value_or(TitleFit{smallest, true});
-        QFont font = label->property("font").value<QFont>();
-        font.setPixelSize(shown.pixelSize);
-        label->setProperty("fontSizeMode", textFixedSize);
-        label->setProperty("font", font);
-        label->setProperty("maximumLineCount", shown.twoLines ? 2 : 1);
-        label->setProperty("wrapMode", shown.twoLines ? textWordWrap : textNoWrap);
+    if (label) {
+        label->setProperty("wrapMode", textNoWrap);
+        label->setProperty("maximumLineCount", 1);
+        label->setProperty("elide", textElideNone);
+        label->setClip(true);
+        showText(label, Markup::plain(line));
+        if (group && (any || cut))
+            label->setWidth(cut ? std::max(0.0, group->x() - width - label->x()) : room);
+        if (cut)
+            buttonSet(core, label, {}, {.down = [&core, whole = Markup::plain(line)] { toastShow(core, whole); }});
     }
     core.navigation.currentActionBar = bar;
     return bar;
@@ -239,6 +199,7 @@ void actionBarRemove(Core& core)
         for (QQuickItem* icon : container->childItems())
             buttonRemove(core, icon);
     buttonRemove(core, child(bar, u"back"));
+    buttonRemove(core, child(bar, u"label"));
     removeItem(bar);
     core.navigation.oldActionBar = nullptr;
 }

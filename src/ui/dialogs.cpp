@@ -23,6 +23,11 @@ constexpr double titleFadeWidth = 50;
 constexpr double titleFadeHeight = 96;
 constexpr double titleBlockWidth = 96;
 
+// QML's Text.ElideRight.
+constexpr int elideRight = 1;
+// No dialog text is laid out beyond this many characters: more lines than any stage could show.
+constexpr qsizetype informationBound = 5000;
+
 enum class Kind { Error, Warning, Alert };
 
 void tintDialogButton(Core& core, QQuickItem* button, const QString& caption, Action action)
@@ -101,6 +106,29 @@ void setTitle(Core& core, QQuickItem* dialog, const QString& title)
     buttonSet(core, icon, {}, {.down = [&core, whole] { toastShow(core, whole); }});
 }
 
+// A text of any length leaves the dialog at its size and its buttons where they stand: the text shows as many
+// lines as let the whole dialog fit the stage at its full width, the last one ending in an ellipsis. The whole
+// text of a failed operation is in its error report.
+void setInformation(Core& core, QQuickItem* dialog, const QString& text)
+{
+    QQuickItem* field = child(dialog, u"information");
+    QQuickItem* frame = child(dialog, u"borderline");
+    if (!field)
+        return;
+    showText(field, Markup::plain(text.left(informationBound)));
+    const int lines = field->property("lineCount").toInt();
+    if (!frame || lines <= 0 || stageWidth(core) <= 0)
+        return;
+    const double lineHeight = field->height() / lines;
+    const double around = frame->height() - field->height();
+    const double designHeight = stageHeight(core) * frame->width() / stageWidth(core);
+    const int fit = std::max(1, static_cast<int>(std::floor((designHeight - around) / lineHeight)));
+    if (lines > fit) {
+        field->setProperty("maximumLineCount", fit);
+        field->setProperty("elide", elideRight);
+    }
+}
+
 void present(Core& core, QQuickItem* dialog)
 {
     QQuickItem* layer = core.layers.messagesContainer;
@@ -168,7 +196,7 @@ void errorScreenBuild(Core& core, const QString& title, const QString& info, Act
     if (!dialog)
         return;
     setTitle(core, dialog, orDefault(core, title, Label::Error));
-    showText(child(dialog, u"information"), Markup::plain(orDefault(core, info, Label::UnknownError)));
+    setInformation(core, dialog, orDefault(core, info, Label::UnknownError));
     tintDialogButton(
         core, child(dialog, u"ok"), orDefault(core, buttonLabel, Label::Ok), [&core] { errorScreenRemove(core); });
     core.dialogs.errorScreen = dialog;
@@ -231,7 +259,7 @@ void warningScreenBuild(Core& core, const WarningDialog& spec)
     if (!dialog)
         return;
     setTitle(core, dialog, spec.title);
-    showText(child(dialog, u"information"), Markup::plain(spec.info));
+    setInformation(core, dialog, spec.info);
     tintDialogButton(core, child(dialog, u"cancel"), spec.cancelLabel,
         [&core] { warningScreenRemove(core, WarningButton::Cancel); });
     tintDialogButton(
@@ -287,7 +315,7 @@ void alertScreenBuild(Core& core, const QString& info, Action onClose, const QSt
         core, QStringLiteral("AlertScreen"), core.layers.messagesContainer, QStringLiteral("alertScreen"));
     if (!dialog)
         return;
-    showText(child(dialog, u"information"), Markup::plain(info));
+    setInformation(core, dialog, info);
     tintDialogButton(
         core, child(dialog, u"ok"), orDefault(core, buttonLabel, Label::Ok), [&core] { alertScreenRemove(core); });
     core.dialogs.alertScreen = dialog;

@@ -11,9 +11,14 @@
 #include <cmath>
 
 namespace {
-// Text.WordWrap of QML's wrap modes.
-constexpr int wordWrap = 1;
+// Text.Wrap (at word boundaries, else anywhere) and Text.NoWrap of QML's wrap modes; Text.ElideRight.
+constexpr int wrapAnywhere = 4;
 constexpr int noWrap = 0;
+constexpr int elideRight = 1;
+// However long the message, the box holds this many lines at most, the last one ending in an ellipsis; no more of
+// the text than could fill them is laid out.
+constexpr int toastMaxLines = 10;
+constexpr qsizetype toastTextBound = 2000;
 
 bool toastInLayer(const Core& core, const QQuickItem* toast)
 {
@@ -42,12 +47,15 @@ void toastShow(Core& core, const Markup& message)
     toast->setOpacity(0);
     QQuickItem* label = child(toast, u"label");
     if (label) {
+        const Markup shown = message.cut(toastTextBound);
         label->setProperty("wrapMode", noWrap);
-        showText(label, message);
+        showText(label, shown);
         if (label->width() > toastMaxLabelWidth) {
             label->setWidth(toastMaxLabelWidth);
-            label->setProperty("wrapMode", wordWrap);
-            showText(label, message);
+            label->setProperty("wrapMode", wrapAnywhere);
+            label->setProperty("maximumLineCount", toastMaxLines);
+            label->setProperty("elide", elideRight);
+            showText(label, shown);
         }
     }
     QQuickItem* frame = child(toast, u"borderline");

@@ -262,8 +262,8 @@ TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
     step(QStringLiteral("wait 800"));
     EXPECT_FALSE(showsText(QStringLiteral("Вафла 'Боровец' 40 г"))) << shown();
     openProductSearch();
-    // The quantity field opens with the line's 6: a 0 typed after it makes 60.
-    addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("0"));
+    // The quantity field opens with the line's 6 selected: the 60 typed replaces it.
+    addProduct(QStringLiteral("Сирене"), QStringLiteral("Сирене краве БДС 1 кг"), QStringLiteral("60"));
     addProduct(QStringLiteral("Сок"), QStringLiteral("Сок \"Ябълка & Мента\" 1 л"), QStringLiteral("12"));
     backToOpenOrder();
     sendOrder();

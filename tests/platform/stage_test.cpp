@@ -38,6 +38,17 @@ TEST_F(StageFixture, TapActsOnReleaseOverTheTopmostElement)
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 60));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(300, 500));
     EXPECT_EQ(events, (QStringList{"above-press", "above-cancel"}));
+
+    // Rolled off, the press ends at once; coming back over the element before lifting does not revive it.
+    events.clear();
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(&window, QPoint(100, 100));
+    EXPECT_EQ(events, (QStringList{"above-press"}));
+    QTest::mouseMove(&window, QPoint(170, 170));
+    EXPECT_EQ(events, (QStringList{"above-press", "above-cancel"}));
+    QTest::mouseMove(&window, QPoint(60, 60));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_EQ(events, (QStringList{"above-press", "above-cancel"}));
 }
 
 TEST_F(StageFixture, BlockingLayerSwallowsTouchesAndHiddenOnesDoNot)

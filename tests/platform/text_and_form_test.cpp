@@ -47,6 +47,35 @@ TEST(Markup, CutsAtLineBreaksAndCarriesOpenTagsOver)
     }
 }
 
+// A cut keeps what a reader sees up to the bound, never splits an entity or a tag, and closes the tags left open.
+TEST(Markup, CutKeepsTheFirstCharactersAReaderSeesAndClosesOpenTags)
+{
+    const Markup styled = Markup::plain("Caption").underlined().coloured(QStringLiteral("#bbb")) + " A&B\nend";
+    const struct {
+        Markup text;
+        qsizetype visible;
+        QString html;
+    } cases[] = {
+        {Markup::plain("short"), 10, "short"},
+        {Markup::plain("short"), 5, "short"},
+        {Markup::plain("abcdef"), 3, "abc"},
+        {Markup::plain("a&b<c"), 2, "a&amp;"}, // an entity is one character
+        {Markup::plain("a&b<c"), 4, "a&amp;b&lt;"},
+        {styled, 3, "<font color=\"#bbb\"><u>Cap</u></font>"},
+        {styled, 7, "<font color=\"#bbb\"><u>Caption</u></font>"},
+        {styled, 9, "<font color=\"#bbb\"><u>Caption</u></font> A"},
+        {styled, 10, "<font color=\"#bbb\"><u>Caption</u></font> A&amp;"},
+        {styled, 12, "<font color=\"#bbb\"><u>Caption</u></font> A&amp;B<br>"},
+        {Markup::plain(QString(200'000, u'x')).bold(), 4, "<b>xxxx</b>"},
+        {Markup(), 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.html().left(60).toStdString() + " / " + std::to_string(c.visible));
+        EXPECT_EQ(c.text.cut(c.visible).html(), c.html);
+        EXPECT_EQ(c.text.cut(c.visible).plainText(), c.text.plainText().left(c.visible));
+    }
+}
+
 TEST(FormFields, EncodesPlusSoBase64SurvivesAndDecodesBack)
 {
     FormFields fields;

@@ -59,6 +59,13 @@ TEST_F(ActionBar, BackButtonOnlyWithHistoryAndIconsActOnRelease)
     EXPECT_EQ(refreshed, 1);
     EXPECT_FALSE(child(icon, u"background/pressed")->isVisible());
 
+    // Rolled off the icon: the pressed look ends with the finger still down.
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    QTest::mouseMove(&window, at + QPoint(0, 200));
+    EXPECT_FALSE(child(icon, u"background/pressed")->isVisible());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, 200));
+    EXPECT_EQ(refreshed, 1);
+
     // Released elsewhere: the press ends without the action.
     QTest::mousePress(&window, Qt::LeftButton, {}, at);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(270, 600));
@@ -73,57 +80,62 @@ TEST_F(ActionBar, TitleIsShownAsText)
     EXPECT_EQ(shownPlain(child(bar, u"label")), "R&D <Sofia>");
 }
 
-// With three or four icons the titles of the visits, orders and debts lists used to run under the icons and fade
-// out there; they now shrink or wrap to stay whole and clear of the icons.
-TEST_F(ActionBar, TitleFitsBeforeTheIcons)
+// Every title is one line of one size, so sibling screens read alike; a crowded bar closes its icons up before a
+// title is cut, and a title that still does not fit is cut under the soft end and shows whole when touched.
+TEST_F(ActionBar, EveryTitleTakesOneSizeAndALongOneIsCutAndShownWholeOnTouch)
 {
     walk({Screen::Menu});
-    const std::vector<std::optional<IconEntry>> icons
-        = {IconEntry{"search", {}}, IconEntry{"info", {}}, IconEntry{"filter", {}}, IconEntry{"refresh", {}}};
-    // A title that fits one line at a slightly smaller size keeps it; a longer one takes two.
+    const std::vector<std::optional<IconEntry>> icons = {IconEntry{"search", {}}, IconEntry{"info", {}},
+        IconEntry{"filter", {}}, IconEntry{"refresh", {}}, IconEntry{"print", {}}};
     const struct {
         const char* title;
         std::size_t icons;
-        int lines;
+        bool cut;
+        bool closedUp;
     } cases[] = {
-        {"Посещения", 4, 1},
-        {"Поръчки", 4, 1},
-        {"Offers", 4, 1},
-        {"Obligations of clients", 3, 2},
-        {"Задължения на клиенти", 3, 2},
-        {"Наличност в склада", 2, 1},
-        // The drawn label's own fitting cut these short after their first word rather than take a smaller size.
-        {"Анализ на маржа", 4, 2},
-        {"Analysis of the margin", 4, 2},
+        {"Посещения", 4, false, true},
+        {"Offers", 4, false, false},
+        {"Orders | Filtering", 1, false, false},
+        {"Transfer orders | Filtering", 1, false, false},
+        {"Поръчки | Филтриране", 1, false, false},
+        {"Трансферни поръчки | Филтриране", 1, false, false},
+        {"Наличност в склада", 2, false, false},
+        {"Задължения на клиенти", 3, true, true},
+        {"Analysis of the margin", 4, true, true},
+        {"Поръчка", 5, true, true}, // the closed order's five icons close up, and it is still cut
+        {"Order", 5, false, true},
+        {"Обобщение на продажбите по клиенти и обекти за периода", 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer,
-            Markup::plain(QString::fromUtf8(c.title)), {icons.begin(), icons.begin() + c.icons});
+        const QString title = QString::fromUtf8(c.title);
+        QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain(title),
+            {icons.begin(), icons.begin() + c.icons});
         QQuickItem* label = child(bar, u"label");
+        EXPECT_EQ(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 44);
+        EXPECT_EQ(label->property("lineCount").toInt(), 1);
+        EXPECT_EQ(shownPlain(label), title);
+        EXPECT_EQ(label->property("paintedWidth").toDouble() > label->width() + 0.5, c.cut);
+        if (c.icons > 1) {
+            EXPECT_EQ(xOf(bar, "info") == -150, c.closedUp);
+        }
         const double iconsStart = child(bar, u"icons")->x() - child(bar, u"icons/container")->width();
-        EXPECT_LT(label->x() + label->width(), iconsStart);
-        EXPECT_LE(label->property("paintedWidth").toDouble(), label->width());
-        EXPECT_LE(label->property("paintedHeight").toDouble(), label->height());
-        EXPECT_FALSE(label->property("truncated").toBool());
-        EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 40);
-        EXPECT_EQ(label->property("lineCount").toInt(), c.lines);
+        if (!c.cut) {
+            EXPECT_LE(label->x() + label->width(), iconsStart);
+            continue;
+        }
+        // Cut: it runs under the soft end, which is shown, and a touch on it shows it whole.
+        EXPECT_DOUBLE_EQ(label->x() + label->width(), iconsStart);
+        EXPECT_TRUE(child(bar, u"icons/end")->isVisible());
+        EXPECT_TRUE(child(bar, u"icons")->isVisible());
+        QTest::mousePress(&window, Qt::LeftButton, {}, centreOf(label));
+        EXPECT_EQ(toastText(), title);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf(label));
+        core->navigation.currentActionBar = nullptr;
+        removeItem(bar);
     }
-    // The closed order's five icons left its one-word title room for its first letter and an ellipsis; the icons
-    // close up instead, so the word stands whole between the back button and them.
-    const std::vector<std::optional<IconEntry>> five = {IconEntry{"delete", {}}, IconEntry{"edit", {}},
-        IconEntry{"copy", {}}, IconEntry{"print", {}}, IconEntry{"payments", {}}};
-    for (const char* title : {"Поръчка", "Order"}) {
-        SCOPED_TRACE(title);
-        QQuickItem* bar = actionBarBuild(
-            *core, core->navigation.currentScreenSubContainer, Markup::plain(QString::fromUtf8(title)), five);
-        QQuickItem* label = child(bar, u"label");
-        EXPECT_FALSE(label->property("truncated").toBool());
-        EXPECT_LE(label->property("paintedWidth").toDouble(), label->width());
-        EXPECT_EQ(xOf(bar, "payments"), -4 * 150);
-        EXPECT_LE(label->x() + label->width(), child(bar, u"icons")->x() - 5 * 150);
-    }
-    // Without icons the title keeps the whole width.
+    // Without icons a title that fits keeps the whole width and no end piece shows.
     QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("T"));
     EXPECT_EQ(child(bar, u"label")->width(), 900);
+    EXPECT_FALSE(child(bar, u"icons")->isVisible());
 }

@@ -39,6 +39,22 @@ struct DatePickerTest : ListFixture {
     {
         return child(picker->slider(which), u"current")->property("text").toString();
     }
+    // The value that stands in the middle band now, wherever the slider has moved.
+    QString inTheMiddle(DatePicker::Slider which)
+    {
+        QQuickItem* slider = picker->slider(which);
+        const double middle = DatePicker::restY + child(slider, u"current")->y();
+        QString nearest;
+        double distance = 1e9;
+        for (const char* name : {"lower_2", "lower_1", "current", "higher_1", "higher_2"}) {
+            QQuickItem* field = child(slider, QString::fromLatin1(name));
+            if (std::abs(slider->y() + field->y() - middle) < distance) {
+                distance = std::abs(slider->y() + field->y() - middle);
+                nearest = field->property("text").toString();
+            }
+        }
+        return nearest;
+    }
 };
 
 using S = DatePicker::Slider;
@@ -101,6 +117,33 @@ TEST_F(DatePickerTest, AFlickGoesOnForFiveStepsAtASteadyPaceAndATapChangesNothin
     settle(3000);
     EXPECT_EQ(picker->date(), QDate(2025, 3, 11));
     EXPECT_FALSE(picker->busy());
+}
+
+TEST_F(DatePickerTest, AnInertiaStepSlidesTheOldValuesUntilTheNewOneStandsInTheMiddle)
+{
+    make({2025, 3, 5});
+    const QPoint from = sliderPoint(S::Day);
+    press(from);
+    for (int i = 1; i <= 3; ++i) {
+        clock.advance(17);
+        move(from - QPoint(0, static_cast<int>(30 * i / ratio())));
+    }
+    clock.advance(1);
+    release(from - QPoint(0, static_cast<int>(90 / ratio())));
+    clock.advance(10); // the first inertia step: 7 is chosen, 6 is still written in the middle field
+    EXPECT_EQ(picker->date(), QDate(2025, 3, 7));
+    EXPECT_EQ(current(S::Day), "6");
+    clock.advance(100); // most of the slide, before the next step
+    EXPECT_LT(picker->slider(S::Day)->y(), DatePicker::restY - DatePicker::stepHeight / 2);
+    EXPECT_EQ(current(S::Day), "6");
+    EXPECT_EQ(inTheMiddle(S::Day), "7");
+    // The steps go on one after another; at rest the slider shows the last value written around the middle.
+    settle(3000);
+    EXPECT_EQ(picker->date(), QDate(2025, 3, 11));
+    EXPECT_DOUBLE_EQ(picker->slider(S::Day)->y(), DatePicker::restY);
+    EXPECT_EQ(current(S::Day), "11");
+    EXPECT_EQ(inTheMiddle(S::Day), "11");
+    EXPECT_EQ(child(picker->slider(S::Day), u"higher_2")->property("text").toString(), "13");
 }
 
 TEST_F(DatePickerTest, TheMinimumRefusesEarlierStepsButBelowItLaterOnesAreTaken)

@@ -44,6 +44,44 @@ TEST_F(Dialogs, ErrorWithoutTextsShowsTheFallbacksAndItsCallbackRunsAfterItIsGon
     EXPECT_FALSE(uiOverlayVisible(*core));
 }
 
+// A text of any length keeps the dialog at its full size with its buttons where they stand: an ordinary one shows
+// whole, a longer one shows what fits, ending in an ellipsis, and the button still closes the dialog.
+TEST_F(Dialogs, ATextOfAnyLengthLeavesTheDialogAtItsSizeAndItsButtonsUsable)
+{
+    const QString ordinary = QStringLiteral("The server did not answer. Please try again later.");
+    for (const QString& text : {ordinary, QString("Error text ").repeated(200), QString(200'000, u'Щ')}) {
+        for (const char* kind : {"errorScreen", "warningScreen", "alertScreen"}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(text.size()));
+            const QString name = QString::fromLatin1(kind);
+            if (name == "errorScreen")
+                errorScreenBuild(*core, QStringLiteral("Error"), text);
+            else if (name == "warningScreen")
+                warningScreenBuild(*core, {.title = "Warning", .info = text, .cancelLabel = "No", .okLabel = "Yes"});
+            else
+                alertScreenBuild(*core, text);
+            settle();
+            QQuickItem* dialog = child(core->layers.messagesContainer, name);
+            ASSERT_TRUE(dialog);
+            QQuickItem* information = child(dialog, u"information");
+            EXPECT_DOUBLE_EQ(dialog->scale(), 540.0 / 1080) << "the type keeps its size";
+            const QRectF frame = child(dialog, u"borderline")
+                                     ->mapRectToScene(QRectF(0, 0, 1080, child(dialog, u"borderline")->height()));
+            EXPECT_GE(frame.top(), -0.5);
+            EXPECT_LE(frame.bottom(), 960.5);
+            EXPECT_EQ(information->property("truncated").toBool(), text != ordinary);
+            if (text == ordinary) {
+                EXPECT_EQ(shownPlain(information), ordinary);
+            }
+            QQuickItem* ok = child(dialog, u"ok");
+            EXPECT_EQ(ok->y(), child(dialog, u"background")->height() - 116);
+            EXPECT_EQ(ok->height(), 116);
+            tap(ok);
+            settle();
+            EXPECT_FALSE(dialogShown(*core));
+        }
+    }
+}
+
 TEST_F(Dialogs, WarningCancelWithoutCallbackOnlyClosesAndOkRunsItsCallback)
 {
     int ok = 0;

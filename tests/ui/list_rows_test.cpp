@@ -110,6 +110,42 @@ TEST_F(ListRowsTest, TheInfoIconShowsOnlyWhenATextIsCutAndToastsTheWholeTexts)
     EXPECT_TRUE(child(built, u"end")->isVisible());
 }
 
+// The texts run 24 past the right icons' edge, under the end fade; a text of any length is drawn and cut there.
+TEST_F(ListRowsTest, TextsRunUnderTheFadeAndATextOfAnyLengthIsCutThere)
+{
+    const QString name = QStringLiteral("Търговска компания ");
+    for (const QString& label : {name, name.repeated(530), QString(10'000, u'W')}) {
+        SCOPED_TRACE(label.size());
+        listRemove(*core, list());
+        QQuickItem* row = listBuild(*core, list(),
+            {.type = RowType::LabelSubLabel,
+                .label = Markup::plain(label),
+                .subLabel = Markup::plain(label.left(40)),
+                .showFullLabel = true,
+                .rightIcons = {RowIcon{"next", {}}}});
+        QQuickItem* right = child(row, u"right_icons");
+        for (const char16_t* text : {u"label", u"sub_label"}) {
+            QQuickItem* field = child(row, text);
+            EXPECT_DOUBLE_EQ(field->x() + field->width(), right->x() + 24);
+        }
+        EXPECT_DOUBLE_EQ(child(row, u"end")->x() + 50, right->x());
+        EXPECT_EQ(rowIcon(row, true, 0)->isVisible(), label != name);
+        // The name is drawn, whatever its length: its ink shows between the row's start and the fade.
+        const QImage picture = shot();
+        const QColor ink = child(row, u"label")->property("color").value<QColor>();
+        int inked = 0;
+        for (int x = 20; x < right->x() - 60; x += 3)
+            for (int y = 30; y < 90; y += 3)
+                inked += picture.pixelColor(row->mapToScene(QPointF(x, y)).toPoint()) == ink;
+        EXPECT_GT(inked, 10);
+        if (label == name)
+            continue;
+        tap(centre(child(rowIcon(row, true, 0), u"background")));
+        EXPECT_TRUE(toast().startsWith(label.left(100)));
+        toastRemove(*core);
+    }
+}
+
 TEST_F(ListRowsTest, IconsKeepTheirNumbersAndActOnTheirOwnNotTheRow)
 {
     QStringList events;

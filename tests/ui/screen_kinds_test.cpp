@@ -1,5 +1,6 @@
 // One model screen of each shared kind, built against the screen table the way feature screens are, and worked
 // by real taps.
+#include "ui/date_picker/date_picker.h"
 #include "ui/dialogs.h"
 #include "ui/kinds/caption_card_screen.h"
 #include "ui/kinds/choice_screen.h"
@@ -309,6 +310,25 @@ TEST_F(ScreenKinds, DateScreenSetsThePickedDate)
     walk({Screen::Menu, Screen::DeliveryDate});
     tapIcon("set");
     EXPECT_EQ(seen().date, QDate(2026, 12, 29));
+
+    // "set" in the middle of a flick takes the day standing in the middle, with the slider still moving.
+    auto* picker = core->navigation.currentScreenSubContainer->findChild<DatePicker*>();
+    ASSERT_TRUE(picker);
+    QQuickItem* day = picker->slider(DatePicker::Slider::Day);
+    const QPoint from = centreOf(day);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 3; ++i) {
+        advance(17);
+        QTest::mouseMove(&window, from - QPoint(0, 16 * i));
+    }
+    advance(1);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 48));
+    advance(100);
+    ASSERT_TRUE(picker->busy());
+    const QDate shown = picker->date();
+    EXPECT_GT(shown, QDate(2026, 12, 29));
+    tapIcon("set");
+    EXPECT_EQ(seen().date, shown);
 }
 
 TEST_F(ScreenKinds, PeriodListShowsItsRecordsAfterTheSlideAndSearchesBehindTheNote)

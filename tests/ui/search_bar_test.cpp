@@ -119,3 +119,28 @@ TEST_F(SearchBarTest, AListBuiltWithAKeptSearchTextReopensTheFieldFilteredByIt)
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(searchableListShownCount(*core), 0);
 }
+
+// The open field lies over the title whole: no stroke of the title's letters shows round its rounded ends.
+TEST_F(SearchBarTest, TheOpenFieldCoversTheTitle)
+{
+    QQuickItem* title = child(core->navigation.currentActionBar, u"label");
+    setPlainText(title, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW"));
+    const QColor ink = title->property("color").value<QColor>();
+    const auto titlePixels = [&] {
+        const QImage picture = shot();
+        int count = 0;
+        for (int x = 140; x < 1080; x += 4)
+            for (int y = 0; y < 150; y += 4) {
+                const QPoint p = at(x, y);
+                if (picture.rect().contains(p) && picture.pixelColor(p) == ink)
+                    ++count;
+            }
+        return count;
+    };
+    ASSERT_GT(titlePixels(), 0);
+    searchShow(*core, true);
+    clock.advance(100);
+    EXPECT_EQ(titlePixels(), 0);
+    searchHide(*core, true);
+    EXPECT_GT(titlePixels(), 0) << "closed, the title shows again";
+}

@@ -99,6 +99,43 @@ TEST_F(SearchableListTest, DragFollowsTheFingerThrowRunsOnAndRubberBandSettlesBa
     EXPECT_DOUBLE_EQ(list()->y(), bottom());
 }
 
+// Let go at speed v, the list leaves the finger at v and only slows down from there, coming to rest between its ends.
+TEST_F(SearchableListTest, AThrowLeavesTheFingerAtItsSpeedAndSlowsDown)
+{
+    searchableListBuild(*core, numbers(1000));
+    for (const int travel : {150, 300, 600}) {
+        SCOPED_TRACE(travel);
+        scrollTo(*core, top() - 20'000);
+        const QPoint from = at(500, 1400);
+        press(from);
+        for (int i = 1; i <= 6; ++i) {
+            clock.advance(16);
+            move(from - QPoint(0, static_cast<int>(travel / ratio()) * i / 6));
+        }
+        // The speed the list measured from its samples, in design pixels a second.
+        const double v = (list()->y() - core->lists.scrollY2)
+            / (static_cast<double>(clock.elapsedMs() - core->lists.scrollT2) / 1000);
+        ASSERT_LT(v, -1000);
+        release(from - QPoint(0, static_cast<int>(travel / ratio())));
+        double y = list()->y();
+        double previous = std::abs(v);
+        for (int frame = 0; frame < 30; ++frame) {
+            clock.advance(16);
+            const double speed = std::abs(list()->y() - y) / 0.016;
+            if (frame == 0) {
+                EXPECT_NEAR(speed, std::abs(v), std::abs(v) * 0.1) << "leaves at the finger's speed";
+            }
+            EXPECT_LE(speed, previous + 1) << "frame " << frame;
+            previous = speed;
+            y = list()->y();
+        }
+        settle();
+        EXPECT_LT(list()->y(), y);
+        EXPECT_LE(list()->y(), top());
+        EXPECT_GE(list()->y(), bottom());
+    }
+}
+
 TEST_F(SearchableListTest, TapActsOnTheRowShownAfterScrollingAndADragIsNoTap)
 {
     searchableListBuild(*core, numbers(1000));

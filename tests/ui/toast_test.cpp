@@ -83,6 +83,25 @@ TEST_F(Toast, ShortTextsStayOnOneLineAndLongOnesWrapAt780)
     EXPECT_NEAR(bottom.y(), 960, 1);
 }
 
+// A text of any length wraps inside the box, even a name without a single blank, up to a bound of lines.
+TEST_F(Toast, AnyTextStaysInsideItsBoxUpToABoundOfLines)
+{
+    for (const QString& text : {QString(10'000, u'Ш'), QString("word ").repeated(2'000), QString(200'000, u'x')}) {
+        SCOPED_TRACE(text.size());
+        toastShow(*core, Markup::plain(QStringLiteral("Company: ") + text));
+        EXPECT_EQ(label()->width(), toastMaxLabelWidth);
+        EXPECT_LE(label()->property("paintedWidth").toDouble(), toastMaxLabelWidth + 0.5);
+        EXPECT_GT(label()->property("lineCount").toInt(), 2);
+        EXPECT_LE(label()->property("lineCount").toInt(), 10);
+        EXPECT_TRUE(label()->property("truncated").toBool());
+        EXPECT_EQ(child(toast(), u"background")->height(), label()->height() + 43);
+        const QRectF shown = toast()->mapRectToScene(QRectF(0, 0, toast()->width(), toast()->height()));
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_NEAR(shown.bottom(), 960, 1);
+        EXPECT_NEAR(shown.width(), 540, 1) << "the box keeps its full width";
+    }
+}
+
 TEST_F(Toast, AToastAfterADialogClosedMidZoomIsFullyShown)
 {
     alertScreenBuild(*core, "Notice");

@@ -35,23 +35,25 @@ void quantityBuild(Core& core)
     // The input stands in for the field's text while it is open.
     if (QQuickItem* shown = child(field, u"label"))
         shown->setVisible(false);
-    auto* input = new NativeText(*core.platform.symbols, field);
-    input->setObjectName(QStringLiteral("nativeText"));
-    input->setAutoCorrect(false);
+    NativeText* input = nativeTextCreate(core, field);
     input->setReturnKeyLabel(ReturnKey::Go);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
     input->setFieldSize(field->width(), field->height());
     input->setText(plainNumber(core));
     input->selectRange(0, static_cast<int>(input->text().size()));
+    input->setSelectAllUntilTyped(true);
     Core* corePtr = &core;
     input->onChange = [corePtr, input] {
         log(*corePtr, "change");
         corePtr->editing.quantity = quantityFromText(input->text(), corePtr->editing.quantity);
     };
+    // Taking the focus puts the cursor where the finger was; the whole quantity is selected again, so the first
+    // digit typed replaces it.
     input->onFocusIn = [input] {
         if (input->text() == QLatin1String("0"))
             input->setText(QString());
+        input->selectRange(0, static_cast<int>(input->text().size()));
     };
     input->onFocusOut = [corePtr] { quantityRemove(*corePtr); };
     input->onKeyDown = [corePtr](int key) {

@@ -216,7 +216,8 @@ bool DatePicker::step(bool fromInertia)
         setSliders(true);
         return true;
     }
-    setSliders(false);
+    // The values shown are still the old ones: the slide carries the new value into the middle, and only at rest
+    // are they written again around it.
     if (moved && m_direction != Direction::None) {
         QPointer<DatePicker> self = this;
         const double end = m_direction == Direction::Lower ? inertiaLowerEndY : inertiaHigherEndY;

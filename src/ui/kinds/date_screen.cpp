@@ -16,8 +16,8 @@ void dateScreenBuild(Core& core, const DateScreen& screen)
     auto picker = std::make_shared<QPointer<DatePicker>>();
     auto onSet = [&core, picker, set = screen.onSet] {
         consoleLine(core, QStringLiteral("Date screen: set"));
-        // A slider still moving has not settled on its value yet.
-        if (*picker && !(*picker)->busy() && set)
+        // The date shown in the middle counts, even while a slider still moves towards the next one.
+        if (*picker && set)
             set((*picker)->date());
     };
     actionBarBuild(

@@ -69,8 +69,8 @@ void periodFilterScreenBuild(Core& core, PeriodFilterScreen screen)
     auto to = std::make_shared<QPointer<DatePicker>>();
     auto description = std::make_shared<PeriodFilterScreen>(std::move(screen));
     auto onSet = [&core, from, to, description] {
-        // A slider still moving has not settled on its value yet.
-        if (!*from || !*to || (*from)->busy() || (*to)->busy())
+        // The dates shown in the middle count, even while a slider still moves towards the next one.
+        if (!*from || !*to)
             return;
         periodFilterScreenSet(core, *description, (*from)->getDate(), (*to)->getDate());
     };

@@ -51,8 +51,11 @@ constexpr double lineWidth = 1080;
 constexpr double fadeWidth = 50;
 constexpr double labelHeightTwoLines = 150;
 constexpr double twoLinesLineHeight = 0.9;
-// Texts end where the right icons begin; the end fade covers their last 50 pixels.
-constexpr double textRightOverlap = 0;
+// Texts run 24 past the start of the right icons, under the end fade, which hides what it covers.
+constexpr double textRightOverlap = 24;
+// However long a row's text, it is laid out only so far: more than this never shows in a row, and the full-label
+// toast takes the whole text from the row's description.
+constexpr qsizetype rowTextBound = 1000;
 constexpr double groupSpacing = 75;
 constexpr char tappableProperty[] = "corvaneTappable";
 constexpr char typeProperty[] = "corvaneRowType";
@@ -357,8 +360,8 @@ void listSet(Core& core, QQuickItem* item, const RowDescription& row)
     auto rightIcons = shownRightIcons(row);
     QQuickItem* label = child(item, u"label");
     QQuickItem* subLabel = child(item, u"sub_label");
-    setText(label, row.label);
-    setText(subLabel, row.subLabel);
+    setText(label, row.label.cut(rowTextBound));
+    setText(subLabel, row.subLabel.cut(rowTextBound));
 
     if (row.showFullLabel) {
         // A wrapping label is cut when its lines run past its field; a single line when it is wider. Whether a

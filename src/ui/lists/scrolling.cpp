@@ -206,8 +206,25 @@ void settleTo(Core& core, double target)
     core.platform.tweens->to(list, "y", target, settleMs, Ease::QuintOut, [corePtr] { scrollComplete(*corePtr); });
 }
 
-// A throw: the list runs on with the finger's speed against a constant resistance, may run a little past an end
-// and then settles back onto it.
+// How fast the quintic ease-out leaves its start, in eased distance per unit of progress.
+constexpr double quintStartRate = 5;
+
+// The time a run of `distance` takes when it leaves at `speed` on the quintic ease-out.
+double runSeconds(double distance, double speed)
+{
+    return quintStartRate * distance / speed;
+}
+
+// How long a run of `distance` from `toEdge` before an end spends past that end.
+double secondsPastEnd(double distance, double toEdge, double speed)
+{
+    const double share = distance > 0 ? std::clamp(toEdge / distance, 0.0, 1.0) : 0;
+    return runSeconds(distance, speed) * std::pow(1 - share, 1.0 / quintStartRate);
+}
+
+// A throw: the list leaves the finger at the finger's speed and slows down against a steady resistance, over the
+// distance that resistance allows. A run that would pass an end stops a little beyond it, spending no longer
+// than the overshoot allowance out there, and then settles back onto it.
 void throwList(Core& core, double velocity)
 {
     QQuickItem* list = container(core);
@@ -215,24 +232,36 @@ void throwList(Core& core, double velocity)
     const double bottom = scrollBottom(core);
     const double H = scrollViewportHeight(core);
     const double start = list->y();
-    double seconds = std::min(throwMaxSeconds, std::abs(velocity) / throwResistance);
-    double target = start + velocity * seconds / 2;
-    const double upperEnd = top + throwEndFraction * H;
-    const double lowerEnd = bottom - throwEndFraction * H;
-    if (target > top || target < bottom) {
-        target = std::clamp(target, lowerEnd, upperEnd);
-        // Past an end the run is cut to the overshoot allowance beyond the moment it crossed.
-        const double edge = target > top ? top : bottom;
-        const double toEdge = velocity != 0 ? std::abs((edge - start) / velocity) * 2 : 0;
-        seconds = std::min(seconds, toEdge + throwOvershootSeconds);
+    const double speed = std::abs(velocity);
+    if (speed <= 0) {
+        scrollComplete(core);
+        return;
     }
-    Core* corePtr = &core;
-    const auto ms = static_cast<qint64>(std::round(seconds * 1000));
+    const double direction = velocity > 0 ? 1 : -1;
+    double distance = std::min(speed * speed / (2 * throwResistance), speed * throwMaxSeconds / quintStartRate);
+    const double target = start + direction * distance;
+    if (target > top || target < bottom) {
+        const double end = target > top ? top + throwEndFraction * H : bottom - throwEndFraction * H;
+        const double toEdge = std::max(0.0, direction * ((target > top ? top : bottom) - start));
+        distance = std::min(distance, direction * (end - start));
+        // The longest run that stays within the allowance past the end.
+        if (secondsPastEnd(distance, toEdge, speed) > throwOvershootSeconds) {
+            double low = toEdge;
+            double high = distance;
+            for (int i = 0; i < 40; ++i) {
+                const double middle = (low + high) / 2;
+                (secondsPastEnd(middle, toEdge, speed) > throwOvershootSeconds ? high : low) = middle;
+            }
+            distance = low;
+        }
+    }
+    const auto ms = static_cast<qint64>(std::round(runSeconds(distance, speed) * 1000));
     if (ms <= 0) {
         scrollComplete(core);
         return;
     }
-    core.platform.tweens->to(list, "y", target, ms, Ease::QuintOut, [corePtr, top, bottom] {
+    Core* corePtr = &core;
+    core.platform.tweens->to(list, "y", start + direction * distance, ms, Ease::QuintOut, [corePtr, top, bottom] {
         QQuickItem* moved = container(*corePtr);
         if (moved && moved->y() > top)
             settleTo(*corePtr, top);

@@ -139,6 +139,9 @@ void searchShow(Core& core, bool byUser)
             placeholder->setVisible(false);
     }
     field->setVisible(true);
+    // The open field stands in the title's place: nothing of the title shows beside it.
+    if (QQuickItem* title = fieldPart(core.navigation.currentActionBar, QStringLiteral("label")))
+        title->setVisible(false);
     if (byUser || onProductSearch(core))
         later(core, focusDelayMs, [corePtr] { searchAssignFocus(*corePtr); });
 }
@@ -164,6 +167,8 @@ void searchHide(Core& core, bool byClearButton)
         if (QQuickItem* placeholder = fieldPart(field, QStringLiteral("placeholder")))
             placeholder->setVisible(true);
         field->setVisible(false);
+        if (QQuickItem* title = fieldPart(core.navigation.currentActionBar, QStringLiteral("label")))
+            title->setVisible(true);
         if (!core.lists.searchQuery.isEmpty() && byClearButton && core.lists.searchFunction && !onProductSearch(core)) {
             core.lists.searchQuery.clear();
             scrollComplete(core);

@@ -254,6 +254,11 @@ void NativeText::inputTextChanged()
 bool NativeText::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_input) {
+        if (event->type() == QEvent::KeyPress)
+            m_typed = true;
+        const bool tapEnds = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
+        if (tapEnds && m_selectAllUntilTyped && !m_typed)
+            selectRange(0, static_cast<int>(text().size()));
         if (event->type() == QEvent::KeyPress && onKeyDown)
             onKeyDown(static_cast<QKeyEvent*>(event)->key());
         else if (event->type() == QEvent::KeyRelease && onKeyUp)

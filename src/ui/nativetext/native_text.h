@@ -53,6 +53,9 @@ public:
     void removeFromScreen();
     bool hasInputFocus() const;
     void selectRange(int anchor, int active);
+    // Until a key is typed, a tap on the field selects its whole text again instead of placing the cursor, so the
+    // first key typed still replaces the value it opened with.
+    void setSelectAllUntilTyped(bool on) { m_selectAllUntilTyped = on; }
     int selectionAnchorIndex() const;
     int selectionActiveIndex() const;
 
@@ -80,6 +83,8 @@ private:
     QPointer<QQuickItem> m_input;
     QString m_restrict;
     bool m_filtering = false;
+    bool m_selectAllUntilTyped = false;
+    bool m_typed = false;
     bool m_multiline = false;
     quint32 m_width = 0;
     quint32 m_height = 0;

@@ -151,6 +151,44 @@ TEST_F(ProductFlow, TheQuantityInputFollowsTheKeyboardAndClosesWithIt)
     EXPECT_EQ(core->editing.quantity, QuantityEntry::number(7));
 }
 
+// The quantity input is made as every typed field is, and whether it opens by itself or by a tap on the field,
+// its whole text is selected when it takes the focus, so the first digit typed replaces the preset.
+TEST_F(ProductFlow, TheQuantityInputIsMadeAsEveryFieldAndTypingReplacesThePreset)
+{
+    answer(Operation::GetAllProducts, allProducts);
+    answer(Operation::GetProductDetails, teaDetails);
+    walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
+    pugi::xml_node tea = DocumentItemsView(core->documents.basket.items).productLines().append_child("p");
+    for (auto [name, value] : {std::pair{"i", "P1"}, {"q", "1"}, {"dq", "1"}, {"mu", "PCS"}, {"d", "9"}})
+        tea.append_attribute(name) = value;
+    pugi::xml_document row;
+    row.load_string(allProducts);
+    productScreenOpen(*core, row.child("data").child("ps").child("p"));
+    walk({Screen::Product});
+    for (const char* typed : {"3", "52"}) {
+        SCOPED_TRACE(typed);
+        auto* input = static_cast<NativeText*>(core->inputs.quantityNativeText.data());
+        ASSERT_TRUE(input);
+        EXPECT_TRUE(input->hasInputFocus());
+        QQuickItem* item = input->input();
+        const QFont font = item->property("font").value<QFont>();
+        EXPECT_EQ(font.pixelSize(), 42);
+        EXPECT_EQ(font.family(), "Roboto");
+        EXPECT_EQ(item->property("color").value<QColor>(), themeColor(*core, ThemeColour::NativeInputText));
+        const QString preset = input->text();
+        // A tap on the open field before typing keeps the preset selected.
+        tap(centreOf(input));
+        typeText(QString::fromLatin1(typed));
+        EXPECT_EQ(input->text(), QString::fromLatin1(typed)) << "the preset " << preset.toStdString() << " is replaced";
+        EXPECT_EQ(core->editing.quantity, QuantityEntry::number(QString::fromLatin1(typed).toDouble()));
+        // Closed by the keyboard, then opened again by a tap on the field.
+        input->onSoftKeyboard(false);
+        ASSERT_FALSE(core->inputs.quantityNativeText);
+        tap(centreOf(core->inputs.currentQuantity));
+        advance(100);
+    }
+}
+
 TEST_F(ProductFlow, ReportsContextShowsNoQuantityAndNoStepper)
 {
     core->editing.choiseAddProductType = QStringLiteral("reports");
