@@ -71,19 +71,23 @@ TEST_F(DocumentToken, TheSameUnsentDocumentKeepsItsTokenAndAChangedOneGetsANewOn
         {"nothing", [](Core&) {}, true},
         {"a new day, the same day offsets",
             [this](Core&) { m_clock->setNow(QDateTime(QDate(2026, 3, 3), QTime(0, 5))); }, true},
-        {"another language and session", [](Core& core) {
-             core.user.language = 1 - core.user.language;
-             core.session.aspDataControlSession = QStringLiteral("S-2");
-         }, true},
-        {"a line's quantity", [](Core& core) {
-             DocumentItemsView(core.documents.basket.items).productLines().first_child().attribute("q") = "3";
-         }, false},
+        {"another language and session",
+            [](Core& core) {
+                core.user.language = 1 - core.user.language;
+                core.session.aspDataControlSession = QStringLiteral("S-2");
+            },
+            true},
+        {"a line's quantity",
+            [](Core& core) {
+                DocumentItemsView(core.documents.basket.items).productLines().first_child().attribute("q") = "3";
+            },
+            false},
         {"a line more", [](Core& core) { addLine(core.documents.basket, "P3", "1"); }, false},
         {"the note", [](Core& core) { core.documents.basket.note = QStringLiteral("бързо"); }, false},
         {"the delivery offset", [](Core& core) { core.documents.basket.deliveryDate = "3"; }, false},
         {"the store", [](Core& core) { core.user.storageLocation = QStringLiteral("SB2"); }, false},
-        {"cleared, then the same again",
-            [](Core& core) { documentTokensDrop(core.documents, OrderType::Basket); }, false},
+        {"cleared, then the same again", [](Core& core) { documentTokensDrop(core.documents, OrderType::Basket); },
+            false},
         {"answered", [this](Core&) { answered(true); }, false},
         {"answered without the booking", [this](Core&) { answered(false); }, true},
     };
