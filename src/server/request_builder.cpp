@@ -54,6 +54,10 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
     const QDate today = currentDate(core);
     QCryptographicHash digest(QCryptographicHash::Sha256);
     digest.addData(QByteArray(operationRow(operation).label));
+    // The same amount paid on a debt whose balance has moved since (the list was reloaded after the first payment
+    // went through) is another payment, not a resend.
+    if (operation == Operation::CreatePayment && core.records.unpaidInvoice)
+        digest.addData("\nbalance=" + QByteArray::number(core.records.unpaidInvoice->balance, 'g', 15));
     for (const auto& [name, value] : fields) {
         if (ignored.contains(name))
             continue;

@@ -102,6 +102,30 @@ TEST_F(DocumentToken, TheSameUnsentDocumentKeepsItsTokenAndAChangedOneGetsANewOn
     }
 }
 
+TEST_F(DocumentToken, APaymentKeepsItsTokenUntilItsAmountOrTheDebtsBalanceMoves)
+{
+    const auto paid = [this] {
+        dataControlSetRequest(*m_core, Operation::CreatePayment);
+        return m_core->dataControls[Operation::CreatePayment].request.fields.value(QStringLiteral("document_token"));
+    };
+    UnpaidInvoice debt;
+    debt.obligationId = QStringLiteral("PI1");
+    debt.documentNumber = QStringLiteral("0000123");
+    debt.balance = 120;
+    m_core->records.unpaidInvoice = debt;
+    m_core->documents.payment.pay = 10;
+    const QString first = paid();
+    EXPECT_EQ(paid(), first) << "sent again";
+    m_core->documents.payment.pay = 20;
+    const QString other = paid();
+    EXPECT_NE(other, first) << "another amount";
+    m_core->documents.payment.pay = 10;
+    EXPECT_NE(paid(), other);
+    const QString again = paid();
+    m_core->records.unpaidInvoice->balance = 110;
+    EXPECT_NE(paid(), again) << "the reloaded debt shows the first payment booked: a second one is new";
+}
+
 TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
 {
     const QString sent = build();
