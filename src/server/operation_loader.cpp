@@ -42,9 +42,14 @@ void dataControlHttpStatus(Core& core, const QHash<QByteArray, QByteArray>& head
 void dataControlError(Core& core, const QString& description)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: error: ") + description);
-    const bool fiscal = operationRow(currentOperation(core)).type == OperationType::FiscalData;
+    const Operation operation = currentOperation(core);
+    const bool fiscal = operationRow(operation).type == OperationType::FiscalData;
     dataControlLoadingCancel(core);
-    showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
+    // A booking that got no answer may still have been booked; its resend carries the same token.
+    if (core.documents.pendingTokens.contains(operation))
+        showMessage(core, Message::DocumentMayHaveBeenReceived);
+    else
+        showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
     errorReportingSendError(core, description);
     dataControlFailed(core);
 }
@@ -239,7 +244,22 @@ void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
 
 void dataControlCallHandler(Core& core)
 {
-    const ResultHandler& handler = core.dataControls[currentOperation(core)].successFunction;
+    const Operation operation = currentOperation(core);
+    // A good answer settles a booking, and its token goes, unless the handler finds that the answer does not show
+    // what was booked (then the resend must still carry it).
+    auto answered = core.documents.pendingTokens.extract(operation);
+    core.link.keepAnsweredToken = false;
+    const ResultHandler& handler = core.dataControls[operation].successFunction;
     if (handler)
         handler(core);
+    if (!answered)
+        return;
+    if (core.link.keepAnsweredToken)
+        core.documents.pendingTokens.insert(std::move(answered));
+    sharedObjectSetDocumentTokens(core);
+}
+
+void dataControlKeepAnsweredToken(Core& core)
+{
+    core.link.keepAnsweredToken = true;
 }

@@ -28,7 +28,9 @@ void dataControlRefresh(Core& core, Operation operation);
 void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel = true);
 // Tells the current operation's failure function, if it has one, that the operation did not get through.
 void dataControlFailed(Core& core);
-// Calls the current operation's result handler, if it has one.
+// Calls the current operation's result handler, if it has one, and settles the pending token of its request.
 void dataControlCallHandler(Core& core);
+// Called by a result handler whose good answer does not show the booking: the request keeps its pending token.
+void dataControlKeepAnsweredToken(Core& core);
 // The loading screen is going: nothing of the operation may run afterwards.
 void dataControlOperationCancelled(Core& core);

@@ -10,7 +10,10 @@
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
 #include "server/scrambling.h"
+#include "server/settings_store.h"
 #include "utilities/dates.h"
+
+#include <QCryptographicHash>
 
 namespace {
 
@@ -38,6 +41,51 @@ bool actionLogged(const Core& core, const QString& actionCode)
     return false;
 }
 
+const QString documentTokenField = QStringLiteral("document_token");
+
+// What a booking request says, leaving out its token and the credential block, which a new sign-in or language
+// changes while the document stays the same. The day-offset dates count as their offset, so a resend after
+// midnight still says the same.
+QString requestFingerprint(const Core& core, Operation operation, const QList<QPair<QString, QString>>& fields)
+{
+    static const QStringList ignored{
+        documentTokenField, QStringLiteral("d"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("l")};
+    static const QStringList dayOffsets{QStringLiteral("dd"), QStringLiteral("pd")};
+    const QDate today = currentDate(core);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(QByteArray(operationRow(operation).label));
+    // The same amount paid on a debt whose balance has moved since (the list was reloaded after the first payment
+    // went through) is another payment, not a resend.
+    if (operation == Operation::CreatePayment && core.records.unpaidInvoice)
+        digest.addData("\nbalance=" + QByteArray::number(core.records.unpaidInvoice->balance, 'g', 15));
+    for (const auto& [name, value] : fields) {
+        if (ignored.contains(name))
+            continue;
+        QString said = value;
+        const QDate date = QDate::fromString(value, Qt::ISODate);
+        if (dayOffsets.contains(name) && date.isValid())
+            said = QStringLiteral("+%1").arg(today.daysTo(date));
+        digest.addData(QByteArray(1, '\n') + name.toUtf8() + '=' + said.toUtf8());
+    }
+    return QString::fromLatin1(digest.result().toHex());
+}
+
+// A booking request keeps the token of its last unanswered send while it says the same; otherwise the fresh token
+// its request case drew becomes the pending one. It is stored before the request leaves, so a kill cannot lose it.
+void keepDocumentToken(Core& core, Operation operation, FormFields& fields, qsizetype commonFields)
+{
+    if (!fields.contains(documentTokenField))
+        return;
+    const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
+    PendingToken& pending = core.documents.pendingTokens[operation];
+    if (!pending.token.isEmpty() && pending.fingerprint == fingerprint) {
+        fields.set(documentTokenField, pending.token);
+        return;
+    }
+    pending = {fields.value(documentTokenField), fingerprint};
+    sharedObjectSetDocumentTokens(core);
+}
+
 } // namespace
 
 void dataControlSetRequest(Core& core, Operation operation)
@@ -59,8 +107,10 @@ void dataControlSetRequest(Core& core, Operation operation)
     request.fields.add(QStringLiteral("log"), boolText(!actionCode.isEmpty() && actionLogged(core, actionCode)));
     if (switchOn(core, Switch::Spgroup))
         request.fields.add(QStringLiteral("spgroup"), QStringLiteral("true"));
+    const qsizetype commonFields = request.fields.fields().size();
     if (control.requestCase)
         control.requestCase(core, request);
+    keepDocumentToken(core, operation, request.fields, commonFields);
     if (row.type == OperationType::FiscalData)
         request.fields = FormFields{};
     else

@@ -11,6 +11,7 @@ struct Core;
 
 // Makes row `operation`'s request: previous and current operation move on, the common fields (`a`, `sa`, `sid`,
 // `log`, `spgroup`) are set from the stored account configuration, then the operation's request case adds its own.
+// A booking request (one with a `document_token`) keeps its pending token while it says the same.
 void dataControlSetRequest(Core& core, Operation operation);
 
 // The business-server credential block: `d` (database, scrambled), `u`, `p` (scrambled), `l` (language id,
@@ -20,7 +21,8 @@ void requestAddCredentials(Core& core, FormFields& fields);
 QString dataControlEncrypt(Core& core, const QString& text);
 // Unscrambles a stored value; on failure shows Message::EncryptionError, reports it and gives the empty text.
 QString dataControlDecrypt(Core& core, const QString& text);
-// A new 50-character document token; a request built again carries a new one.
+// A new 50-character document token. The builder replaces it with the pending token of the last unanswered send
+// when the request says the same as that send did.
 QString requestDocumentToken(Core& core);
 // Today moved on by a number of days held as text ("" counts as 0), as "yyyy-MM-dd".
 QString requestDayOffsetDate(const Core& core, const QString& days);

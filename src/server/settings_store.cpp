@@ -317,6 +317,30 @@ void readFiscalPrinterRecord(Core& core, const QVariant& value)
     p.commentTextMaxLength = record.value(QStringLiteral("commentTextMaxLength")).toString();
 }
 
+// The pending document tokens by operation label, each with the digest of the request it was sent with.
+QVariant pendingTokensRecord(const Core& core)
+{
+    QVariantMap record;
+    for (const auto& [operation, pending] : core.documents.pendingTokens)
+        record.insert(
+            QString::fromLatin1(operationRow(operation).label), QStringList{pending.token, pending.fingerprint});
+    return record;
+}
+
+void readPendingTokensRecord(Core& core, const QVariant& value)
+{
+    const QVariantMap record = value.toMap();
+    core.documents.pendingTokens.clear();
+    for (int index = 0; index < operationCount; ++index) {
+        const QStringList pending
+            = record.value(QString::fromLatin1(operationsTable[static_cast<std::size_t>(index)].label)).toStringList();
+        if (pending.size() == 2 && !pending[0].isEmpty())
+            core.documents.pendingTokens[static_cast<Operation>(index)] = {pending[0], pending[1]};
+    }
+}
+
+const char* const pendingTokensPrefix = "document_tokens_";
+
 const std::vector<UserKey>& userKeys()
 {
     using R = ReadAt;
@@ -416,6 +440,7 @@ const std::vector<UserKey>& userKeys()
         TEXT_KEY("edit_client_", R::LeavingLogin, clientAdmin.editClient),
         TEXT_KEY("edit_object_", R::LeavingLogin, clientAdmin.editObject),
         UserKey{"custom_properties_data_", R::LeavingLogin, customPropertiesTable, readCustomPropertiesTable},
+        UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord},
     };
     return keys;
 }
@@ -602,6 +627,14 @@ void sharedObjectSetSession(Core& core)
     if (Keychain* chain = keychain(core))
         chain->write(key, core.session.aspDataControlSession);
     store(core)->remove(key);
+    flush(core);
+}
+
+void sharedObjectSetDocumentTokens(Core& core)
+{
+    if (core.login.username.isEmpty())
+        return;
+    store(core)->setValue(userKey(pendingTokensPrefix, core.login.username), pendingTokensRecord(core));
     flush(core);
 }
 

@@ -46,6 +46,8 @@ void sharedObjectSet(Core& core);
 // Stores what a picker or editor changed and returns to the screen it was opened from.
 void sharedObjectSetAndGoBack(Core& core);
 void sharedObjectSetSession(Core& core);
+// Writes the pending document tokens at once: a booking request must not leave before its token is kept.
+void sharedObjectSetDocumentTokens(Core& core);
 // The signed-in user's values by stored key, as the next write would store them.
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
 void sharedObjectSetAccountConfigResult(Core& core);

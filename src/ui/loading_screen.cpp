@@ -42,6 +42,24 @@ void setButtonMode(Core& core, QQuickItem* panel, bool canCancel)
     }
 }
 
+// A booking's panel has no Cancel, so that the agent waits for its answer; one that has waited this long gets it, so
+// that a lost answer cannot hold the agent for the whole idle timeout. Its resend carries the same token.
+constexpr qint64 lateCancelMs = 60000;
+
+void armLateCancel(Core& core, bool canCancel)
+{
+    core.dialogs.loadingLateCancel.reset();
+    const bool booking = core.documents.pendingTokens.contains(core.link.currentDataControl);
+    if (canCancel || !booking || !core.platform.clock)
+        return;
+    core.dialogs.loadingLateCancel = core.platform.clock->after(lateCancelMs, [&core] {
+        if (QQuickItem* panel = core.dialogs.loadingScreen) {
+            consoleLine(core, QStringLiteral("Loading screen: cancel after a long wait"));
+            setButtonMode(core, panel, true);
+        }
+    });
+}
+
 void planeStep(Core& core, QPointer<QQuickItem> plane, std::size_t step)
 {
     if (!plane || !core.platform.tweens)
@@ -67,6 +85,7 @@ void loadingScreenBuild(Core& core, bool loadingData, bool canCancel)
     if (QQuickItem* panel = core.dialogs.loadingScreen) {
         // An answer's handler sends the next operation while the panel is up: no second appearing.
         setButtonMode(core, panel, canCancel);
+        armLateCancel(core, canCancel);
         loadingScreenBuildComplete(core, loadingData);
         return;
     }
@@ -80,6 +99,7 @@ void loadingScreenBuild(Core& core, bool loadingData, bool canCancel)
     if (QQuickItem* plane = child(panel, u"plane"))
         plane->setProperty("currentFrame", planeFirstFrame);
     setButtonMode(core, panel, canCancel);
+    armLateCancel(core, canCancel);
     // The panel is drawn around its origin on the full design, so it keeps its size relative to the stage.
     const QSizeF size = resizeProportionalInside(
         AppConstants::uiMainWidth, AppConstants::uiMainHeight, stageWidth(core), stageHeight(core));
@@ -122,6 +142,7 @@ void loadingScreenAnimationStart(Core& core)
 void loadingScreenRemove(Core& core)
 {
     consoleLine(core, QStringLiteral("Loading screen: remove"));
+    core.dialogs.loadingLateCancel.reset();
     if (core.uiHooks.cancelPendingOperation)
         core.uiHooks.cancelPendingOperation();
     if (QQuickItem* panel = core.dialogs.loadingScreen) {

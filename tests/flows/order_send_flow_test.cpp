@@ -71,6 +71,33 @@ protected:
         step(QStringLiteral("tap ") + bg(Label::Yes));
         waitFor(3000);
     }
+    // The tokens of the creates the stand-in received, in order.
+    QStringList createTokens() const
+    {
+        QStringList tokens;
+        for (const QJsonObject& request : receivedOperation(QStringLiteral("create_order_with_edit")))
+            tokens << request.value(QStringLiteral("fields"))
+                          .toObject()
+                          .value(QStringLiteral("document_token"))
+                          .toString();
+        return tokens;
+    }
+    // An order of Zora's with juice and water, ready to send.
+    void prepareOrder(const QStringList& standinArguments)
+    {
+        begin(standinArguments);
+        openDocument(Label::Order);
+        chooseClient(zora);
+        addByStepper({juice, water});
+        chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    }
+    // The order icon and "Yes", leaving the answer to come: while it is awaited each step waits for the network.
+    void sendAndWait()
+    {
+        step(QStringLiteral("tap @order"));
+        waitFor(500);
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+    }
     void expectFields(const QJsonObject& fields, const std::vector<std::pair<const char*, QString>>& expected)
     {
         for (const auto& [name, value] : expected)
@@ -256,6 +283,77 @@ TEST_F(OrderSendFlow, AFailedSendAndARestartLeaveTheDocumentAsItWas)
     step(QStringLiteral("tap @order"));
     waitFor(500);
     EXPECT_TRUE(showsText(bgInfo(Message::ConfirmPlaceOrder))) << shown();
+}
+
+TEST_F(OrderSendFlow, AnOrderWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
+{
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=lost-answer")});
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << "the order stays: " << shown();
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(tokens[0].size(), 50);
+    EXPECT_EQ(tokens[1], tokens[0]) << "one token, so the stand-in booked it once";
+    const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
+    EXPECT_EQ(creates[0].value(QStringLiteral("outcome")).toString(), QStringLiteral("lost-answer"));
+    EXPECT_EQ(creates[1].value(QStringLiteral("outcome")).toString(), QStringLiteral("answered"));
+}
+
+TEST_F(OrderSendFlow, AnOrderChangedAfterAFailedSendGoesWithANewToken)
+{
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=http500")});
+    send();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    send();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    addByStepper({water});
+    send();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 3);
+    EXPECT_EQ(tokens[1], tokens[0]) << "unchanged, sent again";
+    EXPECT_NE(tokens[2], tokens[1]) << "a line changed";
+    EXPECT_EQ(lastFields(QStringLiteral("create_order_with_edit")).value(QStringLiteral("prq")).toString(),
+        QStringLiteral("1,2"));
+}
+
+TEST_F(OrderSendFlow, AnOrderKilledWhileItsAnswerIsHeldIsBookedOnceAfterARestart)
+{
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=held-answer")});
+    sendAndWait();
+    ASSERT_EQ(createTokens().size(), 1);
+
+    stopApplication();
+    startApplication();
+    signIn();
+    openDocument(Label::Order);
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(tokens[1], tokens[0]);
+}
+
+TEST_F(OrderSendFlow, CancelAfterAMinuteWithoutAnswerKeepsTheOrderAndItsToken)
+{
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=held-answer")});
+    sendAndWait();
+    step(QStringLiteral("wait 60000"));
+    step(QStringLiteral("tap ") + bg(Label::Cancel));
+    waitFor();
+    EXPECT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << shown();
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(tokens[1], tokens[0]);
 }
 
 } // namespace

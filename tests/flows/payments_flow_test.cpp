@@ -230,6 +230,32 @@ TEST_F(PaymentsFlow, APartPaymentLowersTheDebtAndTheListComesBackReloaded)
         << before.toStdString() << " / " << balanceShown().toStdString();
 }
 
+TEST_F(PaymentsFlow, APaymentWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
+{
+    begin({.standin = {QStringLiteral("--fail"), QStringLiteral("create_payment=lost-answer")}});
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    const double before = amountOf(balanceShown());
+    pay(QStringLiteral("10"));
+    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+    // The typed amount is still there: the agent only sends it again.
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+    const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
+    ASSERT_EQ(payments.size(), 2);
+    EXPECT_EQ(fieldsOf(payments[1]).value(QStringLiteral("pay")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(fieldsOf(payments[1]).value(QStringLiteral("document_token")),
+        fieldsOf(payments[0]).value(QStringLiteral("document_token")));
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    openDebt(invoiceNumber);
+    EXPECT_NEAR(amountOf(balanceShown()), before - 10, 1e-9) << "paid once: " << balanceShown().toStdString();
+}
+
 TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
 {
     begin();

@@ -47,8 +47,9 @@ TEST_F(RequestBuilder, CommonFieldsComeFromTheStoredConfiguration)
     EXPECT_EQ(first.value(QStringLiteral("log")), QStringLiteral("true")) << "from the row's own code";
     EXPECT_EQ(first.value(QStringLiteral("spgroup")), QStringLiteral("true"));
     EXPECT_EQ(first.value(QStringLiteral("document_token")).size(), 50);
+    // Built again unchanged, the request keeps its token, so a resend is booked once.
     dataControlSetRequest(*m_core, Operation::GetAllProducts);
-    EXPECT_NE(m_core->dataControls[Operation::GetAllProducts].request.fields.value(QStringLiteral("document_token")),
+    EXPECT_EQ(m_core->dataControls[Operation::GetAllProducts].request.fields.value(QStringLiteral("document_token")),
         first.value(QStringLiteral("document_token")));
     EXPECT_EQ(m_core->link.previousDataControl, Operation::GetAllProducts);
 }

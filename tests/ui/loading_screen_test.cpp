@@ -66,6 +66,37 @@ TEST_F(Loading, CancelStopsTheOperationAndTheScreenStays)
     EXPECT_EQ(core->navigation.currentScreen, Screen::Menu);
 }
 
+TEST_F(Loading, ABookingWithoutCancelGetsItAfterAMinuteOtherOperationsNever)
+{
+    for (const bool booking : {true, false}) {
+        core->documents.pendingTokens.clear();
+        core->link.currentDataControl = Operation::CreateOrderWithEdit;
+        if (booking)
+            core->documents.pendingTokens[Operation::CreateOrderWithEdit] = {QStringLiteral("T"), QStringLiteral("F")};
+        loadingScreenBuild(*core, true, false);
+        advance(59900);
+        EXPECT_FALSE(cancelButton()->isVisible()) << booking;
+        advance(200);
+        EXPECT_EQ(cancelButton()->isVisible(), booking);
+        if (booking) {
+            tap(cancelButton());
+            EXPECT_FALSE(loadingScreenShown(*core));
+            EXPECT_EQ(core->documents.pendingTokens.size(), 1u) << "the token stays for the next send";
+        } else {
+            loadingScreenRemove(*core);
+        }
+    }
+    // A panel that went before its minute brings no Cancel to the next one.
+    core->documents.pendingTokens[Operation::CreateOrderWithEdit] = {QStringLiteral("T"), QStringLiteral("F")};
+    loadingScreenBuild(*core, true, false);
+    advance(30000);
+    loadingScreenRemove(*core);
+    core->documents.pendingTokens.clear();
+    loadingScreenBuild(*core, true, false);
+    advance(40000);
+    EXPECT_FALSE(cancelButton()->isVisible());
+}
+
 TEST_F(Loading, RemovingWithNoPanelOnlyCancelsAndThePanelBlocksTheScreen)
 {
     loadingScreenRemove(*core);

@@ -63,7 +63,7 @@ struct Ledger {
     Table<ErrorReport> errorReports;
     Table<EditNotice> editNotices;
     std::map<QString, NotificationCounts> notifications; // by user name
-    // A request built again carries a new document token; one sent again with the same token books nothing new.
+    // A request sent again with the same document token books nothing new and answers what the first one booked.
     std::map<QString, QString> bookedTokens; // token -> id of what it booked
 
     // Records a payment against an invoice and lowers its debt; never below zero. Empty when there is no such invoice.

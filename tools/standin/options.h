@@ -18,6 +18,11 @@ enum class FailMode {
     Hang, // no answer ever comes
     Garbage, // a good status with a broken body
     Http500, // status 500 with an HTML page
+    // The request is booked, then its answer is cut off halfway and the connection closed (or, held, the connection
+    // is kept open without an answer).
+    // A resend with a token already booked gets the first booking's answer, as after a passing network fault.
+    LostAnswer,
+    HeldAnswer,
 };
 
 struct Options {

@@ -1,5 +1,6 @@
 #include "standin/standin_server.h"
 
+#include "standin/business_fields.h"
 #include "standin/scrambling.h"
 
 #include <QDir>
@@ -44,6 +45,10 @@ const char* failName(FailMode mode)
         return "garbage";
     case FailMode::Http500:
         return "http500";
+    case FailMode::LostAnswer:
+        return "lost-answer";
+    case FailMode::HeldAnswer:
+        return "held-answer";
     }
     return "";
 }
@@ -306,9 +311,12 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
     const auto failure = options.failures.find(call.label);
     const FailMode* fail = failure == options.failures.end() ? nullptr : &failure->second;
+    const bool afterBooking = fail && (*fail == FailMode::LostAnswer || *fail == FailMode::HeldAnswer);
+    if (afterBooking && alreadyBooked(serverState, call))
+        fail = nullptr;
     std::optional<Answer> answer;
     QString outcome;
-    if (fail) {
+    if (fail && !afterBooking) {
         outcome = QString::fromLatin1(failName(*fail));
     } else if ((answer = overrideOf(call.label))) {
         outcome = QStringLiteral("override");
@@ -319,6 +327,8 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         answer = operation->handler(serverState, call);
         outcome = answer->body.contains("<error") ? QStringLiteral("error") : QStringLiteral("answered");
     }
+    if (fail && afterBooking)
+        outcome = QString::fromLatin1(failName(*fail));
 
     // Only the answers of a signed-in user are spoilt, so that a long random run gets past the sign-in.
     AnswerMangler::Spoil spoil = AnswerMangler::Spoil::None;
@@ -341,7 +351,11 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         case FailMode::Drop:
             closeWithoutAnswer(socket);
             return true;
+        case FailMode::LostAnswer:
+            respondCut(request, socket, *answer);
+            return true;
         case FailMode::Hang:
+        case FailMode::HeldAnswer:
             hanging.emplace_back(socket);
             return true;
         case FailMode::Garbage:
@@ -370,6 +384,21 @@ void StandinServer::closeWithoutAnswer(QTcpSocket* socket)
     QTimer::singleShot(0, this, [dropped] {
         if (dropped)
             dropped->abort();
+    });
+}
+
+void StandinServer::respondCut(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer)
+{
+    // Part of the answer has gone out, so the client cannot take the request for unsent and post it again.
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    responder.writeBody(answer.body.left(answer.body.size() / 2));
+    QPointer<QTcpSocket> cut(socket);
+    QTimer::singleShot(0, this, [cut] {
+        if (cut)
+            cut->disconnectFromHost();
     });
 }
 

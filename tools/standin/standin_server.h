@@ -39,6 +39,8 @@ protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void closeWithoutAnswer(QTcpSocket* socket);
+    // Sends the status, the headers and half the body, then closes the connection.
+    void respondCut(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer);
 
 private:
     const Operation* operationOf(Call& call, Answer* refusal) const;

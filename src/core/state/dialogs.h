@@ -10,6 +10,7 @@
 struct DialogState {
     QPointer<QQuickItem> toast;
     QPointer<QQuickItem> loadingScreen;
+    TimerHandle loadingLateCancel; // brings Cancel to a booking's panel that has waited too long
     QPointer<QQuickItem> errorScreen;
     std::function<void()> errorScreenCallBack;
     QPointer<QQuickItem> warningScreen;

@@ -48,6 +48,31 @@ void orderDocumentClear(OrderDocument& document, OrderType type)
     }
 }
 
+void documentTokensDrop(DocumentsState& documents, OrderType type)
+{
+    auto drop = [&documents](std::initializer_list<Operation> operations) {
+        for (Operation operation : operations)
+            documents.pendingTokens.erase(operation);
+    };
+    switch (type) {
+    case OrderType::Basket:
+        drop({Operation::CreateOrderWithEdit, Operation::CreateOrderWithDelete});
+        break;
+    case OrderType::Offer:
+        drop({Operation::CreateOfferWithDelete});
+        break;
+    case OrderType::Transfer:
+        drop({Operation::CreateTransferWithDelete});
+        break;
+    case OrderType::WarehouseReceipt:
+        drop({Operation::CreateWarehouseReceiptWithDelete});
+        break;
+    case OrderType::None:
+    case OrderType::Edit:
+        break;
+    }
+}
+
 OpenDocumentFields openDocument(DocumentsState& documents, OrderType type)
 {
     OpenDocumentFields fields;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "core/state/document_templates.h"
+#include "core/tables/operations.h"
 #include "core/tables/reference_tables.h"
 
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -117,6 +119,13 @@ struct FiscalPrinter {
     QString commentTextMaxLength;
 };
 
+// The token of a booking request not yet known to have arrived, and the digest of what that request said. A resend
+// that says the same carries the same token, so the server books it once however often the answer is lost.
+struct PendingToken {
+    QString token;
+    QString fingerprint;
+};
+
 struct DocumentsState {
     OrderType orderType = OrderType::None;
     OrderDocument basket;
@@ -128,7 +137,11 @@ struct DocumentsState {
     VisitDocument openVisit;
     PaymentDocument payment;
     FiscalPrinter fiscalPrinter;
+    std::map<Operation, PendingToken> pendingTokens; // by the operation that sends them
 };
+
+// Forgets the tokens of the open document of a kind once it is cleared, so that whatever it holds next goes as new.
+void documentTokensDrop(DocumentsState& documents, OrderType type);
 
 // The fields that the shared screens reach on the document of a kind; those the kind lacks are null.
 struct OpenDocumentFields {

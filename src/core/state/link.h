@@ -18,4 +18,6 @@ struct LinkState {
     // The local fiscal-printer service answers within seconds; one that stays silent longer must not keep the
     // loading screen up, which has no Cancel while a receipt prints.
     int fiscalTransferTimeoutMs = 60000;
+    // Set by a result handler that leaves its booking's token pending.
+    bool keepAnsweredToken = false;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 171> rows{{
+constexpr std::array<MessageRow, 172> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -408,6 +408,10 @@ constexpr std::array<MessageRow, 171> rows{{
         "Избрания от вас фискален принтер не е наличен!\n\nЖелаете ли да стартирате търсене?"},
     {Message::MinimumOrderValue, "Order", "The minimum value of an order is BGN 10. without VAT!", "Поръчка",
         "Минималната стойност на поръчка е 10 лв. без ДДС!"},
+    {Message::DocumentMayHaveBeenReceived, "No answer",
+        "The server did not answer. The document may have been received: sending it again cannot book it twice.",
+        "Няма отговор",
+        "Сървърът не отговори. Документът може да е получен: повторното изпращане не може да го запише два пъти."},
 }};
 
 constexpr bool rowsInNumberOrder()

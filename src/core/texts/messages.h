@@ -179,6 +179,7 @@ enum class Message : int {
     ConfirmPrintReversal = 171,
     FiscalPrinterUnavailableSearch = 172,
     MinimumOrderValue = 173,
+    DocumentMayHaveBeenReceived = 174,
 };
 
 // A dialog's title and text in one language.

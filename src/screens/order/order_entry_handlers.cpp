@@ -29,6 +29,7 @@ void createLoaded(Core& core, Operation created, Operation closed, OrderType typ
     if (id.isEmpty()) {
         consoleLine(core, QStringLiteral("Request: create answer without its order"));
         errorReportingSendError(core, QStringLiteral("Open order screen: create answer without order id"));
+        dataControlKeepAnsweredToken(core);
         changeScreenOperationEnded(core);
         errorScreenBuild(core, Message::OnlineDatabaseWrongFormat, [] {});
         return;

@@ -196,6 +196,7 @@ void openTransferScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editTransfer.reset(editTemplate());
+    documentTokensDrop(core.documents, OrderType::Transfer);
     openWarehouseDocumentChanged(core, openTransfer, rebuild);
 }
 
@@ -212,6 +213,7 @@ void requestCreateTransferWithDeleteLoaded(Core& core)
     // Without the created transfer's id nothing was booked that the agent could find, so the transfer stays.
     if (id.isEmpty()) {
         errorReportingSendError(core, QStringLiteral("Open transfer screen: create answer without transfer id"));
+        dataControlKeepAnsweredToken(core);
         changeScreenOperationEnded(core);
         errorScreenBuild(core, Message::OnlineDatabaseWrongFormat, [] {});
         return;

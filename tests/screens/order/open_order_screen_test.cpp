@@ -5,6 +5,7 @@
 #include "screens/order/open_order_document.h"
 #include "screens/order/open_order_screen.h"
 #include "screens/order/open_order_send.h"
+#include "server/operation_loader.h"
 #include "server/requests/request_fields.h"
 #include "ui/dialogs.h"
 #include "ui/lists/scrolling.h"
@@ -69,7 +70,10 @@ struct OpenOrderTest : OrderFixture {
         core->navigation.nextScreen = Screen::OpenOrder;
         core->navigation.changeScreenType = ChangeType::None;
         core->dataControls[create].result.load_string(xml);
-        core->dataControls[create].successFunction(*core);
+        // The answer reaches the handler as the loader hands it on, the send's token pending.
+        core->link.currentDataControl = create;
+        core->documents.pendingTokens[create] = {QStringLiteral("T1"), QStringLiteral("F1")};
+        dataControlCallHandler(*core);
         settle();
     }
 };
@@ -166,6 +170,7 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
     EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::OnlineDatabaseWrongFormat));
     EXPECT_FALSE(core->records.order);
+    EXPECT_EQ(core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u) << "the resend keeps its token";
 }
 
 TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
@@ -179,6 +184,7 @@ TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
     openOrder(OrderType::Basket);
     answerCreate(Operation::CreateOrderWithEdit, R"(<data><o i="ORD-1" n="7"/></data>)");
     EXPECT_EQ(core->records.order, QStringLiteral("ORD-1"));
+    EXPECT_TRUE(core->documents.pendingTokens.empty());
     EXPECT_TRUE(document.client.isEmpty());
     EXPECT_TRUE(document.note.isEmpty());
     EXPECT_FALSE(DocumentItemsView(document.items).productLines().child("p"));

@@ -17,10 +17,11 @@ std::optional<standin::Options> parse(QStringList arguments, QString* error)
 TEST(StandinOptions, ReadsEveryOption)
 {
     QString error;
-    const auto options = parse({"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products",
-                                   "500", "--clients", "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers",
-                                   "--fail", "login=drop", "--fail", "create_payment=http500"},
-        &error);
+    const auto options
+        = parse({"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products", "500",
+                    "--clients", "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers", "--fail", "login=drop",
+                    "--fail", "create_payment=http500", "--fail", "create_order_with_edit=lost-answer"},
+            &error);
     ASSERT_TRUE(options) << qPrintable(error);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->writeConfig, QStringLiteral("/tmp/s.json"));
@@ -32,6 +33,7 @@ TEST(StandinOptions, ReadsEveryOption)
     EXPECT_EQ(options->answersDir, QStringLiteral("/tmp/answers"));
     EXPECT_EQ(options->failures.at(QStringLiteral("login")), FailMode::Drop);
     EXPECT_EQ(options->failures.at(QStringLiteral("create_payment")), FailMode::Http500);
+    EXPECT_EQ(options->failures.at(QStringLiteral("create_order_with_edit")), FailMode::LostAnswer);
 }
 
 TEST(StandinOptions, RefusesMistakes)

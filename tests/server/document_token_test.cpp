@@ -1,0 +1,168 @@
+// The token of a booking request: kept by every resend of the same unsent document, new once anything in it
+// changed, it was answered or cleared; kept in the store; and the dialog of a lost answer.
+#include "core/state/document_templates.h"
+#include "core/texts/messages.h"
+#include "server/operation_loader.h"
+#include "server/request_builder.h"
+#include "server/requests/request_fields.h"
+#include "server/settings_store.h"
+#include "server_fixture.h"
+
+namespace {
+
+void addLine(OrderDocument& order, const char* product, const char* quantity)
+{
+    pugi::xml_node line = DocumentItemsView(order.items).productLines().append_child("p");
+    line.append_attribute("i") = product;
+    line.append_attribute("q") = quantity;
+    line.append_attribute("mu") = "U1";
+    line.append_attribute("l") = "auto";
+    line.append_attribute("s") = "S1";
+    line.append_attribute("d") = "2.5";
+}
+
+class DocumentToken : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        fresh();
+    }
+    // A new Core with an open order of two lines, on the first day.
+    void fresh()
+    {
+        restart();
+        m_clock->setNow(QDateTime(QDate(2026, 3, 2), QTime(23, 55)));
+        requestFieldsWire(*m_core);
+        m_core->login.username = QStringLiteral("demo");
+        m_core->login.password = QStringLiteral("kavir47");
+        OrderDocument& order = m_core->documents.basket;
+        order.client = QStringLiteral("CL1");
+        order.clientObject = QStringLiteral("OB1");
+        order.documentType = QStringLiteral("DT");
+        order.deliveryDate = QStringLiteral("2");
+        addLine(order, "P1", "2");
+        addLine(order, "P2", "1");
+    }
+    QString build()
+    {
+        dataControlSetRequest(*m_core, Operation::CreateOrderWithEdit);
+        return m_core->dataControls[Operation::CreateOrderWithEdit].request.fields.value(
+            QStringLiteral("document_token"));
+    }
+    // The create's good answer reaching a handler that may find it does not show the booking.
+    void answered(bool showsBooking)
+    {
+        m_core->dataControls[Operation::CreateOrderWithEdit].successFunction = [showsBooking](Core& core) {
+            if (!showsBooking)
+                dataControlKeepAnsweredToken(core);
+        };
+        dataControlCallHandler(*m_core);
+    }
+};
+
+TEST_F(DocumentToken, TheSameUnsentDocumentKeepsItsTokenAndAChangedOneGetsANewOne)
+{
+    const struct {
+        const char* change;
+        std::function<void(Core&)> apply;
+        bool sameToken;
+    } cases[] = {
+        {"nothing", [](Core&) {}, true},
+        {"a new day, the same day offsets",
+            [this](Core&) { m_clock->setNow(QDateTime(QDate(2026, 3, 3), QTime(0, 5))); }, true},
+        {"another language and session",
+            [](Core& core) {
+                core.user.language = 1 - core.user.language;
+                core.session.aspDataControlSession = QStringLiteral("S-2");
+            },
+            true},
+        {"a line's quantity",
+            [](Core& core) {
+                DocumentItemsView(core.documents.basket.items).productLines().first_child().attribute("q") = "3";
+            },
+            false},
+        {"a line more", [](Core& core) { addLine(core.documents.basket, "P3", "1"); }, false},
+        {"the note", [](Core& core) { core.documents.basket.note = QStringLiteral("бързо"); }, false},
+        {"the delivery offset", [](Core& core) { core.documents.basket.deliveryDate = "3"; }, false},
+        {"the store", [](Core& core) { core.user.storageLocation = QStringLiteral("SB2"); }, false},
+        {"cleared, then the same again", [](Core& core) { documentTokensDrop(core.documents, OrderType::Basket); },
+            false},
+        {"answered", [this](Core&) { answered(true); }, false},
+        {"answered without the booking", [this](Core&) { answered(false); }, true},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        const QString first = build();
+        ASSERT_EQ(first.size(), 50) << c.change;
+        c.apply(*m_core);
+        const QString second = build();
+        EXPECT_EQ(second == first, c.sameToken) << c.change;
+        EXPECT_EQ(build(), second) << c.change << ": the next resend keeps the new one";
+    }
+}
+
+TEST_F(DocumentToken, APaymentKeepsItsTokenUntilItsAmountOrTheDebtsBalanceMoves)
+{
+    const auto paid = [this] {
+        dataControlSetRequest(*m_core, Operation::CreatePayment);
+        return m_core->dataControls[Operation::CreatePayment].request.fields.value(QStringLiteral("document_token"));
+    };
+    UnpaidInvoice debt;
+    debt.obligationId = QStringLiteral("PI1");
+    debt.documentNumber = QStringLiteral("0000123");
+    debt.balance = 120;
+    m_core->records.unpaidInvoice = debt;
+    m_core->documents.payment.pay = 10;
+    const QString first = paid();
+    EXPECT_EQ(paid(), first) << "sent again";
+    m_core->documents.payment.pay = 20;
+    const QString other = paid();
+    EXPECT_NE(other, first) << "another amount";
+    m_core->documents.payment.pay = 10;
+    EXPECT_NE(paid(), other);
+    const QString again = paid();
+    m_core->records.unpaidInvoice->balance = 110;
+    EXPECT_NE(paid(), again) << "the reloaded debt shows the first payment booked: a second one is new";
+}
+
+TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
+{
+    const QString sent = build();
+    dataControlSetRequest(*m_core, Operation::GetAllProducts);
+    EXPECT_EQ(m_core->documents.pendingTokens.size(), 1u);
+    fresh();
+    EXPECT_TRUE(m_core->documents.pendingTokens.empty());
+    sharedObjectGetData(*m_core);
+    ASSERT_EQ(m_core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u);
+    EXPECT_EQ(m_core->documents.pendingTokens[Operation::CreateOrderWithEdit].token, sent);
+}
+
+TEST_F(DocumentToken, ALostAnswerSaysTheResendIsSafeAndTheResendCarriesTheSameToken)
+{
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply{.kind = ScriptedReply::Kind::Drop}; };
+    send(Operation::CreateOrderWithEdit);
+    ASSERT_EQ(m_shown.errors.size(), 1u);
+    EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::DocumentMayHaveBeenReceived));
+    settle();
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><o i=\"9\"/></data>"); };
+    send(Operation::CreateOrderWithEdit);
+    std::vector<QString> tokens;
+    for (const ReceivedRequest& request : m_servers->received)
+        if (request.fields.contains(QStringLiteral("document_token")))
+            tokens.push_back(request.fields.value(QStringLiteral("document_token")));
+    // The network layer may itself post a request again over a closed connection; every copy carries the token.
+    ASSERT_GE(tokens.size(), 2u);
+    for (const QString& token : tokens)
+        EXPECT_EQ(token, tokens.front());
+    EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << "answered, the token is settled";
+
+    // Any other operation that fails keeps its own dialog.
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply{.kind = ScriptedReply::Kind::Drop}; };
+    m_shown = Shown{};
+    send(Operation::GetAllProducts);
+    ASSERT_EQ(m_shown.errors.size(), 1u);
+    EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::OnlineDatabaseLoadError));
+}
+
+} // namespace
