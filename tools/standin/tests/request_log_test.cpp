@@ -25,7 +25,8 @@ TEST(StandinRequestLog, KeepsABodyAsSentBesideItsDecodedJson)
     const QJsonObject line = log.write({.label = QStringLiteral("fiscal_receipt"), .body = body}, &leaks);
     EXPECT_TRUE(leaks.isEmpty());
     EXPECT_EQ(line.value(QStringLiteral("body")).toString(), QString::fromUtf8(body));
-    const QJsonArray payments = line.value(QStringLiteral("json")).toObject().value(QStringLiteral("payments")).toArray();
+    const QJsonArray payments
+        = line.value(QStringLiteral("json")).toObject().value(QStringLiteral("payments")).toArray();
     ASSERT_EQ(payments.size(), 2);
     EXPECT_EQ(payments.at(0).toObject().value(QStringLiteral("amount")).toString(), QStringLiteral("30.00"));
     // A body that is not JSON is kept as its text alone.
@@ -38,10 +39,10 @@ TEST(StandinRequestLog, HidesThePasswordInFieldsAndBodies)
 {
     RequestLog log = makeLog();
     QStringList leaks;
-    const QJsonObject signIn = log.write({.label = QStringLiteral("login"),
-                                             .fields = {{QStringLiteral("u"), QStringLiteral("demo")},
-                                                 {QStringLiteral("p"), QStringLiteral("anything")},
-                                                 {QStringLiteral("note"), QStringLiteral("kavir47")}}},
+    const QJsonObject signIn = log.write(
+        {.label = QStringLiteral("login"),
+            .fields = {{QStringLiteral("u"), QStringLiteral("demo")}, {QStringLiteral("p"), QStringLiteral("anything")},
+                {QStringLiteral("note"), QStringLiteral("kavir47")}}},
         &leaks);
     const QJsonObject fields = signIn.value(QStringLiteral("fields")).toObject();
     EXPECT_EQ(fields.value(QStringLiteral("u")).toString(), QStringLiteral("demo"));
