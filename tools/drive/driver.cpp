@@ -23,6 +23,9 @@ namespace {
 
 constexpr qint64 settleHorizonMs = 1500;
 constexpr qint64 settleVirtualCapMs = 60000;
+// Tweens that run on for longer than this (the application's own, chained, end well before) are a looping
+// animation, the loading screen's, which waits on something else: a person, or a delay that only `wait` passes.
+constexpr qint64 loopingTweenMs = 2500;
 constexpr qint64 networkWaitCapMs = 20000;
 constexpr int dragSteps = 8;
 // Frames the finger rests at the end of a drag that must not throw the list.
@@ -88,6 +91,7 @@ void Driver::settle()
     QElapsedTimer realTime;
     realTime.start();
     qint64 virtualSpent = 0;
+    qint64 tweeningFor = 0;
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -98,11 +102,22 @@ void Driver::settle()
             if (realTime.elapsed() > networkWaitCapMs)
                 return;
             waitForEvents(20);
+            tweeningFor = 0;
+            m_looping = false;
             continue;
         }
         if (m_held)
             return;
         const bool tweening = m_target.tweens && m_target.tweens->running();
+        if (!tweening) {
+            tweeningFor = 0;
+            m_looping = false;
+        }
+        // A looping animation found by an earlier settle stands still until a command acts or `wait` passes time.
+        if (m_looping || tweeningFor >= loopingTweenMs) {
+            m_looping = true;
+            return;
+        }
         const qint64 next = m_target.clock ? m_target.clock->msUntilNextSingleShot() : -1;
         if (!tweening && (next < 0 || next > settleHorizonMs))
             return;
@@ -111,6 +126,8 @@ void Driver::settle()
         const qint64 step = tweening ? 16 : std::max<qint64>(1, next);
         m_target.clock->advance(step);
         virtualSpent += step;
+        if (tweening)
+            tweeningFor += step;
     }
 }
 
@@ -483,6 +500,9 @@ QJsonObject Driver::run(const QString& line)
     settle();
     const bool usesFinger = command == QLatin1String("tap") || command == QLatin1String("press")
         || command == QLatin1String("drag") || command == QLatin1String("locate");
+    // Only a look (dump, shot, locate) leaves a looping animation standing; anything else may end it.
+    if (command != QLatin1String("dump") && command != QLatin1String("shot") && command != QLatin1String("locate"))
+        m_looping = false;
     if (m_held && usesFinger) {
         ok = false;
         m_error = QStringLiteral("a finger is held: release it first");

@@ -79,6 +79,7 @@ private:
     QString m_error;
     std::optional<QPointF> m_held; // where a finger rests, between `press` and `release`
     std::optional<QPointF> m_located; // the answer of `locate`
+    bool m_looping = false; // the last settle ended on a looping animation that waits on something else
 };
 
 // Reads the text an element shows as it is drawn: markup decoded where the element draws markup, taken as it stands
