@@ -17,41 +17,107 @@
 #include "platform/tween.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct ValuedOption {
+    const char* flag;
+    const char* value;
+    QString ApplicationOptions::*field;
+    bool readsFile;
+    const char* help;
+};
+
+const ValuedOption valuedOptions[] = {
+    {"--config", "FILE", &ApplicationOptions::configFile, true,
+        "deployment settings in place of the bundled config/settings.json"},
+    {"--data-dir", "DIR", &ApplicationOptions::dataDir, false, "where the local stores are kept"},
+    {"--position", "FILE", &ApplicationOptions::positionFile, true, "plays the device position from an NMEA log"},
+    {"--build-properties", "FILE", &ApplicationOptions::buildPropertiesFile, true,
+        "reads the device's make and model from a build-properties file"},
+};
+
+} // namespace
+
+QString applicationUsage(const QString& program)
+{
+    QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program);
+    for (const ValuedOption& option : valuedOptions)
+        usage += QStringLiteral("  %1  %2\n")
+                     .arg(QStringLiteral("%1 %2")
+                              .arg(QLatin1String(option.flag), QLatin1String(option.value))
+                              .leftJustified(24),
+                         QLatin1String(option.help));
+    usage += QStringLiteral("  %1  prints this and exits\n").arg(QStringLiteral("--help").leftJustified(24));
+    return usage;
+}
 
 std::optional<ApplicationOptions> parseApplicationOptions(const QStringList& arguments, QString* error)
 {
     ApplicationOptions options;
-    const struct {
-        const char* flag;
-        QString ApplicationOptions::*field;
-    } valued[] = {
-        {"--config", &ApplicationOptions::configFile},
-        {"--data-dir", &ApplicationOptions::dataDir},
-        {"--position", &ApplicationOptions::positionFile},
-        {"--build-properties", &ApplicationOptions::buildPropertiesFile},
-    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        bool known = false;
-        for (const auto& option : valued) {
-            if (argument != QLatin1String(option.flag))
-                continue;
-            known = true;
-            if (i + 1 >= arguments.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(argument);
-                return std::nullopt;
-            }
-            options.*option.field = arguments.at(++i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.help = true;
+            continue;
         }
+        const ValuedOption* known = nullptr;
+        for (const ValuedOption& option : valuedOptions)
+            if (argument == QLatin1String(option.flag))
+                known = &option;
         if (!known) {
             *error = QStringLiteral("Unknown option %1").arg(argument);
             return std::nullopt;
         }
+        if (i + 1 >= arguments.size()) {
+            *error = QStringLiteral("%1 needs a value").arg(argument);
+            return std::nullopt;
+        }
+        options.*known->field = arguments.at(++i);
+    }
+    if (options.help)
+        return options;
+    // A mistyped file would otherwise be taken in silence, and the feature it feeds would just seem absent.
+    for (const ValuedOption& option : valuedOptions) {
+        const QString& path = options.*option.field;
+        if (!option.readsFile || path.isEmpty())
+            continue;
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable()) {
+            *error = QStringLiteral("%1: cannot read %2").arg(QLatin1String(option.flag), path);
+            return std::nullopt;
+        }
     }
     return options;
+}
+
+std::optional<int> answerCommandLineEarly(int argc, char* argv[], const QString& program, const QString& usage)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt takes its own arguments (-platform NAME and the like) only once the application object exists.
+    const bool qtArguments = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString& argument) {
+        return argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))
+            && argument != QLatin1String("-h");
+    });
+    QString error;
+    const auto options = parseApplicationOptions(arguments, &error);
+    if (options && options->help) {
+        std::fputs(qPrintable(usage), stdout);
+        return 0;
+    }
+    if (!options && !qtArguments) {
+        std::fprintf(stderr, "%s: %s\n%s", qPrintable(program), qPrintable(error), qPrintable(usage));
+        return 2;
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const ApplicationOptions& options)

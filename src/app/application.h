@@ -31,6 +31,7 @@ struct ApplicationOptions {
     QString dataDir; // empty: the platform's folder for application data
     QString positionFile; // an NMEA log that plays the device position; empty: no position source
     QString buildPropertiesFile; // a build-properties file that describes the device; empty: none
+    bool help = false; // --help: print the usage and start nothing
     // Worked by a script rather than a person: a virtual clock, a browser that only records, a position set by hand.
     bool scripted = false;
     QSize windowSize{540, 960};
@@ -39,8 +40,14 @@ struct ApplicationOptions {
     Keychain* keychain = nullptr;
 };
 
-// Reads --config FILE, --data-dir DIR, --position FILE and --build-properties FILE; other arguments are refused.
+// Reads --config FILE, --data-dir DIR, --position FILE, --build-properties FILE and --help; other arguments, and a
+// named file that cannot be read, are refused with the reason in `error`.
 std::optional<ApplicationOptions> parseApplicationOptions(const QStringList& arguments, QString* error);
+// The options, one a line, for --help and beside a refused argument.
+QString applicationUsage(const QString& program);
+// Answers --help and refuses a mistaken command line before the window system is reached, so that both work on a
+// machine with no display; returns the exit status to end with, or nothing to go on.
+std::optional<int> answerCommandLineEarly(int argc, char* argv[], const QString& program, const QString& usage);
 
 // Loads the deployment settings the options name; throws SettingsError naming the key at fault.
 std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const ApplicationOptions& options);

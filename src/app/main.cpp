@@ -7,14 +7,22 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status
+        = answerCommandLineEarly(argc, argv, QStringLiteral("corvane"), applicationUsage(QStringLiteral("corvane"))))
+        return *status;
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
     QString error;
     const auto options = parseApplicationOptions(QGuiApplication::arguments(), &error);
     if (!options) {
-        std::fprintf(stderr, "corvane: %s\n", qPrintable(error));
+        std::fprintf(
+            stderr, "corvane: %s\n%s", qPrintable(error), qPrintable(applicationUsage(QStringLiteral("corvane"))));
         return 2;
+    }
+    if (options->help) {
+        std::fputs(qPrintable(applicationUsage(QStringLiteral("corvane"))), stdout);
+        return 0;
     }
     std::shared_ptr<const DeploymentSettings> settings;
     try {

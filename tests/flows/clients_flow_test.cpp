@@ -50,7 +50,10 @@ protected:
         step(QStringLiteral("tap ") + bg(row));
         yes();
         yes();
+        // The fix settles for three seconds: a look in between still finds the loading screen waiting for it.
+        EXPECT_TRUE(showsText(bg(Label::Cancel))) << shown();
         step(QStringLiteral("wait 3200"));
+        EXPECT_FALSE(showsText(bg(Label::Cancel))) << shown();
     }
 
     QString decoded(const QJsonObject& fields, const char* name) const

@@ -214,7 +214,13 @@ void FlowTest::chooseProfile(const Profile& profile)
     };
     choose(QStringLiteral("company"), profile.company);
     backToSettings();
-    choose(QStringLiteral("store"), profile.store);
+    if (profile.storageLocation.isEmpty()) {
+        choose(QStringLiteral("store"), profile.store);
+    } else {
+        // A store's storage locations open from the icon beside its name.
+        act(QStringLiteral("tap @store"));
+        act(QStringLiteral("tap @next in ") + profile.store);
+    }
     if (!profile.storageLocation.isEmpty() || screen() == QLatin1String("storage_locations")) {
         act(QStringLiteral("tap ")
             + (profile.storageLocation.isEmpty() ? bg(Label::WithoutStorageLocation) : profile.storageLocation));

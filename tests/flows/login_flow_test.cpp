@@ -1,5 +1,7 @@
 #include "flows/flow_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 
 namespace {
@@ -27,6 +29,27 @@ TEST_F(LoginFlow, WrongPasswordShowsItsDialogAndStays)
     signIn({.password = QStringLiteral("wrong")});
     EXPECT_EQ(screen(), QStringLiteral("login"));
     EXPECT_TRUE(showsText(QStringLiteral("Грешно потребителско име или парола!"))) << shown();
+    // The typed password stays in its field; emptied and typed again, it signs in.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("tap @password"));
+    step(QStringLiteral("clear"));
+    step(QStringLiteral("type kavir47"));
+    step(QStringLiteral("tap Вход"));
+    EXPECT_EQ(screen(), QStringLiteral("menu")) << shown();
+}
+
+TEST_F(LoginFlow, AServerMessageIsReportedAsItIsDrawnAngleBracketsAndAll)
+{
+    QDir answers(m_dir.filePath(QStringLiteral("answers")));
+    ASSERT_TRUE(answers.mkpath(QStringLiteral(".")));
+    QFile answer(answers.filePath(QStringLiteral("login.xml")));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(R"(<data><error type="asp" code="990" arg0="" arg1="">)"
+                 R"(<info>Потребителят &lt;b&gt;demo&lt;/b&gt; е спрян &lt;до 31.12&gt;</info></error></data>)");
+    answer.close();
+    start({.extra = {QStringLiteral("--answers"), answers.path()}});
+    signIn();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Потребителят <b>demo</b> е спрян <до 31.12>"))) << shown();
 }
 
 TEST_F(LoginFlow, EmptyFieldsAreRefusedWithTheirToast)

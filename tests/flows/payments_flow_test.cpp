@@ -123,8 +123,7 @@ protected:
     // The JSON body a fiscal-printer request carried.
     static QJsonObject bodyOf(const QJsonObject& request)
     {
-        const QJsonValue body = request.value(QStringLiteral("body"));
-        return body.isObject() ? body.toObject() : QJsonDocument::fromJson(body.toString().toUtf8()).object();
+        return QJsonDocument::fromJson(request.value(QStringLiteral("body")).toString().toUtf8()).object();
     }
 
     static double firstPaymentOf(const QJsonObject& request)

@@ -211,16 +211,12 @@ TEST_F(ProductLinesFlow, AHeldStepperWritesOnceWhenReleased)
     openOrderWithClient();
     step(QStringLiteral("tap @add"));
     step(QStringLiteral("tap ") + bg(Label::AllProducts));
-    Core& core = m_app->core();
-    QQuickItem* row = searchableListRowItem(core, 1);
-    QQuickItem* add = child(rowIcon(row, true, 2), u"background");
-    ASSERT_TRUE(add);
-    const QPoint at = add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint();
-    // The finger stays down for a second of the application's clock; the driver would settle it further.
-    QTest::mousePress(&m_app->window(), Qt::LeftButton, {}, at);
-    m_app->clock().advance(1000);
+    // The finger stays down for a second of the application's clock; a look in between moves no time on.
+    step(QStringLiteral("press @add in Минерална вода 'Горна баня' 1.5 л"));
+    step(QStringLiteral("wait 1000"));
+    step(QStringLiteral("dump"));
     EXPECT_FALSE(lineOf("P01002")) << "nothing is written while held";
-    QTest::mouseRelease(&m_app->window(), Qt::LeftButton, {}, at);
+    step(QStringLiteral("release"));
     const pugi::xml_node line = lineOf("P01002");
     ASSERT_TRUE(line);
     // Steps at the touch and 300, 585 and 855.75 ms after it.

@@ -13,14 +13,19 @@
 #include <QJsonArray>
 #include <QQmlProperty>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
 constexpr qint64 settleHorizonMs = 1500;
 constexpr qint64 settleVirtualCapMs = 60000;
+// Tweens that run on for longer than this (the application's own, chained, end well before) are a looping
+// animation, the loading screen's, which waits on something else: a person, or a delay that only `wait` passes.
+constexpr qint64 loopingTweenMs = 2500;
 constexpr qint64 networkWaitCapMs = 20000;
 constexpr int dragSteps = 8;
 // Frames the finger rests at the end of a drag that must not throw the list.
@@ -68,7 +73,12 @@ QString shownText(const QQuickItem* item)
     if (meta->indexOfProperty("text") < 0)
         return {};
     const QString text = item->property("text").toString();
-    return Markup::raw(text).plainText().trimmed();
+    // QML's Text.PlainText is 0 and Text.AutoText 2, which draws markup only where the text looks like it; the
+    // other formats always draw it.
+    const QVariant format = item->property("textFormat");
+    const int kind = format.isValid() ? format.toInt() : 2;
+    const bool markup = kind == 2 ? Qt::mightBeRichText(text) : kind != 0;
+    return (markup ? Markup::raw(text).plainText() : text).trimmed();
 }
 
 Driver::Driver(DriveTarget target)
@@ -81,6 +91,7 @@ void Driver::settle()
     QElapsedTimer realTime;
     realTime.start();
     qint64 virtualSpent = 0;
+    qint64 tweeningFor = 0;
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -90,10 +101,23 @@ void Driver::settle()
         if (network || background) {
             if (realTime.elapsed() > networkWaitCapMs)
                 return;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            waitForEvents(20);
+            tweeningFor = 0;
+            m_looping = false;
             continue;
         }
+        if (m_held)
+            return;
         const bool tweening = m_target.tweens && m_target.tweens->running();
+        if (!tweening) {
+            tweeningFor = 0;
+            m_looping = false;
+        }
+        // A looping animation found by an earlier settle stands still until a command acts or `wait` passes time.
+        if (m_looping || tweeningFor >= loopingTweenMs) {
+            m_looping = true;
+            return;
+        }
         const qint64 next = m_target.clock ? m_target.clock->msUntilNextSingleShot() : -1;
         if (!tweening && (next < 0 || next > settleHorizonMs))
             return;
@@ -102,7 +126,18 @@ void Driver::settle()
         const qint64 step = tweening ? 16 : std::max<qint64>(1, next);
         m_target.clock->advance(step);
         virtualSpent += step;
+        if (tweening)
+            tweeningFor += step;
     }
+}
+
+void Driver::waitForEvents(int ms)
+{
+    // processEvents with a time limit returns at once when nothing is queued, so a loop over it would spin; this
+    // sleeps until a reply, a finished job or the timer wakes it.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool Driver::onStage(QQuickItem* item) const
@@ -226,25 +261,26 @@ void Driver::tapAt(QPointF pos)
     release(pos);
 }
 
-bool Driver::tapItem(QQuickItem* item)
+std::optional<QPointF> Driver::aimAtItem(QQuickItem* item)
 {
     if (!item)
-        return false;
+        return std::nullopt;
     QPointer<QQuickItem> guard(item);
-    if (!onStage(item) && !scrollIntoView(item))
-        return false;
+    if (!onStage(item) && !scrollIntoView(item)) {
+        m_error = QStringLiteral("cannot bring it into view");
+        return std::nullopt;
+    }
     if (!guard)
-        return false;
+        return std::nullopt;
     const QPointF centre = visualCentre(item);
     if (!m_target.stage->touchTargetAt(centre)) {
         m_error = QStringLiteral("nothing takes a touch there");
-        return false;
+        return std::nullopt;
     }
-    tapAt(centre);
-    return true;
+    return centre;
 }
 
-bool Driver::tapText(const QString& text)
+std::optional<QPointF> Driver::aimAtText(const QString& text)
 {
     QQuickItem* item = findText(text, false);
     if (!item)
@@ -258,17 +294,21 @@ bool Driver::tapText(const QString& text)
     }
     if (!item) {
         m_error = QStringLiteral("no element shows \"%1\"").arg(text);
-        return false;
+        return std::nullopt;
     }
-    if (!onStage(item) && !scrollIntoView(item))
-        return false;
-    const QPointF centre = visualCentre(item);
-    if (!m_target.stage->touchTargetAt(centre)) {
+    QPointer<QQuickItem> guard(item);
+    if (!onStage(item) && !scrollIntoView(item)) {
+        m_error = QStringLiteral("cannot bring \"%1\" into view").arg(text);
+        return std::nullopt;
+    }
+    if (!guard)
+        return std::nullopt;
+    if (!m_target.stage->touchTargetAt(visualCentre(item))) {
         // A row whose text takes no touch is worked by its control (a radio button, a checkbox), as a person would.
         if (QQuickItem* control = touchableInRow(item))
-            return tapItem(control);
+            return aimAtItem(control);
     }
-    return tapItem(item);
+    return aimAtItem(item);
 }
 
 QQuickItem* Driver::touchableInRow(QQuickItem* text) const
@@ -276,13 +316,21 @@ QQuickItem* Driver::touchableInRow(QQuickItem* text) const
     for (QQuickItem* row = text->parentItem(); row && row != m_target.stage; row = row->parentItem()) {
         QList<QQuickItem*> inside;
         collect(row, inside);
+        // The row's own selection control wins over its icons: a store's name chooses the store, while the icon
+        // beside it leads to its storage locations.
+        QQuickItem* first = nullptr;
         for (QQuickItem* candidate : inside) {
-            if (candidate != text && m_target.stage->hasTouch(candidate) && effectivelyVisible(candidate)) {
-                const QPointF centre = visualCentre(candidate);
-                if (m_target.stage->touchTargetAt(centre))
-                    return candidate;
-            }
+            if (candidate == text || !m_target.stage->hasTouch(candidate) || !effectivelyVisible(candidate)
+                || !m_target.stage->touchTargetAt(visualCentre(candidate)))
+                continue;
+            const QString name = candidate->objectName();
+            if (name == QLatin1String("radio_button") || name == QLatin1String("checkbox"))
+                return candidate;
+            if (!first)
+                first = candidate;
         }
+        if (first)
+            return first;
         // Stop at the first enclosing element wider than the text's row would be: the list itself.
         if (row->childItems().size() > 1 && row->height() > text->height() * 6)
             return nullptr;
@@ -290,14 +338,27 @@ QQuickItem* Driver::touchableInRow(QQuickItem* text) const
     return nullptr;
 }
 
-bool Driver::tapNamed(const QString& name, const QString& withinText)
+std::optional<QPointF> Driver::aim(const QString& target)
+{
+    if (target.startsWith(QLatin1Char('@'))) {
+        const qsizetype in = target.indexOf(QLatin1String(" in "));
+        return in < 0 ? aimAtNamed(target.mid(1), {}) : aimAtNamed(target.mid(1, in - 1), target.mid(in + 4));
+    }
+    if (target.isEmpty()) {
+        m_error = QStringLiteral("no text or @name given");
+        return std::nullopt;
+    }
+    return aimAtText(target);
+}
+
+std::optional<QPointF> Driver::aimAtNamed(const QString& name, const QString& withinText)
 {
     QQuickItem* within = nullptr;
     if (!withinText.isEmpty()) {
         QQuickItem* label = findText(withinText, true);
         if (!label) {
             m_error = QStringLiteral("no element shows \"%1\"").arg(withinText);
-            return false;
+            return std::nullopt;
         }
         // The nearest enclosing element that holds a child of that name is the row.
         for (QQuickItem* at = label->parentItem(); at; at = at->parentItem()) {
@@ -308,7 +369,7 @@ bool Driver::tapNamed(const QString& name, const QString& withinText)
         }
         if (!within) {
             m_error = QStringLiteral("no %1 in \"%2\"").arg(name, withinText);
-            return false;
+            return std::nullopt;
         }
     }
     // One on the stage first: the screen that slid away may still hold an element of the same name.
@@ -317,14 +378,14 @@ bool Driver::tapNamed(const QString& name, const QString& withinText)
         if (!effectivelyVisible(item))
             continue;
         if (onStage(item))
-            return tapItem(item);
+            return aimAtItem(item);
         if (!offStage)
             offStage = item;
     }
     if (offStage)
-        return tapItem(offStage);
+        return aimAtItem(offStage);
     m_error = QStringLiteral("no element named %1").arg(name);
-    return false;
+    return std::nullopt;
 }
 
 bool Driver::typeText(const QString& text)
@@ -339,6 +400,25 @@ bool Driver::typeText(const QString& text)
             = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Press, m_target.window, code, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, m_target.window, code, QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool Driver::clearFocusedField()
+{
+    QQuickItem* focused = m_target.window->activeFocusItem();
+    if (!focused || focused == m_target.window->contentItem() || focused->metaObject()->indexOfProperty("text") < 0) {
+        m_error = QStringLiteral("no text field has the focus");
+        return false;
+    }
+    // To the end of the text, then one backspace a character, as a person empties a field.
+    QTest::keyClick(m_target.window, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(m_target.window, Qt::Key_End);
+    for (qsizetype left = focused->property("text").toString().size(); left > 0; --left)
+        QTest::keyClick(m_target.window, Qt::Key_Backspace);
+    if (!focused->property("text").toString().isEmpty()) {
+        m_error = QStringLiteral("the field keeps \"%1\"").arg(focused->property("text").toString());
+        return false;
     }
     return true;
 }
@@ -405,23 +485,52 @@ QJsonObject Driver::answer(bool ok) const
     out.insert(QStringLiteral("opened"), opened);
     if (!ok && !m_error.isEmpty())
         out.insert(QStringLiteral("error"), m_error);
+    if (ok && m_located)
+        out.insert(QStringLiteral("at"), QJsonArray{qRound(m_located->x()), qRound(m_located->y())});
     return out;
 }
 
 QJsonObject Driver::run(const QString& line)
 {
     m_error.clear();
+    m_located.reset();
     const QString command = line.section(' ', 0, 0).trimmed();
     const QString rest = line.section(' ', 1).trimmed();
     bool ok = true;
     settle();
-    if (command == QLatin1String("tap")) {
-        if (rest.startsWith('@')) {
-            const int in = rest.indexOf(QLatin1String(" in "));
-            ok = in < 0 ? tapNamed(rest.mid(1), {}) : tapNamed(rest.mid(1, in - 1), rest.mid(in + 4));
-        } else {
-            ok = tapText(rest);
+    const bool usesFinger = command == QLatin1String("tap") || command == QLatin1String("press")
+        || command == QLatin1String("drag") || command == QLatin1String("locate");
+    // Only a look (dump, shot, locate) leaves a looping animation standing; anything else may end it.
+    if (command != QLatin1String("dump") && command != QLatin1String("shot") && command != QLatin1String("locate"))
+        m_looping = false;
+    if (m_held && usesFinger) {
+        ok = false;
+        m_error = QStringLiteral("a finger is held: release it first");
+    } else if (command == QLatin1String("tap")) {
+        const auto at = aim(rest);
+        ok = at.has_value();
+        if (ok)
+            tapAt(*at);
+    } else if (command == QLatin1String("press")) {
+        const auto at = aim(rest);
+        ok = at.has_value();
+        if (ok) {
+            press(*at);
+            m_held = at;
         }
+    } else if (command == QLatin1String("release")) {
+        ok = m_held.has_value();
+        if (ok) {
+            release(*m_held);
+            m_held.reset();
+        } else {
+            m_error = QStringLiteral("no finger is held");
+        }
+    } else if (command == QLatin1String("locate")) {
+        m_located = aim(rest);
+        ok = m_located.has_value();
+    } else if (command == QLatin1String("clear")) {
+        ok = clearFocusedField();
     } else if (command == QLatin1String("type")) {
         ok = typeText(rest);
     } else if (command == QLatin1String("key")) {

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Stage;
 class Clock;
@@ -35,10 +36,12 @@ class Driver {
 public:
     explicit Driver(DriveTarget target);
 
-    // Runs one command line and answers {ok, screen, texts, opened} after the application has settled.
+    // Runs one command line and answers {ok, screen, texts, opened} after the application has settled, with
+    // `error` when it failed and `at` for `locate`.
     QJsonObject run(const QString& line);
 
-    // Lets tweens, delayed steps and requests finish on the virtual clock.
+    // Lets tweens, delayed steps and requests finish on the virtual clock. While a finger is held the clock stands:
+    // only `wait` moves it then, as only time moves a held finger on.
     void settle();
     // Every visible text, in reading order, dialogs and toasts included.
     QStringList visibleTexts() const;
@@ -49,10 +52,14 @@ public:
     void tapAt(QPointF pos);
 
 private:
-    bool tapText(const QString& text);
-    bool tapNamed(const QString& name, const QString& withinText);
-    bool tapItem(QQuickItem* item);
+    // Where a finger lands for "TEXT", "@NAME" or "@NAME in TEXT", brought into view first; empty with m_error set
+    // when nothing there takes a touch.
+    std::optional<QPointF> aim(const QString& target);
+    std::optional<QPointF> aimAtText(const QString& text);
+    std::optional<QPointF> aimAtNamed(const QString& name, const QString& withinText);
+    std::optional<QPointF> aimAtItem(QQuickItem* item);
     QQuickItem* touchableInRow(QQuickItem* text) const;
+    bool clearFocusedField();
     bool scrollIntoView(QQuickItem* item);
     void press(QPointF pos);
     void moveTo(QPointF pos);
@@ -65,10 +72,16 @@ private:
     QList<QQuickItem*> findNamed(const QString& name, QQuickItem* within) const;
     bool onStage(QQuickItem* item) const;
     QJsonObject answer(bool ok) const;
+    // Lets the event loop sleep until something happens, at most `ms` of real time.
+    void waitForEvents(int ms);
 
     DriveTarget m_target;
     QString m_error;
+    std::optional<QPointF> m_held; // where a finger rests, between `press` and `release`
+    std::optional<QPointF> m_located; // the answer of `locate`
+    bool m_looping = false; // the last settle ended on a looping animation that waits on something else
 };
 
-// Reads the plain text an element shows (password inputs give their masked text).
+// Reads the text an element shows as it is drawn: markup decoded where the element draws markup, taken as it stands
+// where it draws plain text (password inputs give their masked text).
 QString shownText(const QQuickItem* item);

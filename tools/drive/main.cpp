@@ -11,19 +11,37 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+QString driveUsage()
+{
+    return applicationUsage(QStringLiteral("corvane-drive"))
+        + QStringLiteral("Runs the application with no display and reads one command a line from standard input:\n"
+                         "tap, press, release, type, clear, key, drag, wait, now, position, resize, shot, locate, dump "
+                         "(see README).\n");
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    if (const auto status = answerCommandLineEarly(argc, argv, QStringLiteral("corvane-drive"), driveUsage()))
+        return *status;
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("corvane"));
     QString error;
     auto options = parseApplicationOptions(QGuiApplication::arguments(), &error);
     if (!options) {
-        std::fprintf(stderr, "corvane-drive: %s\n", qPrintable(error));
+        std::fprintf(stderr, "corvane-drive: %s\n%s", qPrintable(error), qPrintable(driveUsage()));
         return 2;
+    }
+    if (options->help) {
+        std::fputs(qPrintable(driveUsage()), stdout);
+        return 0;
     }
     options->scripted = true;
     std::shared_ptr<const DeploymentSettings> settings;

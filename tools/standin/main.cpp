@@ -13,6 +13,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    if (options->help) {
+        std::fputs(qPrintable(options->usage), stdout);
+        return 0;
+    }
     standin::StandinServer server(standin::SettingsFile::bundled(), *options);
     if (!server.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

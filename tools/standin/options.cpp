@@ -87,20 +87,22 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("RULE"));
     parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash,
         fiscalClock, mangle});
+    Options options;
+    options.usage = parser.helpText();
     if (!parser.parse(arguments)) {
-        *error = parser.errorText();
+        *error = parser.errorText() + QStringLiteral("\n\n") + options.usage;
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
-        return std::nullopt;
+        options.help = true;
+        return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        *error
+            = QStringLiteral("Unexpected argument: %1\n\n%2").arg(parser.positionalArguments().first(), options.usage);
         return std::nullopt;
     }
 
-    Options options;
     bool ok = false;
     const uint portNumber = parser.value(port).toUInt(&ok);
     if (!ok || portNumber > 65535) {

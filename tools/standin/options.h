@@ -26,6 +26,8 @@ enum class FailMode {
 };
 
 struct Options {
+    bool help = false; // --help: print `usage` and serve nothing
+    QString usage; // every option, one a line
     quint16 port = 0;
     QString writeConfig;
     std::map<int, QString> switches;
@@ -44,7 +46,8 @@ std::optional<std::map<int, QString>> parseSwitches(const QString& text);
 std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text);
 // "fiscal_receipt=wrong-amount" and the like.
 std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text);
-// Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`.
+// Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`, followed
+// by the usage when the mistake is an unknown option or a positional argument.
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error);
 
 } // namespace standin

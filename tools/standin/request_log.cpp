@@ -87,11 +87,13 @@ QJsonObject RequestLog::write(const LoggedRequest& request, QStringList* leaks)
             line.insert(QStringLiteral("body"), kHidden);
             leaks->append(request.label + QStringLiteral(".body"));
         } else {
+            // The text as sent, so that "30.00" stays "30.00"; a JSON body is decoded beside it for easy reading.
+            line.insert(QStringLiteral("body"), body);
             const QJsonDocument json = QJsonDocument::fromJson(request.body);
-            line.insert(QStringLiteral("body"),
-                json.isNull()         ? QJsonValue(body)
-                    : json.isObject() ? QJsonValue(json.object())
-                                      : QJsonValue(json.array()));
+            if (json.isObject())
+                line.insert(QStringLiteral("json"), json.object());
+            else if (json.isArray())
+                line.insert(QStringLiteral("json"), json.array());
         }
     }
     if (!leaks->isEmpty())

@@ -25,7 +25,7 @@ struct LoggedRequest {
     QString path;
     QString label;
     QList<QPair<QString, QString>> fields;
-    QByteArray body; // logged when there are no form fields
+    QByteArray body; // logged as its text when there are no form fields, a JSON body also decoded as "json"
     QString outcome;
 };
 

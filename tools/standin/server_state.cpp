@@ -65,10 +65,12 @@ QString Sessions::current(const User& user)
 ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size)
     : settings(std::move(settingsFile))
     , company(makeDemoCompany(settings.demo(), size))
-    // The menu's optional entries are on, so every screen can be reached; "0"-acting switches are absent.
+    // The menu's optional entries, the order's delivery method and the clients' and objects' edit icons are on, so
+    // every screen can be reached from the demo; "0"-acting switches are absent.
     , switches{{10, QStringLiteral("1")}, {12, QStringLiteral("1")}, {23, QStringLiteral("1")},
           {27, QStringLiteral("1")}, {28, QStringLiteral("1")}, {29, QStringLiteral("1")}, {30, QStringLiteral("1")},
-          {43, QStringLiteral("1")}, {62, QStringLiteral("1")}}
+          {43, QStringLiteral("1")}, {49, QStringLiteral("1")}, {56, QStringLiteral("1")}, {58, QStringLiteral("1")},
+          {62, QStringLiteral("1")}}
 {
     seedInvoices(*this);
     seedBooks(books, company, ledger, QDate::currentDate());

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -16,12 +17,14 @@ constexpr qsizetype codeLength = 20;
     throw SettingsError(QStringLiteral("settings: %1").arg(message).toStdString());
 }
 
-// Reads typed values under a key path, so every error can name the full key.
+// Reads typed values under a key path, so every error can name the full key. The readers of one file share the
+// record of the keys they read, so that a key nobody reads (a typing mistake, a key of an older file) is refused.
 class Reader {
 public:
     Reader(const QJsonObject& object, QString path)
         : object(object)
         , path(std::move(path))
+        , read(std::make_shared<QSet<QString>>())
     {
     }
 
@@ -32,6 +35,7 @@ public:
         const auto found = object.find(name);
         if (found == object.end())
             fail(QStringLiteral("missing key %1").arg(key(name)));
+        read->insert(key(name));
         return *found;
     }
 
@@ -98,28 +102,42 @@ public:
         const QJsonValue found = value(name);
         if (!found.isObject())
             fail(QStringLiteral("key %1 must be an object").arg(key(name)));
-        return Reader(found.toObject(), key(name));
+        return Reader(found.toObject(), key(name), read);
+    }
+
+    // Fails on the first key, at any depth below this reader, that was never read.
+    void refuseUnread() const
+    {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString full = key(it.key());
+            if (!read->contains(full))
+                fail(QStringLiteral("unknown key %1").arg(full));
+            if (it->isObject())
+                Reader(it->toObject(), full, read).refuseUnread();
+        }
     }
 
     const QJsonObject object;
 
 private:
+    Reader(const QJsonObject& object, QString path, std::shared_ptr<QSet<QString>> read)
+        : object(object)
+        , path(std::move(path))
+        , read(std::move(read))
+    {
+    }
+
     QString path;
+    std::shared_ptr<QSet<QString>> read;
 };
 
 void readActionCodes(const Reader& reader, DeploymentSettings& settings)
 {
-    QSet<QString> known;
     for (const OperationRow& row : operationsTable) {
         if (row.type == OperationType::FiscalData)
             continue;
-        const QString label = QString::fromLatin1(row.label);
-        known.insert(label);
-        settings.actionCodes.at(static_cast<std::size_t>(row.index)) = reader.code(label);
+        settings.actionCodes.at(static_cast<std::size_t>(row.index)) = reader.code(QString::fromLatin1(row.label));
     }
-    for (auto it = reader.object.begin(); it != reader.object.end(); ++it)
-        if (!known.contains(it.key()))
-            fail(QStringLiteral("unknown key %1").arg(reader.key(it.key())));
 
     // These rows are one server action each; a deployment that splits them would send a code the server lacks.
     const std::pair<Operation, Operation> sharedCodes[] = {
@@ -198,6 +216,7 @@ DeploymentSettings loadDeploymentSettings(const QByteArray& json)
     readAccounts(root.child(QStringLiteral("accounts")), settings.accounts);
     settings.visitUsers = root.texts(QStringLiteral("visitUsers"));
     settings.uniqueObjectsUser = root.text(QStringLiteral("uniqueObjectsUser"));
+    root.refuseUnread();
     return settings;
 }
 

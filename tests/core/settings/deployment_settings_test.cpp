@@ -99,6 +99,31 @@ TEST(DeploymentSettings, ErrorsNameTheKey)
                 setIn(s, QStringLiteral("actionCodes"), QStringLiteral("get_all_product"),
                     QStringLiteral("600A4E48F43033D52A93"));
             }},
+        {"settings: unknown key fiscalServiceURL",
+            [](QJsonObject& s) { s[QStringLiteral("fiscalServiceURL")] = QStringLiteral("http://127.0.0.1:9696"); }},
+        {"settings: unknown key demo.user",
+            [](QJsonObject& s) { setIn(s, QStringLiteral("demo"), QStringLiteral("user"), QStringLiteral("demo")); }},
+        {"settings: unknown key accounts.quenby.codes",
+            [](QJsonObject& s) {
+                QJsonObject accounts = s[QStringLiteral("accounts")].toObject();
+                setIn(accounts, QStringLiteral("quenby"), QStringLiteral("codes"), QStringLiteral("Q1"));
+                s[QStringLiteral("accounts")] = accounts;
+            }},
+        {"settings: unknown key accounts.other",
+            [](QJsonObject& s) {
+                setIn(s, QStringLiteral("accounts"), QStringLiteral("other"), QJsonObject{{QStringLiteral("code"), 1}});
+            }},
+        {"settings: key demo.username must not be empty",
+            [](QJsonObject& s) { setIn(s, QStringLiteral("demo"), QStringLiteral("username"), QString()); }},
+        // Account codes and the user names of the user lists may be empty, which matches nobody.
+        {"",
+            [](QJsonObject& s) {
+                QJsonObject accounts = s[QStringLiteral("accounts")].toObject();
+                setIn(accounts, QStringLiteral("norvast"), QStringLiteral("code"), QString());
+                s[QStringLiteral("accounts")] = accounts;
+                s[QStringLiteral("uniqueObjectsUser")] = QString();
+                s[QStringLiteral("visitUsers")] = QJsonArray{QString()};
+            }},
         {"settings: key actionCodes.get_products_price must equal actionCodes.get_product_price",
             [](QJsonObject& s) {
                 setIn(s, QStringLiteral("actionCodes"), QStringLiteral("get_products_price"),

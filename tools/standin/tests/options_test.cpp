@@ -54,6 +54,20 @@ TEST(StandinOptions, RefusesMistakes)
     }
 }
 
+TEST(StandinOptions, HelpAndUnknownOptionsShowTheUsage)
+{
+    QString error;
+    const auto help = parse({"--help"}, &error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
+    for (const char* option :
+        {"--port", "--write-config", "--switches", "--log", "--fail", "--fiscal-fault", "--mangle"})
+        EXPECT_TRUE(help->usage.contains(QLatin1String(option))) << option;
+    EXPECT_FALSE(parse({"--swithces", "49=0"}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("swithces"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QStringLiteral("--write-config"))) << "the usage follows the mistake";
+}
+
 TEST(StandinSettings, EveryRequestBesideTheOperationsHasItsCode)
 {
     const standin::SettingsFile settings = standin::SettingsFile::bundled();
