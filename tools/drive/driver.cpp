@@ -102,8 +102,12 @@ void Driver::settle()
             if (realTime.elapsed() > networkWaitCapMs)
                 return;
             waitForEvents(20);
-            tweeningFor = 0;
-            m_looping = false;
+            // An answer ends the loading screen's loop and starts what follows from nothing; the cache work beside
+            // it changes no animation, so however long it takes, it must not change how far the clock runs on.
+            if (network) {
+                tweeningFor = 0;
+                m_looping = false;
+            }
             continue;
         }
         if (m_held)
