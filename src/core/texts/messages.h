@@ -179,6 +179,8 @@ enum class Message : int {
     ConfirmPrintReversal = 171,
     FiscalPrinterUnavailableSearch = 172,
     MinimumOrderValue = 173,
+    SettingsNotSaved = 174,
+    SettingsSetAside = 175,
 };
 
 // A dialog's title and text in one language.
