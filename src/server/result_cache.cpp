@@ -286,13 +286,14 @@ void sqlOpenConnetion(Core& core)
         [now](ResultCacheFile& file) {
             // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.
             QString aside;
-            if (!file.intact()) {
+            bool intact = file.intact();
+            if (!intact) {
                 file.close();
                 aside = setAsideFile(file.path(), now);
-                file.open();
+                intact = file.open() && file.intact();
             }
             Opened opened = Ready;
-            if (!file.isOpen() || !file.intact())
+            if (!intact)
                 opened = OpenFailed;
             else if (!file.createTable())
                 opened = TableFailed;
