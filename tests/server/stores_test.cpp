@@ -478,11 +478,14 @@ TEST_F(Stores, TheDigestKeyIsRandomAndLastsInTheKeychainOrElseInTheStore)
                 restart();
             signIn();
             send(Operation::GetProductDetails); // stores the configuration, so the requests are alike
-            send(Operation::GetAllProducts);
+            send(Operation::Login);
             sharedObjectSet(*m_core); // the running version, so the next start keeps the cache
         }
         EXPECT_EQ(m_core->stores.cacheKey, key);
-        EXPECT_EQ(m_servers->count("business"), before + 3) << "the second run's list came from the cache";
+        EXPECT_EQ(m_servers->count("business"), before + 3) << "the second run's sign-in came from the cache";
+        m_core->login.password = QStringLiteral("wrong");
+        send(Operation::Login);
+        EXPECT_EQ(m_servers->count("business"), before + 4) << "another password is never answered from the cache";
     }
     m_keychain.setAvailable(true);
     // A key kept in the store moves to a keychain that answers again.
