@@ -13,10 +13,12 @@
 #include "platform/permissions.h"
 #include "platform/platform.h"
 #include "platform/position.h"
+#include "platform/private_files.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -177,9 +179,10 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     m_permissions = std::make_unique<DesktopPermissions>(m_position && m_position->available());
     m_sound = options.scripted ? std::make_unique<RecordingSoundPlayer>() : std::make_unique<SoundPlayer>();
     m_device = std::make_unique<DesktopDeviceDescription>(options.buildPropertiesFile);
-    // A scripted run must not touch the machine's keychain: its secrets live for the run only.
+    // A scripted run must not touch the machine's keychain: its secrets live for the run only, as on a device
+    // without a keychain.
     if (options.scripted)
-        m_keychain = std::make_unique<MemoryKeychain>();
+        m_keychain = std::make_unique<MemoryKeychain>(false);
     else
         m_keychain = std::make_unique<SystemKeychain>(QStringLiteral("corvane"));
 
@@ -197,7 +200,11 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     platform.device = m_device.get();
     platform.keychain = options.keychain ? options.keychain : m_keychain.get();
     platform.dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
-    QDir().mkpath(platform.dataDir);
+    platform.dataFolderFault = options.dataFolderFault;
+    makePrivateFolder(platform.dataDir);
+    // The platform's own folder is ours alone, also where an earlier version made it readable by others.
+    if (options.dataDir.isEmpty())
+        QFile::setPermissions(platform.dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     m_core = std::make_unique<Core>(platform, std::move(settings));
     wireApplication(*m_core);

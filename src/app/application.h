@@ -1,6 +1,8 @@
 // The running application: its platform services, its window and its Core, wired together once.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,8 @@ struct ApplicationOptions {
     // Worked by a script rather than a person: a virtual clock, a browser that only records, a position set by hand.
     bool scripted = false;
     QSize windowSize{540, 960};
+    // What the data folder refuses, played by tests and the scripted user (see DataFolderFault).
+    DataFolderFault dataFolderFault = DataFolderFault::None;
     // A keychain lent by the caller in place of the machine's, outliving the application (as the system's does
     // across restarts); tests use it.
     Keychain* keychain = nullptr;

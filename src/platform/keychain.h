@@ -12,17 +12,27 @@ public:
     virtual std::optional<QString> read(const QString& key) = 0;
     virtual bool write(const QString& key, const QString& value) = 0;
     virtual bool remove(const QString& key) = 0;
+    // False when what is written here lasts for this run only: no keychain of the system answers.
+    virtual bool available() const = 0;
 };
 
-// Secrets for the run only: tests, and machines without a keychain.
+// Secrets in memory. Tests lend one that outlives the application, as the system's keychain does (`available`);
+// a scripted run without one keeps its secrets for the run only, as on a machine without a keychain.
 class MemoryKeychain : public Keychain {
 public:
+    explicit MemoryKeychain(bool lasting = true)
+        : m_lasting(lasting)
+    {
+    }
     std::optional<QString> read(const QString& key) override;
     bool write(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
+    bool available() const override { return m_lasting; }
     const QHash<QString, QString>& entries() const { return m_entries; }
+    void setAvailable(bool lasting) { m_lasting = lasting; }
 
 private:
+    bool m_lasting;
     QHash<QString, QString> m_entries;
 };
 
@@ -34,10 +44,12 @@ public:
     std::optional<QString> read(const QString& key) override;
     bool write(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
+    // True until a job finds no keychain to answer it.
+    bool available() const override { return !m_unavailable; }
 
 private:
     QString m_service;
     bool m_unavailable = false;
-    MemoryKeychain m_fallback;
+    MemoryKeychain m_fallback{false};
     QHash<QString, std::optional<QString>> m_known; // no value: known to be absent
 };

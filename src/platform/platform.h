@@ -15,6 +15,11 @@ class Tweens;
 class Keychain;
 class DeviceDescription;
 
+// What the data folder refuses to do. The application always runs with None; tests and the scripted user play a
+// folder that is read-only or full, which a test process running as root cannot be given. Both fail every write
+// alike: on a full disk SQLite cannot even make the journal a write begins with.
+enum class DataFolderFault { None, RefusesWrites };
+
 struct Platform {
     Clock* clock = nullptr; // the one clock of timers, tweens and "today"
     Tweens* tweens = nullptr; // property tweens on that clock
@@ -28,4 +33,5 @@ struct Platform {
     Keychain* keychain = nullptr; // protected store of secrets
     DeviceDescription* device = nullptr; // operating system, version, model and brand
     QString dataDir; // folder of the local stores
+    DataFolderFault dataFolderFault = DataFolderFault::None;
 };

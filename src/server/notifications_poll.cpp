@@ -10,6 +10,7 @@
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
+#include "server/waiting_notices.h"
 
 namespace {
 
@@ -94,12 +95,6 @@ void checkingNotificationsLoadingError(Core& core, const HttpResponse& response)
         resumeAfterFailedMark(core);
 }
 
-bool dialogShown(const Core& core)
-{
-    return core.dialogs.errorScreen || core.dialogs.warningScreen || core.dialogs.alertScreen
-        || core.dialogs.loadingScreen;
-}
-
 } // namespace
 
 void checkingNotificationsStartCheck(Core& core)
@@ -153,13 +148,9 @@ void checkingNotificationsLoadingCancel(Core& core)
 void checkingNotificationsShowWariningScreen(Core& core)
 {
     errorReportingAddToConsole(core, QStringLiteral("Checking notifications: show warining screen"));
-    if (!core.notifications.newNotifications || core.navigation.screenChanging)
-        return;
-    // Any overlay, dialog or loading screen in the way keeps the warning waiting for the next retry, so it is never
-    // replaced by a dialog being built.
-    if ((core.hooks.overlayVisible && core.hooks.overlayVisible()) || dialogShown(core))
-        return;
-    if (core.hooks.loadingShown && core.hooks.loadingShown())
+    // Anything in the way keeps the warning waiting for the next retry, so it is never replaced by a dialog being
+    // built.
+    if (!core.notifications.newNotifications || !waitingNoticeMayShow(core))
         return;
     core.notifications.newNotifications = false;
     const MessageText text = messageText(Message::NewMessages, core.user.language);

@@ -4,11 +4,13 @@
 #include "core/helpers.h"
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
+#include "platform/private_files.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 #include "server/scrambling.h"
+#include "server/waiting_notices.h"
 #include "server/xml_text.h"
 
 #include <QDir>
@@ -40,7 +42,7 @@ QString cacheUsername(Core& core)
 
 QString cachePassword(const Core& core)
 {
-    return secretDigest(core.login.password);
+    return secretDigest(core.stores.cacheKey, core.login.password);
 }
 
 // Values that stand for a secret in the key: the password, the session id and the profit request's nested
@@ -73,29 +75,50 @@ qint64 todayMidnightMs(const Core& core)
 
 } // namespace
 
-ResultCacheFile::ResultCacheFile(const QString& path)
+ResultCacheFile::ResultCacheFile(const QString& path, DataFolderFault fault)
     : m_path(path)
+    , m_fault(fault)
     , m_connection(QStringLiteral("result-cache-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
 ResultCacheFile::~ResultCacheFile()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isValid())
-            db.close();
-    }
+    close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
 bool ResultCacheFile::open()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_open = false;
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path))
+        return false;
+    if (!QSqlDatabase::contains(m_connection))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     db.setDatabaseName(m_path);
-    m_open = db.open();
-    return m_open;
+    if (!db.open())
+        return false;
+    // The data folder's fault, played on the connection so that writes fail in SQLite as they would on the device.
+    if (m_fault == DataFolderFault::RefusesWrites)
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
+    m_open = true;
+    return true;
+}
+
+void ResultCacheFile::close()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isValid())
+        db.close();
+    m_open = false;
+}
+
+bool ResultCacheFile::intact()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return m_open && query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+        && query.value(0).toString() == QLatin1String("ok");
 }
 
 bool ResultCacheFile::createTable()
@@ -166,8 +189,9 @@ bool ResultCacheFile::compact()
     return query.exec(QStringLiteral("VACUUM"));
 }
 
-ResultCache::ResultCache(const QString& path)
+ResultCache::ResultCache(const QString& path, const DataFolderFault* fault)
     : m_path(path)
+    , m_fault(fault)
 {
 }
 
@@ -192,11 +216,12 @@ void ResultCache::startNext()
     m_queue.pop_front();
     m_running = true;
     QPointer<ResultCache> self(this);
+    const DataFolderFault fault = m_fault ? *m_fault : DataFolderFault::None;
     m_step = QtConcurrent::run(
-        QThreadPool::globalInstance(), [self, path = m_path, step = std::move(step), done = std::move(done)] {
+        QThreadPool::globalInstance(), [self, path = m_path, fault, step = std::move(step), done = std::move(done)] {
             QVariant outcome;
             {
-                ResultCacheFile file(path);
+                ResultCacheFile file(path, fault);
                 file.open();
                 outcome = step(file);
             }
@@ -230,7 +255,7 @@ QString cacheRequestText(const Core& core, Operation operation)
     QList<QPair<QString, QString>> fields = request.fields.fields();
     for (auto& [name, value] : fields) {
         if (digestedInKey(operation, name))
-            value = name == QLatin1String("p") ? secretDigest(core.login.password) : secretDigest(value);
+            value = secretDigest(core.stores.cacheKey, name == QLatin1String("p") ? core.login.password : value);
     }
     std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     FormFields sorted;
@@ -254,16 +279,36 @@ void sqlOpenConnetion(Core& core)
     errorReportingAddToConsole(core, QStringLiteral("SQL: open connection"));
     enum Opened { Ready, OpenFailed, TableFailed };
     core.stores.dbReady = false;
-    core.stores.dbConnection = std::make_shared<ResultCache>(QDir(core.platform.dataDir).filePath(cacheFileName));
+    core.stores.dbConnection = std::make_shared<ResultCache>(
+        QDir(core.platform.dataDir).filePath(cacheFileName), &core.platform.dataFolderFault);
+    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
     core.stores.dbConnection->run(
-        [](ResultCacheFile& file) {
-            if (!file.isOpen())
-                return QVariant(OpenFailed);
-            return QVariant(file.createTable() ? Ready : TableFailed);
+        [now](ResultCacheFile& file) {
+            // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.
+            QString aside;
+            bool intact = file.intact();
+            if (!intact) {
+                file.close();
+                aside = setAsideFile(file.path(), now);
+                intact = file.open() && file.intact();
+            }
+            Opened opened = Ready;
+            if (!intact)
+                opened = OpenFailed;
+            else if (!file.createTable())
+                opened = TableFailed;
+            return QVariant(QVariantList{opened, aside});
         },
         [&core](const QVariant& outcome) {
+            const QVariantList result = outcome.toList();
+            if (const QString aside = result.value(1).toString(); !aside.isEmpty()) {
+                const QString line = QStringLiteral("SQL: open connection error - damaged cache kept as ")
+                    + QFileInfo(aside).fileName();
+                errorReportingAddToConsole(core, line);
+                errorReportingSendError(core, line);
+            }
             // Without the cache the application still works: every operation then goes to its server.
-            switch (outcome.toInt()) {
+            switch (result.value(0).toInt()) {
             case OpenFailed:
                 showAndReport(core, Message::LocalDatabaseConnectError, QStringLiteral("SQL: open connection error"));
                 break;
@@ -277,12 +322,15 @@ void sqlOpenConnetion(Core& core)
                 core.stores.dbReady = true;
                 break;
             }
-            if (core.navigation.currentScreen != Screen::Login)
-                return;
-            if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
-                sqlClearTable(core);
-            if (core.hooks.loginScreenBuild)
-                core.hooks.loginScreenBuild();
+            if (core.navigation.currentScreen == Screen::Login) {
+                if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
+                    sqlClearTable(core);
+                if (core.hooks.loginScreenBuild)
+                    core.hooks.loginScreenBuild();
+            }
+            // What the stores have to say waits for the first screen, over which it shows.
+            core.stores.firstScreenBuilt = true;
+            storeNoticesShow(core);
         });
 }
 

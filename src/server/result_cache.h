@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tables/operations.h"
+#include "platform/platform.h"
 
 #include <QFuture>
 #include <QObject>
@@ -14,16 +15,21 @@
 
 struct Core;
 
-// The SQLite file and its one table `controls`, with an index on the key columns. Used on the cache's own thread.
+// The SQLite file (owner-only) and its one table `controls`, with an index on the key columns. Used on the cache's
+// own thread; `fault` is what the data folder refuses (see DataFolderFault).
 class ResultCacheFile {
 public:
-    explicit ResultCacheFile(const QString& path);
+    explicit ResultCacheFile(const QString& path, DataFolderFault fault = DataFolderFault::None);
     ~ResultCacheFile();
     ResultCacheFile(const ResultCacheFile&) = delete;
     ResultCacheFile& operator=(const ResultCacheFile&) = delete;
 
     bool open();
     bool isOpen() const { return m_open; }
+    void close();
+    QString path() const { return m_path; }
+    // The file answers as an SQLite database and passes its integrity check.
+    bool intact();
     bool createTable();
     // A hit gives the stored answer; a failed look-up gives no value and sets `failed`.
     std::optional<QString> select(
@@ -36,6 +42,7 @@ public:
 
 private:
     QString m_path;
+    DataFolderFault m_fault;
     QString m_connection;
     bool m_open = false;
 };
@@ -48,7 +55,7 @@ public:
     using Step = std::function<QVariant(ResultCacheFile& file)>;
     using Done = std::function<void(const QVariant& outcome)>;
 
-    explicit ResultCache(const QString& path);
+    explicit ResultCache(const QString& path, const DataFolderFault* fault = nullptr);
     ~ResultCache() override;
 
     void run(Step step, Done done);
@@ -60,11 +67,14 @@ private:
     void startNext();
 
     QString m_path;
+    const DataFolderFault* m_fault;
     std::deque<std::pair<Step, Done>> m_queue;
     bool m_running = false;
     QFuture<void> m_step;
 };
 
+// Opens the cache at start-up; a file that cannot be opened or fails its integrity check is set aside and made anew
+// without a word, since the cache only holds what the servers can give again.
 void sqlOpenConnetion(Core& core);
 // Looks the current operation up; a hit goes to its handler, a miss (or a failed look-up) to the server.
 void sqlSelectRow(Core& core);

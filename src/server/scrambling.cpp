@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QStringDecoder>
 
 namespace {
@@ -39,7 +40,8 @@ std::optional<QString> unscrambleText(const QString& text, const QString& key)
     return combine(combined, key);
 }
 
-QString secretDigest(const QString& secret)
+QString secretDigest(const QByteArray& key, const QString& secret)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(secret.toUtf8(), key, QCryptographicHash::Sha256).toHex());
 }

@@ -12,6 +12,7 @@
 #include "server/result_handlers.h"
 #include "server/settings_store.h"
 #include "server/stats_monitor.h"
+#include "server/waiting_notices.h"
 
 void serverLinkWire(Core& core)
 {
@@ -39,7 +40,7 @@ void serverLinkWire(Core& core)
     ui.operationRefresh = [&core](Operation operation) { dataControlRefresh(core, operation); };
     ui.leavingLogin = core.hooks.loginScreenLeft;
     ui.changeScreenCompleteChecks = [&core] { serverLinkScreenChecks(core); };
-    ui.showPendingNotifications = [&core] { checkingNotificationsShowWariningScreen(core); };
+    ui.showPendingNotifications = [&core] { serverLinkShowWaitingNotices(core); };
     // Later areas add their own clean-up and logout steps around these.
     ui.changeScreenCleanUp = [&core, before = ui.changeScreenCleanUp] {
         if (before)
@@ -75,15 +76,21 @@ void serverLinkScreenChecks(Core& core)
     }
 }
 
+void serverLinkShowWaitingNotices(Core& core)
+{
+    checkingNotificationsShowWariningScreen(core);
+    storeNoticesShow(core);
+}
+
 void serverLinkScreenChanged(Core& core)
 {
     serverLinkScreenChecks(core);
-    checkingNotificationsShowWariningScreen(core);
+    serverLinkShowWaitingNotices(core);
 }
 
 void serverLinkOverlayHidden(Core& core)
 {
-    checkingNotificationsShowWariningScreen(core);
+    serverLinkShowWaitingNotices(core);
 }
 
 void serverLinkScreenChanging(Core& core)

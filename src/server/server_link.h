@@ -11,7 +11,9 @@ void serverLinkStart(Core& core);
 // The end of a completed screen change: the settings checks and the first poll; then the waiting warning.
 void serverLinkScreenChecks(Core& core);
 void serverLinkScreenChanged(Core& core);
-// The dimming overlay has been asked to hide: a waiting warning is tried again.
+// The notices that wait for a clear screen (new notifications, the stores' notices) are tried again.
+void serverLinkShowWaitingNotices(Core& core);
+// The dimming overlay has been asked to hide: the waiting notices are tried again.
 void serverLinkOverlayHidden(Core& core);
 // The start of a screen change: the availability request in flight is cancelled.
 void serverLinkScreenChanging(Core& core);

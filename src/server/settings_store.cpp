@@ -7,16 +7,20 @@
 #include "device/udid.h"
 #include "platform/device_description.h"
 #include "platform/keychain.h"
+#include "platform/private_files.h"
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
 #include "server/request_builder.h"
 #include "server/result_cache.h"
+#include "server/waiting_notices.h"
 #include "server/xml_text.h"
 #include "ui/action_bar.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -45,26 +49,64 @@ QVariant decodeValue(const QByteArray& bytes)
 
 } // namespace
 
-KeyValueStore::KeyValueStore(const QString& path)
-    : m_connection(QStringLiteral("settings-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+KeyValueStore::KeyValueStore(const QString& path, const DataFolderFault* fault)
+    : m_path(path)
+    , m_fault(fault)
+    , m_connection(QStringLiteral("settings-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(path);
+    open();
+}
+
+void KeyValueStore::open()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path)) {
+        m_lastError = QStringLiteral("the store's file cannot be made");
+        return;
+    }
+    db.setDatabaseName(m_path);
     if (!db.open()) {
         m_lastError = db.lastError().text();
         return;
     }
     QSqlQuery query(db);
+    // A file cut short or overwritten may still answer some reads: only one that passes the check is used. A file
+    // that is merely out of reach (locked, unreadable) is not damaged.
+    const bool checked = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next();
+    if (!checked || query.value(0).toString() != QLatin1String("ok")) {
+        const QString code = query.lastError().nativeErrorCode();
+        m_damaged = checked || code == QLatin1String("11") || code == QLatin1String("26"); // corrupt, not a database
+        m_lastError = checked ? query.value(0).toString() : query.lastError().text();
+        query.finish();
+        db.close();
+        return;
+    }
+    m_damaged = false;
     // A full sync with the rollback journal: a write either lands whole or not at all, even if the process dies.
     query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB)"))
         || !query.exec(QStringLiteral("SELECT key, value FROM entries"))) {
         m_lastError = query.lastError().text();
+        query.finish();
+        db.close();
         return;
     }
+    m_stored.clear();
     while (query.next())
         m_stored[query.value(0).toString()] = decodeValue(query.value(1).toByteArray());
     m_open = true;
+}
+
+// Plays the data folder's fault on the connection, so that the write fails in SQLite as it would on the device.
+bool KeyValueStore::applyFault()
+{
+    if (!m_fault)
+        return true;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    const bool refused = *m_fault == DataFolderFault::RefusesWrites;
+    return query.exec(QStringLiteral("PRAGMA query_only = %1").arg(refused ? 1 : 0));
 }
 
 KeyValueStore::~KeyValueStore()
@@ -111,13 +153,18 @@ void KeyValueStore::remove(const QString& key)
 bool KeyValueStore::flush()
 {
     m_lastWriteCount = 0;
-    if (m_staged.empty())
+    if (m_staged.empty() && m_open)
         return true;
     if (!m_open) {
-        m_lastError = QStringLiteral("the store is not open");
-        return false;
+        open();
+        if (!m_open)
+            return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!applyFault()) {
+        m_lastError = QStringLiteral("the store cannot be prepared for writing");
+        return false;
+    }
     if (!db.transaction()) {
         m_lastError = db.lastError().text();
         return false;
@@ -159,6 +206,7 @@ namespace {
 
 const QString storeFileName = QStringLiteral("corvane.settings");
 const QString passwordKey = QStringLiteral("password");
+const QString cacheKeyName = QStringLiteral("cache_key");
 const QString sessionPrefix = QStringLiteral("asp_data_control_session_");
 const QString accountConfigPrefix = QStringLiteral("dataControlsList_9_result_");
 
@@ -453,10 +501,50 @@ const std::vector<UserKey>& userKeys()
 #undef DATE_KEY
 #undef DOCUMENT_KEY
 
+QDateTime wallTime(const Core& core)
+{
+    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+}
+
+void settingsWriteFailed(Core& core)
+{
+    if (core.stores.settingsWriteFailing)
+        return;
+    core.stores.settingsWriteFailing = true;
+    storeNoticeQueue(core, Message::SettingsNotSaved);
+}
+
+// A store that cannot be read is never written over: it is set aside for whoever can mend it, and the run goes on
+// with a fresh one. A store that cannot even be made leaves every change in memory until a write succeeds.
+std::shared_ptr<KeyValueStore> openStore(Core& core)
+{
+    const QString path = QDir(core.platform.dataDir).filePath(storeFileName);
+    const DataFolderFault* fault = &core.platform.dataFolderFault;
+    auto kv = std::make_shared<KeyValueStore>(path, fault);
+    if (!kv->isOpen() && kv->damaged()) {
+        const QString error = kv->lastError();
+        kv.reset();
+        const QString aside = setAsideFile(path, wallTime(core));
+        if (!aside.isEmpty()) {
+            const QString line = QStringLiteral("Shared object: store cannot be read (%1), kept as %2")
+                                     .arg(error, QFileInfo(aside).fileName());
+            errorReportingAddToConsole(core, line);
+            errorReportingSendError(core, line);
+            storeNoticeQueue(core, Message::SettingsSetAside);
+        }
+        kv = std::make_shared<KeyValueStore>(path, fault);
+    }
+    if (!kv->isOpen()) {
+        errorReportingAddToConsole(core, QStringLiteral("Shared object: store cannot be opened: ") + kv->lastError());
+        settingsWriteFailed(core);
+    }
+    return kv;
+}
+
 KeyValueStore* store(Core& core)
 {
     if (!core.stores.sharedObject)
-        core.stores.sharedObject = std::make_shared<KeyValueStore>(QDir(core.platform.dataDir).filePath(storeFileName));
+        core.stores.sharedObject = openStore(core);
     return core.stores.sharedObject.get();
 }
 
@@ -470,15 +558,20 @@ QString userKey(const char* prefix, const QString& username)
     return QString::fromLatin1(prefix) + username;
 }
 
-// A failed write loses nothing yet (the changes stay staged and go with the next write), but is said.
+// A failed write loses nothing yet (the changes stay staged in memory and go with the next write), but the agent is
+// told, once until a write succeeds again, so that the work is not trusted to a device that cannot keep it.
 void flush(Core& core)
 {
     KeyValueStore* kv = store(core);
-    if (kv->flush())
+    if (kv->flush()) {
+        core.stores.settingsWriteFailing = false;
         return;
+    }
     const QString line = QStringLiteral("Shared object: write error: ") + kv->lastError();
     errorReportingAddToConsole(core, line);
-    errorReportingSendError(core, line);
+    if (!core.stores.settingsWriteFailing)
+        errorReportingSendError(core, line);
+    settingsWriteFailed(core);
 }
 
 void readKeys(Core& core, ReadAt moment)
@@ -512,6 +605,34 @@ void readSession(Core& core)
     }
 }
 
+// The key of the cache's digests: in the keychain, or in the store where no keychain answers (a key kept only in
+// memory would make every start's cache a stranger's). A key found in the store moves to a keychain that answers.
+void cacheKeyLoad(Core& core)
+{
+    constexpr qsizetype keyBytes = 32;
+    Keychain* chain = keychain(core);
+    KeyValueStore* kv = store(core);
+    std::optional<QString> text = chain ? chain->read(cacheKeyName) : std::nullopt;
+    const bool lasting = chain && chain->available();
+    if (!text) {
+        if (const auto stored = kv->value(cacheKeyName))
+            text = stored->toString();
+    }
+    QByteArray key = text ? QByteArray::fromBase64(text->toLatin1()) : QByteArray();
+    if (key.size() != keyBytes) {
+        key.resize(keyBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), keyBytes / 4);
+    }
+    core.stores.cacheKey = key;
+    const QString encoded = QString::fromLatin1(key.toBase64());
+    if (lasting && chain->write(cacheKeyName, encoded)) {
+        kv->remove(cacheKeyName);
+    } else {
+        kv->setValue(cacheKeyName, encoded);
+    }
+    flush(core);
+}
+
 } // namespace
 
 void sharedObjectRememberMeCheck(Core& core)
@@ -540,16 +661,19 @@ void sharedObjectRememberMeCheck(Core& core)
             if (const auto old = kv->value(passwordKey))
                 password = dataControlDecrypt(core, old->toString());
         }
-        if (license && username && password) {
+        // Without a keychain the password is gone after a restart: the name and account code still come back,
+        // and the login screen then waits for the password instead of signing in.
+        if (license && username && !username->toString().isEmpty()) {
             core.login.accountCode = license->toString();
             core.login.username = username->toString();
-            core.login.password = *password;
+            core.login.password = password.value_or(QString());
             if (const auto language = kv->value(userKey("language_", core.login.username)))
                 core.user.language = language->toInt();
             if (const auto theme = kv->value(userKey("ui_theme_", core.login.username)))
                 core.user.uiTheme = theme->toInt();
         }
     }
+    cacheKeyLoad(core);
     sqlOpenConnetion(core);
 }
 

@@ -2,6 +2,8 @@
 // open document. Values are kept in a small SQLite file; the password and the session id in the keychain.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -11,28 +13,38 @@
 struct Core;
 
 // A key-value file that writes only the keys that changed, all in one transaction, so a process killed at any
-// moment leaves the last complete write.
+// moment leaves the last complete write. The file is owner-only; a file that fails its integrity check is not open.
 class KeyValueStore {
 public:
-    explicit KeyValueStore(const QString& path);
+    // `fault`, when given, is what the data folder refuses at each write (see DataFolderFault).
+    explicit KeyValueStore(const QString& path, const DataFolderFault* fault = nullptr);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     bool isOpen() const { return m_open; }
+    // Not open because the file is not a sound database (cut short, overwritten), rather than out of reach.
+    bool damaged() const { return m_damaged; }
     QString lastError() const { return m_lastError; }
     std::optional<QVariant> value(const QString& key) const;
     // Staged until flush; a value equal to the stored one is not written again.
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    // Writes the staged changes atomically; false (with lastError) when the write failed and nothing changed.
+    // Writes the staged changes atomically; false (with lastError) when the write failed and nothing changed: the
+    // changes then stay staged for the next flush. A store that is not open is opened again first.
     bool flush();
     // The number of keys the last successful flush wrote.
     int lastWriteCount() const { return m_lastWriteCount; }
 
 private:
+    void open();
+    bool applyFault();
+
+    QString m_path;
+    const DataFolderFault* m_fault = nullptr;
     QString m_connection;
     bool m_open = false;
+    bool m_damaged = false;
     QString m_lastError;
     std::map<QString, QVariant> m_stored;
     std::map<QString, std::optional<QVariant>> m_staged; // no value: remove

@@ -60,7 +60,7 @@ void FlowTest::startApplication()
     options.configFile = m_settingsFile;
     options.dataDir = m_dataDir;
     options.scripted = true;
-    options.keychain = &m_keychain;
+    options.keychain = m_lendKeychain ? &m_keychain : nullptr;
     m_app = std::make_unique<Application>(options, loadApplicationSettings(options));
     m_app->show();
     m_app->start();

@@ -111,8 +111,10 @@ protected:
     QString m_dataDir;
     QString m_settingsFile;
     QString m_logFile;
-    // The device's keychain, which outlives each run of the application.
+    // The device's keychain, which outlives each run of the application; without it lent (a device with no
+    // keychain) each run keeps its secrets for itself.
     MemoryKeychain m_keychain;
+    bool m_lendKeychain = true;
     std::unique_ptr<QProcess> m_standin;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<Driver> m_driver;

@@ -70,6 +70,27 @@ TEST_F(LoginFlow, RememberedSignInAfterARestart)
     EXPECT_EQ(screen(), QStringLiteral("menu"));
 }
 
+TEST_F(LoginFlow, RememberedWithoutAKeychainAsksOnlyForThePassword)
+{
+    m_lendKeychain = false;
+    start();
+    signIn({.remember = true});
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
+    const qsizetype logins = receivedOperation(QStringLiteral("login")).size();
+    stopApplication();
+    startApplication();
+    ASSERT_EQ(screen(), QStringLiteral("login"));
+    EXPECT_FALSE(showsText(bg(Label::PleaseEnterNamePasswordLicense)));
+    EXPECT_EQ(receivedOperation(QStringLiteral("login")).size(), logins) << "no sign-in started";
+    const QStringList fields = texts();
+    EXPECT_TRUE(fields.contains(QStringLiteral("demo"))) << shown();
+    EXPECT_TRUE(fields.contains(QStringLiteral("DEMO"))) << shown();
+    // The focus waits in the password field: typing there and Enter sign in.
+    step(QStringLiteral("type kavir47"));
+    step(QStringLiteral("tap Вход"));
+    EXPECT_EQ(screen(), QStringLiteral("menu")) << shown();
+}
+
 TEST_F(LoginFlow, LogoutAndASecondUserSeesNothingOfTheFirst)
 {
     start();

@@ -9,9 +9,13 @@
 #include "server/xml_text.h"
 #include "server_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +48,40 @@ protected:
         const QString code = m_settings->serviceActionCodes.errorReport;
         return static_cast<int>(std::count_if(m_servers->received.begin(), m_servers->received.end(),
             [&](const ReceivedRequest& r) { return r.fields.value(QStringLiteral("a")) == code; }));
+    }
+    // The copies of a store set aside beside it.
+    QStringList setAside(const QString& file) const
+    {
+        return QDir(m_platform.dataDir).entryList({file + QStringLiteral(".*.damaged")}, QDir::Files | QDir::Dirs);
+    }
+    QByteArray bytes(const QString& file) const
+    {
+        QFile f(QDir(m_platform.dataDir).filePath(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void overwrite(const QString& file, const QByteArray& content)
+    {
+        QFile f(QDir(m_platform.dataDir).filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    int shownCount(Message message) const
+    {
+        return static_cast<int>(std::count(m_shown.errors.begin(), m_shown.errors.end(), static_cast<int>(message)));
+    }
+    // The waiting notices get their turn once the step that queued them has ended.
+    void letNoticesShow()
+    {
+        m_clock->advance(1);
+        settle();
+    }
+    // An open order of many lines, so that its store spans many pages.
+    void fillBasket(int lines)
+    {
+        QString items = QStringLiteral("<data><ps>");
+        for (int i = 0; i < lines; ++i)
+            items += QStringLiteral("<p i=\"%1\" n=\"Продукт с дълго име %1\" q=\"2\"/>").arg(30000 + i);
+        xmlParseInto(m_core->documents.basket.items, items + QStringLiteral("</ps><bps/><pps/></data>"));
     }
     bool anyFileHolds(const QString& secret) const
     {
@@ -193,14 +231,14 @@ TEST_F(Stores, AFailedLookUpIsAMissThatTheServerAnswers)
 
 TEST_F(Stores, WithoutACacheTheLoginScreenStillComesAndOperationsGoToTheServer)
 {
+    // A folder that refuses writes: the cache's table cannot be made, and the application runs without it.
     m_core.reset();
     QDir(m_platform.dataDir).remove(QStringLiteral("corvane.db"));
-    QDir(m_platform.dataDir).mkpath(QStringLiteral("corvane.db")); // a folder where the file should be
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
     m_shown = Shown{};
     restart();
     ASSERT_FALSE(m_shown.errors.empty());
-    EXPECT_TRUE(m_shown.errors.front() == static_cast<int>(Message::LocalDatabaseConnectError)
-        || m_shown.errors.front() == static_cast<int>(Message::LocalDatabaseCreateTableError));
+    EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::LocalDatabaseCreateTableError));
     EXPECT_EQ(m_shown.loginScreens, 1);
     signIn();
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
@@ -208,6 +246,199 @@ TEST_F(Stores, WithoutACacheTheLoginScreenStillComesAndOperationsGoToTheServer)
     send(Operation::GetAllProducts);
     EXPECT_EQ(m_handled, 2);
     EXPECT_EQ(m_servers->count("business"), 2);
+}
+
+TEST_F(Stores, ADamagedCacheIsSetAsideAndMadeAnewWithoutAWord)
+{
+    signIn();
+    QByteArray products = "<data><ps>";
+    for (int i = 0; i < 400; ++i)
+        products += QByteArray("<p i=\"") + QByteArray::number(30000 + i) + "\" n=\"Product with a long name\"/>";
+    m_servers->business = [products](const ReceivedRequest&) { return ScriptedReply::xml(products + "</ps></data>"); };
+    send(Operation::GetProductDetails);
+    send(Operation::GetAllProducts);
+    m_core.reset();
+    const QByteArray whole = bytes(QStringLiteral("corvane.db"));
+    QByteArray noise(20000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        QByteArray content; // empty: a folder where the file should be
+    } cases[] = {
+        {"random bytes", noise},
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"a folder in the way", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_core.reset();
+        QDir data(m_platform.dataDir);
+        data.remove(QStringLiteral("corvane.db"));
+        if (c.content.isEmpty())
+            data.mkpath(QStringLiteral("corvane.db"));
+        else
+            overwrite(QStringLiteral("corvane.db"), c.content);
+        const qsizetype asideBefore = setAside(QStringLiteral("corvane.db")).size();
+        m_shown = Shown{};
+        restart();
+        EXPECT_TRUE(m_shown.errors.empty()) << "the cache is only a cache";
+        EXPECT_EQ(m_shown.loginScreens, 1);
+        const QStringList aside = setAside(QStringLiteral("corvane.db"));
+        ASSERT_EQ(aside.size(), asideBefore + 1);
+        if (!c.content.isEmpty()) {
+            // The newest copy holds the damaged bytes as they were.
+            QStringList sorted = aside;
+            sorted.sort();
+            bool kept = false;
+            for (const QString& name : sorted)
+                kept = kept || bytes(name) == c.content;
+            EXPECT_TRUE(kept);
+        }
+        // The new cache answers again: the repeat does not reach the server.
+        signIn();
+        const int before = m_servers->count("business");
+        send(Operation::GetProductDetails);
+        send(Operation::GetAllProducts);
+        send(Operation::GetAllProducts);
+        EXPECT_EQ(m_servers->count("business"), before + 2);
+        m_clock->advance(1000); // the next set-aside copy gets a name of its own
+    }
+}
+
+TEST_F(Stores, ADamagedStoreIsSetAsideAFreshOneIsMadeAndTheAgentIsTold)
+{
+    signIn();
+    fillBasket(300);
+    sharedObjectSet(*m_core);
+    m_core.reset();
+    const QByteArray whole = bytes(QStringLiteral("corvane.settings"));
+    ASSERT_GT(whole.size(), 16 * 1024);
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"its header overwritten", QByteArray(100, 'x') + whole.mid(100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_core.reset();
+        for (const QString& old : setAside(QStringLiteral("corvane.settings")))
+            QDir(m_platform.dataDir).remove(old);
+        overwrite(QStringLiteral("corvane.settings"), c.content);
+        m_shown = Shown{};
+        restart();
+        EXPECT_EQ(shownCount(Message::SettingsSetAside), 1);
+        EXPECT_EQ(m_shown.loginScreens, 1);
+        const QStringList aside = setAside(QStringLiteral("corvane.settings"));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytes(aside.front()), c.content) << "never overwritten";
+        EXPECT_TRUE(m_core->login.username.isEmpty()) << "a fresh store remembers nobody";
+
+        // The fresh store keeps the work, and the next start has nothing to say.
+        signIn();
+        m_core->documents.basket.note = QStringLiteral("след повредата");
+        sharedObjectSet(*m_core);
+        m_shown = Shown{};
+        restart();
+        sharedObjectGetData(*m_core);
+        EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("след повредата"));
+        EXPECT_TRUE(m_shown.errors.empty());
+        EXPECT_EQ(setAside(QStringLiteral("corvane.settings")).size(), 1);
+    }
+}
+
+TEST_F(Stores, AStoreThatCannotBeMadeIsSaidAtStart)
+{
+    // A file where the data folder should be: neither store can be made there.
+    m_core.reset();
+    m_platform.dataDir = m_dir.filePath(QStringLiteral("blocked/data"));
+    {
+        QFile blocker(m_dir.filePath(QStringLiteral("blocked")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    m_shown = Shown{};
+    restart();
+    letNoticesShow();
+    EXPECT_EQ(shownCount(Message::SettingsNotSaved), 1);
+    EXPECT_EQ(m_shown.loginScreens, 1);
+    signIn();
+    m_core->documents.basket.note = QStringLiteral("в паметта");
+    sharedObjectSet(*m_core);
+    letNoticesShow();
+    EXPECT_EQ(shownCount(Message::SettingsNotSaved), 1) << "once for the whole run of failures";
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("в паметта"));
+}
+
+TEST_F(Stores, AFailedWriteIsToldOnceKeptInMemoryAndRetriedUntilAWriteSucceeds)
+{
+    signIn();
+    m_core->documents.basket.note = QStringLiteral("записана");
+    sharedObjectSet(*m_core);
+    ASSERT_FALSE(m_core->stores.settingsWriteFailing);
+
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    m_core->documents.basket.note = QStringLiteral("втора");
+    fillBasket(20);
+    sharedObjectSet(*m_core);
+    EXPECT_TRUE(m_core->stores.settingsWriteFailing);
+    letNoticesShow();
+    m_core->documents.basket.client = QStringLiteral("C-2");
+    sharedObjectSet(*m_core);
+    letNoticesShow();
+    EXPECT_EQ(shownCount(Message::SettingsNotSaved), 1);
+    EXPECT_EQ(errorReports(), 1);
+
+    // What is on disk is the last good write; what is in memory is all the work.
+    {
+        KeyValueStore onDisk(QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings")));
+        EXPECT_EQ(onDisk.value(QStringLiteral("basket_note_ivan")).value_or(QVariant()).toString(),
+            QStringLiteral("записана"));
+    }
+    EXPECT_EQ(m_core->documents.basket.client, QStringLiteral("C-2"));
+
+    // The folder recovers: the next save writes everything that waited, and clears the state.
+    m_platform.dataFolderFault = DataFolderFault::None;
+    sharedObjectSet(*m_core);
+    EXPECT_FALSE(m_core->stores.settingsWriteFailing);
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("втора"));
+    EXPECT_EQ(m_core->documents.basket.client, QStringLiteral("C-2"));
+    const auto lines = DocumentItemsView(m_core->documents.basket.items).productLines().children("p");
+    EXPECT_EQ(std::distance(lines.begin(), lines.end()), 20);
+
+    // A new run of failures is told again.
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    m_core->documents.basket.note = QStringLiteral("трета");
+    sharedObjectSet(*m_core);
+    letNoticesShow();
+    EXPECT_EQ(shownCount(Message::SettingsNotSaved), 2);
+}
+
+TEST_F(Stores, TheStoresAreOwnerOnly)
+{
+    m_core.reset();
+    m_platform.dataDir = m_dir.filePath(QStringLiteral("fresh/data"));
+    restart();
+    signIn();
+    sharedObjectSet(*m_core);
+    send(Operation::GetAllProducts);
+    const auto mode = [](const QString& path) {
+        struct stat info { };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(m_platform.dataDir), 0700);
+    for (const char* name : {"corvane.settings", "corvane.db"})
+        EXPECT_EQ(mode(QDir(m_platform.dataDir).filePath(QLatin1String(name))), 0600) << name;
+
+    // Files an earlier version left readable by others are narrowed at the next start.
+    m_core.reset();
+    const QString settings = QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings"));
+    ::chmod(QFile::encodeName(settings).constData(), 0644);
+    restart();
+    EXPECT_EQ(mode(settings), 0600);
 }
 
 TEST_F(Stores, CacheKeysHoldDigestsOfEverySecret)
@@ -222,11 +453,94 @@ TEST_F(Stores, CacheKeysHoldDigestsOfEverySecret)
     send(Operation::RequestProfitCalculation);
     EXPECT_EQ(m_handled, 1);
     const QString key = cacheRequestText(*m_core, Operation::RequestProfitCalculation);
-    EXPECT_TRUE(key.contains(secretDigest(QStringLiteral("S-SECRET-2"))));
+    EXPECT_TRUE(key.contains(secretDigest(m_core->stores.cacheKey, QStringLiteral("S-SECRET-2"))));
+    const QString db = fileText(QStringLiteral("corvane.db"));
     EXPECT_FALSE(anyFileHolds(QStringLiteral("S-SECRET-2")));
-    EXPECT_FALSE(fileText(QStringLiteral("corvane.db"))
-                     .contains(m_core->dataControls[Operation::RequestProfitCalculation].request.fields.value(
-                         QStringLiteral("r"))));
+    EXPECT_FALSE(db.contains(
+        m_core->dataControls[Operation::RequestProfitCalculation].request.fields.value(QStringLiteral("r"))));
+    // No bare digest, which a list of guesses would reverse.
+    for (const QString& secret : {password, QStringLiteral("S-SECRET-2")})
+        EXPECT_FALSE(db.contains(
+            QString::fromLatin1(QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex())));
+}
+
+TEST_F(Stores, TheDigestKeyIsRandomAndLastsInTheKeychainOrElseInTheStore)
+{
+    for (const bool keychainAnswers : {true, false}) {
+        SCOPED_TRACE(keychainAnswers);
+        m_core.reset();
+        m_platform.dataDir = m_dir.filePath(keychainAnswers ? QStringLiteral("with") : QStringLiteral("without"));
+        m_keychain.remove(QStringLiteral("cache_key"));
+        m_keychain.setAvailable(keychainAnswers);
+        restart();
+        const QByteArray key = m_core->stores.cacheKey;
+        EXPECT_EQ(key.size(), 32);
+        EXPECT_EQ(m_keychain.entries().contains(QStringLiteral("cache_key")), keychainAnswers);
+        EXPECT_EQ(store().value(QStringLiteral("cache_key")).has_value(), !keychainAnswers);
+
+        // Offline sign-in still works after a restart: the same key gives the same digest.
+        m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
+        const int before = m_servers->count("business");
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                restart();
+            signIn();
+            send(Operation::GetProductDetails); // stores the configuration, so the requests are alike
+            send(Operation::Login);
+            sharedObjectSet(*m_core); // the running version, so the next start keeps the cache
+        }
+        EXPECT_EQ(m_core->stores.cacheKey, key);
+        EXPECT_EQ(m_servers->count("business"), before + 3) << "the second run's sign-in came from the cache";
+        m_core->login.password = QStringLiteral("wrong");
+        send(Operation::Login);
+        EXPECT_EQ(m_servers->count("business"), before + 4) << "another password is never answered from the cache";
+    }
+    m_keychain.setAvailable(true);
+    // A key kept in the store moves to a keychain that answers again.
+    restart();
+    EXPECT_TRUE(m_keychain.entries().contains(QStringLiteral("cache_key")));
+    EXPECT_FALSE(store().value(QStringLiteral("cache_key")).has_value());
+    // Another device, another key.
+    const QByteArray first = m_core->stores.cacheKey;
+    m_core.reset();
+    m_keychain.remove(QStringLiteral("cache_key"));
+    m_platform.dataDir = m_dir.filePath(QStringLiteral("another"));
+    restart();
+    EXPECT_NE(m_core->stores.cacheKey, first);
+}
+
+TEST_F(Stores, ARowKeyedWithABareDigestIsAMiss)
+{
+    signIn();
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><ps/></data>"); };
+    send(Operation::GetProductDetails);
+    const auto bare = [](const QString& secret) {
+        return QString::fromLatin1(QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex());
+    };
+    const QString session = m_core->session.aspDataControlSession;
+    // The same row written with today's keyed digests is a hit, so the row differs only in how it is keyed.
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed);
+        outside(QStringLiteral("corvane.db"), QStringLiteral("DELETE FROM controls"));
+        dataControlSetRequest(*m_core, Operation::GetAllProducts);
+        QString request = cacheRequestText(*m_core, Operation::GetAllProducts);
+        QString digest = secretDigest(m_core->stores.cacheKey, password);
+        if (!keyed) {
+            request.replace(digest, bare(password));
+            request.replace(secretDigest(m_core->stores.cacheKey, session), bare(session));
+            digest = bare(password);
+        }
+        outside(QStringLiteral("corvane.db"),
+            QStringLiteral("INSERT INTO controls (username, password, request, result, time, app_version) VALUES "
+                           "('%1', '%2', '%3', '<data><ps><p i=\"STORED\"/></ps></data>', 0, %4)")
+                .arg(dataControlEncrypt(*m_core, m_core->login.username), digest, request)
+                .arg(AppConstants::appVersionNumber));
+        const int before = m_servers->count("business");
+        send(Operation::GetAllProducts);
+        EXPECT_EQ(m_servers->count("business"), before + (keyed ? 0 : 1));
+        EXPECT_EQ(
+            bool(m_core->dataControls[Operation::GetAllProducts].result.child("data").child("ps").child("p")), keyed);
+    }
 }
 
 TEST_F(Stores, AnOlderVersionsCacheIsEmptiedAtStart)

@@ -16,6 +16,7 @@ DriveTarget driveTarget(Application& application)
     target.http = &application.http();
     target.browser = application.recordingBrowser();
     target.position = application.manualPosition();
+    target.dataFolderFault = &application.core().platform.dataFolderFault;
     target.screenLabel = [&application] { return application.screenLabel(); };
     target.backgroundBusy = [&application] {
         const auto& cache = application.core().stores.dbConnection;

@@ -571,6 +571,16 @@ QJsonObject Driver::run(const QString& line)
         ok = n.size() == 2 && n[0].toInt() > 0 && n[1].toInt() > 0;
         if (ok)
             m_target.window->resize(n[0].toInt(), n[1].toInt());
+    } else if (command == QLatin1String("storage")) {
+        const std::pair<const char*, DataFolderFault> faults[]
+            = {{"writable", DataFolderFault::None}, {"refuses-writes", DataFolderFault::RefusesWrites}};
+        ok = false;
+        for (const auto& [name, fault] : faults) {
+            if (rest == QLatin1String(name) && m_target.dataFolderFault) {
+                *m_target.dataFolderFault = fault;
+                ok = true;
+            }
+        }
     } else if (command == QLatin1String("shot")) {
         settle();
         ok = !rest.isEmpty() && m_target.window->grabWindow().save(rest);

@@ -1,6 +1,8 @@
 // The scripted user: works the running application by real input events and reports what a person would see.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -25,6 +27,8 @@ struct DriveTarget {
     HttpClient* http = nullptr;
     RecordingBrowser* browser = nullptr;
     ManualPositionSource* position = nullptr;
+    // What the data folder refuses from now on (`storage writable|refuses-writes`).
+    DataFolderFault* dataFolderFault = nullptr;
     std::function<QString()> screenLabel;
     // Work of the application's own threads (the result cache) that an answer waits for.
     std::function<bool()> backgroundBusy;

@@ -1,7 +1,13 @@
-// Handles of the local key-value store and the local result database.
+// Handles of the local key-value store and the local result database, and what the agent is still to be told
+// about them.
 #pragma once
 
+#include "core/texts/messages.h"
+#include "platform/clock.h"
+
+#include <QByteArray>
 #include <memory>
+#include <vector>
 
 class KeyValueStore;
 class ResultCache;
@@ -13,4 +19,14 @@ struct StoresState {
     bool dbReady = false;
     // The cache step whose outcome is awaited; cancelling moves it on, so a late outcome is dropped.
     unsigned long long dbStatement = 0;
+    // The key of the digests that stand for secrets in the cache's keys: random, made at the first start.
+    QByteArray cacheKey;
+    // The last write of the settings store failed; the next good write clears it. The agent is told once per run
+    // of failures.
+    bool settingsWriteFailing = false;
+    // Notices about the stores that wait for the first screen and then for a moment when no dialog, loading
+    // screen or slide is in the way.
+    std::vector<Message> pendingNotices;
+    bool firstScreenBuilt = false;
+    TimerHandle noticeTimer;
 };

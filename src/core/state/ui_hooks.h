@@ -39,7 +39,7 @@ struct UiHooks {
     // After every change that ends on a screen other than the login screen: statistics overlay, first-login and
     // access-rights checks, the start of the notifications poll.
     std::function<void()> changeScreenCompleteChecks;
-    // After every change and every closed overlay: lets a waiting new-notifications warning appear.
+    // After every change and every closed overlay: lets a waiting notice appear (new notifications, the stores').
     std::function<void()> showPendingNotifications;
 
     // Back navigation from `current` to `previous`, the history already popped: may reload the data the previous

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 172> rows{{
+constexpr std::array<MessageRow, 174> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -412,6 +412,20 @@ constexpr std::array<MessageRow, 172> rows{{
         "The server did not answer. The document may have been received: sending it again cannot book it twice.",
         "Няма отговор",
         "Сървърът не отговори. Документът може да е получен: повторното изпращане не може да го запише два пъти."},
+    {Message::SettingsNotSaved, "Saving",
+        "Your changes could not be saved on this device!\n\nThey are kept while the application stays open and are "
+        "saved with the next change that succeeds. Free some space on the device and do not close the application "
+        "before your work is sent.",
+        "Запис",
+        "Промените ви не можаха да бъдат записани на устройството!\n\nТе се пазят, докато приложението е отворено, и "
+        "ще бъдат записани при следващата успешна промяна. Освободете място на устройството и не затваряйте "
+        "приложението, преди работата ви да е изпратена."},
+    {Message::SettingsSetAside, "Settings",
+        "The saved settings on this device could not be read!\n\nA copy of them was kept and the application starts "
+        "with new settings. Sign in again and check your profile.",
+        "Настройки",
+        "Записаните настройки на устройството не можаха да бъдат прочетени!\n\nКопие от тях е запазено и "
+        "приложението започва с нови настройки. Влезте отново и проверете профила си."},
 }};
 
 constexpr bool rowsInNumberOrder()

@@ -180,6 +180,8 @@ enum class Message : int {
     FiscalPrinterUnavailableSearch = 172,
     MinimumOrderValue = 173,
     DocumentMayHaveBeenReceived = 174,
+    SettingsNotSaved = 175,
+    SettingsSetAside = 176,
 };
 
 // A dialog's title and text in one language.

@@ -256,8 +256,15 @@ void loginScreenBuild(Core& core)
         QObject::connect(stage, &QQuickItem::heightChanged, clip, refit);
     }
 
-    if (core.login.rememberMe && !core.login.exit)
-        loginScreenLoginButtonMouseUp(core, LoginStart::Remembered);
+    if (!core.login.rememberMe || core.login.exit)
+        return;
+    // A remembered user whose password did not come back (no keychain kept it) types only the password.
+    if (!core.login.username.isEmpty() && core.login.password.isEmpty()) {
+        if (QQuickItem* password = input(clip, 1))
+            password->forceActiveFocus();
+        return;
+    }
+    loginScreenLoginButtonMouseUp(core, LoginStart::Remembered);
 }
 
 void loginScreenLoginButtonMouseUp(Core& core, LoginStart start)
