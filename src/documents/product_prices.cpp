@@ -18,8 +18,9 @@ constexpr double grossFactor = 1.2;
 std::optional<double> answeredNetPrice(pugi::xml_node priceAnswerRoot, const QString& productId, const QString& unit)
 {
     for (pugi::xml_node price : priceAnswerRoot.children("p")) {
+        // An empty net price is no price either: the answer leaves the unit's own in place, never 0.
         if (lineText(price, "i") == productId && lineText(price, "m") == unit)
-            return lineNumber(price, "d");
+            return parseDecimal(std::string_view(price.attribute("d").value()));
     }
     return std::nullopt;
 }

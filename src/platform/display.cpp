@@ -261,10 +261,12 @@ void Stage::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if (key == HardwareKey::Other || !onKey) {
+    if (!onKey) {
         QQuickItem::keyPressEvent(event);
         return;
     }
+    // Every key that no input took is the application's to see; the handler leaves the ones it does not act on
+    // ignored, so they keep the system's meaning.
     event->accept();
     onKey(key, event);
 }

@@ -63,13 +63,14 @@ void errorReportingUnreadableFigures(Core& core, Operation operation, const QStr
     QStringList fresh;
     for (const QString& figure : figures) {
         const QString key = QString::fromLatin1(operationRow(operation).label) + QStringLiteral(": ") + figure;
-        if (core.errorReporting.unreadableFiguresReported.contains(key))
-            continue;
-        core.errorReporting.unreadableFiguresReported.append(key);
-        fresh.append(key);
+        if (!core.errorReporting.unreadableFiguresReported.contains(key) && !fresh.contains(key))
+            fresh.append(key);
     }
-    if (fresh.isEmpty())
+    // One report travels at a time and a second one is dropped: while one is on its way the figures stay news,
+    // to be reported when an answer brings them again.
+    if (fresh.isEmpty() || core.errorReporting.errorReportingSending)
         return;
+    core.errorReporting.unreadableFiguresReported.append(fresh);
     const QString text = QStringLiteral("Not a number in the answer: ") + fresh.join(QStringLiteral(", "));
     errorReportingAddToConsole(core, text);
     errorReportingSendError(core, text);

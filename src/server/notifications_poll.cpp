@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
+#include "documents/decimal_text.h"
 #include "server/answer_checks.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
@@ -41,9 +42,10 @@ void resumeAfterFailedMark(Core& core)
         startTimer(core);
 }
 
-int count(const pugi::xml_node& ns, const char* attribute)
+// A count that is no plain decimal ("0x1A", "+3", " 2 ") counts as none, as a missing one does.
+double count(const pugi::xml_node& ns, const char* attribute)
 {
-    return ns.attribute(attribute).as_int(0);
+    return decimalOr(ns.attribute(attribute).value());
 }
 
 void checkingNotificationsLoadingError(Core& core, const HttpResponse& response);

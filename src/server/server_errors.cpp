@@ -5,6 +5,7 @@
 #include "core/tables/screens.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
+#include "documents/decimal_text.h"
 #include "server/diagnostic_log.h"
 
 #include <algorithm>
@@ -60,8 +61,10 @@ void notificationActions(Core& core, const pugi::xml_document& answer)
     errorReportingAddToConsole(core, QStringLiteral("Notification: actions"));
     const pugi::xml_node error = answer.document_element().child("error");
     const QString type = QString::fromUtf8(error.attribute("type").value());
-    bool numeric = false;
-    const int code = QString::fromUtf8(error.attribute("code").value()).toInt(&numeric);
+    // Only a plain whole number is a code: " 32" or "+32" matches none of the listed ones.
+    const std::optional<double> written = parseDecimal(std::string_view(error.attribute("code").value()));
+    const bool numeric = written && std::trunc(*written) == *written && std::abs(*written) < 1e9;
+    const int code = numeric ? static_cast<int>(*written) : 0;
     const QString info = QString::fromUtf8(error.child("info").text().get());
     const int language = core.user.language;
 

@@ -101,6 +101,18 @@ TEST(ProductPrices, AnswerForAnotherUnitIsIgnored)
     EXPECT_EQ(answeredNetPrice(root, QStringLiteral("P1"), QStringLiteral("BOX")), 50.0);
 }
 
+TEST(ProductPrices, AnAnsweredNetPriceCountsOnlyAsAPlainDecimal)
+{
+    for (const char* net : {"", "null", "0x1A", " 2 ", "+3", "1,5", "nan"}) {
+        pugi::xml_document answer;
+        answer.append_child("data").append_child("p").append_attribute("d").set_value(net);
+        pugi::xml_node price = answer.child("data").child("p");
+        price.append_attribute("i").set_value("P1");
+        price.append_attribute("m").set_value("PCS");
+        EXPECT_FALSE(answeredNetPrice(answer.child("data"), QStringLiteral("P1"), QStringLiteral("PCS"))) << net;
+    }
+}
+
 TEST(ProductPrices, ProvisionQueryFollowsTheCurrentPrices)
 {
     // Built from this build's prices: a fresh answer of 8 with 4 units sends p_d 8 and p_t 32.

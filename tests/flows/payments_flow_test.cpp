@@ -435,6 +435,18 @@ TEST_F(PaymentsFlow, SalesAndARefundSplitOverTheirTwoReceipts)
         reversed << bodyOf(refund).value(QStringLiteral("receiptNumber")).toString();
         EXPECT_EQ(bodyOf(refund).value(QStringLiteral("reason")).toString(), QStringLiteral("refund"));
         EXPECT_EQ(firstPaymentOf(refund), 15);
+        // A printer takes a receipt only when its items, less any discount, come to its payment.
+        double items = 0;
+        for (const QJsonValue& entry : bodyOf(refund).value(QStringLiteral("items")).toArray()) {
+            const QJsonObject item = entry.toObject();
+            const auto figure
+                = [&item](const char* name) { return item.value(QLatin1String(name)).toVariant().toDouble(); };
+            if (item.contains(QStringLiteral("unitPrice")))
+                items += figure("unitPrice") * figure("quantity");
+            else if (item.value(QStringLiteral("type")).toString() == QStringLiteral("discount-amount"))
+                items -= figure("amount");
+        }
+        EXPECT_NEAR(items, 15, 0.001) << QJsonDocument(bodyOf(refund)).toJson().toStdString();
     }
     EXPECT_NE(reversed[0], reversed[1]);
     EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 4);

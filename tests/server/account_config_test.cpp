@@ -102,6 +102,8 @@ TEST_F(AccountConfig, ServerErrorsShowWhatTheirTypeAndCodeAsk)
         {"<error type=\"asp\" code=\"30\"/>", static_cast<int>(Message::OrderRemoved), {}, false},
         {"<error type=\"php\" code=\"30\"><info>Друго</info></error>", -1, QStringLiteral("Друго"), false},
         {"<error type=\"asp\" code=\"x1\"><info>Без код</info></error>", -1, QStringLiteral("Без код"), false},
+        {"<error type=\"asp\" code=\" 32\"><info>Блан</info></error>", -1, QStringLiteral("Блан"), false},
+        {"<error type=\"asp\" code=\"+32\"><info>Знак</info></error>", -1, QStringLiteral("Знак"), false},
         {"<error type=\"asp\" code=\"1\" arg0=\"Сок &amp; &lt;вода&gt;\" arg1=\"30001\"/>", -1, {}, true},
         {"<error type=\"asp\" code=\"139\"><info>C-77</info></error>", -1, {}, true},
         {"<error type=\"other\" code=\"32\"><info>Чуждо</info></error>", -1, QStringLiteral("Чуждо"), false},

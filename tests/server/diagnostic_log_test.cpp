@@ -93,6 +93,11 @@ TEST_F(DiagnosticLog, AReportLeavesOutEverySecretAndOneAtATimeIsSent)
 
 TEST_F(DiagnosticLog, AnUnreadableFigureIsReportedOnceARun)
 {
+    // Met while another report is on its way, the figure is not counted as reported: it goes at the next meeting.
+    errorReportingSendError(*m_core, QStringLiteral("another"));
+    errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {QStringLiteral("d")});
+    settle();
+    m_servers->received.clear();
     errorReportingUnreadableFigures(*m_core, Operation::GetProductsPrice, {QStringLiteral("d")});
     settle();
     ASSERT_EQ(m_servers->count("config"), 1);

@@ -119,6 +119,19 @@ TEST_F(NotificationsPoll, AnErrorPageIsReportedAndPollingGoesOn)
     EXPECT_EQ(m_shown.warnings.size(), 1u);
 }
 
+TEST_F(NotificationsPoll, ACountThatIsNoPlainDecimalFindsNothing)
+{
+    firstScreen();
+    for (const char* count : {"0x1A", "+3", " 2 ", "1e2", "inf", "2,5", ""}) {
+        counts = "<data><ns rt=\"" + QByteArray(count) + "\" ro=\"" + QByteArray(count) + "\"/></data>";
+        minutes(3);
+        EXPECT_TRUE(m_shown.warnings.empty()) << count;
+    }
+    counts = "<data><ns rt=\"0.5\"/></data>";
+    minutes(3);
+    EXPECT_EQ(m_shown.warnings.size(), 1u);
+}
+
 TEST_F(NotificationsPoll, AWarningWaitsWhileADialogIsUpAndComesOnceTheOverlayHasFaded)
 {
     bool overlay = true;

@@ -232,8 +232,11 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
     w.separator(QLatin1Char('-'));
 
     const FiscalTransaction& t = in.transaction;
-    // The sale items of a split refund, with the line price each stands for.
+    // The sale items of a split refund, with the line price each stands for. A printer takes a receipt only when
+    // its items, less what was paid before, come to its payment, so a split receipt's items come to its payment
+    // and its share of what was paid before: shares cut to the cent apart would miss by a cent.
     QList<std::pair<qsizetype, double>> splitItems;
+    const double splitItemsTotal = previousPayments ? decimalSum(current, paidBefore) : current;
     if (!t.hasInvoice() || invoicePrinted) {
         for (const FiscalOrderLine& line : in.order.lines) {
             if (lineFilter && !lineFilter->contains(line.id))
@@ -255,7 +258,7 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
         const QString invoiceText = t.invoiceTypeName.toUpper() + QLatin1Char(' ') + t.invoiceNumber
             + QStringLiteral(" / ") + fiscalPrinterFormatDate(t.invoiceDate.left(10));
         if (fullPayment) {
-            w.sale(invoiceText, w.form(total, Form::TwoDigits));
+            w.sale(invoiceText, w.form(lineFilter ? splitItemsTotal : total, Form::TwoDigits));
         } else {
             w.comment(fiscalPrinterFormatItemLine(invoiceText, in.widths));
             w.comment(QStringLiteral("СУМА ") + w.form(in.amount, Form::TwoDigits));
@@ -271,14 +274,11 @@ FiscalReceipt fiscalPrinterCreatePrint(const FiscalReceiptInput& in)
         w.items.append({Type::Discount, {}, w.form(paidBefore, Form::TwoDigits)});
     }
     if (!splitItems.isEmpty()) {
-        // Each receipt of a split refund carries a share of the payment, and a printer takes a receipt only when its
-        // items, less what was paid before, come to its payment: the share is spread over the receipt's own lines
-        // by their prices, in cents, the last line taking what remains.
-        const double itemsTotal = previousPayments ? decimalSum(current, paidBefore) : current;
+        // The share is spread over the receipt's own lines by their prices, in cents, the last line taking the rest.
         QList<double> weights;
         for (const auto& item : splitItems)
             weights.append(item.second);
-        const QList<double> prices = fiscalSpread(w.form(itemsTotal, Form::TwoDigits).toDouble(), weights);
+        const QList<double> prices = fiscalSpread(w.form(splitItemsTotal, Form::TwoDigits).toDouble(), weights);
         for (qsizetype k = 0; k < splitItems.size(); ++k)
             w.items[splitItems[k].first].amount = w.form(prices[k], Form::TwoDigits);
     }

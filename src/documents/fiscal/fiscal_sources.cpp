@@ -1,5 +1,7 @@
 #include "documents/fiscal/fiscal_sources.h"
 
+#include "documents/decimal_text.h"
+
 namespace {
 
 QString textOf(const pugi::xml_node& node)
@@ -77,9 +79,7 @@ std::optional<FiscalInvoice> readFiscalInvoice(const pugi::xml_node& data)
 
 bool FiscalTransaction::hasInvoice() const
 {
-    bool numeric = false;
-    invoiceNumber.toDouble(&numeric);
-    return !invoiceTypeId.isEmpty() && !invoiceNumber.isEmpty() && numeric;
+    return !invoiceTypeId.isEmpty() && parseDecimal(invoiceNumber).has_value();
 }
 
 FiscalTransaction readFiscalTransaction(const pugi::xml_node& node)

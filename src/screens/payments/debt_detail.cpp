@@ -4,6 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/theme_tables.h"
+#include "documents/decimal_text.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/payments/fiscal/fiscal_job.h"
@@ -73,11 +74,10 @@ bool fiscalPrintable(const Core& core)
         login(core), company(core), debt.paymentType, core.documents.payment.payInCash);
 }
 
-bool wholeNumber(const QString& text)
+// A document or invoice number of the server that reads as a number: a plain decimal, nothing looser (" 12", "+12").
+bool readsAsNumber(const QString& text)
 {
-    bool ok = false;
-    text.toLongLong(&ok);
-    return ok;
+    return parseDecimal(text).has_value();
 }
 
 QString documentTypeName(const Core& core, const QString& id)
@@ -155,7 +155,8 @@ std::vector<RowDescription> moreOptions(Core& core, const DebtRecord& debt)
         cash.onSelect = [&core](bool on) { unpaidInvoicePayInCash(core, on); };
         rows.push_back(cash);
     }
-    if (pos && fiscalPrintable(core) && !debt.relatedInvoiceTypeId().isEmpty() && wholeNumber(debt.relatedInvoice())) {
+    if (pos && fiscalPrintable(core) && !debt.relatedInvoiceTypeId().isEmpty()
+        && readsAsNumber(debt.relatedInvoice())) {
         payment.printDocument = payment.withDocumentPrint;
         RowDescription print = optionRow(labelOf(core, Label::PrintOf) + u' ' + debt.text("rit").toLower(), {}, {},
             QStringLiteral("print_with_payment"));
@@ -342,7 +343,7 @@ std::optional<Label> unpaidInvoicePayRefusal(Core& core)
     if (payment.documentType.isEmpty())
         return Label::PleaseSelectDocumentType;
     if (pointOfSale(core) && fiscalPrintable(core)
-        && (debt.documentType.isEmpty() || !wholeNumber(debt.documentNumber)))
+        && (debt.documentType.isEmpty() || !readsAsNumber(debt.documentNumber)))
         return Label::DebtCannotBePaid;
     if (pointOfSale(core) && bankTransferMethod(core, debt.paymentType) && payment.payInCash
         && paymentMethodGetDefautCashMethod(login(core), company(core)).isEmpty())
@@ -369,9 +370,9 @@ double unpaidInvoicePayFromText(const QString& text, double previous)
         return 0;
     QString number = text;
     number.replace(u',', u'.');
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    // Read as a quantity is: a plain decimal of at most 15 significant digits, or nothing ("1e3", " 5", "inf").
+    const std::optional<double> value = parseDecimal(number);
+    return value && !beyondSignificantDigits(number.toStdString()) ? *value : 0;
 }
 
 void unpaidInvoiceScreenPayAmount(Core& core)

@@ -20,7 +20,8 @@ std::optional<DebtRecord> unpaidInvoiceSelectedRecord(const Core& core);
 std::optional<Label> unpaidInvoicePayRefusal(Core& core);
 // Whether an amount may be paid against a balance: not 0, of the balance's sign and not past it.
 bool unpaidInvoiceAmountAcceptable(double amount, double balance);
-// The pay field's text read as an amount: "," is a point; an unreadable text is 0; a lone "-" keeps `previous`.
+// The pay field's text read as an amount: "," is a point; an unreadable text (no plain decimal, or past 15 significant
+// digits) is 0; a lone "-" keeps `previous`.
 double unpaidInvoicePayFromText(const QString& text, double previous);
 
 // The "set" icon and the return key: the checks, then the question before paying the typed amount.

@@ -19,9 +19,8 @@ QString DebtRecord::attribute(const char* child, const char* name) const
 
 bool DebtRecord::hasInvoice() const
 {
-    bool ok = false;
-    const qlonglong number = relatedInvoice().toLongLong(&ok);
-    return ok && number != 0;
+    const std::optional<double> number = parseDecimal(relatedInvoice());
+    return number && *number != 0;
 }
 
 bool DebtRecord::sameDebt(const DebtRecord& other) const

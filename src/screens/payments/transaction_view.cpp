@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/settings/deployment_settings.h"
+#include "documents/decimal_text.h"
 #include "documents/payment_methods.h"
 #include "platform/display.h"
 #include "screens/payments/debt_detail.h"
@@ -224,10 +225,8 @@ void transactionScreenBuild(Core& core)
             for (const RowDescription& row : fiscal)
                 listBuild(core, rows, row);
             const pugi::xml_node invoice = t.child("ls").child("l").child("i");
-            bool number = true;
             const QString invoiceNumber = attributeText(invoice, "n");
-            if (!invoiceNumber.isEmpty())
-                invoiceNumber.toLongLong(&number);
+            const bool number = invoiceNumber.isEmpty() || parseDecimal(invoiceNumber);
             if (!printed(t) && !attributeText(invoice, "i").isEmpty() && !nodeText(invoice).isEmpty() && number) {
                 PaymentDocument& payment = core.documents.payment;
                 payment.printDocument = payment.withDocumentPrint;

@@ -187,6 +187,36 @@ TEST(FiscalReceipt, RefundSplitOverSaleReceiptsGivesEachItsLinesAndShareInCents)
     EXPECT_EQ(single.items.size(), 11);
 }
 
+// With part of the credit paid before, each receipt of a split refund still comes to its payment, cent for cent:
+// whether it lists the order's lines or names the paid invoice.
+TEST(FiscalReceipt, EachSplitReceiptComesToItsPaymentAfterEarlierPayments)
+{
+    FiscalReceiptInput in = payment(-99.5, -100, -0.5, -99.5);
+    in.kind = FiscalReceiptKind::RefundReversal;
+    in.order.lines.append(line("3", QStringLiteral("Чай"), "4", "10", "2"));
+    in.order.prints = {salePrint("0000005", {QStringLiteral("1")}), salePrint("0000006", {QStringLiteral("2")}),
+        salePrint("0000007", {QStringLiteral("3")})};
+    const auto cents = [](const QString& amount) { return std::llround(amount.toDouble() * 100); };
+    for (const bool invoiced : {false, true}) {
+        if (invoiced) {
+            in.transaction.invoiceTypeId = QStringLiteral("IT1");
+            in.transaction.invoiceTypeName = QStringLiteral("Фактура");
+            in.transaction.invoiceNumber = QStringLiteral("4400000123");
+            in.transaction.invoiceDate = QStringLiteral("2026-03-01");
+        }
+        for (int position = 0; position < 3; ++position) {
+            in.salePosition = position;
+            const FiscalReceipt receipt = fiscalPrinterCreatePrint(in);
+            qint64 items = 0;
+            for (const FiscalItem& item : receipt.items)
+                items += item.type == FiscalItem::Type::Sale  ? cents(item.amount)
+                    : item.type == FiscalItem::Type::Discount ? -cents(item.amount)
+                                                              : 0;
+            EXPECT_EQ(items, cents(receipt.paymentAmount)) << (invoiced ? "invoice, " : "lines, ") << position;
+        }
+    }
+}
+
 TEST(FiscalReceipt, SharesAddUpToTheAmount)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "core/settings/deployment_settings.h"
 #include "core/texts/messages.h"
+#include "documents/fiscal/fiscal_sources.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/payments_area.h"
@@ -67,9 +68,33 @@ TEST(DebtPayment, ThePayFieldReadsCommaAsPointAndAnythingUnreadableAsZero)
         double expected;
     };
     const Case cases[] = {{"12,5", 12.5}, {"", 0}, {"-", 7}, {"1.2.3", 0}, {".", 0}, {"5-", 0}, {"1,000.50", 0},
-        {"-20", -20}, {"12.345", 12.345}};
+        {"-20", -20}, {"12.345", 12.345}, {"1e3", 0}, {" 5", 0}, {"+5", 0}, {"inf", 0}, {"0x1A", 0},
+        {"1234567890123456", 0}, {"123456789012345", 123456789012345}};
     for (const Case& c : cases)
         EXPECT_EQ(unpaidInvoicePayFromText(QString::fromLatin1(c.text), 7), c.expected) << c.text;
+}
+
+// The server's invoice numbers count as numbers only as plain decimals: the debt card and the fiscal receipt agree.
+TEST(DebtPayment, AnInvoiceNumberCountsOnlyAsAPlainDecimal)
+{
+    struct Case {
+        const char* number;
+        bool debtInvoiced;
+        bool receiptInvoiced;
+    };
+    const Case cases[] = {{"4400000123", true, true}, {"0", false, true}, {"", false, false}, {"A-12", false, false},
+        {" 12", false, false}, {"+12", false, false}, {"1e3", false, false}, {"0x1A", false, false},
+        {"inf", false, false}};
+    for (const Case& c : cases) {
+        pugi::xml_document debt;
+        pugi::xml_node record = debt.append_child("i");
+        record.append_child("rin").text().set(c.number);
+        EXPECT_EQ(DebtRecord{record}.hasInvoice(), c.debtInvoiced) << c.number;
+        FiscalTransaction transaction;
+        transaction.invoiceTypeId = QStringLiteral("IT1");
+        transaction.invoiceNumber = QString::fromLatin1(c.number);
+        EXPECT_EQ(transaction.hasInvoice(), c.receiptInvoiced) << c.number;
+    }
 }
 
 TEST(DebtList, OverdueDebtsAndTheFiveDaysAhead)

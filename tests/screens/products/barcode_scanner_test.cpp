@@ -52,6 +52,13 @@ TEST_F(BarcodeScannerTest, HardwareKeysPassTheInputAndNoControlCharacterJoinsACo
 
     // A control character (Backspace types "\b") is dropped, and the next code is read as scanned.
     key(Qt::Key_Backspace);
+    QStringList logged;
+    core->hooks.addToConsole = [&logged](const QString& line) { logged << line; };
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(core->inputs.barcodeTextField->hasActiveFocus()) << "a Tab moves no focus off the scanner input";
+    EXPECT_EQ(logged.filter(QStringLiteral("Application: key down")).size(), 1)
+        << "keys the input leaves reach the application's handler";
+    core->hooks.addToConsole = nullptr;
     scan(QStringLiteral("12345"));
     EXPECT_EQ(core->inputs.barcode, QStringLiteral("12345"));
     EXPECT_EQ(barcodeFromInput(QStringLiteral("\x1b"
