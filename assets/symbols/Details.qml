@@ -18,13 +18,21 @@ Item {
     }
 
     // Entry with a caption and an input field clip (its `label` shows the value; the native input is laid over it).
+    // The product and package cards put their quantity field on the caption's line, 10 to the right of it; the pay
+    // entry keeps its field under the caption.
     component Entry: Item {
+        id: entry
+        readonly property bool beside: root.quantityFirst && objectName === "quantity"
         width: 1000
-        height: 210
+        height: beside ? field.height : 210
         Text {
+            id: caption
             objectName: "label"
-            width: 1000
+            width: entry.beside ? Math.min(implicitWidth, 600) : 1000
             height: 60
+            // Beside the field, the caption's middle meets the middle of the field's text.
+            y: entry.beside ? shown.y + (shown.height - height) / 2 : 0
+            verticalAlignment: entry.beside ? Text.AlignVCenter : Text.AlignTop
             font.family: "Roboto"
             font.pixelSize: 40
             color: root.captionColor
@@ -32,14 +40,17 @@ Item {
             text: ""
         }
         Item {
+            id: field
             objectName: "textfield"
-            y: 70
-            width: 1000
+            x: entry.beside ? caption.width + 10 : 0
+            y: entry.beside ? 0 : 70
+            width: 1000 - x
             height: 120
             Text {
+                id: shown
                 objectName: "label"
                 y: 10
-                width: 1000
+                width: field.width
                 height: 96
                 verticalAlignment: Text.AlignVCenter
                 font.family: "Roboto"
@@ -51,18 +62,18 @@ Item {
             Item {
                 objectName: "line"
                 y: 110
-                width: 1000
+                width: field.width
                 height: 6
                 Rectangle {
                     objectName: "normal"
                     y: 2
-                    width: 1000
+                    width: field.width
                     height: 3
                     color: root.dark ? "#4a4a4a" : "#b8b8b8"
                 }
                 Rectangle {
                     objectName: "active"
-                    width: 1000
+                    width: field.width
                     height: 6
                     radius: 3
                     color: "#0099cc"

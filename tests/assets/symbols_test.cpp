@@ -417,6 +417,37 @@ TEST(Symbols, TintedLayersTakeAColour)
     }
 }
 
+TEST(Symbols, ProductAndPackageCardsPutTheQuantityFieldBesideItsCaption)
+{
+    SymbolEngine engine;
+    struct Case {
+        bool quantityFirst;
+        QString entry;
+        bool beside;
+    };
+    for (const Case& c : {Case{true, "quantity", true}, Case{false, "quantity", false}, Case{true, "pay", false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.entry).arg(c.quantityFirst).toStdString());
+        auto card = engine.create(QStringLiteral("Details"), Theme::Dark, {{"quantityFirst", c.quantityFirst}});
+        ASSERT_NE(card, nullptr);
+        auto* caption = findPath(card.get(), c.entry + "/label");
+        auto* field = findPath(card.get(), c.entry + "/textfield");
+        ASSERT_TRUE(caption && field);
+        caption->setProperty("text", QStringLiteral("<font color='#bebebe'><u>Order</u>:</font>"));
+        const double middle = caption->y() + caption->height() / 2;
+        if (c.beside) {
+            EXPECT_DOUBLE_EQ(field->x(), caption->width() + 10);
+            EXPECT_LT(caption->width(), 300) << "the caption is as wide as its text";
+            EXPECT_DOUBLE_EQ(field->x() + field->width(), 1000) << "the field runs to the entry's end";
+            EXPECT_DOUBLE_EQ(findPath(field, "line")->width(), field->width());
+            EXPECT_GT(middle, field->y());
+            EXPECT_LT(middle, field->y() + field->height()) << "caption and field share a line";
+        } else {
+            EXPECT_DOUBLE_EQ(field->x(), 0);
+            EXPECT_GE(field->y(), caption->y() + caption->height()) << "the field stands under its caption";
+        }
+    }
+}
+
 TEST(Symbols, IconsAreComplete)
 {
     // Every icon the screens name exists, draws something, and no two look alike.

@@ -51,6 +51,8 @@ void gatedMenuScreenBuild(Core& core, const GatedMenuScreen& screen)
     screenAssemble(core, content);
     ListDescription list;
     list.noticeWhenEmpty = false;
+    // Each entry draws its own icon, which a refilled row would not change.
+    list.everyRowBuilt = true;
     list.type = RowType::Label;
     list.count = static_cast<int>(entries->size());
     list.area = labelOf(core, screen.title);

@@ -99,7 +99,7 @@ void RecycledList::buildPool(double viewportHeight)
     if (!m_container || m_shown.empty())
         return;
     const int wanted = static_cast<int>(std::ceil(viewportHeight / m_pitch)) + 1;
-    const int poolSize = std::min(wanted, shownCount());
+    const int poolSize = m_description.everyRowBuilt ? shownCount() : std::min(wanted, shownCount());
     // A row's build fixes the icons and control it keeps when refilled. A heading row's own data may leave an icon
     // out that the rows below have, so it is built as the first of those and then named as itself.
     const int heading = std::min(std::max(0, m_description.heading), poolSize);

@@ -37,6 +37,9 @@ struct ListDescription {
     std::optional<RowDescription> emptyRow;
     // Off: an empty list shows no row at all.
     bool noticeWhenEmpty = true;
+    // On: every row is built once and keeps the icons of its own data, for a short list whose rows draw different
+    // icons (a menu); off, only the rows that fit are built and refilled as the list scrolls.
+    bool everyRowBuilt = false;
 };
 
 // Builds the list in the current list container (emptying it first), with its viewport and scrolling, filtered by

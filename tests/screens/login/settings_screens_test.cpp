@@ -67,6 +67,26 @@ TEST_F(SettingsScreens, MenuShowsWhatTheAccountAllows)
     EXPECT_EQ(core->navigation.currentScreen, Screen::User);
 }
 
+TEST_F(SettingsScreens, EveryMenuEntryKeepsItsOwnIconWhenTheMenuIsLongerThanTheScreen)
+{
+    // In point-of-sale mode the fourteen entries run past the bottom of the screen.
+    settings->pos = true;
+    switches("");
+    go(Screen::Menu);
+    const QStringList icons = {"order", "payment", "offer", "add_client_and_object", "visit", "reports", "drafts",
+        "warehouse", "notifications", "print", "settings", "help", "logout", "delete"};
+    ASSERT_EQ(searchableListShownCount(*core), icons.size());
+    ASSERT_GT(icons.size() * 153.0, scrollViewportHeight(*core));
+    for (int i = 0; i < icons.size(); ++i) {
+        QQuickItem* entry = row(searchableListIndexAt(*core, i));
+        ASSERT_TRUE(entry) << "entry " << i << " is built";
+        QQuickItem* icon = rowIcon(entry, false, 0);
+        ASSERT_TRUE(icon) << i;
+        EXPECT_EQ(icon->property("frame").toString(), icons[i])
+            << rowText(searchableListIndexAt(*core, i)).toStdString();
+    }
+}
+
 TEST_F(SettingsScreens, RevokedProfileLocksTheMenuOnceTheAlertIsClosed)
 {
     // The login answer no longer lists the chosen store; the menu is built before the check finds out.
