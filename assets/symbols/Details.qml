@@ -7,6 +7,8 @@ Item {
     property int theme: 0
     // The product and package cards put the quantity between the captions and the price block.
     property bool quantityFirst: false
+    // With the quantity first: the room above the quantity part and above the block under it.
+    property int quantityGap: 30
     readonly property bool dark: theme === 0
     readonly property color inkColor: dark ? "#f2f2f2" : "#1f1f1f"
     readonly property color captionColor: dark ? "#bebebe" : "#777777"
@@ -115,7 +117,7 @@ Item {
         id: label3
         objectName: "label_3"
         x: 40
-        y: root.quantityFirst ? root.below(quantity, 30) : root.below(label2, 30)
+        y: root.quantityFirst ? root.below(quantity, root.quantityGap) : root.below(label2, 30)
         width: 1000
         visible: lines.length > 0
         pixelSize: 42
@@ -126,7 +128,7 @@ Item {
         id: quantity
         objectName: "quantity"
         x: 40
-        y: root.quantityFirst ? root.below(label2, 30) : root.below(label3, 50)
+        y: root.quantityFirst ? root.below(label2, root.quantityGap) : root.below(label3, 50)
     }
     Entry {
         id: pay

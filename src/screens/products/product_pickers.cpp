@@ -81,13 +81,16 @@ void lotsScreenBuild(Core& core)
             .selected = core.editing.basketProductLot,
             .onSet =
                 [corePtr, names](const Choice& chosen) {
-                    errorReportingAddToConsole(*corePtr, QStringLiteral("Lots screen: set"));
                     corePtr->editing.basketProductLot = chosen.id;
                     corePtr->editing.basketProductLotName = names->value(chosen.id);
                     actionBarBack(*corePtr);
                 },
+            // A lot the product screen holds may be none of the rows (a receipt lists only named lots): "set"
+            // then leaves it as it is and goes back all the same.
+            .onNone = [corePtr] { actionBarBack(*corePtr); },
             .onRefresh = [corePtr] { dataControlRefresh(*corePtr, Operation::GetProductDetails); },
             .area = QStringLiteral("Lots screen"),
+            .logsSteps = true,
         });
 }
 

@@ -39,6 +39,7 @@ namespace {
 constexpr qint64 quantityInputDelayMs = 800;
 constexpr qint64 enterAddDelayMs = 300;
 constexpr char16_t noBreakSpace = u'\u00A0';
+constexpr int productCardGap = 17;
 
 void log(Core& core, const char* step)
 {
@@ -483,6 +484,8 @@ void productScreenBuild(Core& core)
         if (QQuickItem* pay = child(card, u"pay"))
             pay->setVisible(false);
         card->setProperty("quantityFirst", true);
+        // The product card keeps its quantity and price block closer to the captions than the package card.
+        card->setProperty("quantityGap", productCardGap);
         showText(child(card, u"label_1"), Markup::plain(core.editing.product ? core.editing.product->name : QString()));
         showLines(child(card, u"label_2"), detailsText(core));
         QQuickItem* quantity = child(card, u"quantity");

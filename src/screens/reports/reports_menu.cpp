@@ -37,7 +37,7 @@ void reportsScreenBuild(Core& core)
                 {
                     {QStringLiteral("order"), Label::Orders, Gate::Open,
                         starts(core, reportsScreenGetOrders)},
-                    {QStringLiteral("view_products"), Label::Products, Gate::Open,
+                    {QStringLiteral("view_products"), Label::ProductsReport, Gate::Open,
                         changeScreenAction(core, {.nextScreen = Screen::ChoiseAddProductType})},
                     {QStringLiteral("payments"), Label::UnpaidBills, Gate::Open,
                         changeScreenAction(core, {.nextScreen = Screen::UnpaidInvoicesViewTypes})},

@@ -58,11 +58,19 @@ TEST_F(LotsPicker, ModesThenNamedLotsAndSetGoesBack)
     EXPECT_EQ(core->editing.basketProductLotName, "One lot");
 }
 
-TEST_F(LotsPicker, ReceiptListsOnlyNamedLots)
+TEST_F(LotsPicker, ReceiptListsOnlyNamedLotsAndSetWithNoneChosenGoesBackUnchanged)
 {
     core->editing.choiseAddProductType = QStringLiteral("open_warehouse_receipt");
-    walk({Screen::Menu, Screen::Lots});
-    EXPECT_EQ(searchableListShownCount(*core), 1);
+    core->editing.basketProductLot = QStringLiteral("auto");
+    walk({Screen::Menu, Screen::Product, Screen::Lots});
+    ASSERT_EQ(searchableListShownCount(*core), 1);
+    EXPECT_FALSE(rowControlSelected(searchableListRowItem(*core, 0))) << "a lot mode is no row here";
+    tap(iconCentre(actionBarIcon(*core, QStringLiteral("set"))));
+    advance(100);
+    EXPECT_FALSE(core->dialogs.toast) << "no choice asked for";
+    settle();
+    EXPECT_EQ(core->navigation.currentScreen, Screen::Product);
+    EXPECT_EQ(core->editing.basketProductLot, "auto");
 }
 
 TEST_F(LotsPicker, ALotNoLongerThereFallsBackToTheOrdersMode)

@@ -128,6 +128,13 @@ TEST_F(ProductFlow, TheCardWritesACaptionRowToALineAndAmountsWithTheCurrencyStra
             QStringLiteral("Sum with discount: 18BGN"), QStringLiteral("VAT (20%): 3.6BGN"),
             QStringLiteral("Total: 21.6BGN")}));
     EXPECT_EQ(underlinedParts(QStringLiteral("details/label_3")).first(), QStringLiteral("Measure unit"));
+    // The quantity part stands 17 below the captions, and the price block 17 below it.
+    QQuickItem* captions = child(core->navigation.currentScreenSubContainer, u"details/label_2");
+    QQuickItem* quantity = child(core->navigation.currentScreenSubContainer, u"details/quantity");
+    QQuickItem* prices = child(core->navigation.currentScreenSubContainer, u"details/label_3");
+    ASSERT_TRUE(captions && quantity && prices);
+    EXPECT_DOUBLE_EQ(quantity->y(), captions->y() + captions->height() + 17);
+    EXPECT_DOUBLE_EQ(prices->y(), quantity->y() + quantity->height() + 17);
 }
 
 TEST_F(ProductFlow, TheQuantityInputFollowsTheKeyboardAndClosesWithIt)

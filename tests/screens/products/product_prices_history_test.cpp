@@ -1,6 +1,8 @@
 // Taking a price the product was sold at: the percent against the unit's net price, and refusals that change nothing.
 #include "products_fixture.h"
 #include "screens/products/product_prices_history.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/searchable_list.h"
 
 namespace {
 
@@ -37,6 +39,27 @@ struct PricesHistory : ProductsFixture {
 TEST_F(PricesHistory, OnlyPositivePricesAreListed)
 {
     EXPECT_EQ(productPricesHistoryRecords(*core).size(), 2u);
+}
+
+TEST_F(PricesHistory, EachPriceIsADateOverWhatWasSoldWithTheCurrencyStraightAfterThePrice)
+{
+    answer(Operation::GetProductPricesHistoryByClient,
+        "<data><prices><p d='2026-12-27 09:00:00' q='3' un='Pcs.' ui='PCS'>2.0367</p>"
+        "<p d='2026-11-02 10:00:00' q='12' un='кг' ui='PCS'>1234.5</p></prices></data>");
+    walk({Screen::Menu, Screen::Product, Screen::ProductPricesHistory});
+    ASSERT_EQ(searchableListShownCount(*core), 2);
+    const struct {
+        const char* date;
+        const char* sold;
+    } rows[] = {{"2026-12-27", "3 pcs. x 2.0367bgn"}, {"2026-11-02", "12 кг x 1\u00A0234.5bgn"}};
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem* row = searchableListRowItem(*core, i);
+        ASSERT_TRUE(row) << i;
+        EXPECT_EQ(shownPlain(child(row, u"label")), QString::fromUtf8(rows[i].date)) << i;
+        EXPECT_EQ(shownPlain(child(row, u"sub_label")), QString::fromUtf8(rows[i].sold)) << i;
+        EXPECT_DOUBLE_EQ(child(row, u"line")->y(), 185) << i;
+    }
+    EXPECT_DOUBLE_EQ(searchableListRowY(*core, 1) - searchableListRowY(*core, 0), 188);
 }
 
 TEST_F(PricesHistory, PercentAgainstTheNetPriceOfTheRecordsUnit)

@@ -76,6 +76,13 @@ TEST_F(PromoPackages, TheCardWritesACaptionRowToALineWithTheCurrencyStraightAfte
         (QStringList{QStringLiteral("Code"), QStringLiteral("Number of products"), QStringLiteral("Free"),
             QStringLiteral("Price"), QStringLiteral("Discount price (-10%)")}));
     EXPECT_EQ(cardLines(QStringLiteral("details/label_3")), QStringList{QStringLiteral("Sum: 2 qty. x 18BGN = 36BGN")});
+    // The quantity part stands 30 below the captions, and the sum line 30 below it.
+    QQuickItem* captions = child(core->navigation.currentScreenSubContainer, u"details/label_2");
+    QQuickItem* quantity = child(core->navigation.currentScreenSubContainer, u"details/quantity");
+    QQuickItem* sum = child(core->navigation.currentScreenSubContainer, u"details/label_3");
+    ASSERT_TRUE(captions && quantity && sum);
+    EXPECT_DOUBLE_EQ(quantity->y(), captions->y() + captions->height() + 30);
+    EXPECT_DOUBLE_EQ(sum->y(), quantity->y() + quantity->height() + 30);
 }
 
 TEST_F(PromoPackages, ProductsViewedFromThePackageScreenKeepThePackage)
