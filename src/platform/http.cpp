@@ -187,9 +187,13 @@ HttpLoader HttpClient::send(const HttpRequest& request, DoneCallback done, Heade
         if (error == QNetworkReply::SslHandshakeFailedError) {
             response.failure = HttpResponse::Failure::Security;
             response.errorText = reply->errorString();
+            response.unreached = true;
         } else if (error != QNetworkReply::NoError && response.status == 0) {
             response.failure = HttpResponse::Failure::Io;
             response.errorText = reply->errorString();
+            response.unreached = error == QNetworkReply::ConnectionRefusedError
+                || error == QNetworkReply::HostNotFoundError || error == QNetworkReply::ProxyConnectionRefusedError
+                || error == QNetworkReply::ProxyNotFoundError;
         } else if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
             // A transport failure after the status line: the answer was cut.
             response.failure = HttpResponse::Failure::Io;

@@ -51,6 +51,9 @@ struct HttpResponse {
     QByteArray body;
     QHash<QByteArray, QByteArray> headers; // lower-case names
     QString errorText;
+    // No connection to the server was made (refused, no such host, no secure channel): nothing of the request
+    // can have arrived.
+    bool unreached = false;
     bool ok() const { return failure == Failure::None; }
 };
 

@@ -39,14 +39,15 @@ void dataControlHttpStatus(Core& core, const QHash<QByteArray, QByteArray>& head
     sharedObjectSetSession(core);
 }
 
-void dataControlError(Core& core, const QString& description)
+// `mayHaveArrived` is false when no connection was made, so that nothing can have been booked.
+void dataControlError(Core& core, const QString& description, bool mayHaveArrived = true)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: error: ") + description);
     const Operation operation = currentOperation(core);
     const bool fiscal = operationRow(operation).type == OperationType::FiscalData;
     dataControlLoadingCancel(core);
     // A booking that got no answer may still have been booked; its resend carries the same token.
-    if (core.documents.pendingTokens.contains(operation))
+    if (mayHaveArrived && core.documents.pendingTokens.contains(operation))
         showMessage(core, Message::DocumentMayHaveBeenReceived);
     else
         showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
@@ -58,7 +59,11 @@ void dataControlError(Core& core, const QString& description)
 void dataControlIncorrect(Core& core, Message message, const QString& report)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: loaded data is incorrect"));
-    if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
+    // An unreadable answer to a booking comes from a server that took the request in and may have booked it.
+    const bool booking = core.documents.pendingTokens.contains(currentOperation(core));
+    if (booking) {
+        showMessage(core, Message::DocumentMayHaveBeenReceived);
+    } else if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
         if (core.hooks.hideLoading)
             core.hooks.hideLoading();
         if (core.hooks.actionBarBack)
@@ -198,7 +203,7 @@ void dataControlLoading(Core& core)
             if (response.ok())
                 dataControlLoadingSuccess(core, response);
             else
-                dataControlError(core, failureDescription(response));
+                dataControlError(core, failureDescription(response), !response.unreached);
         },
         [&core](int, const QHash<QByteArray, QByteArray>& headers) { dataControlHttpStatus(core, headers); });
 }

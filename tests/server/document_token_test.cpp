@@ -8,6 +8,8 @@
 #include "server/settings_store.h"
 #include "server_fixture.h"
 
+#include <QTcpServer>
+
 namespace {
 
 void addLine(OrderDocument& order, const char* product, const char* quantity)
@@ -163,6 +165,48 @@ TEST_F(DocumentToken, ALostAnswerSaysTheResendIsSafeAndTheResendCarriesTheSameTo
     send(Operation::GetAllProducts);
     ASSERT_EQ(m_shown.errors.size(), 1u);
     EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::OnlineDatabaseLoadError));
+}
+
+TEST_F(DocumentToken, TheLostAnswerDialogComesOnlyWhereTheServerMayHaveTheBooking)
+{
+    // A port nobody listens on: the connection is refused before anything is sent.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusedBase = QStringLiteral("http://127.0.0.1:%1/business").arg(closed.serverPort());
+    closed.close();
+    const struct {
+        const char* reply;
+        bool refused;
+        ScriptedReply answer;
+        Message shown;
+    } cases[] = {
+        {"the connection closed without an answer", false, {.kind = ScriptedReply::Kind::Drop},
+            Message::DocumentMayHaveBeenReceived},
+        {"a good status with an unreadable body", false, ScriptedReply::xml("<data><o i=\"9\""),
+            Message::DocumentMayHaveBeenReceived},
+        {"a good status without the envelope", false, ScriptedReply::xml("<html>busy</html>"),
+            Message::DocumentMayHaveBeenReceived},
+        {"a refused connection", true, {}, Message::OnlineDatabaseLoadError},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        m_shown = Shown{};
+        m_servers->received.clear();
+        if (c.refused)
+            m_servers->config = [this, refusedBase](const ReceivedRequest&) {
+                return ScriptedReply::xml(
+                    QString::fromUtf8(configAnswer()).replace(m_servers->base("business"), refusedBase).toUtf8());
+            };
+        else
+            m_servers->config = [this](const ReceivedRequest&) { return ScriptedReply::xml(configAnswer()); };
+        m_servers->business = [&c](const ReceivedRequest&) { return c.answer; };
+        send(Operation::CreateOrderWithEdit);
+        ASSERT_EQ(m_shown.errors.size(), 1u) << c.reply;
+        EXPECT_EQ(m_shown.errors.front(), static_cast<int>(c.shown)) << c.reply;
+        EXPECT_EQ(m_core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u)
+            << c.reply << ": the resend is still safe";
+        EXPECT_EQ(m_handled, 0) << c.reply;
+    }
 }
 
 } // namespace
