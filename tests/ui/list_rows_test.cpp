@@ -146,6 +146,17 @@ TEST_F(ListRowsTest, TextsRunUnderTheFadeAndATextOfAnyLengthIsCutThere)
     }
 }
 
+// A "sub label" row takes the height of the sub label it shows, however many lines its text has.
+TEST_F(ListRowsTest, ASubLabelRowIsAsHighAsTheTextItShows)
+{
+    QString lines;
+    for (int i = 0; i < 1500; ++i)
+        lines += QStringLiteral("line %1<br>").arg(i);
+    QQuickItem* row = listBuild(*core, list(), {.type = RowType::SubLabel, .subLabel = Markup::raw(lines)});
+    QQuickItem* subLabel = child(row, u"sub_label");
+    EXPECT_DOUBLE_EQ(child(row, u"line")->y(), subLabel->property("contentHeight").toDouble() + 60);
+}
+
 TEST_F(ListRowsTest, IconsKeepTheirNumbersAndActOnTheirOwnNotTheRow)
 {
     QStringList events;

@@ -32,14 +32,20 @@ void quantityBuild(Core& core)
     QQuickItem* field = core.inputs.currentQuantity;
     if (!field || !core.platform.symbols)
         return;
-    // The input stands in for the field's text while it is open.
-    if (QQuickItem* shown = child(field, u"label"))
+    // The input stands in for the field's text while it is open, over the same place and size.
+    QQuickItem* shown = child(field, u"label");
+    if (shown)
         shown->setVisible(false);
     NativeText* input = nativeTextCreate(core, field);
     input->setReturnKeyLabel(ReturnKey::Go);
     input->setSoftKeyboardType(KeyboardType::DecimalPad);
     input->setRestrict(QStringLiteral("0-9.,\\-"));
-    input->setFieldSize(field->width(), field->height());
+    if (shown) {
+        input->setPosition(shown->position());
+        input->setFieldSize(shown->width(), shown->height());
+    } else {
+        input->setFieldSize(field->width(), field->height());
+    }
     input->setText(plainNumber(core));
     input->selectRange(0, static_cast<int>(input->text().size()));
     input->setSelectAllUntilTyped(true);

@@ -300,7 +300,7 @@ QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& r
     }
     double height = layout.height;
     if (row.type == RowType::SubLabel) {
-        setText(subLabel, row.subLabel);
+        setText(subLabel, row.subLabel.cut(rowTextBound));
         height = subLabel->property("contentHeight").toDouble() + 60;
         line->setVisible(false);
     }

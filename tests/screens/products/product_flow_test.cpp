@@ -182,6 +182,11 @@ TEST_F(ProductFlow, TheQuantityInputIsMadeAsEveryFieldAndTypingReplacesThePreset
         EXPECT_EQ(font.pixelSize(), 42);
         EXPECT_EQ(font.family(), "Roboto");
         EXPECT_EQ(item->property("color").value<QColor>(), themeColor(*core, ThemeColour::NativeInputText));
+        // It stands where the field's text stood, with its size.
+        QQuickItem* label = child(core->inputs.currentQuantity, u"label");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(input->position(), label->position());
+        EXPECT_EQ(QSizeF(input->width(), input->height()), label->size());
         const QString preset = input->text();
         // A tap on the open field before typing keeps the preset selected.
         tap(centreOf(input));
