@@ -111,6 +111,10 @@ bool KeyValueStore::applyFault()
 
 KeyValueStore::~KeyValueStore()
 {
+    // Changes whose write failed are still staged: the application is ending (an exit writes nothing of its own),
+    // so they get one last try rather than going with the process.
+    if (!m_staged.empty())
+        flush();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isValid())

@@ -417,6 +417,23 @@ TEST_F(Stores, AFailedWriteIsToldOnceKeptInMemoryAndRetriedUntilAWriteSucceeds)
     EXPECT_EQ(shownCount(Message::SettingsNotSaved), 2);
 }
 
+TEST_F(Stores, WorkWaitingInMemoryIsSavedWhenTheApplicationEndsWithRoomAgain)
+{
+    signIn();
+    m_core->documents.basket.note = QStringLiteral("записана");
+    sharedObjectSet(*m_core);
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    m_core->documents.basket.note = QStringLiteral("чака");
+    sharedObjectSet(*m_core);
+    ASSERT_TRUE(m_core->stores.settingsWriteFailing);
+    // The agent frees some space and leaves: an exit makes no write of its own.
+    m_platform.dataFolderFault = DataFolderFault::None;
+    m_core.reset();
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("чака"));
+}
+
 TEST_F(Stores, TheStoresAreOwnerOnly)
 {
     m_core.reset();
