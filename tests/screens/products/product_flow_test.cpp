@@ -5,6 +5,8 @@
 #include "ui/lists/list_rows.h"
 #include "ui/nativetext/native_text.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* allProducts = "<data><ps>"
@@ -186,7 +188,9 @@ TEST_F(ProductFlow, TheQuantityInputIsMadeAsEveryFieldAndTypingReplacesThePreset
         QQuickItem* label = child(core->inputs.currentQuantity, u"label");
         ASSERT_TRUE(label);
         EXPECT_EQ(input->position(), label->position());
-        EXPECT_EQ(QSizeF(input->width(), input->height()), label->size());
+        // A native input is sized in whole pixels.
+        EXPECT_EQ(
+            QSizeF(input->width(), input->height()), QSizeF(std::floor(label->width()), std::floor(label->height())));
         const QString preset = input->text();
         // A tap on the open field before typing keeps the preset selected.
         tap(centreOf(input));
