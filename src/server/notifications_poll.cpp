@@ -4,7 +4,7 @@
 #include "core/settings/deployment_settings.h"
 #include "core/texts/labels.h"
 #include "core/texts/messages.h"
-#include "documents/decimal_text.h"
+#include "documents/record_fields.h"
 #include "server/answer_checks.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
@@ -45,7 +45,7 @@ void resumeAfterFailedMark(Core& core)
 // A count that is no plain decimal ("0x1A", "+3", " 2 ") counts as none, as a missing one does.
 double count(const pugi::xml_node& ns, const char* attribute)
 {
-    return decimalOr(ns.attribute(attribute).value());
+    return recordAttributeNumber(ns, attribute);
 }
 
 void checkingNotificationsLoadingError(Core& core, const HttpResponse& response);

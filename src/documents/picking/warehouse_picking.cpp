@@ -1,6 +1,7 @@
 #include "documents/picking/warehouse_picking.h"
 
 #include "documents/decimal_text.h"
+#include "documents/record_fields.h"
 #include "utilities/numbers/number_format.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::optional<double> WarehouseOrderLineView::stepFor(const QString& code) const
     for (pugi::xml_node barcode : m_line.child("p").child("bc").children("c")) {
         if (code.compare(text(barcode.text().get()), Qt::CaseInsensitive) != 0)
             continue;
-        const double step = decimalOr(barcode.attribute("ratioBase").value());
+        const double step = recordAttributeNumber(barcode, "ratioBase");
         if (step > 0)
             return step;
     }
@@ -107,7 +108,7 @@ double PickingDocument::picked(const QString& orderId, const WarehouseOrderLineV
     const auto found = m_byKey.constFind(key(orderId, line.lineId(), line.productId()));
     if (found == m_byKey.constEnd())
         return 0;
-    return decimalOr(found->attribute("q").value());
+    return recordAttributeNumber(*found, "q");
 }
 
 bool PickingDocument::hasPick(const QString& orderId, const WarehouseOrderLineView& line) const

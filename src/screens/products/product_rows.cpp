@@ -3,9 +3,9 @@
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/labels.h"
-#include "documents/decimal_text.h"
 #include "documents/line_index.h"
 #include "documents/quantity_stepper.h"
+#include "documents/record_fields.h"
 #include "screens/products/product_catalogue.h"
 #include "screens/products/product_screen_state.h"
 #include "server/account_config.h"
@@ -42,7 +42,7 @@ SteppedProduct steppedProduct(Core& core, pugi::xml_node product)
         .code = productCode(product),
         .name = productName(product),
         .unit = QString::fromUtf8(product.attribute("mu").value()),
-        .standardPrice = decimalOr(product.attribute("stdp").value()),
+        .standardPrice = recordAttributeNumber(product, "stdp"),
         .lot = QString::fromUtf8(lot.value),
         .lotName = bilingualText(lot.name, core.user.language),
         .store = core.user.store.value_or(QString()),

@@ -10,6 +10,7 @@
 #include "documents/picking/warehouse_picking.h"
 #include "documents/product_line.h"
 #include "documents/quantity_entry.h"
+#include "documents/record_fields.h"
 #include "platform/display.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/product_rows.h"
@@ -152,7 +153,7 @@ Markup detailsText(Core& core)
         const pugi::xml_node quantities = root.child("aq");
         rows.push_back(captionRow(core,
             labelOf(core, Label::FreeStock) + QStringLiteral(" (") + labelOf(core, Label::Unpacked) + QLatin1Char(')'),
-            number(decimalOr(quantities.attribute("atp2").value())) + QLatin1Char(' ')
+            number(recordAttributeNumber(quantities, "atp2")) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu"))));
     }
     if (context(core) == ProductContext::Picking && editing.product)
@@ -161,7 +162,7 @@ Markup detailsText(Core& core)
     if (switchOn(core, Switch::ProductDetailsAvailable)) {
         const pugi::xml_node quantities = root.child("aq");
         add(Label::Available,
-            number(decimalOr(quantities.attribute("aq").value())) + QLatin1Char(' ')
+            number(recordAttributeNumber(quantities, "aq")) + QLatin1Char(' ')
                 + measureUnitName(core, lineText(quantities, "mu")));
     }
     Markup text;
@@ -197,7 +198,7 @@ Markup pricesText(Core& core, const ProductPrices& prices)
         = core.dataControls[Operation::CalculateProductProfit].result.child("data").child("p");
     if (switchOn(core, Switch::Provisions) && core.editing.basketProductCalculateProfitList && provision.attribute("p"))
         rows.push_back(caption(labelOf(core, Label::TheoreticalProvisions))
-            + Markup::plain(amountOf(core, decimalOr(provision.attribute("p").value()), currencyForPayFormatter)));
+            + Markup::plain(amountOf(core, recordAttributeNumber(provision, "p"), currencyForPayFormatter)));
     priceRow(labelOf(core, Label::Price), prices.listPrice);
     const QString percent = prices.discountPercent ? number(*prices.discountPercent) : QString();
     if (prices.discountPercent)

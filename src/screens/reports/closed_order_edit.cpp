@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "documents/decimal_text.h"
 #include "documents/order_amounts.h"
 #include "documents/payment_methods.h"
 #include "documents/record_fields.h"
@@ -91,8 +90,8 @@ void fillOrderItems(Core& core, pugi::xml_document& items, pugi::xml_node order,
     }
     const QString unit = labelOf(core, Label::QuantityShort);
     for (pugi::xml_node package : order.child("pps").children("pp")) {
-        const double price = decimalOr(package.attribute("p").value());
-        const double quantity = decimalOr(package.attribute("q").value());
+        const double price = recordAttributeNumber(package, "p");
+        const double quantity = recordAttributeNumber(package, "q");
         pugi::xml_node written = root.child("pps").append_child("pp");
         set(written, "i", recordAttribute(package, "i"));
         set(written, "c", recordAttribute(package, "c"));

@@ -142,7 +142,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             const pugi::xml_node readyLine = *found;
             const QString unit = QString::fromUtf8(
                 loginEntry(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui")).text().get());
-            savedDocumentNoticeQuantity(subLabel, decimalOr(readyLine.attribute("q").value()), unit);
+            savedDocumentNoticeQuantity(subLabel, recordAttributeNumber(readyLine, "q"), unit);
         }
     } else {
         sub += lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
@@ -216,8 +216,8 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     if (!isOffer && switchOn(core, Switch::Provisions)) {
         const pugi::xml_node profit
             = core.dataControls[Operation::CalculateOrderProfit].result.child("data").child("o");
-        savedCardRow(core, card, Label::TheoreticalProvisions,
-            savedDocumentMoney(core, decimalOr(profit.attribute("p").value())));
+        savedCardRow(
+            core, card, Label::TheoreticalProvisions, savedDocumentMoney(core, recordAttributeNumber(profit, "p")));
     }
     savedCardTotals(core, card, totals);
     return card;
@@ -287,8 +287,8 @@ std::vector<std::optional<IconEntry>> viewIcons(Core& core, pugi::xml_node docum
 
 OrderTotals closedOrderTotals(pugi::xml_node order, bool offer)
 {
-    const double net = decimalOr(order.attribute("st").value());
-    return calculateOrderTotalAmount(net, offer ? net * withVat : decimalOr(order.attribute("ap").value()));
+    const double net = recordAttributeNumber(order, "st");
+    return calculateOrderTotalAmount(net, offer ? net * withVat : recordAttributeNumber(order, "ap"));
 }
 
 void closedOrderScreenBuild(Core& core)

@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "core/helpers.h"
 #include "core/tables/reference_tables.h"
-#include "documents/decimal_text.h"
 #include "documents/order_amounts.h"
 #include "documents/order_line.h"
 #include "documents/payment_methods.h"
@@ -176,7 +175,7 @@ OrderTotals draftsOrderTotals(const Core& core, pugi::xml_node kept)
     const pugi::xml_document items = itemsOf(kept);
     const double lines = documentLinesSubTotal(items, openOrderPricingSwitches(core), false).amount;
     const double gross = documentGrossTotal(lines, recordChildText(kept, "basket_extra_discount_direction"),
-        decimalOr(recordChildText(kept, "basket_extra_discount_price")));
+        recordChildNumber(kept, "basket_extra_discount_price"));
     return calculateOrderTotalAmount(lines, gross);
 }
 
@@ -261,8 +260,8 @@ void draftsOrderScreenEditOrder(Core& core, bool copy)
         = recordChildText(kept, "basket_delivery_method");
     order.note = recordChildText(kept, "basket_note");
     order.extraDiscountDirection = recordChildText(kept, "basket_extra_discount_direction");
-    order.extraDiscountPercent = decimalOr(recordChildText(kept, "basket_extra_discount_percent"));
-    order.extraDiscountPrice = decimalOr(recordChildText(kept, "basket_extra_discount_price"));
+    order.extraDiscountPercent = recordChildNumber(kept, "basket_extra_discount_percent");
+    order.extraDiscountPrice = recordChildNumber(kept, "basket_extra_discount_price");
     order.specificDiscount = recordChildText(kept, "basket_specific_discount").toInt();
     sharedObjectSet(core);
     reopenedOrderOpen(core);

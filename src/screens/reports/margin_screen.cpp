@@ -16,7 +16,7 @@ constexpr int amountDigits = 4;
 // An amount of the answer as a figure: unreadable counts as 0, and it is taken to four fraction digits.
 double amount(pugi::xml_node node, const char* name)
 {
-    return roundDecimal(decimalOr(node.attribute(name).value()), amountDigits);
+    return roundDecimal(recordAttributeNumber(node, name), amountDigits);
 }
 
 const PeriodReportScreens marginReport{

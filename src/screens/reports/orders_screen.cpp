@@ -5,7 +5,6 @@
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/tables/switches.h"
-#include "documents/decimal_text.h"
 #include "documents/record_fields.h"
 #include "screens/reports/saved_document_card.h"
 #include "server/account_config.h"
@@ -77,7 +76,7 @@ ListDescription ordersList(Core& core)
             // The amount is matched as digits written together, not as the grouped text of the label.
             return recordAttribute(order, "n") + u'\n' + ordersRowDate(recordAttribute(order, "d"), core.user.language)
                 + u'\n' + QString::fromUtf8(order.child("o").text().get()) + u'\n'
-                + wireNumber(decimalOr(order.attribute("st").value()) * withVat);
+                + wireNumber(recordAttributeNumber(order, "st") * withVat);
         });
 }
 
@@ -103,7 +102,7 @@ QDateTime now(const Core& core)
 
 double ordersRowGrossAmount(const Core& core, pugi::xml_node order)
 {
-    const double net = decimalOr(order.attribute("st").value());
+    const double net = recordAttributeNumber(order, "st");
     if (core.settings) {
         const NetAmountDocumentAccount& account = core.settings->accounts.netAmountDocument;
         if (isConfiguredAccount(account.code, core.login.accountCode) && !account.documentTypeId.isEmpty()

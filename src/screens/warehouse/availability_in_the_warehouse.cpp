@@ -1,9 +1,9 @@
 #include "screens/warehouse/availability_in_the_warehouse.h"
 
 #include "core/core.h"
-#include "documents/decimal_text.h"
 #include "documents/line_index.h"
 #include "documents/quantity_stepper.h"
+#include "documents/record_fields.h"
 #include "screens/products/product_rows.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -42,7 +42,7 @@ RowDescription productRow(Core& core, const ProductLineIndex& counted, pugi::xml
 {
     const QString id = text(product.attribute("i").value());
     const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + text(product.attribute("c").value())
-        + QStringLiteral(" | ") + numberFormatter1.format(decimalOr(product.child_value("aq"))) + u' '
+        + QStringLiteral(" | ") + numberFormatter1.format(recordChildNumber(product, "aq")) + u' '
         + measureUnitName(core, text(product.attribute("mu").value()));
     const std::optional<AddedQuantity> count = addedQuantity(counted, id);
     return RowDescription{

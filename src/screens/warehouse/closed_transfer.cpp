@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "documents/decimal_text.h"
+#include "documents/record_fields.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/products/product_rows.h"
 #include "screens/reports/saved_document_card.h"
@@ -34,7 +34,7 @@ QString text(const char* value)
 
 QString quantity(pugi::xml_node line, const char* child)
 {
-    return numberFormatter1.format(decimalOr(line.child_value(child)));
+    return numberFormatter1.format(recordChildNumber(line, child));
 }
 
 // The notice's line of this product under this code, if the notice of the transfer lists one.
@@ -64,7 +64,7 @@ RowDescription lineRow(Core& core, pugi::xml_node line, pugi::xml_node notice)
     Markup subLabel = Markup::plain(sub.toLower());
     if (const pugi::xml_node received = notice ? receivedLine(notice, line) : pugi::xml_node()) {
         const QString unit = measureUnitName(core, text(received.attribute("mui").value()));
-        savedDocumentNoticeQuantity(subLabel, decimalOr(received.attribute("q").value()), unit);
+        savedDocumentNoticeQuantity(subLabel, recordAttributeNumber(received, "q"), unit);
     }
     return RowDescription{
         .type = RowType::LabelTwoSubLabels,

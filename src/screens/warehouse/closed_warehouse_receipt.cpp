@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/tables/reference_tables.h"
-#include "documents/decimal_text.h"
+#include "documents/record_fields.h"
 #include "screens/login/login_data_choices.h"
 #include "screens/reports/saved_document_card.h"
 #include "screens/warehouse/closed_document_card.h"
@@ -49,7 +49,7 @@ RowDescription lineRow(Core& core, pugi::xml_node line, const QString& store)
     const QString location = text(line.child("sb").attribute("i").value());
     const QString sub = savedDocumentCodeAndLot(core, line) + u'\n' + labelOf(core, Label::StorageLocationShort)
         + QStringLiteral(": ") + storageLocationOrNone(core, store, location) + u'\n'
-        + numberFormatter1.format(decimalOr(line.child_value("q"))) + u' ' + text(line.child_value("mu"));
+        + numberFormatter1.format(recordChildNumber(line, "q")) + u' ' + text(line.child_value("mu"));
     return RowDescription{
         .type = RowType::LabelThreeSubLabels,
         .label = Markup::plain(text(line.child_value("n"))),
