@@ -9,6 +9,8 @@
 #include "platform/tween.h"
 #include "ui/action_bar.h"
 #include "ui/display_layers.h"
+#include "ui/lists/list_rows.h"
+#include "ui/lists/searchable_list.h"
 #include "ui/navigation.h"
 #include "ui/screen_build.h"
 #include "ui/theme.h"
@@ -96,6 +98,22 @@ struct StageFixture : ::testing::Test {
     QString toastText() const
     {
         return core->dialogs.toast ? shownPlain(child(core->dialogs.toast, u"label")) : QString();
+    }
+
+    // The captions of the shown menu, each row checked to be a one-line row with nothing at its left.
+    QStringList plainMenuRows()
+    {
+        QStringList shown;
+        for (int i = 0; i < searchableListShownCount(*core); ++i) {
+            QQuickItem* row = searchableListRowItem(*core, i);
+            EXPECT_NE(row, nullptr) << "row " << i;
+            if (!row)
+                break;
+            shown << shownPlain(child(row, u"label"));
+            EXPECT_EQ(rowIcon(row, false, 0), nullptr) << "no icon at the left of " << shown.last().toStdString();
+            EXPECT_DOUBLE_EQ(child(row, u"line")->y(), 150) << shown.last().toStdString();
+        }
+        return shown;
     }
 
     // A drawn text as a reader sees it: Text.PlainText shows its text as it stands, the other formats as markup.

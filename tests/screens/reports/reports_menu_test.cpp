@@ -49,15 +49,8 @@ TEST_F(ReportsMenu, PlainRowsInTheirOrderLockedOrLeftOutByTheAccount)
         switches(c.switches);
         changeScreenRebuild(*core);
         settle();
-        QStringList shown;
-        for (int i = 0; i < searchableListShownCount(*core); ++i) {
-            QQuickItem* row = searchableListRowItem(*core, i);
-            ASSERT_NE(row, nullptr) << c.switches;
-            shown << shownPlain(child(row, u"label"));
-            EXPECT_EQ(rowIcon(row, false, 0), nullptr) << "no icon at the left of " << shown.last().toStdString();
-            EXPECT_DOUBLE_EQ(child(row, u"line")->y(), 150) << shown.last().toStdString();
-        }
-        EXPECT_EQ(shown, c.rows) << c.switches;
+        SCOPED_TRACE(c.switches);
+        EXPECT_EQ(plainMenuRows(), c.rows);
     }
 
     // Locked, "Offers" stays in its place and only says so.

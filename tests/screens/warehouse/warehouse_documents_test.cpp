@@ -100,15 +100,8 @@ TEST_F(WarehouseDocumentsScreen, TheMenuListsItsEntriesPlainAndNothingWhenTheAcc
         switches(c.switches);
         changeScreenRebuild(*core);
         settle();
-        QStringList shown;
-        for (int i = 0; i < searchableListShownCount(*core); ++i) {
-            QQuickItem* row = searchableListRowItem(*core, i);
-            ASSERT_NE(row, nullptr) << c.switches;
-            shown << uitest::UiFixture::shownPlain(child(row, u"label"));
-            EXPECT_EQ(rowIcon(row, false, 0), nullptr) << "a one-line row with no icon at its left";
-            EXPECT_DOUBLE_EQ(child(row, u"line")->y(), 150);
-        }
-        EXPECT_EQ(shown, c.captions) << c.switches;
+        SCOPED_TRACE(c.switches);
+        EXPECT_EQ(plainMenuRows(), c.captions);
         // Nothing offered is an empty menu, not a search that found nothing.
         const QList<QQuickItem*> drawn = core->navigation.currentScrollContainer->childItems();
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](QQuickItem* item) { return item->isVisible(); }),
