@@ -35,6 +35,18 @@ struct DatePickerTest : ListFixture {
         release(to);
         settle(3000);
     }
+    // A flick's start: the finger pressed on a slider and moved 90 design pixels up over three frames, still down.
+    // Returns where it is, to lift it there.
+    QPoint flickStart(DatePicker::Slider which)
+    {
+        const QPoint from = sliderPoint(which);
+        press(from);
+        for (int i = 1; i <= 3; ++i) {
+            clock.advance(17);
+            move(from - QPoint(0, static_cast<int>(30 * i / ratio())));
+        }
+        return from - QPoint(0, static_cast<int>(90 / ratio()));
+    }
     QString current(DatePicker::Slider which)
     {
         return child(picker->slider(which), u"current")->property("text").toString();
@@ -99,15 +111,10 @@ TEST_F(DatePickerTest, AFlickGoesOnForFiveStepsAtASteadyPaceAndATapChangesNothin
     EXPECT_EQ(picker->date(), QDate(2025, 3, 5));
 
     // Lifted on the frame of the step: five more steps, the first after 10 ms, then every 150 ms.
-    const QPoint from = sliderPoint(S::Day);
-    press(from);
-    for (int i = 1; i <= 3; ++i) {
-        clock.advance(17);
-        move(from - QPoint(0, static_cast<int>(30 * i / ratio())));
-    }
+    const QPoint lift = flickStart(S::Day);
     clock.advance(1);
     EXPECT_EQ(picker->date(), QDate(2025, 3, 6));
-    release(from - QPoint(0, static_cast<int>(90 / ratio())));
+    release(lift);
     clock.advance(10);
     EXPECT_EQ(picker->date(), QDate(2025, 3, 7));
     clock.advance(149);
@@ -122,14 +129,9 @@ TEST_F(DatePickerTest, AFlickGoesOnForFiveStepsAtASteadyPaceAndATapChangesNothin
 TEST_F(DatePickerTest, AnInertiaStepSlidesTheOldValuesUntilTheNewOneStandsInTheMiddle)
 {
     make({2025, 3, 5});
-    const QPoint from = sliderPoint(S::Day);
-    press(from);
-    for (int i = 1; i <= 3; ++i) {
-        clock.advance(17);
-        move(from - QPoint(0, static_cast<int>(30 * i / ratio())));
-    }
+    const QPoint lift = flickStart(S::Day);
     clock.advance(1);
-    release(from - QPoint(0, static_cast<int>(90 / ratio())));
+    release(lift);
     clock.advance(10); // the first inertia step: 7 is chosen, 6 is still written in the middle field
     EXPECT_EQ(picker->date(), QDate(2025, 3, 7));
     EXPECT_EQ(current(S::Day), "6");
@@ -188,14 +190,9 @@ TEST_F(DatePickerTest, TheMinimumRefusesEarlierStepsButBelowItLaterOnesAreTaken)
 TEST_F(DatePickerTest, LeavingTheScreenMidFlickLeavesNothingRunning)
 {
     make({2025, 3, 5});
-    const QPoint from = sliderPoint(S::Year);
-    press(from);
-    for (int i = 1; i <= 3; ++i) {
-        clock.advance(17);
-        move(from - QPoint(0, static_cast<int>(30 * i / ratio())));
-    }
+    const QPoint lift = flickStart(S::Year);
     clock.advance(17);
-    release(from - QPoint(0, static_cast<int>(90 / ratio())));
+    release(lift);
     clock.advance(20);
     EXPECT_TRUE(picker->busy());
     picker.reset();
