@@ -26,6 +26,14 @@ struct ProductFlow : ProductsFixture {
         QQuickItem* row = searchableListRowItem(*core, index);
         return row ? shownPlain(child(row, u"sub_label")) : QString();
     }
+    // The tea's product screen, opened as a tap on its row of the product list opens it.
+    void openTheTea()
+    {
+        pugi::xml_document row;
+        row.load_string(allProducts);
+        productScreenOpen(*core, row.child("data").child("ps").child("p"));
+        walk({Screen::Product});
+    }
 };
 
 TEST_F(ProductFlow, ListRowsSearchAndHeldStepper)
@@ -75,10 +83,7 @@ TEST_F(ProductFlow, ProductScreenAddsTheTypedQuantityInPlaceOfTheLine)
         tea.append_attribute(name) = value;
     lines.append_child("p").append_attribute("i") = "LAST";
 
-    pugi::xml_document row;
-    row.load_string(allProducts);
-    productScreenOpen(*core, row.child("data").child("ps").child("p"));
-    walk({Screen::Product});
+    openTheTea();
     EXPECT_EQ(core->editing.measureUnit, "BOX") << "three boxes stay boxes";
     ASSERT_TRUE(core->inputs.quantityNativeText) << "the quantity input opens by itself after the slide";
     EXPECT_EQ(core->editing.quantity, QuantityEntry::number(3));
@@ -112,10 +117,7 @@ TEST_F(ProductFlow, TheCardWritesACaptionRowToALineAndAmountsWithTheCurrencyStra
         tea.append_attribute(name) = value;
     answer(Operation::GetAllProducts, allProducts);
     walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
-    pugi::xml_document row;
-    row.load_string(allProducts);
-    productScreenOpen(*core, row.child("data").child("ps").child("p"));
-    walk({Screen::Product});
+    openTheTea();
 
     const QStringList details = cardLines(QStringLiteral("details/label_2"));
     EXPECT_TRUE(details.contains(QStringLiteral("Free: 40 pcs."))) << details.join(u'\n').toStdString();
@@ -144,10 +146,7 @@ TEST_F(ProductFlow, TheQuantityInputFollowsTheKeyboardAndClosesWithIt)
     answer(Operation::GetAllProducts, allProducts);
     answer(Operation::GetProductDetails, teaDetails);
     walk({Screen::Menu, Screen::ChoiseAddProductType, Screen::AllProducts});
-    pugi::xml_document row;
-    row.load_string(allProducts);
-    productScreenOpen(*core, row.child("data").child("ps").child("p"));
-    walk({Screen::Product});
+    openTheTea();
     auto* input = static_cast<NativeText*>(core->inputs.quantityNativeText.data());
     ASSERT_TRUE(input);
     EXPECT_TRUE(core->inputs.positionToSoftKeyboardTimer) << "its focus starts the keyboard follow";
@@ -170,10 +169,7 @@ TEST_F(ProductFlow, TheQuantityInputIsMadeAsEveryFieldAndTypingReplacesThePreset
     pugi::xml_node tea = DocumentItemsView(core->documents.basket.items).productLines().append_child("p");
     for (auto [name, value] : {std::pair{"i", "P1"}, {"q", "1"}, {"dq", "1"}, {"mu", "PCS"}, {"d", "9"}})
         tea.append_attribute(name) = value;
-    pugi::xml_document row;
-    row.load_string(allProducts);
-    productScreenOpen(*core, row.child("data").child("ps").child("p"));
-    walk({Screen::Product});
+    openTheTea();
     for (const char* typed : {"3", "52"}) {
         SCOPED_TRACE(typed);
         auto* input = static_cast<NativeText*>(core->inputs.quantityNativeText.data());
