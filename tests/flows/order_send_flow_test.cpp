@@ -2,6 +2,7 @@
 // a send, the one-lot refusal and its repair, and a document that outlives failures and restarts.
 #include "flows/flow_fixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
@@ -344,8 +345,12 @@ TEST_F(OrderSendFlow, CancelAfterAMinuteWithoutAnswerKeepsTheOrderAndItsToken)
 {
     prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=held-answer")});
     sendAndWait();
+    // Once the held answer has been waited for, the minute passes on the clock and the tap reaches Cancel at once.
+    QElapsedTimer realTime;
+    realTime.start();
     step(QStringLiteral("wait 60000"));
     step(QStringLiteral("tap ") + bg(Label::Cancel));
+    EXPECT_LT(realTime.elapsed(), 5000) << "the held answer was waited for again";
     waitFor();
     EXPECT_EQ(screen(), QStringLiteral("open_order")) << shown();
     EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << shown();

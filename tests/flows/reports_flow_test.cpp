@@ -66,6 +66,23 @@ TEST_F(ReportsFlow, ASingleDayPeriodMovesToTheNewDayAfterMidnight)
     EXPECT_EQ(fields.value(QStringLiteral("dt")).toString(), QStringLiteral("2031-03-07"));
 }
 
+TEST_F(ReportsFlow, ASlowDragStepsTheFromDateOnceAndAQuickOneThrowsItOn)
+{
+    startOnOrders(QStringLiteral("2031-03-16T10:00:00"));
+    // The same 75 pixels down the "from" day, over a second and then as a flick.
+    const auto fromAfter = [this](const QString& drag) {
+        step(QStringLiteral("tap @filter"));
+        step(QStringLiteral("wait 1000"));
+        step(drag);
+        step(QStringLiteral("wait 1500"));
+        step(QStringLiteral("tap @set"));
+        step(QStringLiteral("wait 1500"));
+        return lastFields(QStringLiteral("get_orders_by_period")).value(QStringLiteral("df")).toString();
+    };
+    EXPECT_EQ(fromAfter(QStringLiteral("drag 110 257 110 332 1000")), QStringLiteral("2031-03-15"));
+    EXPECT_EQ(fromAfter(QStringLiteral("drag 110 257 110 332")), QStringLiteral("2031-03-13"));
+}
+
 TEST_F(ReportsFlow, AFailedReportLeavesTheMenuAsItWas)
 {
     start({{QStringLiteral("--fail"), QStringLiteral("get_orders_by_period=http500")}});

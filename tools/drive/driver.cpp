@@ -27,7 +27,9 @@ constexpr qint64 settleVirtualCapMs = 60000;
 // animation, the loading screen's, which waits on something else: a person, or a delay that only `wait` passes.
 constexpr qint64 loopingTweenMs = 2500;
 constexpr qint64 networkWaitCapMs = 20000;
-constexpr int dragSteps = 8;
+// A drag moves the finger once a frame; without a duration it lasts as long as a quick flick.
+constexpr qint64 frameMs = 16;
+constexpr qint64 flickMs = 128;
 // Frames the finger rests at the end of a drag that must not throw the list.
 constexpr int holdSteps = 20;
 
@@ -95,7 +97,7 @@ void Driver::settle()
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const bool network = m_target.http && m_target.http->inFlight() > 0;
+        const bool network = awaitingAnswer();
         const bool background = QThreadPool::globalInstance()->activeThreadCount() > 0
             || (m_target.backgroundBusy && m_target.backgroundBusy());
         if (network || background) {
@@ -133,6 +135,21 @@ void Driver::settle()
         if (tweening)
             tweeningFor += step;
     }
+}
+
+bool Driver::awaitingAnswer()
+{
+    const int out = m_target.http ? m_target.http->inFlight() : 0;
+    if (out == 0) {
+        m_awaited = 0;
+        m_answerWait.invalidate();
+        return false;
+    }
+    // Another request on its way is waited for afresh, and the ones still out with it.
+    if (out > m_awaited || !m_answerWait.isValid())
+        m_answerWait.start();
+    m_awaited = out;
+    return m_answerWait.elapsed() <= networkWaitCapMs;
 }
 
 void Driver::waitForEvents(int ms)
@@ -201,18 +218,23 @@ void Driver::release(QPointF pos)
     QTest::mouseRelease(m_target.window, Qt::LeftButton, {}, pos.toPoint());
 }
 
-void Driver::drag(QPointF from, QPointF to, bool hold)
+void Driver::drag(QPointF from, QPointF to, qint64 ms, bool hold)
 {
     press(from);
-    for (int i = 1; i <= dragSteps; ++i) {
-        moveTo(from + (to - from) * (double(i) / dragSteps));
-        m_target.clock->advance(16);
+    // One move a frame, the frames sharing the whole time, so that the finger reaches the end as the time is up.
+    const qint64 moves = std::max<qint64>(1, (ms + frameMs / 2) / frameMs);
+    qint64 spent = 0;
+    for (qint64 i = 1; i <= moves; ++i) {
+        moveTo(from + (to - from) * (double(i) / double(moves)));
+        const qint64 until = ms * i / moves;
+        m_target.clock->advance(until - spent);
+        spent = until;
         QCoreApplication::processEvents();
     }
     if (hold) {
         for (int i = 0; i < holdSteps; ++i) {
             moveTo(to);
-            m_target.clock->advance(16);
+            m_target.clock->advance(frameMs);
             QCoreApplication::processEvents();
         }
     }
@@ -230,7 +252,7 @@ bool Driver::scrollIntoView(QQuickItem* item)
         const double distance = std::clamp(size.height() / 2 - centre.y(), -reach, reach);
         const QPointF from(size.width() / 2, size.height() / 2);
         const double before = centre.y();
-        drag(from, from + QPointF(0, distance), true);
+        drag(from, from + QPointF(0, distance), flickMs, true);
         settle();
         if (!item)
             return false;
@@ -541,9 +563,11 @@ QJsonObject Driver::run(const QString& line)
         ok = key(rest);
     } else if (command == QLatin1String("drag")) {
         const QStringList n = rest.split(' ', Qt::SkipEmptyParts);
-        ok = n.size() == 4;
+        bool timed = true;
+        const qint64 ms = n.size() == 5 ? n[4].toLongLong(&timed) : flickMs;
+        ok = (n.size() == 4 || n.size() == 5) && timed && ms > 0;
         if (ok)
-            drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()));
+            drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()), ms);
     } else if (command == QLatin1String("wait")) {
         bool number = false;
         const qint64 ms = rest.toLongLong(&number);

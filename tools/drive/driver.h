@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -68,8 +69,9 @@ private:
     void press(QPointF pos);
     void moveTo(QPointF pos);
     void release(QPointF pos);
-    // With `hold`, the finger rests at the end before it lifts, so the list stops there instead of being thrown.
-    void drag(QPointF from, QPointF to, bool hold = false);
+    // Moves the finger from `from` to `to` over `ms` of the clock. With `hold`, the finger rests at the end before it
+    // lifts, so the list stops there instead of being thrown.
+    void drag(QPointF from, QPointF to, qint64 ms, bool hold = false);
     bool typeText(const QString& text);
     bool key(const QString& name);
     QQuickItem* findText(const QString& text, bool allowOffStage) const;
@@ -78,12 +80,17 @@ private:
     QJsonObject answer(bool ok) const;
     // Lets the event loop sleep until something happens, at most `ms` of real time.
     void waitForEvents(int ms);
+    // Whether an answer is still worth waiting for. A request left unanswered for longer than the wait is held by
+    // its server: no command waits for it again, so the clock runs on and a tap reaches the loading screen's Cancel.
+    bool awaitingAnswer();
 
     DriveTarget m_target;
     QString m_error;
     std::optional<QPointF> m_held; // where a finger rests, between `press` and `release`
     std::optional<QPointF> m_located; // the answer of `locate`
     bool m_looping = false; // the last settle ended on a looping animation that waits on something else
+    QElapsedTimer m_answerWait; // since the requests now out were first waited for
+    int m_awaited = 0; // how many were out then
 };
 
 // Reads the text an element shows as it is drawn: markup decoded where the element draws markup, taken as it stands

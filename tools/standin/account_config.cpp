@@ -33,7 +33,7 @@ Answer accountConfigAnswer(ServerState& state, const Call& call)
         if (!code.isEmpty())
             child(logged, "r", code);
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = state.books.now();
     pugi::xml_node time = child(data, "dt");
     attribute(time, "d", now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     attribute(time, "t", QString::number(now.toMSecsSinceEpoch()));

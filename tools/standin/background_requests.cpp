@@ -48,7 +48,7 @@ Answer editNotice(ServerState& state, const Call& call, const QString& kind)
     const User* user = plainUser(state, call, &refusal);
     if (!user)
         return refusal;
-    EditNotice notice{QString(), QDateTime::currentDateTime(), kind, user->accountCode, user->name, {}};
+    EditNotice notice{QString(), state.books.now(), kind, user->accountCode, user->name, {}};
     for (const auto& [name, value] : call.fields.all())
         if (name != QLatin1String("a") && name != QLatin1String("l") && name != QLatin1String("u"))
             notice.values.insert(name, fromBase64(value));
@@ -60,7 +60,7 @@ Answer editNotice(ServerState& state, const Call& call, const QString& kind)
 
 Answer errorReportAnswer(ServerState& state, const Call& call)
 {
-    ErrorReport report{QString(), QDateTime::currentDateTime(), call.fields.value(QStringLiteral("l")),
+    ErrorReport report{QString(), state.books.now(), call.fields.value(QStringLiteral("l")),
         call.fields.value(QStringLiteral("u")), {}};
     for (const auto& [name, value] : call.fields.all())
         report.fields.insert(

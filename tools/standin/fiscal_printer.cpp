@@ -284,7 +284,8 @@ void FiscalService::configure(const Options& options)
     for (FiscalDevice& device : printers) {
         if (options.fiscalCash)
             device.cash = *options.fiscalCash;
-        device.clockOffsetMs = options.fiscalClockOffsetMs;
+        device.clockOffsetMs = options.fiscalClockOffsetMs
+            + (options.startsAt.isValid() ? QDateTime::currentDateTime().msecsTo(options.startsAt) : 0);
     }
 }
 

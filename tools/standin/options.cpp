@@ -85,8 +85,12 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("Spoil a share of the business answers after sign-in (missing elements, non-numbers, markup "
                        "in names, cut bodies, closed connections): RATE or RATE:SEED."),
         QStringLiteral("RULE"));
+    const QCommandLineOption now(QStringLiteral("now"),
+        QStringLiteral("The servers' date and time at start (running on from there), such as 2026-12-29T10:00:00; the "
+                       "demo documents are dated around it."),
+        QStringLiteral("DATE-TIME"));
     parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash,
-        fiscalClock, mangle});
+        fiscalClock, mangle, now});
     Options options;
     options.usage = parser.helpText();
     if (!parser.parse(arguments)) {
@@ -169,6 +173,13 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             return std::nullopt;
         }
         options.fiscalClockOffsetMs = seconds * 1000;
+    }
+    if (parser.isSet(now)) {
+        options.startsAt = QDateTime::fromString(parser.value(now), Qt::ISODate);
+        if (!options.startsAt.isValid()) {
+            *error = QStringLiteral("--now needs a date and time such as 2026-12-29T10:00:00");
+            return std::nullopt;
+        }
     }
     options.writeConfig = parser.value(writeConfig);
     options.logFile = parser.value(log);

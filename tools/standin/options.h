@@ -5,6 +5,7 @@
 #include "standin/demo_company.h"
 #include "standin/fiscal_printer.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -39,6 +40,7 @@ struct Options {
     std::optional<double> fiscalCash; // the printer's cash at start
     qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
     std::optional<MangleRule> mangle; // spoils a share of the business answers after sign-in
+    QDateTime startsAt; // the servers' clock at start, running on from there; the system's clock when invalid
 };
 
 // Parses "27=1,2=0" into switch values; empty on a malformed entry.

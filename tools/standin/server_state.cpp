@@ -14,7 +14,7 @@ QString userKey(const User& user)
 // Each client owes on a few invoices, some of them past due, so the debt views and payments have something to show.
 void seedInvoices(ServerState& state)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = state.books.now().date();
     int serial = 0;
     for (const Client* client : state.company.clients.list()) {
         for (const ClientObject& object : client->objects) {
@@ -62,7 +62,7 @@ QString Sessions::current(const User& user)
     return it == byUser.end() ? renew(user) : it->second;
 }
 
-ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size)
+ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size, std::function<QDateTime()> clock)
     : settings(std::move(settingsFile))
     , company(makeDemoCompany(settings.demo(), size))
     // The menu's optional entries, the order's delivery method and the clients' and objects' edit icons are on, so
@@ -72,8 +72,9 @@ ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size)
           {43, QStringLiteral("1")}, {49, QStringLiteral("1")}, {56, QStringLiteral("1")}, {58, QStringLiteral("1")},
           {62, QStringLiteral("1")}}
 {
+    books.clock = std::move(clock);
     seedInvoices(*this);
-    seedBooks(books, company, ledger, QDate::currentDate());
+    seedBooks(books, company, ledger, books.now().date());
     // The second user has news waiting, so the notifications poll can be seen; the demo user has none.
     ledger.notifications[QStringLiteral("maria")] = {1, 2, 1};
 }

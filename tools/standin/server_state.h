@@ -25,7 +25,8 @@ private:
 };
 
 struct ServerState {
-    ServerState(SettingsFile settingsFile, const DemoSize& size);
+    // The demo documents are dated around the day of `clock`, which every time the servers give comes from.
+    ServerState(SettingsFile settingsFile, const DemoSize& size, std::function<QDateTime()> clock);
 
     SettingsFile settings;
     DemoCompany company;

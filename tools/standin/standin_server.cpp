@@ -12,6 +12,15 @@
 namespace standin {
 namespace {
 
+// The system's clock, or one set to `startsAt` now that runs on at the same pace.
+std::function<QDateTime()> serverClock(const QDateTime& startsAt)
+{
+    if (!startsAt.isValid())
+        return [] { return QDateTime::currentDateTime(); };
+    const qint64 ahead = QDateTime::currentDateTime().msecsTo(startsAt);
+    return [ahead] { return QDateTime::currentDateTime().addMSecs(ahead); };
+}
+
 // The interface version the application puts into the configuration server's address.
 const QString kConfigurationPath = QStringLiteral("/config/1003026/request.php");
 const QString kBusinessPath = QStringLiteral("/business/request.ashx");
@@ -95,7 +104,7 @@ bool fiscalPathMatches(const QString& pattern, const QString& path)
 StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObject* parent)
     : QAbstractHttpServer(parent)
     , options(std::move(startOptions))
-    , serverState(std::move(settings), options.size)
+    , serverState(std::move(settings), options.size, serverClock(options.startsAt))
     , operations(operationTable())
     , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
 {

@@ -1,6 +1,7 @@
 // The stand-in's command line: every option read, and mistakes explained instead of guessed at.
 #include "standin/options.h"
 #include "standin/settings_file.h"
+#include "standin/standin_server.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ std::optional<standin::Options> parse(QStringList arguments, QString* error)
 TEST(StandinOptions, ReadsEveryOption)
 {
     QString error;
-    const auto options
-        = parse({"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products", "500",
-                    "--clients", "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers", "--fail", "login=drop",
-                    "--fail", "create_payment=http500", "--fail", "create_order_with_edit=lost-answer"},
-            &error);
+    const auto options = parse(
+        {"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products", "500", "--clients",
+            "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers", "--fail", "login=drop", "--fail",
+            "create_payment=http500", "--fail", "create_order_with_edit=lost-answer", "--now", "2026-12-29T10:00:00"},
+        &error);
     ASSERT_TRUE(options) << qPrintable(error);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->writeConfig, QStringLiteral("/tmp/s.json"));
@@ -34,6 +35,7 @@ TEST(StandinOptions, ReadsEveryOption)
     EXPECT_EQ(options->failures.at(QStringLiteral("login")), FailMode::Drop);
     EXPECT_EQ(options->failures.at(QStringLiteral("create_payment")), FailMode::Http500);
     EXPECT_EQ(options->failures.at(QStringLiteral("create_order_with_edit")), FailMode::LostAnswer);
+    EXPECT_EQ(options->startsAt, QDateTime(QDate(2026, 12, 29), QTime(10, 0)));
 }
 
 TEST(StandinOptions, RefusesMistakes)
@@ -45,6 +47,7 @@ TEST(StandinOptions, RefusesMistakes)
         {"--products", "-1"},
         {"--fail", "login=slow"},
         {"--fail", "=drop"},
+        {"--now", "tomorrow"},
         {"extra"},
     };
     for (const QStringList& arguments : mistakes) {
@@ -61,11 +64,26 @@ TEST(StandinOptions, HelpAndUnknownOptionsShowTheUsage)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->help);
     for (const char* option :
-        {"--port", "--write-config", "--switches", "--log", "--fail", "--fiscal-fault", "--mangle"})
+        {"--port", "--write-config", "--switches", "--log", "--fail", "--fiscal-fault", "--mangle", "--now"})
         EXPECT_TRUE(help->usage.contains(QLatin1String(option))) << option;
     EXPECT_FALSE(parse({"--swithces", "49=0"}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("swithces"))) << qPrintable(error);
     EXPECT_TRUE(error.contains(QStringLiteral("--write-config"))) << "the usage follows the mistake";
+}
+
+TEST(StandinOptions, ServersStartedAtAMomentDateTheirDocumentsAroundIt)
+{
+    standin::Options options;
+    options.startsAt = QDateTime(QDate(2031, 3, 6), QTime(10, 0));
+    standin::StandinServer server(standin::SettingsFile::bundled(), options);
+    standin::ServerState& state = server.state();
+    EXPECT_LT(std::abs(state.books.now().secsTo(options.startsAt)), 60);
+    const auto invoices = state.ledger.invoices.list();
+    ASSERT_FALSE(invoices.empty());
+    for (const standin::Invoice* invoice : invoices) {
+        const qint64 age = invoice->date.daysTo(options.startsAt.date());
+        EXPECT_TRUE(age >= 1 && age < 70) << qPrintable(invoice->number) << " is " << age << " days old";
+    }
 }
 
 TEST(StandinSettings, EveryRequestBesideTheOperationsHasItsCode)
