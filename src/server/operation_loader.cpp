@@ -47,7 +47,7 @@ void dataControlError(Core& core, const QString& description, bool mayHaveArrive
     const bool fiscal = operationRow(operation).type == OperationType::FiscalData;
     dataControlLoadingCancel(core);
     // A booking that got no answer may still have been booked; its resend carries the same token.
-    if (mayHaveArrived && core.documents.pendingTokens.contains(operation))
+    if (mayHaveArrived && requestTokenPending(core.documents, core.dataControls, operation))
         showMessage(core, Message::DocumentMayHaveBeenReceived);
     else
         showMessage(core, fiscal ? Message::NoFiscalDeviceConnection : Message::OnlineDatabaseLoadError);
@@ -60,7 +60,7 @@ void dataControlIncorrect(Core& core, Message message, const QString& report)
 {
     errorReportingAddToConsole(core, QStringLiteral("Data control: loaded data is incorrect"));
     // An unreadable answer to a booking comes from a server that took the request in and may have booked it.
-    const bool booking = core.documents.pendingTokens.contains(currentOperation(core));
+    const bool booking = requestTokenPending(core.documents, core.dataControls, currentOperation(core));
     if (booking) {
         showMessage(core, Message::DocumentMayHaveBeenReceived);
     } else if (message == Message::OnlineDatabaseWrongFormat && core.navigation.currentScreen == Screen::Note) {
@@ -252,7 +252,7 @@ void dataControlCallHandler(Core& core)
     const Operation operation = currentOperation(core);
     // A good answer settles a booking, and its token goes, unless the handler finds that the answer does not show
     // what was booked (then the resend must still carry it).
-    auto answered = core.documents.pendingTokens.extract(operation);
+    auto answered = core.documents.pendingTokens.extract(requestTokenSlot(core.dataControls, operation));
     core.link.keepAnsweredToken = false;
     const ResultHandler& handler = core.dataControls[operation].successFunction;
     if (handler)

@@ -9,6 +9,7 @@
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
+#include "server/requests/document_requests.h"
 #include "server/scrambling.h"
 #include "server/settings_store.h"
 #include "utilities/dates.h"
@@ -70,19 +71,49 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
     return QString::fromLatin1(digest.result().toHex());
 }
 
-// A booking request keeps the token of its last unanswered send while it says the same; otherwise the fresh token
-// its request case drew becomes the pending one. It is stored before the request leaves, so a kill cannot lose it.
-void keepDocumentToken(Core& core, Operation operation, FormFields& fields, qsizetype commonFields)
+// The document a booking request books: the operation's one, or which of the receipt request's.
+TokenSlot bookedSlot(const Core& core, Operation operation)
 {
+    return operation == Operation::CreateWarehouseReceiptWithDelete ? warehouseReceiptTokenSlot(core)
+                                                                    : TokenSlot{operation};
+}
+
+// A store written before the receipt and the pickings had slots of their own kept one token for the receipt
+// request: it goes to the document whose request still says what it was sent with.
+bool claimSharedToken(std::map<TokenSlot, PendingToken>& tokens, const TokenSlot& slot, const QString& fingerprint)
+{
+    if (slot.document.isEmpty())
+        return false;
+    const auto shared = tokens.find(TokenSlot{slot.operation});
+    if (shared == tokens.end() || shared->second.fingerprint != fingerprint)
+        return false;
+    tokens[slot] = shared->second;
+    tokens.erase(shared);
+    return true;
+}
+
+// A booking request keeps the token of its document's last unanswered send while it says the same; otherwise the
+// fresh token its request case drew becomes the pending one. It is stored before the request leaves, so a kill
+// cannot lose it.
+void keepDocumentToken(Core& core, Operation operation, OperationRequest& request, qsizetype commonFields)
+{
+    FormFields& fields = request.fields;
     if (!fields.contains(documentTokenField))
         return;
+    const TokenSlot slot = bookedSlot(core, operation);
+    request.tokenDocument = slot.document;
     const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
-    PendingToken& pending = core.documents.pendingTokens[operation];
-    if (!pending.token.isEmpty() && pending.fingerprint == fingerprint) {
-        fields.set(documentTokenField, pending.token);
+    auto& tokens = core.documents.pendingTokens;
+    const auto kept = tokens.find(slot);
+    const bool same = kept != tokens.end() && !kept->second.token.isEmpty() && kept->second.fingerprint == fingerprint;
+    const bool claimed = !same && claimSharedToken(tokens, slot, fingerprint);
+    if (same || claimed) {
+        fields.set(documentTokenField, tokens[slot].token);
+        if (claimed)
+            sharedObjectSetDocumentTokens(core);
         return;
     }
-    pending = {fields.value(documentTokenField), fingerprint};
+    tokens[slot] = {fields.value(documentTokenField), fingerprint};
     sharedObjectSetDocumentTokens(core);
 }
 
@@ -110,7 +141,7 @@ void dataControlSetRequest(Core& core, Operation operation)
     const qsizetype commonFields = request.fields.fields().size();
     if (control.requestCase)
         control.requestCase(core, request);
-    keepDocumentToken(core, operation, request.fields, commonFields);
+    keepDocumentToken(core, operation, request, commonFields);
     if (row.type == OperationType::FiscalData)
         request.fields = FormFields{};
     else

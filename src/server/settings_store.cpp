@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -369,13 +370,20 @@ void readFiscalPrinterRecord(Core& core, const QVariant& value)
     p.commentTextMaxLength = record.value(QStringLiteral("commentTextMaxLength")).toString();
 }
 
-// The pending document tokens by operation label, each with the digest of the request it was sent with.
+// The pending document tokens, each with the digest of the request it was sent with, by the operation's label, and
+// after a "/" the document where the operation books several. A store written before the receipt request had a
+// slot per document holds the label alone, which reads as that operation's shared slot.
+const QChar tokenDocumentSeparator = u'/';
+
 QVariant pendingTokensRecord(const Core& core)
 {
     QVariantMap record;
-    for (const auto& [operation, pending] : core.documents.pendingTokens)
-        record.insert(
-            QString::fromLatin1(operationRow(operation).label), QStringList{pending.token, pending.fingerprint});
+    for (const auto& [slot, pending] : core.documents.pendingTokens) {
+        QString key = QString::fromLatin1(operationRow(slot.operation).label);
+        if (!slot.document.isEmpty())
+            key += tokenDocumentSeparator + slot.document;
+        record.insert(key, QStringList{pending.token, pending.fingerprint});
+    }
     return record;
 }
 
@@ -383,11 +391,16 @@ void readPendingTokensRecord(Core& core, const QVariant& value)
 {
     const QVariantMap record = value.toMap();
     core.documents.pendingTokens.clear();
-    for (int index = 0; index < operationCount; ++index) {
-        const QStringList pending
-            = record.value(QString::fromLatin1(operationsTable[static_cast<std::size_t>(index)].label)).toStringList();
-        if (pending.size() == 2 && !pending[0].isEmpty())
-            core.documents.pendingTokens[static_cast<Operation>(index)] = {pending[0], pending[1]};
+    for (auto entry = record.constBegin(); entry != record.constEnd(); ++entry) {
+        const qsizetype separator = entry.key().indexOf(tokenDocumentSeparator);
+        const QString label = entry.key().left(separator);
+        const auto row = std::find_if(operationsTable.begin(), operationsTable.end(),
+            [&label](const OperationRow& candidate) { return QLatin1String(candidate.label) == label; });
+        const QStringList pending = entry.value().toStringList();
+        if (row == operationsTable.end() || pending.size() != 2 || pending[0].isEmpty())
+            continue;
+        const QString document = separator < 0 ? QString() : entry.key().mid(separator + 1);
+        core.documents.pendingTokens[{row->index, document}] = {pending[0], pending[1]};
     }
 }
 

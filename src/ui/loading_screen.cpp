@@ -49,7 +49,7 @@ constexpr qint64 lateCancelMs = 60000;
 void armLateCancel(Core& core, bool canCancel)
 {
     core.dialogs.loadingLateCancel.reset();
-    const bool booking = core.documents.pendingTokens.contains(core.link.currentDataControl);
+    const bool booking = requestTokenPending(core.documents, core.dataControls, core.link.currentDataControl);
     if (canCancel || !booking || !core.platform.clock)
         return;
     core.dialogs.loadingLateCancel = core.platform.clock->after(lateCancelMs, [&core] {

@@ -305,6 +305,38 @@ TEST_F(OrderSendFlow, AnOrderWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
     EXPECT_EQ(creates[1].value(QStringLiteral("outcome")).toString(), QStringLiteral("answered"));
 }
 
+TEST_F(OrderSendFlow, WhatWaitsForItsWriteOutlivesASignInAgainSoALostAnswerIsStillBookedOnce)
+{
+    begin({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=lost-answer")});
+    openDocument(Label::Order);
+    chooseClient(zora);
+    addByStepper({juice, water});
+    // The document type chosen and a send whose answer is lost, neither of them written.
+    step(QStringLiteral("storage refuses-writes"));
+    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    ASSERT_TRUE(showsText(bgInfo(Message::SettingsNotSaved))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    send();
+    ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    step(QStringLiteral("key back"));
+    waitFor();
+    step(QStringLiteral("tap ") + bg(Label::Logout));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    waitFor();
+    ASSERT_EQ(screen(), QStringLiteral("login")) << shown();
+
+    signIn();
+    openDocument(Label::Order);
+    EXPECT_TRUE(showsText(QStringLiteral("поръчка от клиент"))) << shown();
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(tokens[1], tokens[0]) << "the token the store could not keep is the one sent again";
+}
+
 TEST_F(OrderSendFlow, AnOrderChangedAfterAFailedSendGoesWithANewToken)
 {
     prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=http500")});

@@ -252,6 +252,63 @@ TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)
     EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
 }
 
+TEST_F(WarehouseFlow, AReceiptWhoseAnswerWasLostIsBookedOnceWhenSentAgainAfterAPicking)
+{
+    // Every receipt request books and loses its answer, unless its token booked one already.
+    openWarehouse(
+        {.extra = {QStringLiteral("--fail"), QStringLiteral("create_warehouse_receipt_with_delete=lost-answer")}});
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
+    choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
+    choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
+    addProduct(QStringLiteral("p01002"), QStringLiteral("4"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
+    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+
+    // A warehouse order picked and sent in between: the same request for another document.
+    step(QStringLiteral("tap ") + bg(Label::WarehouseOrders));
+    step(QStringLiteral("wait 1500"));
+    const QStringList orders = texts().filter(QRegularExpression(QStringLiteral("^\\d+ \\| ")));
+    ASSERT_FALSE(orders.isEmpty()) << shown();
+    step(QStringLiteral("tap ") + orders.front());
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown();
+    scan(QStringLiteral("3801000000028"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
+    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    step(QStringLiteral("key back"));
+    ASSERT_EQ(screen(), QStringLiteral("warehouse")) << shown();
+
+    // The receipt, unchanged, sent again: its first token finds its first booking.
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
+    send(Message::ConfirmPlaceWarehouseReceipt);
+    EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
+    const QList<QJsonObject> sends = receivedOperation(QStringLiteral("create_warehouse_receipt_with_delete"));
+    ASSERT_EQ(sends.size(), 3);
+    const auto token = [&sends](int i) {
+        return sends[i].value(QStringLiteral("fields")).toObject().value(QStringLiteral("document_token")).toString();
+    };
+    EXPECT_EQ(token(2), token(0));
+    EXPECT_NE(token(1), token(0)) << "the picking is a booking of its own";
+    EXPECT_EQ(sends[2].value(QStringLiteral("outcome")).toString(), QStringLiteral("answered"));
+
+    // The server holds one receipt of each.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("tap ") + bg(Label::Reports));
+    step(QStringLiteral("tap ") + bg(Label::WarehouseReceipts));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("warehouse_receipts")) << shown();
+    const QStringList booked = texts().filter(QRegularExpression(QStringLiteral("^\\d+ \\| ")));
+    EXPECT_EQ(booked.size(), 2) << shown();
+}
+
 TEST_F(WarehouseFlow, AStockCountIsSentAndSurvivesARestartUntilThen)
 {
     openWarehouse();

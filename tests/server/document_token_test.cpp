@@ -1,6 +1,8 @@
 // The token of a booking request: kept by every resend of the same unsent document, new once anything in it
-// changed, it was answered or cleared; kept in the store; and the dialog of a lost answer.
+// changed, it was answered or cleared; one per document where a request books several; kept in the store; and the
+// dialog of a lost answer.
 #include "core/state/document_templates.h"
+#include "core/tables/screens.h"
 #include "core/texts/messages.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
@@ -8,6 +10,7 @@
 #include "server/settings_store.h"
 #include "server_fixture.h"
 
+#include <QDir>
 #include <QTcpServer>
 
 namespace {
@@ -136,8 +139,123 @@ TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
     fresh();
     EXPECT_TRUE(m_core->documents.pendingTokens.empty());
     sharedObjectGetData(*m_core);
-    ASSERT_EQ(m_core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u);
-    EXPECT_EQ(m_core->documents.pendingTokens[Operation::CreateOrderWithEdit].token, sent);
+    ASSERT_EQ(m_core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u);
+    EXPECT_EQ(m_core->documents.pendingTokens[{Operation::CreateOrderWithEdit}].token, sent);
+}
+
+// The receipt request books the open receipt, or the picking of a warehouse order while that screen is pending.
+class ReceiptTokens : public DocumentToken {
+protected:
+    void fresh()
+    {
+        DocumentToken::fresh();
+        pugi::xml_node line
+            = DocumentItemsView(m_core->documents.warehouseReceipt.items).productLines().append_child("p");
+        line.append_attribute("i") = "P1";
+        line.append_attribute("q") = "4";
+        line.append_attribute("mu") = "U1";
+        // Two warehouse orders of the same lines, each with its pick.
+        m_core->dataControls[Operation::GetWarehouseOrdersByPeriod].result.load_string(
+            "<data><os>"
+            "<o i=\"W1\"><dir>R</dir><no/><par i=\"PA\"/><lines><l i=\"L1\"><p i=\"P1\"/><q>2</q><mu i=\"U1\"/></l>"
+            "</lines></o>"
+            "<o i=\"W2\"><dir>R</dir><no/><par i=\"PA\"/><lines><l i=\"L1\"><p i=\"P1\"/><q>2</q><mu i=\"U1\"/></l>"
+            "</lines></o></os></data>");
+        pugi::xml_node picks = DocumentItemsView(m_core->documents.closedWarehouseOrder).productLines();
+        for (const char* order : {"W1", "W2"}) {
+            pugi::xml_node pick = picks.append_child("p");
+            pick.append_attribute("woi") = order;
+            pick.append_attribute("li") = "L1";
+            pick.append_attribute("i") = "P1";
+            pick.append_attribute("q") = "2";
+        }
+    }
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        fresh();
+    }
+    QString receipt()
+    {
+        m_core->navigation.nextScreen = Screen::OpenWarehouseReceipt;
+        return sent();
+    }
+    QString picking(const char* order)
+    {
+        m_core->navigation.nextScreen = Screen::ClosedWarehouseOrder;
+        m_core->records.warehouseOrder = QString::fromLatin1(order);
+        return sent();
+    }
+    QString sent()
+    {
+        dataControlSetRequest(*m_core, Operation::CreateWarehouseReceiptWithDelete);
+        return m_core->dataControls[Operation::CreateWarehouseReceiptWithDelete].request.fields.value(
+            QStringLiteral("document_token"));
+    }
+    QString settingsFile() const { return QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings")); }
+};
+
+TEST_F(ReceiptTokens, TheReceiptAndEachPickingKeepTheirOwnTokenThroughAnswersClearsAndARestart)
+{
+    const QString open = receipt();
+    const QString first = picking("W1");
+    const QString second = picking("W2");
+    EXPECT_NE(first, open);
+    EXPECT_NE(second, first) << "two orders of the same lines are two bookings";
+    EXPECT_EQ(receipt(), open) << "the receipt sent again after a picking";
+    EXPECT_EQ(picking("W1"), first);
+
+    // The first picking answered: its token goes, the others stay.
+    m_core->dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction = [](Core&) {};
+    dataControlCallHandler(*m_core);
+    EXPECT_FALSE(m_core->documents.pendingTokens.contains(warehouseOrderPickingTokenSlot(QStringLiteral("W1"))));
+    EXPECT_EQ(m_core->documents.pendingTokens.size(), 2u);
+
+    // Read back after a restart, each document finds its own.
+    fresh();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(picking("W2"), second);
+    EXPECT_EQ(receipt(), open);
+
+    // Clearing the receipt drops its token alone.
+    documentTokensDrop(m_core->documents, OrderType::WarehouseReceipt);
+    EXPECT_NE(receipt(), open);
+    EXPECT_EQ(picking("W2"), second);
+}
+
+TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestIsFoundForTheDocumentItWasMadeFor)
+{
+    const struct {
+        const char* madeFor;
+        bool receipt;
+    } cases[] = {{"the open receipt", true}, {"a picking", false}};
+    for (const auto& c : cases) {
+        fresh();
+        const auto ownSend = [this, &c] { return c.receipt ? receipt() : picking("W1"); };
+        const auto otherSend = [this, &c] { return c.receipt ? picking("W1") : receipt(); };
+        const QString made = ownSend();
+        const TokenSlot slot
+            = c.receipt ? openReceiptTokenSlot() : warehouseOrderPickingTokenSlot(QStringLiteral("W1"));
+        const PendingToken pending = m_core->documents.pendingTokens.at(slot);
+        m_core.reset();
+        // The store as the released version writes it: the request's one token under the operation's label.
+        {
+            KeyValueStore released(settingsFile());
+            released.setValue(QStringLiteral("document_tokens_demo"),
+                QVariantMap{{QStringLiteral("create_warehouse_receipt_with_delete"),
+                    QStringList{pending.token, pending.fingerprint}}});
+            ASSERT_TRUE(released.flush());
+        }
+        fresh();
+        sharedObjectGetData(*m_core);
+        EXPECT_NE(otherSend(), made) << c.madeFor << ": the other document, sent first, does not take it";
+        EXPECT_EQ(ownSend(), made) << c.madeFor;
+        EXPECT_EQ(m_core->documents.pendingTokens.count({Operation::CreateWarehouseReceiptWithDelete}), 0u)
+            << c.madeFor << ": once claimed, it is the document's own";
+        fresh();
+        sharedObjectGetData(*m_core);
+        EXPECT_EQ(ownSend(), made) << c.madeFor << ": stored again under the document";
+    }
 }
 
 TEST_F(DocumentToken, ALostAnswerSaysTheResendIsSafeAndTheResendCarriesTheSameToken)
@@ -203,7 +321,7 @@ TEST_F(DocumentToken, TheLostAnswerDialogComesOnlyWhereTheServerMayHaveTheBookin
         send(Operation::CreateOrderWithEdit);
         ASSERT_EQ(m_shown.errors.size(), 1u) << c.reply;
         EXPECT_EQ(m_shown.errors.front(), static_cast<int>(c.shown)) << c.reply;
-        EXPECT_EQ(m_core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u)
+        EXPECT_EQ(m_core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u)
             << c.reply << ": the resend is still safe";
         EXPECT_EQ(m_handled, 0) << c.reply;
     }

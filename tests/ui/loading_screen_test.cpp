@@ -72,7 +72,8 @@ TEST_F(Loading, ABookingWithoutCancelGetsItAfterAMinuteOtherOperationsNever)
         core->documents.pendingTokens.clear();
         core->link.currentDataControl = Operation::CreateOrderWithEdit;
         if (booking)
-            core->documents.pendingTokens[Operation::CreateOrderWithEdit] = {QStringLiteral("T"), QStringLiteral("F")};
+            core->documents.pendingTokens[{Operation::CreateOrderWithEdit}]
+                = {QStringLiteral("T"), QStringLiteral("F")};
         loadingScreenBuild(*core, true, false);
         advance(59900);
         EXPECT_FALSE(cancelButton()->isVisible()) << booking;
@@ -87,7 +88,7 @@ TEST_F(Loading, ABookingWithoutCancelGetsItAfterAMinuteOtherOperationsNever)
         }
     }
     // A panel that went before its minute brings no Cancel to the next one.
-    core->documents.pendingTokens[Operation::CreateOrderWithEdit] = {QStringLiteral("T"), QStringLiteral("F")};
+    core->documents.pendingTokens[{Operation::CreateOrderWithEdit}] = {QStringLiteral("T"), QStringLiteral("F")};
     loadingScreenBuild(*core, true, false);
     advance(30000);
     loadingScreenRemove(*core);

@@ -9,3 +9,13 @@ void dataControlsClear(DataControlsState& dataControls)
     }
     dataControls.loginIndex = LoginIndex{};
 }
+
+TokenSlot requestTokenSlot(const DataControlsState& dataControls, Operation operation)
+{
+    return {operation, dataControls[operation].request.tokenDocument};
+}
+
+bool requestTokenPending(const DocumentsState& documents, const DataControlsState& dataControls, Operation operation)
+{
+    return documents.pendingTokens.contains(requestTokenSlot(dataControls, operation));
+}

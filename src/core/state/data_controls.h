@@ -2,6 +2,7 @@
 // functions that build its own fields and take its answer, which app/ fills per operation.
 #pragma once
 
+#include "core/state/documents.h"
 #include "core/state/login_index.h"
 #include "core/tables/operations.h"
 #include "platform/http.h"
@@ -18,6 +19,8 @@ struct Core;
 struct OperationRequest {
     FormFields fields;
     QString json;
+    // For a booking of an operation that books several documents, the one it books (see TokenSlot).
+    QString tokenDocument;
 };
 
 // Adds an operation's own fields after the common fields and the credential block (or sets its JSON text).
@@ -44,6 +47,11 @@ struct DataControlsState {
     DataControl& operator[](Operation operation) { return rows.at(static_cast<std::size_t>(operation)); }
     const DataControl& operator[](Operation operation) const { return rows.at(static_cast<std::size_t>(operation)); }
 };
+
+// The slot of the token that an operation's last built request carries; it is pending while the map holds it.
+TokenSlot requestTokenSlot(const DataControlsState& dataControls, Operation operation);
+// That request books a document whose token no answer has settled yet.
+bool requestTokenPending(const DocumentsState& documents, const DataControlsState& dataControls, Operation operation);
 
 // Forgets every built request and stored answer; the request cases and handlers stay.
 void dataControlsClear(DataControlsState& dataControls);

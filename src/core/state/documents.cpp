@@ -48,24 +48,35 @@ void orderDocumentClear(OrderDocument& document, OrderType type)
     }
 }
 
+TokenSlot openReceiptTokenSlot()
+{
+    return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("receipt")};
+}
+
+TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId)
+{
+    return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("order/") + orderId};
+}
+
 void documentTokensDrop(DocumentsState& documents, OrderType type)
 {
-    auto drop = [&documents](std::initializer_list<Operation> operations) {
-        for (Operation operation : operations)
-            documents.pendingTokens.erase(operation);
+    auto drop = [&documents](std::initializer_list<TokenSlot> tokenSlots) {
+        for (const TokenSlot& slot : tokenSlots)
+            documents.pendingTokens.erase(slot);
     };
     switch (type) {
     case OrderType::Basket:
-        drop({Operation::CreateOrderWithEdit, Operation::CreateOrderWithDelete});
+        drop({{Operation::CreateOrderWithEdit}, {Operation::CreateOrderWithDelete}});
         break;
     case OrderType::Offer:
-        drop({Operation::CreateOfferWithDelete});
+        drop({{Operation::CreateOfferWithDelete}});
         break;
     case OrderType::Transfer:
-        drop({Operation::CreateTransferWithDelete});
+        drop({{Operation::CreateTransferWithDelete}});
         break;
     case OrderType::WarehouseReceipt:
-        drop({Operation::CreateWarehouseReceiptWithDelete});
+        // The pickings of warehouse orders share the receipt's request but not its token.
+        drop({openReceiptTokenSlot()});
         break;
     case OrderType::None:
     case OrderType::Edit:

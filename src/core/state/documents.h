@@ -126,6 +126,25 @@ struct PendingToken {
     QString fingerprint;
 };
 
+// Which document a pending token belongs to: the operation that books it and, where one operation books several
+// documents (the receipt request books the open receipt and the picking of each warehouse order), which of them.
+// An empty document is the operation's one slot; for the receipt request it holds a token kept before the receipt
+// and the pickings had slots of their own, until the document whose request it was made for claims it.
+struct TokenSlot {
+    Operation operation = Operation::Login;
+    QString document;
+
+    friend bool operator==(const TokenSlot&, const TokenSlot&) = default;
+    friend bool operator<(const TokenSlot& a, const TokenSlot& b)
+    {
+        return a.operation != b.operation ? a.operation < b.operation : a.document < b.document;
+    }
+};
+
+// The slots of the receipt request's documents.
+TokenSlot openReceiptTokenSlot();
+TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId);
+
 struct DocumentsState {
     OrderType orderType = OrderType::None;
     OrderDocument basket;
@@ -137,7 +156,7 @@ struct DocumentsState {
     VisitDocument openVisit;
     PaymentDocument payment;
     FiscalPrinter fiscalPrinter;
-    std::map<Operation, PendingToken> pendingTokens; // by the operation that sends them
+    std::map<TokenSlot, PendingToken> pendingTokens; // by the document they book
 };
 
 // Forgets the tokens of the open document of a kind once it is cleared, so that whatever it holds next goes as new.

@@ -274,6 +274,12 @@ QSet<QString> pickKeys(const Core& core)
     return keys;
 }
 
+// The receipt request takes its picking form while the picking screen is the pending one.
+bool receiptFromPicking(const Core& core)
+{
+    return core.navigation.nextScreen == Screen::ClosedWarehouseOrder;
+}
+
 void addPickedOrderFields(Core& core, FormFields& fields)
 {
     const QByteArray orderId = chosen(core.records.warehouseOrder).toUtf8();
@@ -385,8 +391,14 @@ void createWarehouseReceiptRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("co"), chosen(core.user.company));
     fields.add(QStringLiteral("af"), chosen(core.user.affiliate));
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
-    if (core.navigation.nextScreen == Screen::ClosedWarehouseOrder)
+    if (receiptFromPicking(core))
         addPickedOrderFields(core, fields);
     else
         addOpenReceiptFields(core, fields);
+}
+
+TokenSlot warehouseReceiptTokenSlot(const Core& core)
+{
+    return receiptFromPicking(core) ? warehouseOrderPickingTokenSlot(chosen(core.records.warehouseOrder))
+                                    : openReceiptTokenSlot();
 }

@@ -72,7 +72,7 @@ struct OpenOrderTest : OrderFixture {
         core->dataControls[create].result.load_string(xml);
         // The answer reaches the handler as the loader hands it on, the send's token pending.
         core->link.currentDataControl = create;
-        core->documents.pendingTokens[create] = {QStringLiteral("T1"), QStringLiteral("F1")};
+        core->documents.pendingTokens[{create}] = {QStringLiteral("T1"), QStringLiteral("F1")};
         dataControlCallHandler(*core);
         settle();
     }
@@ -170,7 +170,8 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
     EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::OnlineDatabaseWrongFormat));
     EXPECT_FALSE(core->records.order);
-    EXPECT_EQ(core->documents.pendingTokens.count(Operation::CreateOrderWithEdit), 1u) << "the resend keeps its token";
+    EXPECT_EQ(core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u)
+        << "the resend keeps its token";
 }
 
 TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
