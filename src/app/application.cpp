@@ -18,7 +18,6 @@
 #include "platform/tween.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -206,7 +205,7 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     makePrivateFolder(platform.dataDir);
     // The platform's own folder is ours alone, also where an earlier version made it readable by others.
     if (options.dataDir.isEmpty())
-        QFile::setPermissions(platform.dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        narrowToOwner(platform.dataDir);
 
     m_core = std::make_unique<Core>(platform, std::move(settings));
     wireApplication(*m_core);

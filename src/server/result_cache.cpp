@@ -91,17 +91,18 @@ ResultCacheFile::~ResultCacheFile()
 bool ResultCacheFile::open()
 {
     m_open = false;
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path))
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, m_fault))
         return false;
     if (!QSqlDatabase::contains(m_connection))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The data folder's fault, played as SQLite meets a file it cannot write: it opens it for reading only, so the
+    // cache still answers and its writes fail.
+    if (m_fault == DataFolderFault::RefusesWrites)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(m_path);
     if (!db.open())
         return false;
-    // The data folder's fault, played on the connection so that writes fail in SQLite as they would on the device.
-    if (m_fault == DataFolderFault::RefusesWrites)
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
     m_open = true;
     return true;
 }
