@@ -283,8 +283,9 @@ void sqlOpenConnetion(Core& core)
     core.stores.dbConnection = std::make_shared<ResultCache>(
         QDir(core.platform.dataDir).filePath(cacheFileName), &core.platform.dataFolderFault);
     const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const bool refusesWrites = core.platform.dataFolderFault == DataFolderFault::RefusesWrites;
     core.stores.dbConnection->run(
-        [now](ResultCacheFile& file) {
+        [now, refusesWrites](ResultCacheFile& file) {
             // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.
             QString aside;
             bool intact = file.intact();
@@ -298,7 +299,8 @@ void sqlOpenConnetion(Core& core)
                 opened = OpenFailed;
             else if (!file.createTable())
                 opened = TableFailed;
-            return QVariant(QVariantList{opened, aside});
+            const bool writable = !refusesWrites && QFileInfo(file.path()).isWritable();
+            return QVariant(QVariantList{opened, aside, writable});
         },
         [&core](const QVariant& outcome) {
             const QVariantList result = outcome.toList();
@@ -324,7 +326,11 @@ void sqlOpenConnetion(Core& core)
                 break;
             }
             if (core.navigation.currentScreen == Screen::Login) {
-                if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
+                // An older version's rows are never looked up; a cache that can only be read keeps them, rather
+                // than failing to clear them with a dialog over the login screen, until a start that can.
+                const bool writable = result.value(2).toBool();
+                if (core.stores.dbReady && writable
+                    && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
                     sqlClearTable(core);
                 if (core.hooks.loginScreenBuild)
                     core.hooks.loginScreenBuild();

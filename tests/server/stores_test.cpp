@@ -485,10 +485,16 @@ TEST_F(Stores, AReadOnlyFolderOpensBothStoresForReadingAndKeepsTheChangesUntilIt
     send(Operation::Login);
     sharedObjectSet(*m_core);
     const int signIns = m_servers->count("business");
-    const QByteArray settings = bytes(QStringLiteral("corvane.settings"));
     const QByteArray cache = bytes(QStringLiteral("corvane.db"));
 
-    // The folder takes no writes now, the mode of an owner-only file included: both stores still open, to read.
+    // The folder takes no writes now, the mode of an owner-only file included: both stores still open, to read,
+    // and a cache left by an older version is not cleared, which could only fail.
+    {
+        KeyValueStore older(QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings")));
+        older.setValue(QStringLiteral("app_version"), AppConstants::appVersionNumber - 1);
+        ASSERT_TRUE(older.flush());
+    }
+    const QByteArray settings = bytes(QStringLiteral("corvane.settings"));
     m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
     m_shown = Shown{};
     restart();
