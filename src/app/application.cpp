@@ -18,7 +18,6 @@
 #include "platform/tween.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -128,15 +127,17 @@ std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const Applicat
     return std::make_shared<const DeploymentSettings>(loadDeploymentSettingsFile(path));
 }
 
-namespace {
-
-QString defaultDataDir()
+QString applicationDataDir(const ApplicationOptions& options)
 {
+    if (!options.dataDir.isEmpty())
+        return options.dataDir;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dir.isEmpty())
         dir = QDir::home().filePath(QStringLiteral(".corvane"));
     return dir;
 }
+
+namespace {
 
 // Keeps the stage the size of the window's content.
 void fitStage(QQuickWindow& window, Stage& stage)
@@ -199,12 +200,12 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
     platform.sound = m_sound.get();
     platform.device = m_device.get();
     platform.keychain = options.keychain ? options.keychain : m_keychain.get();
-    platform.dataDir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
+    platform.dataDir = applicationDataDir(options);
     platform.dataFolderFault = options.dataFolderFault;
     makePrivateFolder(platform.dataDir);
     // The platform's own folder is ours alone, also where an earlier version made it readable by others.
     if (options.dataDir.isEmpty())
-        QFile::setPermissions(platform.dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        narrowToOwner(platform.dataDir);
 
     m_core = std::make_unique<Core>(platform, std::move(settings));
     wireApplication(*m_core);

@@ -53,6 +53,9 @@ QString applicationUsage(const QString& program);
 // machine with no display; returns the exit status to end with, or nothing to go on.
 std::optional<int> answerCommandLineEarly(int argc, char* argv[], const QString& program, const QString& usage);
 
+// The folder of the local stores: the one the options name, else the platform's folder for application data.
+QString applicationDataDir(const ApplicationOptions& options);
+
 // Loads the deployment settings the options name; throws SettingsError naming the key at fault.
 std::shared_ptr<const DeploymentSettings> loadApplicationSettings(const ApplicationOptions& options);
 

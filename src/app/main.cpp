@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "core/settings/deployment_settings.h"
+#include "platform/data_folder_lock.h"
 #include "platform/display.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,12 @@ int main(int argc, char* argv[])
         settings = loadApplicationSettings(*options);
     } catch (const SettingsError& failure) {
         std::fprintf(stderr, "corvane: the deployment settings cannot be used: %s\n", failure.what());
+        return 2;
+    }
+    // Two copies on one folder would each write over the other's store.
+    const DataFolderLock dataFolder(applicationDataDir(*options));
+    if (dataFolder.inUse()) {
+        std::fprintf(stderr, "corvane: %s\n", qPrintable(dataFolder.inUseText()));
         return 2;
     }
     loadBundledFonts();

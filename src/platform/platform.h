@@ -17,7 +17,8 @@ class DeviceDescription;
 
 // What the data folder refuses to do. The application always runs with None; tests and the scripted user play a
 // folder that is read-only or full, which a test process running as root cannot be given. Both fail every write
-// alike: on a full disk SQLite cannot even make the journal a write begins with.
+// alike: on a full disk SQLite cannot even make the journal a write begins with. Played as a read-only folder
+// meets the stores: no file can be made nor its mode changed, and a file opened then can only be read.
 enum class DataFolderFault { None, RefusesWrites };
 
 struct Platform {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions others
+    = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 // The files SQLite keeps beside a database; a journal left beside a new file of the same name would be played
 // into it, so they go with the file they belong to.
@@ -26,12 +28,19 @@ bool makePrivateFolder(const QString& dir)
     return QFile::setPermissions(dir, ownerOnlyFolder);
 }
 
-bool makePrivateFile(const QString& path)
+bool narrowToOwner(const QString& path)
 {
+    const QFile::Permissions now = QFileInfo(path).permissions();
+    return !(now & others) || QFile::setPermissions(path, now & ~others);
+}
+
+bool makePrivateFile(const QString& path, DataFolderFault fault)
+{
+    const bool refused = fault == DataFolderFault::RefusesWrites;
     QFile file(path);
     if (file.exists())
-        return file.setPermissions(ownerOnlyFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile))
+        return refused ? !(QFileInfo(path).permissions() & others) : narrowToOwner(path);
+    if (refused || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile))
         return false;
     file.close();
     return true;

@@ -91,17 +91,18 @@ ResultCacheFile::~ResultCacheFile()
 bool ResultCacheFile::open()
 {
     m_open = false;
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path))
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, m_fault))
         return false;
     if (!QSqlDatabase::contains(m_connection))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The data folder's fault, played as SQLite meets a file it cannot write: it opens it for reading only, so the
+    // cache still answers and its writes fail.
+    if (m_fault == DataFolderFault::RefusesWrites)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(m_path);
     if (!db.open())
         return false;
-    // The data folder's fault, played on the connection so that writes fail in SQLite as they would on the device.
-    if (m_fault == DataFolderFault::RefusesWrites)
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
     m_open = true;
     return true;
 }
@@ -282,8 +283,9 @@ void sqlOpenConnetion(Core& core)
     core.stores.dbConnection = std::make_shared<ResultCache>(
         QDir(core.platform.dataDir).filePath(cacheFileName), &core.platform.dataFolderFault);
     const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const bool refusesWrites = core.platform.dataFolderFault == DataFolderFault::RefusesWrites;
     core.stores.dbConnection->run(
-        [now](ResultCacheFile& file) {
+        [now, refusesWrites](ResultCacheFile& file) {
             // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.
             QString aside;
             bool intact = file.intact();
@@ -297,7 +299,8 @@ void sqlOpenConnetion(Core& core)
                 opened = OpenFailed;
             else if (!file.createTable())
                 opened = TableFailed;
-            return QVariant(QVariantList{opened, aside});
+            const bool writable = !refusesWrites && QFileInfo(file.path()).isWritable();
+            return QVariant(QVariantList{opened, aside, writable});
         },
         [&core](const QVariant& outcome) {
             const QVariantList result = outcome.toList();
@@ -323,7 +326,11 @@ void sqlOpenConnetion(Core& core)
                 break;
             }
             if (core.navigation.currentScreen == Screen::Login) {
-                if (core.stores.dbReady && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
+                // An older version's rows are never looked up; a cache that can only be read keeps them, rather
+                // than failing to clear them with a dialog over the login screen, until a start that can.
+                const bool writable = result.value(2).toBool();
+                if (core.stores.dbReady && writable
+                    && core.app.sharedObjectAppVersionNumber < AppConstants::appVersionNumber)
                     sqlClearTable(core);
                 if (core.hooks.loginScreenBuild)
                     core.hooks.loginScreenBuild();

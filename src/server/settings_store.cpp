@@ -63,10 +63,17 @@ void KeyValueStore::open()
     if (!QSqlDatabase::contains(m_connection))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path)) {
+    db.close();
+    m_open = false;
+    const DataFolderFault fault = m_fault ? *m_fault : DataFolderFault::None;
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, fault)) {
         m_lastError = QStringLiteral("the store's file cannot be made");
         return;
     }
+    // Where the file cannot be written SQLite opens it for reading only, and such a connection stays so: it is
+    // opened again at the next write, which then lands once the folder takes writes again.
+    m_readOnly = fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
+    db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open()) {
         m_lastError = db.lastError().text();
@@ -160,7 +167,7 @@ bool KeyValueStore::flush()
     m_lastWriteCount = 0;
     if (m_staged.empty() && m_open)
         return true;
-    if (!m_open) {
+    if (!m_open || m_readOnly) {
         open();
         if (!m_open)
             return false;

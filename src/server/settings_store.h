@@ -14,6 +14,7 @@ struct Core;
 
 // A key-value file that writes only the keys that changed, all in one transaction, so a process killed at any
 // moment leaves the last complete write. The file is owner-only; a file that fails its integrity check is not open.
+// A file that can be read but not written opens for reading, and its changes wait staged until a write lands.
 class KeyValueStore {
 public:
     // `fault`, when given, is what the data folder refuses at each write (see DataFolderFault).
@@ -31,7 +32,8 @@ public:
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
     // Writes the staged changes atomically; false (with lastError) when the write failed and nothing changed: the
-    // changes then stay staged for the next flush. A store that is not open is opened again first.
+    // changes then stay staged for the next flush. A store that is not open, or could only be opened for reading
+    // (a read-only folder), is opened again first.
     bool flush();
     // The number of keys the last successful flush wrote.
     int lastWriteCount() const { return m_lastWriteCount; }
@@ -44,6 +46,7 @@ private:
     const DataFolderFault* m_fault = nullptr;
     QString m_connection;
     bool m_open = false;
+    bool m_readOnly = false; // opened for reading only
     bool m_damaged = false;
     QString m_lastError;
     std::map<QString, QVariant> m_stored;

@@ -34,4 +34,32 @@ TEST_F(DeviceStorageFlow, AFolderThatRefusesWritesIsSaidOnceAndTheChangesWaitInM
     EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << shown();
 }
 
+TEST_F(DeviceStorageFlow, AReadOnlyFolderStillSignsInTheRememberedAgentAndKeepsTheChangesForWhenItTakesWrites)
+{
+    start();
+    signIn({.remember = true});
+    ASSERT_EQ(screen(), QStringLiteral("menu"));
+    stopApplication();
+
+    // The sign-in's own save is the first that fails: the agent is told over the menu, once.
+    m_folderFault = DataFolderFault::RefusesWrites;
+    startApplication();
+    ASSERT_EQ(screen(), QStringLiteral("menu")) << "the remembered agent is signed in: " << shown();
+    EXPECT_TRUE(showsText(bgInfo(Message::SettingsNotSaved))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("tap Настройки"));
+    step(QStringLiteral("tap Език"));
+    step(QStringLiteral("tap English"));
+    step(QStringLiteral("tap @set"));
+    EXPECT_FALSE(showsText(messageText(Message::SettingsNotSaved, languageIndex(Language::English)).info)) << shown();
+
+    // The folder takes writes again before the application ends: what waited is kept on the way out.
+    step(QStringLiteral("storage writable"));
+    stopApplication();
+    m_folderFault = DataFolderFault::None;
+    startApplication();
+    ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("Settings"))) << shown();
+}
+
 } // namespace

@@ -61,6 +61,7 @@ void FlowTest::startApplication()
     options.dataDir = m_dataDir;
     options.scripted = true;
     options.keychain = m_lendKeychain ? &m_keychain : nullptr;
+    options.dataFolderFault = m_folderFault;
     m_app = std::make_unique<Application>(options, loadApplicationSettings(options));
     m_app->show();
     m_app->start();

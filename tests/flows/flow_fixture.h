@@ -115,6 +115,8 @@ protected:
     // keychain) each run keeps its secrets for itself.
     MemoryKeychain m_keychain;
     bool m_lendKeychain = true;
+    // What the data folder refuses from the next start of the application on (see DataFolderFault).
+    DataFolderFault m_folderFault = DataFolderFault::None;
     std::unique_ptr<QProcess> m_standin;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<Driver> m_driver;

@@ -15,11 +15,53 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString password = QStringLiteral("kavir47");
+
+// Makes files and folders immutable while it lives: nothing may write them, make files in them or change their
+// mode, root included, as on a read-only file system. Not every file system or process may do it.
+class Immutable {
+public:
+    explicit Immutable(const QStringList& paths)
+    {
+        for (const QString& path : paths) {
+            if (!set(path, true)) {
+                release();
+                return;
+            }
+            m_paths << path;
+        }
+    }
+    ~Immutable() { release(); }
+    bool held() const { return !m_paths.isEmpty(); }
+    void release()
+    {
+        for (const QString& path : m_paths)
+            set(path, false);
+        m_paths.clear();
+    }
+
+private:
+    static bool set(const QString& path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    }
+    QStringList m_paths;
+};
 
 class Stores : public ServerTest {
 protected:
@@ -231,14 +273,14 @@ TEST_F(Stores, AFailedLookUpIsAMissThatTheServerAnswers)
 
 TEST_F(Stores, WithoutACacheTheLoginScreenStillComesAndOperationsGoToTheServer)
 {
-    // A folder that refuses writes: the cache's table cannot be made, and the application runs without it.
+    // A folder that refuses writes and holds no cache: none can be made, and the application runs without it.
     m_core.reset();
     QDir(m_platform.dataDir).remove(QStringLiteral("corvane.db"));
     m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
     m_shown = Shown{};
     restart();
     ASSERT_FALSE(m_shown.errors.empty());
-    EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::LocalDatabaseCreateTableError));
+    EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::LocalDatabaseConnectError));
     EXPECT_EQ(m_shown.loginScreens, 1);
     signIn();
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
@@ -432,6 +474,100 @@ TEST_F(Stores, WorkWaitingInMemoryIsSavedWhenTheApplicationEndsWithRoomAgain)
     restart();
     sharedObjectGetData(*m_core);
     EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("чака"));
+}
+
+TEST_F(Stores, AReadOnlyFolderOpensBothStoresForReadingAndKeepsTheChangesUntilItTakesWrites)
+{
+    signIn();
+    m_core->documents.basket.note = QStringLiteral("записана");
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data/>"); };
+    send(Operation::GetProductDetails); // stores the configuration, so the sign-ins ask alike
+    send(Operation::Login);
+    sharedObjectSet(*m_core);
+    const int signIns = m_servers->count("business");
+    const QByteArray cache = bytes(QStringLiteral("corvane.db"));
+
+    // The folder takes no writes now, the mode of an owner-only file included: both stores still open, to read,
+    // and a cache left by an older version is not cleared, which could only fail.
+    {
+        KeyValueStore older(QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings")));
+        older.setValue(QStringLiteral("app_version"), AppConstants::appVersionNumber - 1);
+        ASSERT_TRUE(older.flush());
+    }
+    const QByteArray settings = bytes(QStringLiteral("corvane.settings"));
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    m_shown = Shown{};
+    restart();
+    EXPECT_TRUE(m_shown.errors.empty()) << "no store said it could not be opened";
+    EXPECT_EQ(m_shown.loginScreens, 1);
+    EXPECT_EQ(m_core->login.username, QStringLiteral("ivan")) << "the remembered login is read";
+    send(Operation::Login);
+    EXPECT_EQ(m_servers->count("business"), signIns) << "the sign-in is answered from the cache";
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("записана"));
+
+    // The agent is told once that changes cannot be saved; they wait in memory, and the files stay as they were.
+    m_core->documents.basket.note = QStringLiteral("чака");
+    sharedObjectSet(*m_core);
+    letNoticesShow();
+    m_core->documents.basket.client = QStringLiteral("C-2");
+    sharedObjectSet(*m_core);
+    letNoticesShow();
+    EXPECT_EQ(shownCount(Message::SettingsNotSaved), 1);
+    EXPECT_EQ(bytes(QStringLiteral("corvane.settings")), settings);
+    EXPECT_EQ(bytes(QStringLiteral("corvane.db")), cache);
+
+    // The folder takes writes again before the application ends: what waited is written on the way out.
+    m_platform.dataFolderFault = DataFolderFault::None;
+    m_core.reset();
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("чака"));
+    EXPECT_EQ(m_core->documents.basket.client, QStringLiteral("C-2"));
+}
+
+// The same on a folder that really takes no writes: SQLite opens its files for reading only.
+TEST(ReadOnlyFolder, BothFilesAreReadAndTheStoreWritesOnceTheFolderTakesWritesAgain)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("corvane.settings"));
+    const QString cache = dir.filePath(QStringLiteral("corvane.db"));
+    const QString note = QStringLiteral("basket_note_ivan");
+    {
+        KeyValueStore store(settings);
+        store.setValue(note, QStringLiteral("записана"));
+        ASSERT_TRUE(store.flush());
+        ResultCacheFile file(cache);
+        ASSERT_TRUE(file.open() && file.createTable());
+        ASSERT_TRUE(file.insert(
+            QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("a=1"), QStringLiteral("<data/>"), 0, 1));
+    }
+    Immutable readOnly({settings, cache, dir.path()});
+    if (!readOnly.held())
+        GTEST_SKIP() << "files cannot be made immutable here";
+
+    KeyValueStore store(settings);
+    ASSERT_TRUE(store.isOpen()) << qPrintable(store.lastError());
+    EXPECT_EQ(store.value(note).value_or(QVariant()).toString(), QStringLiteral("записана"));
+    store.setValue(note, QStringLiteral("чака"));
+    EXPECT_FALSE(store.flush());
+    {
+        ResultCacheFile file(cache);
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.intact());
+        EXPECT_TRUE(file.createTable());
+        bool failed = true;
+        EXPECT_EQ(file.select(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("a=1"), 1, &failed),
+            QStringLiteral("<data/>"));
+        EXPECT_FALSE(failed);
+        EXPECT_FALSE(file.insert(
+            QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("a=2"), QStringLiteral("<data/>"), 0, 1));
+    }
+
+    readOnly.release();
+    EXPECT_TRUE(store.flush()) << qPrintable(store.lastError());
+    KeyValueStore again(settings);
+    EXPECT_EQ(again.value(note).value_or(QVariant()).toString(), QStringLiteral("чака"));
 }
 
 TEST_F(Stores, TheStoresAreOwnerOnly)

@@ -3,6 +3,7 @@
 #include "core/settings/deployment_settings.h"
 #include "drive/app_target.h"
 #include "drive/driver.h"
+#include "platform/data_folder_lock.h"
 #include "platform/display.h"
 
 #include <QGuiApplication>
@@ -49,6 +50,12 @@ int main(int argc, char* argv[])
         settings = loadApplicationSettings(*options);
     } catch (const SettingsError& failure) {
         std::fprintf(stderr, "corvane-drive: the deployment settings cannot be used: %s\n", failure.what());
+        return 2;
+    }
+    // A scripted run works a real store: it keeps its folder to itself as the application does.
+    const DataFolderLock dataFolder(applicationDataDir(*options));
+    if (dataFolder.inUse()) {
+        std::fprintf(stderr, "corvane-drive: %s\n", qPrintable(dataFolder.inUseText()));
         return 2;
     }
     loadBundledFonts();
