@@ -94,7 +94,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.family: "Roboto"
         font.pixelSize: 42
-        color: root.dark ? "#bebebe" : "#777777"
+        // The date is in the picker's own ink; the markup colours the caption before it.
+        color: root.inkColor
         textFormat: Text.StyledText
         visible: false
         text: ""

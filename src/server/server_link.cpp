@@ -19,7 +19,6 @@ void serverLinkWire(Core& core)
     core.hooks.addToConsole = [&core](const QString& line) { errorReportingAddToConsole(core, line); };
     core.hooks.screenChangeStarted = [&core] { serverLinkScreenChanging(core); };
     core.hooks.screenChangeEnded = [&core] { serverLinkScreenChanged(core); };
-    core.hooks.overlayHidden = [&core] { serverLinkOverlayHidden(core); };
     core.hooks.deactivated = [&core] { serverLinkDeactivated(core); };
     core.hooks.loggedOut = [&core] { serverLinkLogout(core); };
     core.hooks.loginScreenLeft = [&core] {
@@ -85,11 +84,6 @@ void serverLinkShowWaitingNotices(Core& core)
 void serverLinkScreenChanged(Core& core)
 {
     serverLinkScreenChecks(core);
-    serverLinkShowWaitingNotices(core);
-}
-
-void serverLinkOverlayHidden(Core& core)
-{
     serverLinkShowWaitingNotices(core);
 }
 

@@ -13,8 +13,6 @@ void serverLinkScreenChecks(Core& core);
 void serverLinkScreenChanged(Core& core);
 // The notices that wait for a clear screen (new notifications, the stores' notices) are tried again.
 void serverLinkShowWaitingNotices(Core& core);
-// The dimming overlay has been asked to hide: the waiting notices are tried again.
-void serverLinkOverlayHidden(Core& core);
 // The start of a screen change: the availability request in flight is cancelled.
 void serverLinkScreenChanging(Core& core);
 // Logout: the poll stops and every per-user value in memory is forgotten; the leaver's stored keys stay.

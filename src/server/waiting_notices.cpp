@@ -15,7 +15,8 @@ constexpr qint64 overlayFadeMs = 350;
 
 bool waitingNoticeMayShow(const Core& core)
 {
-    if (core.navigation.screenChanging || dialogShown(core) || core.dialogs.loadingScreen)
+    if (core.navigation.screenChanging || dialogShown(core) || core.dialogs.dialogBuilding
+        || core.dialogs.loadingScreen)
         return false;
     if (core.hooks.overlayVisible && core.hooks.overlayVisible())
         return false;

@@ -6,8 +6,8 @@
 
 struct Core;
 
-// True when no slide, overlay, dialog or loading screen stands where a waiting notice would go, so that it
-// neither replaces a dialog nor cancels an operation.
+// True when no slide, overlay, dialog or loading screen stands where a waiting notice would go and no dialog is
+// being put up, so that it neither replaces a dialog, nor is replaced by one, nor cancels an operation.
 bool waitingNoticeMayShow(const Core& core);
 // Queues a notice about the stores (each message once) and tries it as soon as the current step has ended.
 void storeNoticeQueue(Core& core, Message message);

@@ -68,6 +68,14 @@ double titleRoom(const QQuickItem* group, const QQuickItem* label, double iconsW
     return std::max(0.0, group->x() - iconsWidth - gap - label->x());
 }
 
+// The blank margin of an icon's own square left of its glyph (whose picture keeps an inset of its own); a divider
+// has none.
+double glyphMargin(QQuickItem* item)
+{
+    const QQuickItem* glyph = isDivider(item) ? nullptr : child(item, u"glyph");
+    return glyph ? std::max(0.0, glyph->x() + item->width()) : 0;
+}
+
 double titleWidth(const QQuickItem* label, const QString& title)
 {
     return QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(title);
@@ -146,8 +154,8 @@ QQuickItem* actionBarBuild(
     }
     // Every title is one line of the same size, so sibling screens read alike whatever their titles' lengths. A
     // title too long for the room before the icons first has them closed up (each icon's own margin round its
-    // glyph then keeps them apart); one that still does not fit runs under the soft end before them, and touching
-    // it shows it whole.
+    // glyph then keeps them apart), and may then run over the nearest icon's margin up to its glyph. One that still
+    // does not fit is cut there under the soft end, and touching it shows it whole.
     const bool any = !placed.empty();
     double width = layOutIcons(placed, standardGaps);
     QQuickItem* label = child(bar, u"label");
@@ -158,19 +166,27 @@ QQuickItem* actionBarBuild(
         closedUp = true;
         width = layOutIcons(placed, closedUpGaps);
     }
+    // The closed-up icons give the title the blank margin of the one nearest to it.
+    const double margin = closedUp ? glyphMargin(placed.back()) : 0;
     const double room = !label ? 0
         : !group || !any       ? label->width()
-                               : titleRoom(group, label, width, closedUp ? 0 : titleGap);
+                               : titleRoom(group, label, width - margin, closedUp ? 0 : titleGap);
     const bool cut = label && needed > room;
     if (container)
         container->setWidth(width);
     // A cut title without icons still fades out, under the group's end piece at the bar's edge.
     if (group)
         group->setVisible(any || cut);
+    // The title shows over the nearest icon's margin: that icon's face, of the bar's colour, is made clear and the
+    // backdrop stops at its glyph; pressed, the icon still lights its whole square.
+    if (margin > 0) {
+        if (QQuickItem* normal = child(placed.back(), u"background/normal"))
+            normal->setOpacity(0);
+    }
     if (QQuickItem* backdrop = child(bar, u"icons/background"))
-        backdrop->setWidth(width);
+        backdrop->setWidth(width - margin);
     if (QQuickItem* end = child(bar, u"icons/end")) {
-        end->setX(-width);
+        end->setX(-(width - margin));
         end->setVisible(!closedUp || cut);
         end->setProperty("fade", cut ? cutTitleFade : plainEndFade);
     }
@@ -181,7 +197,7 @@ QQuickItem* actionBarBuild(
         label->setClip(true);
         showText(label, Markup::plain(line));
         if (group && (any || cut))
-            label->setWidth(cut ? std::max(0.0, group->x() - width - label->x()) : room);
+            label->setWidth(cut ? std::max(0.0, group->x() - (width - margin) - label->x()) : room);
         if (cut)
             buttonSet(core, label, {}, {.down = [&core, whole = Markup::plain(line)] { toastShow(core, whole); }});
     }

@@ -14,6 +14,7 @@
 #include "ui/toast.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,7 +50,11 @@ void clearForDialog(Core& core, Kind kind)
     if (kind != Kind::Error)
         optionsMenuHide(core);
     const bool wasLoading = loadingScreenShown(core);
+    // Removing the loading screen asks the overlay to hide, which retries the waiting notices: they keep waiting
+    // for this dialog to close.
+    const bool building = std::exchange(core.dialogs.dialogBuilding, true);
     loadingScreenRemove(core);
+    core.dialogs.dialogBuilding = building;
     // An error over a loading operation is its failure: the screen it would have led to is not reached.
     if (kind == Kind::Error && wasLoading)
         changeScreenOperationEnded(core);

@@ -16,7 +16,8 @@ void uiBackgroundRemove(Core& core, QQuickItem* container);
 void uiOverlaySet(Core& core);
 // Shows the overlay under a dialog or the loading screen.
 void uiOverlayShow(Core& core);
-// Fades the overlay out once no loading screen and no dialog is left.
+// Fades the overlay out once no loading screen and no dialog is left; in every case then retries the waiting
+// notices, which the overlay keeps waiting until its fade has ended.
 void uiOverlayHide(Core& core);
 bool uiOverlayVisible(const Core& core);
 

@@ -141,7 +141,7 @@ TEST_F(NotificationsPoll, AWarningWaitsWhileADialogIsUpAndComesOnceTheOverlayHas
     EXPECT_TRUE(m_shown.warnings.empty());
     EXPECT_TRUE(m_core->notifications.newNotifications);
     overlay = false;
-    m_core->hooks.overlayHidden();
+    m_core->uiHooks.showPendingNotifications();
     EXPECT_EQ(m_shown.warnings.size(), 1u);
     EXPECT_FALSE(m_core->notifications.newNotifications);
 }
@@ -157,7 +157,7 @@ TEST_F(NotificationsPoll, LogoutStopsItAndTheNextLoginStartsIt)
     EXPECT_FALSE(m_core->notifications.newNotifications);
     EXPECT_FALSE(m_core->notifications.checkingNotificationsXML);
     overlay = false;
-    m_core->hooks.overlayHidden();
+    m_core->uiHooks.showPendingNotifications();
     EXPECT_TRUE(m_shown.warnings.empty()) << "nothing is offered over the login screen";
     minutes(10);
     EXPECT_EQ(checks, 1);

@@ -1,10 +1,12 @@
 // The server link wired to the real screen framework as the application wires it: the loading screen starts the
 // operation, and its end is the handler's screen change or the dialog of the failure.
 #include "app/wiring.h"
+#include "server/notifications_poll.h"
 #include "server/operation_loader.h"
 #include "server/result_cache.h"
 #include "server/server_link.h"
 #include "server_fixture.h"
+#include "ui/dialogs.h"
 #include "ui/loading_screen.h"
 #include "ui/ui_fixture.h"
 
@@ -85,6 +87,49 @@ TEST_F(UiRoad, CancelDuringTheConfigurationEndsTheRoad)
     QCoreApplication::processEvents();
     EXPECT_EQ(servers.count("business"), 0);
     EXPECT_EQ(handled, 0);
+}
+
+// The new-messages warning found while a dialog is up waits: the close's retry comes while the overlay still
+// fades, and a dialog being put up keeps it too (the loading screen it clears away retries it), so that it is never
+// shown only to be replaced at once. The first retry with nothing in the way shows it.
+TEST_F(UiRoad, TheNewMessagesWarningWaitsOutTheFadeAndEveryDialogBeingPutUp)
+{
+    const QString check = core->settings->serviceActionCodes.notificationsCheck;
+    servers.config = [check](const ReceivedRequest& request) {
+        return ScriptedReply::xml(
+            request.fields.value(QStringLiteral("a")) == check ? "<data><ns p=\"3\"/></data>" : "<data/>");
+    };
+    const auto shownWarning = [this] {
+        return core->dialogs.warningScreen ? shownPlain(child(core->dialogs.warningScreen, u"label")) : QString();
+    };
+    const QString newMessages = messageOf(*core, Message::NewMessages).name;
+    const bool& waiting = core->notifications.newNotifications;
+
+    errorScreenBuild(*core, Message::OnlineDatabaseLoadError);
+    settle();
+    checkingNotificationsCheck(*core);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting; }, 5000));
+    EXPECT_TRUE(shownWarning().isEmpty());
+
+    errorScreenRemove(*core);
+    advance(200);
+    EXPECT_TRUE(uiOverlayVisible(*core)) << "still fading";
+    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(shownWarning().isEmpty());
+    advance(200);
+    EXPECT_FALSE(uiOverlayVisible(*core));
+    EXPECT_TRUE(waiting) << "the fade's end is no retry";
+
+    warningScreenBuild(*core, Message::ConfirmExitClientEdit, {});
+    EXPECT_EQ(shownWarning(), messageOf(*core, Message::ConfirmExitClientEdit).name);
+    EXPECT_TRUE(waiting);
+    warningScreenRemove(*core, WarningButton::Cancel);
+    EXPECT_TRUE(waiting);
+    settle();
+
+    walk({Screen::User});
+    EXPECT_EQ(shownWarning(), newMessages);
+    EXPECT_FALSE(waiting);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST_F(ActionBar, TitleIsShownAsText)
 }
 
 // Every title is one line of one size, so sibling screens read alike; a crowded bar closes its icons up before a
-// title is cut, and a title that still does not fit is cut under the soft end and shows whole when touched.
+// title is cut, and the title may then run over the nearest icon's blank margin up to its glyph. A title that still
+// does not fit is cut there under the soft end and shows whole when touched.
 TEST_F(ActionBar, EveryTitleTakesOneSizeAndALongOneIsCutAndShownWholeOnTouch)
 {
     walk({Screen::Menu});
@@ -100,9 +101,11 @@ TEST_F(ActionBar, EveryTitleTakesOneSizeAndALongOneIsCutAndShownWholeOnTouch)
         {"Поръчки | Филтриране", 1, false, false},
         {"Трансферни поръчки | Филтриране", 1, false, false},
         {"Наличност в склада", 2, false, false},
-        {"Задължения на клиенти", 3, true, true},
+        {"Задължения на клиенти", 3, false, true},
+        {"Задължения на клиенти и обекти", 3, true, true},
         {"Analysis of the margin", 4, true, true},
-        {"Поръчка", 5, true, true}, // the closed order's five icons close up, and it is still cut
+        {"Поръчка", 5, false, true}, // the closed order's five icons close up, and it runs over the first's margin
+        {"Поръчкаааа", 5, true, true},
         {"Order", 5, false, true},
         {"Обобщение на продажбите по клиенти и обекти за периода", 0, true, false},
     };
@@ -115,18 +118,27 @@ TEST_F(ActionBar, EveryTitleTakesOneSizeAndALongOneIsCutAndShownWholeOnTouch)
         EXPECT_EQ(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 44);
         EXPECT_EQ(label->property("lineCount").toInt(), 1);
         EXPECT_EQ(shownPlain(label), title);
-        EXPECT_EQ(label->property("paintedWidth").toDouble() > label->width() + 0.5, c.cut);
+        const double painted = label->property("paintedWidth").toDouble();
+        EXPECT_EQ(painted > label->width() + 0.5, c.cut);
         if (c.icons > 1) {
             EXPECT_EQ(xOf(bar, "info") == -150, c.closedUp);
         }
-        const double iconsStart = child(bar, u"icons")->x() - child(bar, u"icons/container")->width();
+        // Where the title must stop: the glyph of the icon nearest to it, or the bar's edge.
+        QQuickItem* end = child(bar, u"icons/end");
+        const QList<QQuickItem*> placed = child(bar, u"icons/container")->childItems();
+        const double stop = placed.isEmpty() ? child(bar, u"icons")->x()
+                                             : child(placed.last(), u"glyph")->mapToItem(bar, QPointF(0, 0)).x();
         if (!c.cut) {
-            EXPECT_LE(label->x() + label->width(), iconsStart);
+            EXPECT_LE(label->x() + painted, stop);
+            // No fade lies over a title drawn whole.
+            EXPECT_TRUE(!end->isVisible()
+                || end->mapToItem(bar, QPointF(-end->property("fade").toDouble(), 0)).x() >= label->x() + painted);
             continue;
         }
-        // Cut: it runs under the soft end, which is shown, and a touch on it shows it whole.
-        EXPECT_DOUBLE_EQ(label->x() + label->width(), iconsStart);
-        EXPECT_TRUE(child(bar, u"icons/end")->isVisible());
+        // Cut: it runs to the glyph under the soft end, which is shown, and a touch on it shows it whole.
+        EXPECT_DOUBLE_EQ(label->x() + label->width(), stop);
+        EXPECT_TRUE(end->isVisible());
+        EXPECT_DOUBLE_EQ(end->mapToItem(bar, QPointF(0, 0)).x(), stop);
         EXPECT_TRUE(child(bar, u"icons")->isVisible());
         QTest::mousePress(&window, Qt::LeftButton, {}, centreOf(label));
         EXPECT_EQ(toastText(), title);
@@ -138,4 +150,34 @@ TEST_F(ActionBar, EveryTitleTakesOneSizeAndALongOneIsCutAndShownWholeOnTouch)
     QQuickItem* bar = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain("T"));
     EXPECT_EQ(child(bar, u"label")->width(), 900);
     EXPECT_FALSE(child(bar, u"icons")->isVisible());
+}
+
+// The closed order's bar: its short title stands whole, the end of its last letter over the nearest icon's margin,
+// and that icon still takes a touch on its margin.
+TEST_F(ActionBar, AShortTitleOverTheNearestIconsMarginIsDrawnAndThatIconKeepsItsTouch)
+{
+    int payments = 0;
+    walk({Screen::Menu});
+    QQuickItem* bar
+        = actionBarBuild(*core, core->navigation.currentScreenSubContainer, Markup::plain(QStringLiteral("Поръчка")),
+            {IconEntry{"delete", {}}, IconEntry{"edit", {}}, IconEntry{"copy", {}}, IconEntry{"print", {}},
+                IconEntry{"payments", [&] { ++payments; }}});
+    QQuickItem* label = child(bar, u"label");
+    QQuickItem* nearest = actionBarIcon(*core, "payments");
+    const double iconLeft = nearest->mapToItem(bar, QPointF(-nearest->width(), 0)).x();
+    const double titleEnd = label->x() + label->property("paintedWidth").toDouble();
+    ASSERT_GT(titleEnd, iconLeft) << "the title reaches over the icon's margin";
+
+    // Its last letter is drawn in the title's own ink, neither under the fade nor under the icon's face.
+    const QImage picture = window.grabWindow();
+    const QColor ink = label->property("color").value<QColor>();
+    int inked = 0;
+    for (double x = titleEnd - 24; x < titleEnd; x += 1)
+        for (double y = 40; y < 110; y += 1)
+            inked += picture.pixelColor(bar->mapToScene(QPointF(x, y)).toPoint()) == ink;
+    EXPECT_GT(inked, 5);
+
+    const QPoint margin = bar->mapToScene(QPointF((iconLeft + titleEnd) / 2, 75)).toPoint();
+    tap(margin);
+    EXPECT_EQ(payments, 1);
 }

@@ -187,6 +187,71 @@ TEST_F(DatePickerTest, TheMinimumRefusesEarlierStepsButBelowItLaterOnesAreTaken)
     EXPECT_EQ(picker->date(), QDate(2025, 7, 11));
 }
 
+namespace {
+
+// The strongest ink of the caption's first words and of its last one (the year), as drawn: the colour of the pixel
+// that stands out most from the page in each part.
+struct CaptionInks {
+    QColor caption;
+    QColor year;
+};
+CaptionInks captionInks(const QImage& image, QRect field)
+{
+    const QColor page = image.pixelColor(field.left() + 1, field.center().y());
+    const auto distance = [&](QColor c) {
+        return std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) + std::abs(c.blue() - page.blue());
+    };
+    const auto strongest = [&](int from, int to) {
+        QColor best = page;
+        for (int x = from; x <= to; ++x)
+            for (int y = field.top(); y <= field.bottom(); ++y)
+                if (distance(image.pixelColor(x, y)) > distance(best))
+                    best = image.pixelColor(x, y);
+        return best;
+    };
+    int first = -1;
+    int last = -1;
+    for (int x = field.left(); x <= field.right(); ++x)
+        if (distance(strongest(x, x)) > 60) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    const int width = last - first;
+    return {strongest(first, first + width / 4), strongest(last - width / 10, last)};
+}
+
+} // namespace
+
+// Only the underlined caption and its colon take the caption colour; the date after them is in the field's own.
+TEST_F(DatePickerTest, TheMinimumCaptionColoursOnlyItsCaption)
+{
+    const struct {
+        Theme theme;
+        QColor caption;
+        QColor ink;
+    } themes[]
+        = {{Theme::Dark, QColor("#bebebe"), QColor("#ffffff")}, {Theme::Light, QColor("#777777"), QColor("#1a1a1a")}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(static_cast<int>(t.theme));
+        core->user.uiTheme = static_cast<int>(t.theme);
+        make({2025, 6, 20});
+        picker->setMinimumDate({2025, 6, 15});
+        clock.advance(100);
+        QQuickItem* caption = child(picker->clip(), u"limit_date_label");
+        EXPECT_EQ(
+            Markup::raw(caption->property("text").toString()).plainText(), "Минимална позволена дата: 15 Юни 2025");
+        const CaptionInks inks
+            = captionInks(shot(), caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height())).toRect());
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24
+                && std::abs(a.blue() - b.blue()) <= 24;
+        };
+        EXPECT_TRUE(near(inks.caption, t.caption)) << inks.caption.name().toStdString();
+        EXPECT_TRUE(near(inks.year, t.ink)) << inks.year.name().toStdString();
+        picker.reset();
+    }
+}
+
 TEST_F(DatePickerTest, LeavingTheScreenMidFlickLeavesNothingRunning)
 {
     make({2025, 3, 5});

@@ -22,4 +22,7 @@ struct DialogState {
     QPointer<QQuickItem> statsScreen;
     TimerHandle statsScreenFrames; // the monitor's frame count while it is shown
     QPointer<QQuickItem> pleaseWait;
+    // A dialog is being put up: what it clears away first (the loading screen) must not let a waiting notice in,
+    // since the dialog would replace it at once.
+    bool dialogBuilding = false;
 };

@@ -26,11 +26,10 @@ struct Hooks {
     std::function<bool()> loadingShown;
 
     // Filled by the server link, called by the screen framework and the core: a screen change starts and
-    // ends (the new screen slid in), the dimming overlay has fully faded out, the application goes to the
-    // background, and the user has logged out.
+    // ends (the new screen slid in), the application goes to the background, and the user has logged out. The
+    // dimming overlay's hide request retries the waiting notices through UiHooks::showPendingNotifications.
     std::function<void()> screenChangeStarted;
     std::function<void()> screenChangeEnded;
-    std::function<void()> overlayHidden;
     std::function<void()> deactivated;
     std::function<void()> loggedOut;
     // The login screen is being left after a good login: the user's stored settings are read, then written whole.

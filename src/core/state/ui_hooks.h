@@ -39,7 +39,9 @@ struct UiHooks {
     // After every change that ends on a screen other than the login screen: statistics overlay, first-login and
     // access-rights checks, the start of the notifications poll.
     std::function<void()> changeScreenCompleteChecks;
-    // After every change and every closed overlay: lets a waiting notice appear (new notifications, the stores').
+    // After every change and every request to hide the dimming overlay (a dialog or the loading screen closed):
+    // lets a waiting notice appear (new notifications, the stores'). One that finds the overlay still fading
+    // keeps waiting for the next.
     std::function<void()> showPendingNotifications;
 
     // Back navigation from `current` to `previous`, the history already popped: may reload the data the previous
