@@ -2,6 +2,7 @@
 
 #include "ui/lists/scrolling.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 BenchStage::BenchStage()
@@ -27,4 +28,9 @@ void benchApplicationEnsure()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     new QGuiApplication(argc, argv);
+}
+
+void benchDeferredWorkRun()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

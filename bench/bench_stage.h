@@ -26,6 +26,10 @@ struct BenchStage {
 // Makes the offscreen application on the first call; every benchmark shares it.
 void benchApplicationEnsure();
 
+// Runs what the event loop runs once a handler has returned: the deletions the handler deferred. A benchmark's loop
+// turns no event loop, so without this every item it drops would stay until the next benchmark.
+void benchDeferredWorkRun();
+
 // The one stage of kind T, made on first use. It is kept to the end of the process: its items must not outlive the
 // application object at exit.
 template <typename T> T& benchStage()

@@ -4,7 +4,6 @@
 #include "ui/lists/scrolling.h"
 #include "ui/lists/searchable_list.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -17,18 +16,34 @@ constexpr int rowCount = 50'000;
 // One offscreen stage with a list container under a bar, as a list screen has it.
 struct ListStage : BenchStage {
     QStringList names;
+    QQuickItem* content = nullptr;
 
     ListStage()
     {
-        QQuickItem* content = makeContainer(stage, "content");
+        content = makeContainer(stage, "content");
         content->setSize({1080, 1920});
         core->navigation.currentScreenSubContainer = content;
-        QQuickItem* list = makeContainer(content, "list");
-        list->setY(150);
-        core->navigation.currentScrollContainer = list;
+        containerMake();
         names.reserve(rowCount);
         for (int i = 0; i < rowCount; ++i)
             names << QStringLiteral("Продукт %1 Ябълков сок").arg(i);
+    }
+
+    void containerMake()
+    {
+        QQuickItem* list = makeContainer(content, "list");
+        list->setY(150);
+        core->navigation.currentScrollContainer = list;
+    }
+
+    // Drops the list as a change of screen does, container and all, so that the next list is built in a new one as
+    // the next screen's is: a container left where a scroll took it would measure the next viewport from there.
+    void listDrop()
+    {
+        scrollRemove(*core, true);
+        removeItem(core->navigation.currentScrollContainer);
+        containerMake();
+        benchDeferredWorkRun();
     }
 
     ListDescription description(int count = rowCount)
@@ -59,15 +74,15 @@ void BM_List50kBuild(benchmark::State& state)
         searchableListBuild(*stage.core, stage.description());
         benchmark::DoNotOptimize(searchableListBuiltRows(*stage.core));
         state.PauseTiming();
-        scrollRemove(*stage.core, true);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stage.listDrop();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_List50kBuild)->Unit(benchmark::kMillisecond);
 
-// One frame of a fast throw: the list moves 90 design pixels and the rows that came into view are refilled. Besides
-// the mean, the 99th percentile of the frames is reported, since one slow frame is what the eye sees.
+// One frame of a fast throw: the list moves 90 design pixels, the rows that came into view are refilled and what the
+// frame dropped is deleted, as the event loop does after it. Besides the mean, the 99th percentile of the frames is
+// reported, since one slow frame is what the eye sees.
 void BM_ListScrollFrame(benchmark::State& state)
 {
     ListStage& stage = listStage();
@@ -81,13 +96,13 @@ void BM_ListScrollFrame(benchmark::State& state)
         if (y < scrollBottom(*stage.core))
             y = scrollTop(*stage.core);
         scrollTo(*stage.core, y);
+        benchDeferredWorkRun();
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     if (!frames.empty())
         state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    scrollRemove(*stage.core, true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stage.listDrop();
 }
 BENCHMARK(BM_ListScrollFrame)->Arg(500)->Arg(rowCount)->Unit(benchmark::kMicrosecond);
 
@@ -97,10 +112,10 @@ void BM_List50kSearch(benchmark::State& state)
     searchableListBuild(*stage.core, stage.description());
     for (auto _ : state) {
         searchableListFilter(*stage.core, QStringLiteral("ЯБЪЛКОВ СОК 4"));
+        benchDeferredWorkRun();
         benchmark::DoNotOptimize(searchableListShownCount(*stage.core));
     }
-    scrollRemove(*stage.core, true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stage.listDrop();
 }
 BENCHMARK(BM_List50kSearch)->Unit(benchmark::kMillisecond);
 

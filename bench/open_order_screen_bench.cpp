@@ -12,7 +12,6 @@
 #include "ui/lists/scrolling.h"
 #include "ui/navigation.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -77,7 +76,7 @@ void BM_OpenOrderScreen500Lines(benchmark::State& state)
     for (auto _ : state) {
         openOrderScreenListBuild(*stage.core);
         state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchDeferredWorkRun();
         state.ResumeTiming();
     }
 }
@@ -96,7 +95,7 @@ void BM_OpenOrderEveryLineARow(benchmark::State& state)
         state.PauseTiming();
         listRemove(core, list);
         list->setHeight(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchDeferredWorkRun();
         state.ResumeTiming();
     }
     removeItem(list);

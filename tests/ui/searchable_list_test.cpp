@@ -4,8 +4,10 @@
 #include "list_fixture.h"
 #include "ui/lists/searchable_list.h"
 
+#include <QPointer>
 #include <QTouchEvent>
 #include <QtGui/QPointingDevice>
+#include <set>
 
 namespace {
 
@@ -33,6 +35,25 @@ struct SearchableListTest : ListFixture {
     double H() const { return scrollViewportHeight(*core); }
 };
 
+// Every object under an item: its child items, theirs, and the objects each of them owns.
+std::set<QObject*> objectsUnder(QQuickItem* root)
+{
+    std::set<QObject*> found;
+    std::vector<QObject*> open{root};
+    while (!open.empty()) {
+        QObject* object = open.back();
+        open.pop_back();
+        QList<QObject*> next = object->children();
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            for (QQuickItem* c : item->childItems())
+                next.push_back(c);
+        for (QObject* c : next)
+            if (found.insert(c).second)
+                open.push_back(c);
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_F(SearchableListTest, FiftyThousandRowsBuildOnlyTheRowsThatFitAndMakeOnlyTheirTexts)
@@ -55,6 +76,32 @@ TEST_F(SearchableListTest, FiftyThousandRowsBuildOnlyTheRowsThatFitAndMakeOnlyTh
     EXPECT_GE(list()->y(), bottom());
     EXPECT_EQ(searchableListBuiltRows(*core), fit);
     EXPECT_LT(texts, 3 * fit);
+}
+
+// Recycling is there so that scrolling makes nothing: the built rows are moved and refilled, and no item or other
+// object under the list is made or dropped, down to the last row (where the spare built rows hide) and back.
+TEST_F(SearchableListTest, ScrollingRefillsTheBuiltRowsAndMakesOrDropsNoObject)
+{
+    searchableListBuild(*core, numbers(5'000));
+    const std::set<QObject*> built = objectsUnder(list());
+    const std::vector<QPointer<QObject>> kept(built.begin(), built.end());
+    // The frames of a fast throw, 90 design pixels each, to the bottom and back to the top.
+    for (double y = top(); y > bottom(); y -= 90)
+        scrollTo(*core, y);
+    scrollTo(*core, bottom());
+    QQuickItem* last = searchableListRowItem(*core, 4'999);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(built.contains(last));
+    EXPECT_EQ(Markup::raw(child(last, u"label")->property("text").toString()).plainText(), "Row 4999");
+    for (double y = bottom(); y < top(); y += 90)
+        scrollTo(*core, y);
+    // And a finger's drag with its throw, which shields the rows while the list moves.
+    drag(at(500, 1500), at(500, 450), 10, 16, 0);
+    settle();
+    EXPECT_LT(list()->y(), top());
+    EXPECT_EQ(objectsUnder(list()), built);
+    EXPECT_TRUE(
+        std::all_of(kept.begin(), kept.end(), [](const QPointer<QObject>& object) { return !object.isNull(); }));
 }
 
 TEST_F(SearchableListTest, DragFollowsTheFingerThrowRunsOnAndRubberBandSettlesBack)
