@@ -17,10 +17,6 @@
 void serverLinkWire(Core& core)
 {
     core.hooks.addToConsole = [&core](const QString& line) { errorReportingAddToConsole(core, line); };
-    core.hooks.screenChangeStarted = [&core] { serverLinkScreenChanging(core); };
-    core.hooks.screenChangeEnded = [&core] { serverLinkScreenChanged(core); };
-    core.hooks.deactivated = [&core] { serverLinkDeactivated(core); };
-    core.hooks.loggedOut = [&core] { serverLinkLogout(core); };
     core.hooks.loginScreenLeft = [&core] {
         sharedObjectGetData(core);
         sharedObjectSet(core);
@@ -98,9 +94,4 @@ void serverLinkLogout(Core& core)
     getAvailableQuantitiesLoadingCancel(core);
     dataControlLoadingCancel(core);
     resetPerUserState(core);
-}
-
-void serverLinkDeactivated(Core& core)
-{
-    checkingNotificationsLoadingCancel(core);
 }

@@ -10,6 +10,7 @@ void serverLinkWire(Core& core);
 void serverLinkStart(Core& core);
 // The end of a completed screen change: the settings checks and the first poll; then the waiting warning.
 void serverLinkScreenChecks(Core& core);
+// Both steps of the end of a completed screen change, the checks and then the waiting notices.
 void serverLinkScreenChanged(Core& core);
 // The notices that wait for a clear screen (new notifications, the stores' notices) are tried again.
 void serverLinkShowWaitingNotices(Core& core);
@@ -17,5 +18,3 @@ void serverLinkShowWaitingNotices(Core& core);
 void serverLinkScreenChanging(Core& core);
 // Logout: the poll stops and every per-user value in memory is forgotten; the leaver's stored keys stay.
 void serverLinkLogout(Core& core);
-// Going to the background: the notifications request in flight is cancelled.
-void serverLinkDeactivated(Core& core);

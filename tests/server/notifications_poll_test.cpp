@@ -86,7 +86,7 @@ void NotificationsPoll::markGoesWrong(bool cancelled)
     markReply = ScriptedReply::xml("<html>bad gateway</html>", 502);
     m_shown.warningCancel();
     if (cancelled)
-        m_core->hooks.deactivated(); // going to the background closes the mark in flight
+        checkingNotificationsLoadingCancel(*m_core); // going to the background closes the mark in flight
     settle();
     const int before = checks;
     minutes(3);
@@ -153,7 +153,7 @@ TEST_F(NotificationsPoll, LogoutStopsItAndTheNextLoginStartsIt)
     m_core->hooks.overlayVisible = [&overlay] { return overlay; };
     firstScreen();
     ASSERT_TRUE(m_core->notifications.newNotifications);
-    m_core->hooks.loggedOut();
+    m_core->uiHooks.logoutClearDocuments();
     EXPECT_FALSE(m_core->notifications.newNotifications);
     EXPECT_FALSE(m_core->notifications.checkingNotificationsXML);
     overlay = false;

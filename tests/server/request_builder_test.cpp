@@ -112,7 +112,7 @@ TEST_F(RequestBuilder, AvailabilityAsksForTheVisibleRowsOnlyWhenAModeIsChosen)
     // A screen change cancels the request in flight; its answer is never stored.
     m_servers->business = [](const ReceivedRequest&) { return ScriptedReply::xml("<data><late/></data>"); };
     getAvailableQuantitiesCheck(*m_core);
-    m_core->hooks.screenChangeStarted();
+    m_core->uiHooks.changeScreenCleanUp();
     settle();
     EXPECT_FALSE(m_core->dataControls[Operation::GetAvailableQuantities].result.child("data").child("late"));
 }

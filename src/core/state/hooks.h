@@ -25,13 +25,6 @@ struct Hooks {
     std::function<void()> hideLoading;
     std::function<bool()> loadingShown;
 
-    // Filled by the server link, called by the screen framework and the core: a screen change starts and
-    // ends (the new screen slid in), the application goes to the background, and the user has logged out. The
-    // dimming overlay's hide request retries the waiting notices through UiHooks::showPendingNotifications.
-    std::function<void()> screenChangeStarted;
-    std::function<void()> screenChangeEnded;
-    std::function<void()> deactivated;
-    std::function<void()> loggedOut;
     // The login screen is being left after a good login: the user's stored settings are read, then written whole.
     std::function<void()> loginScreenLeft;
     // Writes every setting and open document of the signed-in user (after any change of them).
