@@ -104,6 +104,11 @@ void KeyValueStore::open()
     m_stored.clear();
     while (query.next())
         m_stored[query.value(0).toString()] = decodeValue(query.value(1).toByteArray());
+    // What was staged before the file could first be read was made without its values (the fields it feeds kept
+    // their defaults): written now, it would put them over every setting and open document the file holds.
+    if (!m_read && !m_staged.empty() && !m_stored.empty())
+        m_unseen = true;
+    m_read = true;
     m_open = true;
 }
 
@@ -171,6 +176,10 @@ bool KeyValueStore::flush()
         open();
         if (!m_open)
             return false;
+    }
+    if (m_unseen) {
+        m_lastError = QStringLiteral("the store could not be read when this run began, so it is kept as it is");
+        return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!applyFault()) {

@@ -413,6 +413,50 @@ TEST_F(Stores, AStoreThatCannotBeMadeIsSaidAtStart)
     EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("в паметта"));
 }
 
+TEST_F(Stores, AStoreOutOfReachAtStartIsNotWrittenOverWhenItComesBack)
+{
+    signIn();
+    m_core->user.company = QStringLiteral("7");
+    m_core->documents.basket.note = QStringLiteral("записана");
+    fillBasket(3);
+    sharedObjectSet(*m_core);
+    m_core.reset();
+    const QString file = QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings"));
+    const QByteArray saved = bytes(QStringLiteral("corvane.settings"));
+
+    // The file is out of reach at start (a folder stands in its place): nothing is read, so the run starts from
+    // the defaults, and the agent is told that changes cannot be saved.
+    ASSERT_TRUE(QDir().rename(file, file + QStringLiteral(".away")));
+    ASSERT_TRUE(QDir().mkdir(file));
+    m_shown = Shown{};
+    restart();
+    letNoticesShow();
+    ASSERT_EQ(shownCount(Message::SettingsNotSaved), 1);
+    EXPECT_TRUE(m_core->login.username.isEmpty());
+    signIn();
+    sharedObjectGetData(*m_core);
+    sharedObjectSet(*m_core);
+    m_core->documents.basket.note = QStringLiteral("в паметта");
+    sharedObjectSet(*m_core);
+
+    // The file comes back: neither the saves of this run nor its last try at the end put those defaults over it.
+    ASSERT_TRUE(QDir().rmdir(file));
+    ASSERT_TRUE(QDir().rename(file + QStringLiteral(".away"), file));
+    sharedObjectSet(*m_core);
+    EXPECT_TRUE(m_core->stores.settingsWriteFailing);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("в паметта")) << "the run keeps its work in memory";
+    m_core.reset();
+    EXPECT_TRUE(bytes(QStringLiteral("corvane.settings")) == saved) << "the file is as it was";
+
+    restart();
+    EXPECT_EQ(m_core->login.username, QStringLiteral("ivan"));
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->user.company.value_or(QString()), QStringLiteral("7"));
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("записана"));
+    const auto lines = DocumentItemsView(m_core->documents.basket.items).productLines().children("p");
+    EXPECT_EQ(std::distance(lines.begin(), lines.end()), 3);
+}
+
 TEST_F(Stores, AFailedWriteIsToldOnceKeptInMemoryAndRetriedUntilAWriteSucceeds)
 {
     signIn();
