@@ -66,13 +66,15 @@ void KeyValueStore::open()
     db.close();
     m_open = false;
     const DataFolderFault fault = m_fault ? *m_fault : DataFolderFault::None;
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, fault)) {
+    const bool made = makePrivateFolder(QFileInfo(m_path).absolutePath()) && makePrivateFile(m_path, fault);
+    if (!made && !QFileInfo(m_path).isFile()) {
         m_lastError = QStringLiteral("the store's file cannot be made");
         return;
     }
     // Where the file cannot be written SQLite opens it for reading only, and such a connection stays so: it is
-    // opened again at the next write, which then lands once the folder takes writes again.
-    m_readOnly = fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
+    // opened again at the next write, which then lands once the folder takes writes again. A file whose rights
+    // for others cannot go is only read: nothing is written into it until an open has narrowed it.
+    m_readOnly = !made || fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
     db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open()) {
