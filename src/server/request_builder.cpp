@@ -79,12 +79,15 @@ TokenSlot bookedSlot(const Core& core, Operation operation)
 }
 
 // A store written before the receipt and the pickings had slots of their own kept one token for the receipt
-// request: it goes to the document whose request still says what it was sent with.
+// request: it goes to the document whose request still says what it was sent with (after a clear of the receipt,
+// only to a picking).
 bool claimSharedToken(std::map<TokenSlot, PendingToken>& tokens, const TokenSlot& slot, const QString& fingerprint)
 {
     if (slot.document.isEmpty())
         return false;
-    const auto shared = tokens.find(TokenSlot{slot.operation});
+    auto shared = tokens.find(TokenSlot{slot.operation});
+    if (shared == tokens.end() && slot != openReceiptTokenSlot())
+        shared = tokens.find(sharedPickingTokenSlot());
     if (shared == tokens.end() || shared->second.fingerprint != fingerprint)
         return false;
     tokens[slot] = shared->second;

@@ -91,15 +91,16 @@ ResultCacheFile::~ResultCacheFile()
 bool ResultCacheFile::open()
 {
     m_open = false;
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, m_fault))
+    const bool made = makePrivateFolder(QFileInfo(m_path).absolutePath()) && makePrivateFile(m_path, m_fault);
+    if (!made && !QFileInfo(m_path).isFile())
         return false;
     if (!QSqlDatabase::contains(m_connection))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // The data folder's fault, played as SQLite meets a file it cannot write: it opens it for reading only, so the
-    // cache still answers and its writes fail.
-    if (m_fault == DataFolderFault::RefusesWrites)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // cache still answers and its writes fail. A file whose rights for others cannot go is only read too.
+    m_readOnly = !made || m_fault == DataFolderFault::RefusesWrites;
+    db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open())
         return false;
@@ -283,9 +284,8 @@ void sqlOpenConnetion(Core& core)
     core.stores.dbConnection = std::make_shared<ResultCache>(
         QDir(core.platform.dataDir).filePath(cacheFileName), &core.platform.dataFolderFault);
     const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
-    const bool refusesWrites = core.platform.dataFolderFault == DataFolderFault::RefusesWrites;
     core.stores.dbConnection->run(
-        [now, refusesWrites](ResultCacheFile& file) {
+        [now](ResultCacheFile& file) {
             // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.
             QString aside;
             bool intact = file.intact();
@@ -299,7 +299,7 @@ void sqlOpenConnetion(Core& core)
                 opened = OpenFailed;
             else if (!file.createTable())
                 opened = TableFailed;
-            const bool writable = !refusesWrites && QFileInfo(file.path()).isWritable();
+            const bool writable = !file.readOnly() && QFileInfo(file.path()).isWritable();
             return QVariant(QVariantList{opened, aside, writable});
         },
         [&core](const QVariant& outcome) {

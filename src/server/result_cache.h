@@ -26,6 +26,8 @@ public:
 
     bool open();
     bool isOpen() const { return m_open; }
+    // Opened for reading only (the folder refuses writes, or the file's rights for others could not go).
+    bool readOnly() const { return m_readOnly; }
     void close();
     QString path() const { return m_path; }
     // The file answers as an SQLite database and passes its integrity check.
@@ -45,6 +47,7 @@ private:
     DataFolderFault m_fault;
     QString m_connection;
     bool m_open = false;
+    bool m_readOnly = false;
 };
 
 // The cache's work runs on the shared worker threads, one step after another in the order asked, each with a

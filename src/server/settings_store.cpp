@@ -66,13 +66,15 @@ void KeyValueStore::open()
     db.close();
     m_open = false;
     const DataFolderFault fault = m_fault ? *m_fault : DataFolderFault::None;
-    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()) || !makePrivateFile(m_path, fault)) {
+    const bool made = makePrivateFolder(QFileInfo(m_path).absolutePath()) && makePrivateFile(m_path, fault);
+    if (!made && !QFileInfo(m_path).isFile()) {
         m_lastError = QStringLiteral("the store's file cannot be made");
         return;
     }
     // Where the file cannot be written SQLite opens it for reading only, and such a connection stays so: it is
-    // opened again at the next write, which then lands once the folder takes writes again.
-    m_readOnly = fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
+    // opened again at the next write, which then lands once the folder takes writes again. A file whose rights
+    // for others cannot go is only read: nothing is written into it until an open has narrowed it.
+    m_readOnly = !made || fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
     db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open()) {
@@ -104,6 +106,11 @@ void KeyValueStore::open()
     m_stored.clear();
     while (query.next())
         m_stored[query.value(0).toString()] = decodeValue(query.value(1).toByteArray());
+    // What was staged before the file could first be read was made without its values (the fields it feeds kept
+    // their defaults): written now, it would put them over every setting and open document the file holds.
+    if (!m_read && !m_staged.empty() && !m_stored.empty())
+        m_unseen = true;
+    m_read = true;
     m_open = true;
 }
 
@@ -171,6 +178,10 @@ bool KeyValueStore::flush()
         open();
         if (!m_open)
             return false;
+    }
+    if (m_unseen) {
+        m_lastError = QStringLiteral("the store could not be read when this run began, so it is kept as it is");
+        return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!applyFault()) {

@@ -14,7 +14,8 @@ struct Core;
 
 // A key-value file that writes only the keys that changed, all in one transaction, so a process killed at any
 // moment leaves the last complete write. The file is owner-only; a file that fails its integrity check is not open.
-// A file that can be read but not written opens for reading, and its changes wait staged until a write lands.
+// A file that can be read but not written opens for reading, and its changes wait staged until a write lands. A file
+// that could not be read when the changes began to be staged is never written over by them.
 class KeyValueStore {
 public:
     // `fault`, when given, is what the data folder refuses at each write (see DataFolderFault).
@@ -33,7 +34,8 @@ public:
     void remove(const QString& key);
     // Writes the staged changes atomically; false (with lastError) when the write failed and nothing changed: the
     // changes then stay staged for the next flush. A store that is not open, or could only be opened for reading
-    // (a read-only folder), is opened again first.
+    // (a read-only folder), is opened again first. One whose file held values when it could first be read after
+    // changes were staged fails every flush: those changes were made without its values.
     bool flush();
     // The number of keys the last successful flush wrote.
     int lastWriteCount() const { return m_lastWriteCount; }
@@ -48,6 +50,9 @@ private:
     bool m_open = false;
     bool m_readOnly = false; // opened for reading only
     bool m_damaged = false;
+    bool m_read = false; // the file's values have been read in this run
+    // Changes were staged before the file could be read, and it held values: it is not written over in this run.
+    bool m_unseen = false;
     QString m_lastError;
     std::map<QString, QVariant> m_stored;
     std::map<QString, std::optional<QVariant>> m_staged; // no value: remove

@@ -193,7 +193,33 @@ protected:
             QStringLiteral("document_token"));
     }
     QString settingsFile() const { return QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings")); }
+    // Sends the open receipt or the picking of W1 and restarts on a store as the released version wrote that send:
+    // the request's one token under the operation's label. Gives the token sent.
+    QString restartOnReleasedStore(bool receiptSent)
+    {
+        fresh();
+        const QString made = receiptSent ? receipt() : picking("W1");
+        const PendingToken pending = m_core->documents.pendingTokens.at(
+            receiptSent ? openReceiptTokenSlot() : warehouseOrderPickingTokenSlot(QStringLiteral("W1")));
+        m_core.reset();
+        {
+            KeyValueStore released(settingsFile());
+            released.setValue(QStringLiteral("document_tokens_demo"),
+                QVariantMap{{QStringLiteral("create_warehouse_receipt_with_delete"),
+                    QStringList{pending.token, pending.fingerprint}}});
+            EXPECT_TRUE(released.flush());
+        }
+        fresh();
+        sharedObjectGetData(*m_core);
+        return made;
+    }
 };
+
+// The documents a token stored for the whole request may have been made for.
+const struct {
+    const char* name;
+    bool receipt;
+} madeFor[] = {{"the open receipt", true}, {"a picking", false}};
 
 TEST_F(ReceiptTokens, TheReceiptAndEachPickingKeepTheirOwnTokenThroughAnswersClearsAndARestart)
 {
@@ -225,36 +251,33 @@ TEST_F(ReceiptTokens, TheReceiptAndEachPickingKeepTheirOwnTokenThroughAnswersCle
 
 TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestIsFoundForTheDocumentItWasMadeFor)
 {
-    const struct {
-        const char* madeFor;
-        bool receipt;
-    } cases[] = {{"the open receipt", true}, {"a picking", false}};
-    for (const auto& c : cases) {
-        fresh();
+    for (const auto& c : madeFor) {
         const auto ownSend = [this, &c] { return c.receipt ? receipt() : picking("W1"); };
         const auto otherSend = [this, &c] { return c.receipt ? picking("W1") : receipt(); };
-        const QString made = ownSend();
-        const TokenSlot slot
-            = c.receipt ? openReceiptTokenSlot() : warehouseOrderPickingTokenSlot(QStringLiteral("W1"));
-        const PendingToken pending = m_core->documents.pendingTokens.at(slot);
-        m_core.reset();
-        // The store as the released version writes it: the request's one token under the operation's label.
-        {
-            KeyValueStore released(settingsFile());
-            released.setValue(QStringLiteral("document_tokens_demo"),
-                QVariantMap{{QStringLiteral("create_warehouse_receipt_with_delete"),
-                    QStringList{pending.token, pending.fingerprint}}});
-            ASSERT_TRUE(released.flush());
-        }
-        fresh();
-        sharedObjectGetData(*m_core);
-        EXPECT_NE(otherSend(), made) << c.madeFor << ": the other document, sent first, does not take it";
-        EXPECT_EQ(ownSend(), made) << c.madeFor;
+        const QString made = restartOnReleasedStore(c.receipt);
+        EXPECT_NE(otherSend(), made) << c.name << ": the other document, sent first, does not take it";
+        EXPECT_EQ(ownSend(), made) << c.name;
         EXPECT_EQ(m_core->documents.pendingTokens.count({Operation::CreateWarehouseReceiptWithDelete}), 0u)
-            << c.madeFor << ": once claimed, it is the document's own";
+            << c.name << ": once claimed, it is the document's own";
         fresh();
         sharedObjectGetData(*m_core);
-        EXPECT_EQ(ownSend(), made) << c.madeFor << ": stored again under the document";
+        EXPECT_EQ(ownSend(), made) << c.name << ": stored again under the document";
+    }
+}
+
+TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestGoesWithAClearedReceiptButStaysForItsPicking)
+{
+    for (const auto& c : madeFor) {
+        const QString made = restartOnReleasedStore(c.receipt);
+        // The agent clears the receipt, and it is stored so.
+        documentTokensDrop(m_core->documents, OrderType::WarehouseReceipt);
+        sharedObjectSet(*m_core);
+        fresh();
+        sharedObjectGetData(*m_core);
+        if (c.receipt)
+            EXPECT_NE(receipt(), made) << "the same lines entered again are another receipt";
+        else
+            EXPECT_EQ(picking("W1"), made) << "the picking whose answer was lost still finds its token";
     }
 }
 

@@ -63,6 +63,12 @@ private:
     QStringList m_paths;
 };
 
+int mode(const QString& path)
+{
+    struct stat info { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
 class Stores : public ServerTest {
 protected:
     void signIn(bool rememberMe = true)
@@ -413,6 +419,50 @@ TEST_F(Stores, AStoreThatCannotBeMadeIsSaidAtStart)
     EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("в паметта"));
 }
 
+TEST_F(Stores, AStoreOutOfReachAtStartIsNotWrittenOverWhenItComesBack)
+{
+    signIn();
+    m_core->user.company = QStringLiteral("7");
+    m_core->documents.basket.note = QStringLiteral("записана");
+    fillBasket(3);
+    sharedObjectSet(*m_core);
+    m_core.reset();
+    const QString file = QDir(m_platform.dataDir).filePath(QStringLiteral("corvane.settings"));
+    const QByteArray saved = bytes(QStringLiteral("corvane.settings"));
+
+    // The file is out of reach at start (a folder stands in its place): nothing is read, so the run starts from
+    // the defaults, and the agent is told that changes cannot be saved.
+    ASSERT_TRUE(QDir().rename(file, file + QStringLiteral(".away")));
+    ASSERT_TRUE(QDir().mkdir(file));
+    m_shown = Shown{};
+    restart();
+    letNoticesShow();
+    ASSERT_EQ(shownCount(Message::SettingsNotSaved), 1);
+    EXPECT_TRUE(m_core->login.username.isEmpty());
+    signIn();
+    sharedObjectGetData(*m_core);
+    sharedObjectSet(*m_core);
+    m_core->documents.basket.note = QStringLiteral("в паметта");
+    sharedObjectSet(*m_core);
+
+    // The file comes back: neither the saves of this run nor its last try at the end put those defaults over it.
+    ASSERT_TRUE(QDir().rmdir(file));
+    ASSERT_TRUE(QDir().rename(file + QStringLiteral(".away"), file));
+    sharedObjectSet(*m_core);
+    EXPECT_TRUE(m_core->stores.settingsWriteFailing);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("в паметта")) << "the run keeps its work in memory";
+    m_core.reset();
+    EXPECT_TRUE(bytes(QStringLiteral("corvane.settings")) == saved) << "the file is as it was";
+
+    restart();
+    EXPECT_EQ(m_core->login.username, QStringLiteral("ivan"));
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->user.company.value_or(QString()), QStringLiteral("7"));
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("записана"));
+    const auto lines = DocumentItemsView(m_core->documents.basket.items).productLines().children("p");
+    EXPECT_EQ(std::distance(lines.begin(), lines.end()), 3);
+}
+
 TEST_F(Stores, AFailedWriteIsToldOnceKeptInMemoryAndRetriedUntilAWriteSucceeds)
 {
     signIn();
@@ -526,6 +576,43 @@ TEST_F(Stores, AReadOnlyFolderOpensBothStoresForReadingAndKeepsTheChangesUntilIt
     EXPECT_EQ(m_core->documents.basket.client, QStringLiteral("C-2"));
 }
 
+TEST_F(Stores, FilesLeftReadableByOthersOnAReadOnlyFolderAreReadAndNarrowedBeforeTheyAreWritten)
+{
+    signIn();
+    m_core->documents.basket.note = QStringLiteral("записана");
+    sharedObjectSet(*m_core);
+    m_core.reset();
+    const QDir dir(m_platform.dataDir);
+    const QStringList files{
+        dir.filePath(QStringLiteral("corvane.settings")), dir.filePath(QStringLiteral("corvane.db"))};
+    for (const QString& file : files)
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+
+    // Their rights cannot be narrowed where nothing can be changed, but reading them shows no more than is shown.
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    m_shown = Shown{};
+    restart();
+    EXPECT_TRUE(m_shown.errors.empty()) << "no store said it could not be opened";
+    EXPECT_TRUE(m_core->stores.dbReady);
+    EXPECT_EQ(m_core->login.username, QStringLiteral("ivan")) << "the remembered login is read";
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("записана"));
+    m_core->documents.basket.note = QStringLiteral("чака");
+    sharedObjectSet(*m_core);
+    EXPECT_TRUE(m_core->stores.settingsWriteFailing);
+    for (const QString& file : files)
+        EXPECT_EQ(mode(file), 0644) << qPrintable(file);
+
+    // Once the folder takes writes the file is narrowed first, and then what waited is written into it.
+    m_platform.dataFolderFault = DataFolderFault::None;
+    sharedObjectSet(*m_core);
+    EXPECT_FALSE(m_core->stores.settingsWriteFailing);
+    EXPECT_EQ(mode(files.front()), 0600);
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("чака"));
+}
+
 // The same on a folder that really takes no writes: SQLite opens its files for reading only.
 TEST(ReadOnlyFolder, BothFilesAreReadAndTheStoreWritesOnceTheFolderTakesWritesAgain)
 {
@@ -578,10 +665,6 @@ TEST_F(Stores, TheStoresAreOwnerOnly)
     signIn();
     sharedObjectSet(*m_core);
     send(Operation::GetAllProducts);
-    const auto mode = [](const QString& path) {
-        struct stat info { };
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-    };
     EXPECT_EQ(mode(m_platform.dataDir), 0700);
     for (const char* name : {"corvane.settings", "corvane.db"})
         EXPECT_EQ(mode(QDir(m_platform.dataDir).filePath(QLatin1String(name))), 0600) << name;

@@ -58,6 +58,11 @@ TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId)
     return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("order/") + orderId};
 }
 
+TokenSlot sharedPickingTokenSlot()
+{
+    return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("pickings")};
+}
+
 void documentTokensDrop(DocumentsState& documents, OrderType type)
 {
     auto drop = [&documents](std::initializer_list<TokenSlot> tokenSlots) {
@@ -77,6 +82,12 @@ void documentTokensDrop(DocumentsState& documents, OrderType type)
     case OrderType::WarehouseReceipt:
         // The pickings of warehouse orders share the receipt's request but not its token.
         drop({openReceiptTokenSlot()});
+        // A token kept for the whole request may have been this receipt's: what the receipt holds next must not
+        // find it, though the picking it may have been made for still can.
+        if (auto shared = documents.pendingTokens.extract(TokenSlot{Operation::CreateWarehouseReceiptWithDelete})) {
+            shared.key() = sharedPickingTokenSlot();
+            documents.pendingTokens.insert(std::move(shared));
+        }
         break;
     case OrderType::None:
     case OrderType::Edit:

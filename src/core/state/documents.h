@@ -129,7 +129,8 @@ struct PendingToken {
 // Which document a pending token belongs to: the operation that books it and, where one operation books several
 // documents (the receipt request books the open receipt and the picking of each warehouse order), which of them.
 // An empty document is the operation's one slot; for the receipt request it holds a token kept before the receipt
-// and the pickings had slots of their own, until the document whose request it was made for claims it.
+// and the pickings had slots of their own, until the document whose request it was made for claims it (once the
+// receipt is cleared, only a picking may: `sharedPickingTokenSlot`).
 struct TokenSlot {
     Operation operation = Operation::Login;
     QString document;
@@ -144,6 +145,8 @@ struct TokenSlot {
 // The slots of the receipt request's documents.
 TokenSlot openReceiptTokenSlot();
 TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId);
+// That shared token once the receipt has been cleared: it may still be a picking's, no longer the receipt's.
+TokenSlot sharedPickingTokenSlot();
 
 struct DocumentsState {
     OrderType orderType = OrderType::None;
