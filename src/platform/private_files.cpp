@@ -46,6 +46,16 @@ bool makePrivateFile(const QString& path, DataFolderFault fault)
     return true;
 }
 
+PrivateFileAccess privateFileAccess(const QString& path, DataFolderFault fault)
+{
+    const bool made = makePrivateFolder(QFileInfo(path).absolutePath()) && makePrivateFile(path, fault);
+    if (!made && !QFileInfo(path).isFile())
+        return PrivateFileAccess::None;
+    if (!made || fault == DataFolderFault::RefusesWrites || !QFileInfo(path).isWritable())
+        return PrivateFileAccess::ReadOnly;
+    return PrivateFileAccess::ReadWrite;
+}
+
 QString setAsideFile(const QString& path, const QDateTime& now)
 {
     if (!QFileInfo::exists(path))

@@ -91,15 +91,14 @@ ResultCacheFile::~ResultCacheFile()
 bool ResultCacheFile::open()
 {
     m_open = false;
-    const bool made = makePrivateFolder(QFileInfo(m_path).absolutePath()) && makePrivateFile(m_path, m_fault);
-    if (!made && !QFileInfo(m_path).isFile())
+    const PrivateFileAccess access = privateFileAccess(m_path, m_fault);
+    if (access == PrivateFileAccess::None)
         return false;
     if (!QSqlDatabase::contains(m_connection))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    // The data folder's fault, played as SQLite meets a file it cannot write: it opens it for reading only, so the
-    // cache still answers and its writes fail. A file whose rights for others cannot go is only read too.
-    m_readOnly = !made || m_fault == DataFolderFault::RefusesWrites;
+    // A file that can only be read still answers; its writes fail.
+    m_readOnly = access == PrivateFileAccess::ReadOnly;
     db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open())
@@ -299,8 +298,7 @@ void sqlOpenConnetion(Core& core)
                 opened = OpenFailed;
             else if (!file.createTable())
                 opened = TableFailed;
-            const bool writable = !file.readOnly() && QFileInfo(file.path()).isWritable();
-            return QVariant(QVariantList{opened, aside, writable});
+            return QVariant(QVariantList{opened, aside, !file.readOnly()});
         },
         [&core](const QVariant& outcome) {
             const QVariantList result = outcome.toList();

@@ -26,7 +26,7 @@ public:
 
     bool open();
     bool isOpen() const { return m_open; }
-    // Opened for reading only (the folder refuses writes, or the file's rights for others could not go).
+    // Opened for reading only (see PrivateFileAccess).
     bool readOnly() const { return m_readOnly; }
     void close();
     QString path() const { return m_path; }

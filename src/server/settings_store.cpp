@@ -66,15 +66,14 @@ void KeyValueStore::open()
     db.close();
     m_open = false;
     const DataFolderFault fault = m_fault ? *m_fault : DataFolderFault::None;
-    const bool made = makePrivateFolder(QFileInfo(m_path).absolutePath()) && makePrivateFile(m_path, fault);
-    if (!made && !QFileInfo(m_path).isFile()) {
+    const PrivateFileAccess access = privateFileAccess(m_path, fault);
+    if (access == PrivateFileAccess::None) {
         m_lastError = QStringLiteral("the store's file cannot be made");
         return;
     }
-    // Where the file cannot be written SQLite opens it for reading only, and such a connection stays so: it is
-    // opened again at the next write, which then lands once the folder takes writes again. A file whose rights
-    // for others cannot go is only read: nothing is written into it until an open has narrowed it.
-    m_readOnly = !made || fault == DataFolderFault::RefusesWrites || !QFileInfo(m_path).isWritable();
+    // A connection opened for reading only stays so: it is opened again at the next write, which then lands once
+    // the folder takes writes again (and the file, once an open has narrowed it, may be written into).
+    m_readOnly = access == PrivateFileAccess::ReadOnly;
     db.setConnectOptions(m_readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     db.setDatabaseName(m_path);
     if (!db.open()) {
