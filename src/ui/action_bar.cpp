@@ -168,9 +168,10 @@ QQuickItem* actionBarBuild(
     }
     // The closed-up icons give the title the blank margin of the one nearest to it.
     const double margin = closedUp ? glyphMargin(placed.back()) : 0;
+    const double covered = width - margin; // what the icons' faces and backdrop cover, from the bar's edge
     const double room = !label ? 0
         : !group || !any       ? label->width()
-                               : titleRoom(group, label, width - margin, closedUp ? 0 : titleGap);
+                               : titleRoom(group, label, covered, closedUp ? 0 : titleGap);
     const bool cut = label && needed > room;
     if (container)
         container->setWidth(width);
@@ -184,9 +185,9 @@ QQuickItem* actionBarBuild(
             normal->setOpacity(0);
     }
     if (QQuickItem* backdrop = child(bar, u"icons/background"))
-        backdrop->setWidth(width - margin);
+        backdrop->setWidth(covered);
     if (QQuickItem* end = child(bar, u"icons/end")) {
-        end->setX(-(width - margin));
+        end->setX(-covered);
         end->setVisible(!closedUp || cut);
         end->setProperty("fade", cut ? cutTitleFade : plainEndFade);
     }
@@ -197,7 +198,7 @@ QQuickItem* actionBarBuild(
         label->setClip(true);
         showText(label, Markup::plain(line));
         if (group && (any || cut))
-            label->setWidth(cut ? std::max(0.0, group->x() - (width - margin) - label->x()) : room);
+            label->setWidth(cut ? std::max(0.0, group->x() - covered - label->x()) : room);
         if (cut)
             buttonSet(core, label, {}, {.down = [&core, whole = Markup::plain(line)] { toastShow(core, whole); }});
     }
