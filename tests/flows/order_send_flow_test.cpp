@@ -84,12 +84,17 @@ protected:
         return tokens;
     }
     // An order of Zora's with juice and water, ready to send.
-    void prepareOrder(const QStringList& standinArguments)
+    // Zora's order with two lines, its document type not chosen yet.
+    void prepareLines(const QStringList& standinArguments)
     {
         begin(standinArguments);
         openDocument(Label::Order);
         chooseClient(zora);
         addByStepper({juice, water});
+    }
+    void prepareOrder(const QStringList& standinArguments)
+    {
+        prepareLines(standinArguments);
         chooseDocumentType(QStringLiteral("Поръчка от клиент"));
     }
     // The order icon and "Yes", leaving the answer to come: while it is awaited each step waits for the network.
@@ -261,11 +266,7 @@ TEST_F(OrderSendFlow, TheOneLotRefusalIsRepairedAndTheOrderGoesWithAutomaticLots
 
 TEST_F(OrderSendFlow, AFailedSendAndARestartLeaveTheDocumentAsItWas)
 {
-    begin({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=http500")});
-    openDocument(Label::Order);
-    chooseClient(zora);
-    addByStepper({juice, water});
-    chooseDocumentType(QStringLiteral("Поръчка от клиент"));
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=http500")});
     send();
     EXPECT_EQ(receivedOperation(QStringLiteral("create_order_with_edit")).size(), 1);
     step(QStringLiteral("tap ") + bg(Label::Ok));
@@ -307,10 +308,7 @@ TEST_F(OrderSendFlow, AnOrderWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
 
 TEST_F(OrderSendFlow, WhatWaitsForItsWriteOutlivesASignInAgainSoALostAnswerIsStillBookedOnce)
 {
-    begin({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=lost-answer")});
-    openDocument(Label::Order);
-    chooseClient(zora);
-    addByStepper({juice, water});
+    prepareLines({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=lost-answer")});
     // The document type chosen and a send whose answer is lost, neither of them written.
     step(QStringLiteral("storage refuses-writes"));
     chooseDocumentType(QStringLiteral("Поръчка от клиент"));

@@ -261,10 +261,14 @@ TEST_F(WarehouseFlow, AReceiptWhoseAnswerWasLostIsBookedOnceWhenSentAgainAfterAP
     choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
     choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
     addProduct(QStringLiteral("p01002"), QStringLiteral("4"));
-    send(Message::ConfirmPlaceWarehouseReceipt);
-    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Ok));
-    step(QStringLiteral("key back"));
+    // A send whose answer is lost, and back from the document it leaves as it was.
+    const auto sendAndLoseTheAnswer = [this] {
+        send(Message::ConfirmPlaceWarehouseReceipt);
+        EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+        step(QStringLiteral("key back"));
+    };
+    sendAndLoseTheAnswer();
 
     // A warehouse order picked and sent in between: the same request for another document.
     step(QStringLiteral("tap ") + bg(Label::WarehouseOrders));
@@ -275,10 +279,7 @@ TEST_F(WarehouseFlow, AReceiptWhoseAnswerWasLostIsBookedOnceWhenSentAgainAfterAP
     step(QStringLiteral("wait 1500"));
     ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown();
     scan(QStringLiteral("3801000000028"));
-    send(Message::ConfirmPlaceWarehouseReceipt);
-    EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Ok));
-    step(QStringLiteral("key back"));
+    sendAndLoseTheAnswer();
     step(QStringLiteral("tap ") + bg(Label::Yes));
     step(QStringLiteral("wait 1000"));
     step(QStringLiteral("key back"));
