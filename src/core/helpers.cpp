@@ -6,7 +6,7 @@
 
 QDateTime currentDateTime(const Core& core)
 {
-    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    return core.platform.clock->now();
 }
 
 QDate currentDate(const Core& core)

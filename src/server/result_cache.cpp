@@ -282,7 +282,7 @@ void sqlOpenConnetion(Core& core)
     core.stores.dbReady = false;
     core.stores.dbConnection = std::make_shared<ResultCache>(
         QDir(core.platform.dataDir).filePath(cacheFileName), &core.platform.dataFolderFault);
-    const QDateTime now = core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentDateTime(core);
     core.stores.dbConnection->run(
         [now](ResultCacheFile& file) {
             // A damaged cache would fail at every start and never fill again: it goes aside and a new one is made.

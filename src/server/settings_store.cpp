@@ -1,6 +1,7 @@
 #include "server/settings_store.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/reference_tables.h"
 #include "core/texts/labels.h"
@@ -537,7 +538,7 @@ const std::vector<UserKey>& userKeys()
 
 QDateTime wallTime(const Core& core)
 {
-    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    return currentDateTime(core);
 }
 
 void settingsWriteFailed(Core& core)
@@ -679,8 +680,7 @@ void sharedObjectRememberMeCheck(Core& core)
         core.device.udid = *udid;
     } else {
         Clock* clock = core.platform.clock;
-        core.device.udid = udidCreate(
-            [clock] { return clock ? clock->now().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch(); },
+        core.device.udid = udidCreate([clock] { return clock->now().toMSecsSinceEpoch(); },
             core.platform.device ? core.platform.device->capabilityText() : QString());
     }
     if (const auto version = kv->value(QStringLiteral("app_version")))

@@ -7,6 +7,7 @@
 #include "core/tables/screens.h"
 #include "platform/keychain.h"
 #include "standin/operations.h"
+#include "test_clock.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ TEST(Completeness, EveryScreenAndOperationIsWiredAndAnswered)
     ApplicationOptions options;
     options.dataDir = dir.path();
     options.scripted = true;
+    options.clockStartsAt = testStartsAt;
     options.keychain = &keychain;
     Application application(options, loadApplicationSettings(options));
     Core& core = application.core();

@@ -20,11 +20,15 @@ protected:
     {
         ServerTest::SetUp();
         standin::Options options;
+        options.startsAt = m_clock->now();
         options.switches = {{27, QStringLiteral("1")}, {2, QStringLiteral("0")}};
         options.logFile = m_dir.filePath(QStringLiteral("standin.jsonl"));
         options.answersDir = m_dir.filePath(QStringLiteral("answers"));
         QDir().mkpath(options.answersDir);
         m_standin = std::make_unique<standin::StandinServer>(standin::SettingsFile::bundled(), options);
+        // The servers keep the application's time.
+        m_standin->state().books.clock = [this] { return m_clock->now(); };
+        m_standin->state().fiscal.clock = m_standin->state().books.clock;
         QString error;
         ASSERT_TRUE(m_standin->start(&error)) << qPrintable(error);
         m_settings->configurationServerUrl = m_standin->configurationServerUrl();

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/tween.h"
+#include "test_clock.h"
 #include "ui/display_layers.h"
 #include "ui/lists/scrolling.h"
 
@@ -15,7 +16,7 @@
 #include <gtest/gtest.h>
 
 struct ListFixture : ::testing::Test {
-    Clock clock{Clock::Mode::Virtual};
+    Clock clock{Clock::Mode::Virtual, testStartsAt};
     Tweens tweens{clock};
     Symbols symbols;
     QQuickWindow window;

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/tween.h"
+#include "test_clock.h"
 #include "ui/action_bar.h"
 #include "ui/display_layers.h"
 #include "ui/lists/list_rows.h"
@@ -66,7 +67,7 @@ template <Screen S> void testScreenRemove(Core& core)
 // A phone-sized window holding the stage, and the platform the application object is made on, on a virtual clock.
 struct StageFixture : ::testing::Test {
     QQuickWindow window;
-    Clock clock{Clock::Mode::Virtual};
+    Clock clock{Clock::Mode::Virtual, testStartsAt};
     Tweens tweens{clock};
     Symbols symbols;
     Stage* stage = nullptr;

@@ -95,7 +95,7 @@ PeriodReportScreens ordersReport(const Core& core, Label title)
 
 QDateTime now(const Core& core)
 {
-    return core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime();
+    return currentDateTime(core);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/reports/total_screen.h"
 
 #include "core/core.h"
+#include "core/helpers.h"
 #include "core/settings/deployment_settings.h"
 #include "core/tables/theme_tables.h"
 #include "platform/display.h"
@@ -56,7 +57,7 @@ Operation sourceOperation(const Core& core, Screen source)
 SummaryPeriod periodOf(const Core& core, PeriodReport report)
 {
     const PeriodFilter& filter = periodFilter(const_cast<PeriodFilters&>(core.periods), report);
-    const QDate today = core.platform.clock ? core.platform.clock->today() : QDate::currentDate();
+    const QDate today = currentDate(core);
     return {filter.dateFrom ? filter.dateFrom->date() : today, filter.dateTo ? filter.dateTo->date() : today};
 }
 
@@ -70,8 +71,7 @@ std::vector<SummaryLine> summaryOf(Core& core, Screen source)
     case Screen::AnalysisOfTheMargin:
         return marginSummary(data, periodOf(core, PeriodReport::AnalysisOfTheMargin), texts);
     case Screen::UnpaidInvoicesByClient:
-        return debtsSummary(
-            data, core.platform.clock ? core.platform.clock->now() : QDateTime::currentDateTime(), texts);
+        return debtsSummary(data, currentDateTime(core), texts);
     case Screen::Payments:
         return paymentsSummary(data, periodOf(core, PeriodReport::Payments), texts);
     case Screen::Visits:

@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "core/state/reset.h"
+#include "test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ std::vector<Field> perUserFields()
         {"documents.openVisit",
             [](Core& c) {
                 c.documents.openVisit.client = QStringLiteral("1");
-                c.documents.openVisit.startTime = QDateTime::currentDateTime();
+                c.documents.openVisit.startTime = testStartsAt;
             },
             [](const Core& c) { return c.documents.openVisit.client.isEmpty() && !c.documents.openVisit.startTime; }},
         {"documents.payment",
@@ -95,14 +96,13 @@ std::vector<Field> perUserFields()
             [](const Core& c) { return c.documents.payment.note.isEmpty() && c.documents.payment.pay == 0; }},
         {"documents.fiscalPrinter", [](Core& c) { c.documents.fiscalPrinter.id = QStringLiteral("DT1"); },
             [](const Core& c) { return c.documents.fiscalPrinter.id.isEmpty(); }},
-        {"periods.ordersByPeriodFilter",
-            [](Core& c) { c.periods.ordersByPeriodFilter.dateFrom = QDateTime::currentDateTime(); },
+        {"periods.ordersByPeriodFilter", [](Core& c) { c.periods.ordersByPeriodFilter.dateFrom = testStartsAt; },
             [](const Core& c) { return !c.periods.ordersByPeriodFilter.dateFrom; }},
         {"notifications",
             [](Core& c) {
                 c.notifications.checkingNotificationsStarted = true;
                 c.notifications.newNotifications = true;
-                static Clock clock(Clock::Mode::Virtual);
+                static Clock clock(Clock::Mode::Virtual, testStartsAt);
                 c.notifications.checkingNotificationsTimer = clock.every(1000, [] {});
             },
             [](const Core& c) {

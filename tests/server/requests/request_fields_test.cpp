@@ -1,6 +1,7 @@
 #include "server/request_builder.h"
 #include "server/requests/request_fields.h"
 #include "server/requests/request_fixture.h"
+#include "test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ namespace {
 // A Core made without deployment settings or any stored answer still builds every request, with empty values.
 TEST(RequestFields, EveryRequestBuildsFromAFreshCoreWithoutSettings)
 {
-    Clock clock(Clock::Mode::Virtual);
+    Clock clock(Clock::Mode::Virtual, testStartsAt);
     Platform platform;
     platform.clock = &clock;
     Core core(platform, nullptr);

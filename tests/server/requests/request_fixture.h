@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "test_clock.h"
 
 #include <QStringList>
 #include <memory>
@@ -40,7 +41,7 @@ public:
     static QString decodeBase64(const QString& base64);
 
 private:
-    Clock clock_{Clock::Mode::Virtual};
+    Clock clock_{Clock::Mode::Virtual, testStartsAt};
     Platform platform_;
     std::shared_ptr<DeploymentSettings> settings_;
     std::unique_ptr<Core> core_;

@@ -17,7 +17,7 @@ const QString kTrade = QStringLiteral("101");
 
 QString today(int days = 0)
 {
-    return QDate::currentDate().addDays(days).toString(Qt::ISODate);
+    return standinTestStartsAt.date().addDays(days).toString(Qt::ISODate);
 }
 
 void set(Fields& fields, const QString& name, const QString& value)

@@ -15,6 +15,7 @@ StandinClient::StandinClient(const DemoSize& size)
 {
     Options options;
     options.size = size;
+    options.startsAt = standinTestStartsAt;
     standin = std::make_unique<StandinServer>(SettingsFile::bundled(), options);
     QString error;
     if (!standin->start(&error))

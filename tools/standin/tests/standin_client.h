@@ -3,6 +3,7 @@
 
 #include "standin/standin_server.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,6 +14,9 @@
 namespace standin::testing {
 
 using Fields = QList<QPair<QString, QString>>;
+
+// The moment the stand-in's clock starts at in these tests (running on from there), so none reads the real date.
+inline const QDateTime standinTestStartsAt = QDateTime(QDate(2026, 12, 29), QTime(10, 0));
 
 class StandinClient {
 public:

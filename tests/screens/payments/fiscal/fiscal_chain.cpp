@@ -22,6 +22,9 @@ FiscalChain::FiscalChain(bool pos)
     platform.clock = &clock;
     platform.http = &http;
     clock.setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    // The stand-in's servers and its printer keep the chain's time.
+    server.state().books.clock = [this] { return clock.now(); };
+    server.state().fiscal.clock = server.state().books.clock;
     core = std::make_unique<Core>(platform, settings);
     core->user.language = 0; // English
     core->documents.fiscalPrinter
@@ -45,7 +48,7 @@ FiscalChain::FiscalChain(bool pos)
     link.report = [this](const QString& text) { reports.push_back(text); };
     link.switchOn = [this](Switch which) { return switches[which]; };
     link.serverTime = [this]() {
-        const QDateTime now = QDateTime::currentDateTime().addMSecs(serverClockOffsetMs);
+        const QDateTime now = clock.now().addMSecs(serverClockOffsetMs);
         return std::optional(
             FiscalServerTime{now.toMSecsSinceEpoch(), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
     };

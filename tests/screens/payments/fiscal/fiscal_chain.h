@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "screens/payments/fiscal/fiscal_job.h"
 #include "standin/standin_server.h"
+#include "test_clock.h"
 
 #include <QString>
 #include <map>
@@ -36,7 +37,7 @@ public:
 
     standin::StandinServer server;
     standin::FiscalDevice& printer() { return server.state().fiscal.printers.front(); }
-    Clock clock{Clock::Mode::Virtual};
+    Clock clock{Clock::Mode::Virtual, testStartsAt};
     HttpClient http;
     Platform platform;
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
@@ -52,7 +53,7 @@ public:
     std::vector<QString> reports;
     int backs = 0;
     std::map<Switch, bool> switches;
-    qint64 serverClockOffsetMs = 0; // the server time's distance from the true time
+    qint64 serverClockOffsetMs = 0; // the server time's distance from the chain's clock
 
 private:
     void dispatch(Operation operation);
