@@ -66,6 +66,44 @@ TEST_F(ReportsFlow, ASingleDayPeriodMovesToTheNewDayAfterMidnight)
     EXPECT_EQ(fields.value(QStringLiteral("dt")).toString(), QStringLiteral("2031-03-07"));
 }
 
+// The stand-in keeps the application's time, which it logs with each request: from the start, over midnight let
+// pass by a wait, at a moment set anew, and after a restart, which goes on from where the clock had got to.
+TEST_F(ReportsFlow, TheStandinKeepsTheApplicationsTimeOverMidnightAndARestart)
+{
+    startOnOrders(QString(), {.startsAt = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 20))});
+    const auto refreshed = [this](const char* when, const QString& day) {
+        step(QStringLiteral("tap @refresh"));
+        const QList<QJsonObject> asked = receivedOperation(QStringLiteral("get_orders_by_period"));
+        ASSERT_FALSE(asked.isEmpty()) << when;
+        const QDateTime servers
+            = QDateTime::fromString(asked.last().value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        // The request left during the command, which lets a slide and its answer's short delays pass.
+        EXPECT_TRUE(servers.isValid() && servers <= now() && servers.secsTo(now()) < 5)
+            << when << ": the servers at " << qPrintable(servers.toString(Qt::ISODateWithMs)) << ", the application at "
+            << qPrintable(now().toString(Qt::ISODateWithMs));
+        EXPECT_EQ(servers.date().toString(Qt::ISODate), day) << when;
+        EXPECT_EQ(asked.last().value(QStringLiteral("fields")).toObject().value(QStringLiteral("df")).toString(), day)
+            << when;
+    };
+    refreshed("at the start", QStringLiteral("2026-12-31"));
+    step(QStringLiteral("wait 60000"));
+    refreshed("after midnight", QStringLiteral("2027-01-01"));
+    step(QStringLiteral("now 2031-03-06T10:00:00"));
+    refreshed("at a moment set", QStringLiteral("2031-03-06"));
+
+    const QDateTime stopped = now();
+    stopApplication();
+    startApplication();
+    EXPECT_GE(now(), stopped);
+    EXPECT_LT(stopped.secsTo(now()), 5);
+    signIn();
+    const QList<QJsonObject> all = received();
+    ASSERT_FALSE(all.isEmpty());
+    const QDateTime signedIn
+        = QDateTime::fromString(all.last().value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    EXPECT_TRUE(signedIn >= stopped && signedIn <= now()) << qPrintable(signedIn.toString(Qt::ISODateWithMs));
+}
+
 TEST_F(ReportsFlow, ASlowDragStepsTheFromDateOnceAndAQuickOneThrowsItOn)
 {
     startOnOrders(QStringLiteral("2031-03-16T10:00:00"));
