@@ -427,6 +427,37 @@ TEST_F(EveryBooking, TwoDocumentsOfOneOperationEachSentAgainAfterALostAnswerAreE
     EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << "every answer settled its own document";
 }
 
+// A store written before each document had a slot of its own keeps an operation's one token under its label: after
+// the upgrade it goes to the document whose request it was made for, and the other document, sent first, does not
+// take it.
+TEST_F(EveryBooking, ATokenStoredForTheWholeOperationGoesToTheDocumentItWasMadeFor)
+{
+    for (const Booking& booking : bookings()) {
+        if (booking.oneOpenDocument || booking.operation == Operation::CreateWarehouseReceiptWithDelete)
+            continue; // one slot as before, and the receipt request's own test
+        fresh();
+        const QString made = sendDocument(booking, 0, lostAnswer);
+        const auto own = std::find_if(m_core->documents.pendingTokens.begin(), m_core->documents.pendingTokens.end(),
+            [&booking](const auto& entry) { return entry.first.operation == booking.operation; });
+        ASSERT_NE(own, m_core->documents.pendingTokens.end()) << labelOf(booking.operation);
+        EXPECT_FALSE(own->first.document.isEmpty()) << labelOf(booking.operation);
+        const PendingToken pending = own->second;
+        m_core.reset();
+        {
+            KeyValueStore released(settingsFile());
+            released.setValue(QStringLiteral("document_tokens_demo"),
+                QVariantMap{{QString::fromLatin1(labelOf(booking.operation)),
+                    QStringList{pending.token, pending.fingerprint}}});
+            EXPECT_TRUE(released.flush());
+        }
+        fresh();
+        sharedObjectGetData(*m_core);
+        EXPECT_NE(sendDocument(booking, 1, lostAnswer), made) << labelOf(booking.operation) << ": the other document";
+        EXPECT_EQ(sendDocument(booking, 0, goodAnswer), made) << labelOf(booking.operation);
+        EXPECT_EQ(m_core->documents.pendingTokens.count({booking.operation}), 0u) << labelOf(booking.operation);
+    }
+}
+
 // Only where the server's own answer says nothing was booked does the next send go with a new token.
 TEST_F(EveryBooking, ARefusedBookingGoesWithANewTokenAndOneWhoseOutcomeIsUnknownKeepsIts)
 {
