@@ -1,6 +1,6 @@
 // The token of a booking request: kept by every resend of the same unsent document, new once anything in it
-// changed, it was answered or cleared; one per document where a request books several; kept in the store; and the
-// dialog of a lost answer.
+// changed, it was answered, refused by the server or cleared; one per document it books; kept in the store; and
+// the dialog of a lost answer.
 #include "core/state/document_templates.h"
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
@@ -407,6 +407,9 @@ TEST_F(EveryBooking, TwoDocumentsOfOneOperationEachSentAgainAfterALostAnswerAreE
             EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::DocumentMayHaveBeenReceived))
                 << labelOf(booking.operation);
         }
+    // The fiscal notice is known by the transaction id it sends, which the transaction's print looks up.
+    EXPECT_TRUE(
+        m_core->documents.pendingTokens.contains(TokenSlot{Operation::PaymentFiscalPrinted, QStringLiteral("T1")}));
     // The store keeps them all through a restart.
     fresh();
     sharedObjectGetData(*m_core);
