@@ -27,7 +27,7 @@ std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text)
         return std::nullopt;
     const std::pair<const char*, FailMode> modes[] = {{"drop", FailMode::Drop}, {"hang", FailMode::Hang},
         {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}, {"lost-answer", FailMode::LostAnswer},
-        {"held-answer", FailMode::HeldAnswer}};
+        {"held-answer", FailMode::HeldAnswer}, {"refused-once", FailMode::RefusedOnce}};
     for (const auto& [name, mode] : modes)
         if (parts[1] == QLatin1String(name))
             return std::pair{parts[0], mode};
@@ -72,7 +72,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("Send DIR/<operation label>.xml or .json in place of the operation's own answer."),
         QStringLiteral("DIR"));
     const QCommandLineOption fail(QStringLiteral("fail"),
-        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer (repeatable)."),
+        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once "
+                       "(repeatable)."),
         QStringLiteral("RULE"));
     const QCommandLineOption fiscalFault(QStringLiteral("fiscal-fault"),
         QStringLiteral("Make a fiscal-printer request answer badly: LABEL=not-done|ok-unreadable|no-messages|"
@@ -141,7 +142,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
     for (const QString& rule : parser.values(fail)) {
         const auto parsed = parseFailure(rule);
         if (!parsed) {
-            *error = QStringLiteral("--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer, not \"%1\"")
+            *error = QStringLiteral(
+                "--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once, not \"%1\"")
                          .arg(rule);
             return std::nullopt;
         }
