@@ -2,6 +2,7 @@
 #include "core/settings/deployment_settings.h"
 #include "platform/data_folder_lock.h"
 #include "platform/display.h"
+#include "platform/ending_signals.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -11,7 +12,11 @@ int main(int argc, char* argv[])
     if (const auto status
         = answerCommandLineEarly(argc, argv, QStringLiteral("corvane"), applicationUsage(QStringLiteral("corvane"))))
         return *status;
+    // Taken before any store opens: a session that ends, a terminal closed or Ctrl+C end the application as its
+    // Exit does, so what waits for its write gets its last try instead of going with the process.
+    EndingSignals endingSignals;
     QGuiApplication qtApp(argc, argv);
+    endingSignals.whenReceived([](int) { QCoreApplication::quit(); });
     QGuiApplication::setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
     QString error;
@@ -42,5 +47,7 @@ int main(int argc, char* argv[])
     Application application(*options, settings);
     application.show();
     application.start();
-    return QGuiApplication::exec();
+    // A signal that came while the application started may have ended only a wait inside the start (the keychain's),
+    // and the event loop would begin afresh: the application ends here instead.
+    return endingSignals.received() != 0 ? 0 : QGuiApplication::exec();
 }

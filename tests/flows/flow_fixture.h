@@ -74,7 +74,8 @@ protected:
     void startApplication();
     // Both, the application on its login screen.
     void start(const StandinOptions& options = {});
-    // Ends the application as a killed process would: nothing is written on the way out.
+    // Ends the application as its exit does: nothing of its own is written on the way out, only what still waits
+    // for its write gets its last try (a killed process would lose that too).
     void stopApplication();
     // The application's clock: the moment, and its day.
     QDateTime now() const;

@@ -5,12 +5,15 @@
 #include "drive/driver.h"
 #include "platform/data_folder_lock.h"
 #include "platform/display.h"
+#include "platform/ending_signals.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <string>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -22,6 +25,50 @@ QString driveUsage()
                          "(see README).\n");
 }
 
+// The commands on standard input, one a line (the last may lack its line end). Once one of the ending signals has
+// come no further command runs, also none already read, and the driver ends as the application does.
+class CommandLines {
+public:
+    explicit CommandLines(EndingSignals& endingSignals)
+        : m_endingSignals(endingSignals)
+    {
+    }
+
+    // The next line; none at the end of the input or once an ending signal has come.
+    std::optional<QByteArray> next()
+    {
+        while (m_endingSignals.received() == 0) {
+            const qsizetype end = m_pending.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray line = m_pending.left(end);
+                m_pending.remove(0, end + 1);
+                return line;
+            }
+            if (m_ended) {
+                if (m_pending.isEmpty())
+                    return std::nullopt;
+                return std::exchange(m_pending, {});
+            }
+            if (!m_endingSignals.waitForInput(STDIN_FILENO))
+                continue;
+            char bytes[4096];
+            const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                m_ended = true;
+            else
+                m_pending.append(bytes, got);
+        }
+        return std::nullopt;
+    }
+
+private:
+    EndingSignals& m_endingSignals;
+    QByteArray m_pending;
+    bool m_ended = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -32,6 +79,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QUICK_BACKEND", "software");
     if (const auto status = answerCommandLineEarly(argc, argv, QStringLiteral("corvane-drive"), driveUsage()))
         return *status;
+    // Taken before any store opens: the scripted user ends as the application does on these signals.
+    EndingSignals endingSignals;
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("corvane"));
     QString error;
@@ -64,9 +113,9 @@ int main(int argc, char* argv[])
     application.start();
     Driver driver(driveTarget(application));
     driver.settle();
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        const QString command = QString::fromStdString(line).trimmed();
+    CommandLines lines(endingSignals);
+    while (const auto line = lines.next()) {
+        const QString command = QString::fromUtf8(*line).trimmed();
         if (command.isEmpty())
             continue;
         const QByteArray answer = QJsonDocument(driver.run(command)).toJson(QJsonDocument::Compact);
