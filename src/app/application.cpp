@@ -153,7 +153,8 @@ void fitStage(QQuickWindow& window, Stage& stage)
 
 Application::Application(const ApplicationOptions& options, std::shared_ptr<const DeploymentSettings> settings)
 {
-    m_clock = std::make_unique<Clock>(options.scripted ? Clock::Mode::Virtual : Clock::Mode::Real);
+    m_clock = options.scripted ? std::make_unique<Clock>(Clock::Mode::Virtual, options.clockStartsAt)
+                               : std::make_unique<Clock>(Clock::Mode::Real);
     m_tweens = std::make_unique<Tweens>(*m_clock);
     m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Corvane"));

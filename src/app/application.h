@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,8 @@ struct ApplicationOptions {
     bool help = false; // --help: print the usage and start nothing
     // Worked by a script rather than a person: a virtual clock, a browser that only records, a position set by hand.
     bool scripted = false;
+    // Scripted only: the moment the virtual clock starts at; invalid, the real time.
+    QDateTime clockStartsAt;
     QSize windowSize{540, 960};
     // What the data folder refuses, played by tests and the scripted user (see DataFolderFault).
     DataFolderFault dataFolderFault = DataFolderFault::None;

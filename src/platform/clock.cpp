@@ -58,6 +58,13 @@ Clock::Clock(Mode mode, QObject* parent)
     }
 }
 
+Clock::Clock(Mode mode, const QDateTime& startsAt, QObject* parent)
+    : Clock(mode, parent)
+{
+    if (startsAt.isValid())
+        setNow(startsAt);
+}
+
 Clock::~Clock()
 {
     m_self.reset();

@@ -42,6 +42,8 @@ public:
     enum class Mode { Real, Virtual };
 
     explicit Clock(Mode mode, QObject* parent = nullptr);
+    // A virtual clock that starts at a moment of the caller's choosing rather than at the real time.
+    Clock(Mode mode, const QDateTime& startsAt, QObject* parent = nullptr);
     ~Clock() override;
 
     Mode mode() const { return m_mode; }

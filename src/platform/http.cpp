@@ -147,6 +147,7 @@ HttpLoader HttpClient::send(const HttpRequest& request, DoneCallback done, Heade
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, request.allowCache);
     networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, false);
     networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    emit sending();
     QNetworkReply* reply = nullptr;
     if (request.method == HttpRequest::Method::Post) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);

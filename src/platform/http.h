@@ -98,6 +98,8 @@ public:
     int inFlight() const { return m_inFlight; }
 
 signals:
+    // Just before each request leaves, so a watcher can act before it reaches the server.
+    void sending();
     void idle();
 
 private:

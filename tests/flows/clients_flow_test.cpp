@@ -236,8 +236,10 @@ TEST_F(ClientsFlow, APositionThatDoesNotComeEndsInItsMessageWithTheVisitKept)
 
 TEST_F(ClientsFlow, AnObjectAndAClientEditedFromThePickersSendTheirNotices)
 {
-    // The pickers show their edit icons.
-    start({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1,58=1")}});
+    // The pickers show their edit icons. The objects to be visited that day come first in the object picker, so the
+    // flow names its Tuesday.
+    start({.extra = {QStringLiteral("--switches"), QStringLiteral("56=1,58=1")},
+        .startsAt = QDateTime(QDate(2026, 12, 29), QTime(10, 0))});
     signIn();
     chooseProfile();
     step(QStringLiteral("tap ") + bg(Label::ClientAndObject));

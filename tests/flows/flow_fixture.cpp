@@ -2,6 +2,8 @@
 
 #include "core/settings/deployment_settings.h"
 #include "drive/app_target.h"
+#include "platform/clock.h"
+#include "platform/http.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <pugixml.hpp>
@@ -19,6 +22,7 @@ void FlowTest::SetUp()
     m_dataDir = m_dir.filePath(QStringLiteral("data"));
     m_settingsFile = m_dir.filePath(QStringLiteral("settings.json"));
     m_logFile = m_dir.filePath(QStringLiteral("requests.jsonl"));
+    m_clockFile = m_dir.filePath(QStringLiteral("clock"));
 }
 
 void FlowTest::TearDown()
@@ -38,10 +42,13 @@ void FlowTest::startStandin(const StandinOptions& options)
     if (program.isEmpty())
         program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corvane-standin"));
     ASSERT_TRUE(QFileInfo::exists(program)) << qPrintable(program);
+    if (options.startsAt.isValid())
+        m_now = options.startsAt;
+    shareClock();
     m_standin = std::make_unique<QProcess>();
     m_standin->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--write-config"),
-        m_settingsFile, QStringLiteral("--log"), m_logFile};
+        m_settingsFile, QStringLiteral("--log"), m_logFile, QStringLiteral("--clock-file"), m_clockFile};
     arguments += options.extra;
     m_standin->start(program, arguments);
     ASSERT_TRUE(m_standin->waitForStarted(5000));
@@ -62,7 +69,11 @@ void FlowTest::startApplication()
     options.scripted = true;
     options.keychain = m_lendKeychain ? &m_keychain : nullptr;
     options.dataFolderFault = m_folderFault;
+    options.clockStartsAt = m_now;
     m_app = std::make_unique<Application>(options, loadApplicationSettings(options));
+    // Before the first request can leave: whatever moved the clock since, the stand-in reads where it is now.
+    QObject::connect(&m_app->http(), &HttpClient::sending, [this] { shareClock(); });
+    shareClock();
     m_app->show();
     m_app->start();
     m_driver = std::make_unique<Driver>(driveTarget(*m_app));
@@ -77,13 +88,34 @@ void FlowTest::start(const StandinOptions& options)
 
 void FlowTest::stopApplication()
 {
+    if (m_app)
+        m_now = m_app->clock().now();
     m_driver.reset();
     m_app.reset();
 }
 
+QDateTime FlowTest::now() const
+{
+    return m_app ? m_app->clock().now() : m_now;
+}
+
+void FlowTest::shareClock()
+{
+    const QDateTime moment = now();
+    if (moment == m_shared && QFile::exists(m_clockFile))
+        return;
+    QSaveFile file(m_clockFile);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(moment.toString(Qt::ISODateWithMs).toLatin1()) > 0 && file.commit();
+    ASSERT_TRUE(written) << "the clock file " << qPrintable(m_clockFile) << " cannot be written";
+    m_shared = moment;
+}
+
 QJsonObject FlowTest::run(const QString& command)
 {
-    return m_driver->run(command);
+    const QJsonObject answer = m_driver->run(command);
+    shareClock();
+    return answer;
 }
 
 QJsonObject FlowTest::step(const QString& command)

@@ -8,6 +8,7 @@
 #include "languages/languages.h"
 #include "platform/keychain.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
@@ -18,8 +19,14 @@
 #include <utility>
 #include <vector>
 
+// The moment every flow starts at unless it names its own: a Tuesday, the day the tour shows.
+inline const QDateTime flowStartsAt = QDateTime(QDate(2026, 12, 29), QTime(10, 0));
+
 struct StandinOptions {
     QStringList extra; // e.g. {"--switches", "27=1"}
+    // The moment the stand-in and the application start at, for a flow that needs a weekday, a month's end or a
+    // year's end; invalid, the fixture's `m_now`.
+    QDateTime startsAt;
 };
 
 // The flows are worked in Bulgarian, the language a fresh installation starts in.
@@ -59,13 +66,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the stand-in (once per test) and the application on a data folder that survives restarts.
+    // Starts the stand-in (once per test) and the application on a data folder that survives restarts. Both run on
+    // one clock, the application's virtual one: it starts at `m_now` and the stand-in reads it from the clock file,
+    // written before each request leaves and after each command. A restarted application goes on from where the
+    // clock had got to.
     void startStandin(const StandinOptions& options = {});
     void startApplication();
     // Both, the application on its login screen.
     void start(const StandinOptions& options = {});
     // Ends the application as a killed process would: nothing is written on the way out.
     void stopApplication();
+    // The application's clock: the moment, and its day.
+    QDateTime now() const;
+    QDate today() const { return now().date(); }
 
     // Runs one driver command and answers what it reports.
     QJsonObject run(const QString& command);
@@ -121,8 +134,14 @@ protected:
     std::unique_ptr<Application> m_app;
     std::unique_ptr<Driver> m_driver;
     bool m_stepsMayFail = false;
+    // Where the clocks start, and, while no application runs, where they stand.
+    QDateTime m_now = flowStartsAt;
 
 private:
     QJsonObject act(const QString& command);
+    // Puts the application's moment into the clock file the stand-in reads.
+    void shareClock();
+    QString m_clockFile;
+    QDateTime m_shared;
     int m_runs = 0;
 };

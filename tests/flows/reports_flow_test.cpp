@@ -113,7 +113,7 @@ namespace {
 TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
 {
     // The seeded history has orders on the days before the stand-in started: yesterday is one of them.
-    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QDate yesterday = today().addDays(-1);
     startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate));
     step(QStringLiteral("shot /tmp/reports_orders.png"));
     const QStringList shown = texts();
@@ -138,7 +138,7 @@ TEST_F(ReportsFlow, YesterdaysOrdersAreListedWithVatAndFoundByTheirDigits)
 // to print; the original then prints as one and is marked printed on the business server.
 TEST_F(ReportsFlow, ADuplicateInvoiceLeavesTheOriginalToPrint)
 {
-    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QDate yesterday = today().addDays(-1);
     startOnOrders(QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate),
         {.extra = {QStringLiteral("--switches"), QStringLiteral("51=1")}});
     const QStringList shown = texts();
@@ -467,7 +467,7 @@ TEST_F(ReportsFlow, AFilteredPeriodThatFailsToLoadGivesWayToTheEarlierOne)
 {
     // The list's answers come from the server until a file in this folder names the operation.
     QTemporaryDir answers;
-    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QDate yesterday = today().addDays(-1);
     startOnOrders(
         QDateTime(yesterday, QTime(18, 0)).toString(Qt::ISODate), {{QStringLiteral("--answers"), answers.path()}});
     const QString day = yesterday.toString(Qt::ISODate);

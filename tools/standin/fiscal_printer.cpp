@@ -66,9 +66,9 @@ std::optional<FiscalFault> faultOf(const FiscalService& service, const Call& cal
     return found == service.faults.end() ? std::nullopt : std::optional(found->second);
 }
 
-QDateTime printerNow(const FiscalDevice& device)
+QDateTime printerNow(const FiscalService& service, const FiscalDevice& device)
 {
-    return QDateTime::currentDateTime().addMSecs(device.clockOffsetMs);
+    return service.clock().addMSecs(device.clockOffsetMs);
 }
 
 // Every request on a printer goes through here: it finds the printer, applies a fault and answers.
@@ -134,8 +134,8 @@ Answer printerListAnswer(ServerState& state, const Call& call)
 
 Answer statusAnswer(ServerState& state, const Call& call)
 {
-    return onPrinter(state, call, [](FiscalService&, FiscalDevice& device, QJsonObject answer) {
-        answer.insert(QStringLiteral("DeviceDateTime"), printerNow(device).toString(kDateTimeFormat));
+    return onPrinter(state, call, [](FiscalService& service, FiscalDevice& device, QJsonObject answer) {
+        answer.insert(QStringLiteral("DeviceDateTime"), printerNow(service, device).toString(kDateTimeFormat));
         return json(answer);
     });
 }
@@ -150,7 +150,7 @@ Answer setDateTimeAnswer(ServerState& state, const Call& call)
             = QDateTime::fromString(body.value(QStringLiteral("deviceDateTime")).toString(), kDateTimeFormat);
         if (!wanted.isValid())
             return refused(service, QStringLiteral("Невалидни дата и час."));
-        device.clockOffsetMs = QDateTime::currentDateTime().msecsTo(wanted);
+        device.clockOffsetMs = service.clock().msecsTo(wanted);
         return json(answer);
     });
 }
@@ -213,7 +213,7 @@ Answer printReceipt(ServerState& state, const Call& call, bool reversal)
         device.duplicateAllowed = true;
         answer.insert(QStringLiteral("ReceiptNumber"),
             QStringLiteral("%1").arg(++device.lastReceiptNumber, 7, 10, QLatin1Char('0')));
-        answer.insert(QStringLiteral("ReceiptDateTime"), printerNow(device).toString(kDateTimeFormat));
+        answer.insert(QStringLiteral("ReceiptDateTime"), printerNow(service, device).toString(kDateTimeFormat));
         answer.insert(QStringLiteral("ReceiptAmount"), amount);
         answer.insert(QStringLiteral("FiscalMemorySerialNumber"), device.fiscalMemorySerialNumber);
         return json(answer);
@@ -284,8 +284,7 @@ void FiscalService::configure(const Options& options)
     for (FiscalDevice& device : printers) {
         if (options.fiscalCash)
             device.cash = *options.fiscalCash;
-        device.clockOffsetMs = options.fiscalClockOffsetMs
-            + (options.startsAt.isValid() ? QDateTime::currentDateTime().msecsTo(options.startsAt) : 0);
+        device.clockOffsetMs = options.fiscalClockOffsetMs;
     }
 }
 

@@ -2,9 +2,11 @@
 // receipts, reversals and reports, and can be told to fail.
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct FiscalDevice {
     int commentTextMaxLength = 42;
     QString fiscalMemorySerialNumber;
     double cash = 0;
-    qint64 clockOffsetMs = 0; // the printer's clock minus the true time
+    qint64 clockOffsetMs = 0; // the printer's clock minus the servers' clock
     int lastReceiptNumber = 0;
     bool duplicateAllowed = false;
     std::vector<QJsonObject> printed; // receipt and reversal bodies as received, in order
@@ -46,6 +48,8 @@ struct FiscalService {
     std::vector<FiscalDevice> printers;
     std::map<QString, FiscalFault> faults; // by operation label
     QJsonArray warnings; // added to every answer's "Messages"
+    // The servers' clock, which each printer's own clock keeps its distance from.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     FiscalDevice* printer(const QString& id); // by serial number, in any letter case
 };

@@ -1,6 +1,7 @@
 #include "standin/options.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace standin {
 
@@ -100,8 +101,13 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("The servers' date and time at start (running on from there), such as 2026-12-29T10:00:00; the "
                        "demo documents are dated around it."),
         QStringLiteral("DATE-TIME"));
+    const QCommandLineOption clockFile(QStringLiteral("clock-file"),
+        QStringLiteral("Read the servers' date and time, such as 2026-12-29T10:00:00.000, from FILE at each use: the "
+                       "clock stands between writes of the file, and the demo documents are dated around its moment "
+                       "at start. Not with --now."),
+        QStringLiteral("FILE"));
     parser.addOptions({port, writeConfig, switches, products, clients, log, answers, fail, fiscalFault, fiscalCash,
-        fiscalClock, mangle, now});
+        fiscalClock, mangle, now, clockFile});
     Options options;
     options.usage = parser.helpText();
     if (!parser.parse(arguments)) {
@@ -192,6 +198,23 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         options.startsAt = QDateTime::fromString(parser.value(now), Qt::ISODate);
         if (!options.startsAt.isValid()) {
             *error = QStringLiteral("--now needs a date and time such as 2026-12-29T10:00:00");
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(clockFile)) {
+        if (parser.isSet(now)) {
+            *error = QStringLiteral("--clock-file and --now both set the servers' clock: give one");
+            return std::nullopt;
+        }
+        options.clockFile = parser.value(clockFile);
+        QFile file(options.clockFile);
+        options.startsAt = file.open(QIODevice::ReadOnly)
+            ? QDateTime::fromString(QString::fromLatin1(file.readAll().trimmed()), Qt::ISODateWithMs)
+            : QDateTime();
+        if (!options.startsAt.isValid()) {
+            *error = QStringLiteral("--clock-file needs a file holding a date and time such as "
+                                    "2026-12-29T10:00:00.000: %1")
+                         .arg(options.clockFile);
             return std::nullopt;
         }
     }

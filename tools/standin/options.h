@@ -43,6 +43,8 @@ struct Options {
     qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
     std::optional<MangleRule> mangle; // spoils a share of the business answers after sign-in
     QDateTime startsAt; // the servers' clock at start, running on from there; the system's clock when invalid
+    // A file holding the servers' date and time, read at each use: whoever writes it moves the clock.
+    QString clockFile;
 };
 
 // Parses "27=1,2=0" into switch values; empty on a malformed entry.

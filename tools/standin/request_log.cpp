@@ -62,7 +62,7 @@ bool RequestLog::open(const QString& path)
 QJsonObject RequestLog::write(const LoggedRequest& request, QStringList* leaks)
 {
     QJsonObject line{
-        {QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("time"), request.time.toString(Qt::ISODateWithMs)},
         {QStringLiteral("server"), request.server},
         {QStringLiteral("path"), request.path},
         {QStringLiteral("label"), request.label},

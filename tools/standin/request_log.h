@@ -3,6 +3,7 @@
 
 #include "standin/demo_company.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonObject>
 #include <QString>
@@ -27,6 +28,7 @@ struct LoggedRequest {
     QList<QPair<QString, QString>> fields;
     QByteArray body; // logged as its text when there are no form fields, a JSON body also decoded as "json"
     QString outcome;
+    QDateTime time; // by the servers' clock
 };
 
 class RequestLog {

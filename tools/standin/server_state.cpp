@@ -73,6 +73,7 @@ ServerState::ServerState(SettingsFile settingsFile, const DemoSize& size, std::f
           {62, QStringLiteral("1")}}
 {
     books.clock = std::move(clock);
+    fiscal.clock = books.clock;
     seedInvoices(*this);
     seedBooks(books, company, ledger, books.now().date());
     // The second user has news waiting, so the notifications poll can be seen; the demo user has none.

@@ -8,16 +8,32 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTimer>
+#include <memory>
 
 namespace standin {
 namespace {
 
-// The system's clock, or one set to `startsAt` now that runs on at the same pace.
-std::function<QDateTime()> serverClock(const QDateTime& startsAt)
+// The servers' clock: read from the clock file at each use when there is one (it stands between writes, and a
+// moment that cannot be read leaves the last one read); else the system's clock, or one set to `startsAt` now that
+// runs on at the same pace.
+std::function<QDateTime()> serverClock(const Options& options)
 {
-    if (!startsAt.isValid())
+    if (!options.clockFile.isEmpty()) {
+        auto last = std::make_shared<QDateTime>(options.startsAt);
+        return [path = options.clockFile, last] {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QDateTime read
+                    = QDateTime::fromString(QString::fromLatin1(file.readAll().trimmed()), Qt::ISODateWithMs);
+                if (read.isValid())
+                    *last = read;
+            }
+            return *last;
+        };
+    }
+    if (!options.startsAt.isValid())
         return [] { return QDateTime::currentDateTime(); };
-    const qint64 ahead = QDateTime::currentDateTime().msecsTo(startsAt);
+    const qint64 ahead = QDateTime::currentDateTime().msecsTo(options.startsAt);
     return [ahead] { return QDateTime::currentDateTime().addMSecs(ahead); };
 }
 
@@ -104,7 +120,7 @@ bool fiscalPathMatches(const QString& pattern, const QString& path)
 StandinServer::StandinServer(SettingsFile settings, Options startOptions, QObject* parent)
     : QAbstractHttpServer(parent)
     , options(std::move(startOptions))
-    , serverState(std::move(settings), options.size, serverClock(options.startsAt))
+    , serverState(std::move(settings), options.size, serverClock(options))
     , operations(operationTable())
     , log(PasswordGuard(serverState.company.users, serverState.settings.encryptKey()))
 {
@@ -359,7 +375,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
     QStringList leaks;
     log.write({QString::fromLatin1(serverName(call.server)), call.path, call.label, call.fields.all(),
-                  call.fields.all().isEmpty() ? call.body : QByteArray(), outcome},
+                  call.fields.all().isEmpty() ? call.body : QByteArray(), outcome, serverState.books.now()},
         &leaks);
     for (const QString& leak : leaks)
         qWarning("The password was sent in %s", qPrintable(leak));

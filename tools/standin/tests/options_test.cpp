@@ -3,6 +3,8 @@
 #include "standin/settings_file.h"
 #include "standin/standin_server.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,8 @@ TEST(StandinOptions, RefusesMistakes)
         {"--fail", "login=drop:x"},
         {"--fail", "login=drop:1:2"},
         {"--now", "tomorrow"},
+        {"--clock-file", "/nonexistent/clock"},
+        {"--now", "2026-12-29T10:00:00", "--clock-file", "/nonexistent/clock"},
         {"extra"},
     };
     for (const QStringList& arguments : mistakes) {
@@ -70,8 +74,8 @@ TEST(StandinOptions, HelpAndUnknownOptionsShowTheUsage)
     const auto help = parse({"--help"}, &error);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->help);
-    for (const char* option :
-        {"--port", "--write-config", "--switches", "--log", "--fail", "--fiscal-fault", "--mangle", "--now"})
+    for (const char* option : {"--port", "--write-config", "--switches", "--log", "--fail", "--fiscal-fault",
+             "--mangle", "--now", "--clock-file"})
         EXPECT_TRUE(help->usage.contains(QLatin1String(option))) << option;
     EXPECT_FALSE(parse({"--swithces", "49=0"}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("swithces"))) << qPrintable(error);
@@ -91,6 +95,37 @@ TEST(StandinOptions, ServersStartedAtAMomentDateTheirDocumentsAroundIt)
         const qint64 age = invoice->date.daysTo(options.startsAt.date());
         EXPECT_TRUE(age >= 1 && age < 70) << qPrintable(invoice->number) << " is " << age << " days old";
     }
+}
+
+TEST(StandinOptions, ServersOnAClockFileStandAtItsMomentAndFollowEachWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clock"));
+    const auto write = [&path](const QByteArray& moment) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(moment);
+    };
+    write("2027-01-02T23:59:40.000");
+    QString error;
+    const auto options = parse({"--clock-file", path, "--fiscal-clock-offset", "-151"}, &error);
+    ASSERT_TRUE(options) << qPrintable(error);
+    standin::StandinServer server(standin::SettingsFile::bundled(), *options);
+    standin::ServerState& state = server.state();
+    const QDateTime start(QDate(2027, 1, 2), QTime(23, 59, 40));
+    EXPECT_EQ(state.books.now(), start);
+    for (const standin::Invoice* invoice : state.ledger.invoices.list())
+        EXPECT_GE(invoice->date.daysTo(start.date()), 1) << qPrintable(invoice->number);
+
+    // Each write moves the servers and the printer, which keeps its own distance from them; a file that holds no
+    // moment leaves the clock where it was.
+    const QDateTime later(QDate(2027, 1, 3), QTime(0, 0, 5, 250));
+    for (const QByteArray& written : {QByteArray("2027-01-03T00:00:05.250"), QByteArray("soon")}) {
+        write(written);
+        EXPECT_EQ(state.books.now(), later) << written.constData();
+        EXPECT_EQ(state.fiscal.clock(), later) << written.constData();
+    }
+    EXPECT_EQ(state.fiscal.printers.front().clockOffsetMs, -151000);
 }
 
 TEST(StandinSettings, EveryRequestBesideTheOperationsHasItsCode)
