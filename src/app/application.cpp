@@ -179,7 +179,13 @@ Application::Application(const ApplicationOptions& options, std::shared_ptr<cons
             m_position = std::make_unique<NmeaPositionSource>(options.positionFile);
     }
     m_permissions = std::make_unique<DesktopPermissions>(m_position && m_position->available());
-    m_sound = options.scripted ? std::make_unique<RecordingSoundPlayer>() : std::make_unique<SoundPlayer>();
+    if (options.scripted) {
+        auto sound = std::make_unique<RecordingSoundPlayer>();
+        m_recordingSound = sound.get();
+        m_sound = std::move(sound);
+    } else {
+        m_sound = std::make_unique<SoundPlayer>();
+    }
     m_device = std::make_unique<DesktopDeviceDescription>(options.buildPropertiesFile);
     // A scripted run must not touch the machine's keychain: its secrets live for the run only, as on a device
     // without a keychain.

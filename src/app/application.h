@@ -22,6 +22,7 @@ class PositionSource;
 class ManualPositionSource;
 class Permissions;
 class SoundPlayer;
+class RecordingSoundPlayer;
 class DeviceDescription;
 class Keychain;
 class Keychain;
@@ -82,6 +83,7 @@ public:
     // Present only when scripted.
     RecordingBrowser* recordingBrowser() const { return m_recordingBrowser; }
     ManualPositionSource* manualPosition() const { return m_manualPosition; }
+    RecordingSoundPlayer* recordingSound() const { return m_recordingSound; }
     // The label of the screen shown, from the screen table.
     QString screenLabel() const;
 
@@ -98,6 +100,7 @@ private:
     ManualPositionSource* m_manualPosition = nullptr;
     std::unique_ptr<Permissions> m_permissions;
     std::unique_ptr<SoundPlayer> m_sound;
+    RecordingSoundPlayer* m_recordingSound = nullptr;
     std::unique_ptr<DeviceDescription> m_device;
     std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<Platform> m_platform;

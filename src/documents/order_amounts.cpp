@@ -55,13 +55,30 @@ PriceAndNet priceAndNet(double price, double standardPrice, double discount, dou
     return {price, net};
 }
 
-// A stored line's total as the line list shows it.
-double lineTotal(pugi::xml_node line, PricingSwitches switches)
+// The figures of a stored product or bonus line; a value that is "null" or no number reads as not a number, so
+// that an unpriced line carries no total.
+struct StoredLine {
+    double quantity = 0;
+    double price = 0;
+    double standardPrice = 0;
+    double specificDiscount = 0; // a fraction of 1
+    double netPrice = 0;
+};
+
+StoredLine storedLine(pugi::xml_node line)
 {
     const OrderLineView view(line);
-    const PriceAndNet prices = priceAndNet(amountOf(view.listPrice()), amountOf(view.standardPrice()), 0,
-        amountOf(view.specificDiscount()) / 100, amountOf(view.netPrice()), switches);
-    return amountOf(view.quantity()) * prices.net;
+    return {amountOf(view.quantity()), amountOf(view.listPrice()), amountOf(view.standardPrice()),
+        amountOf(view.specificDiscount()) / 100, amountOf(view.netPrice())};
+}
+
+// A stored line's total, the figure its row shows: the sums need it alone, without the row's texts.
+double lineTotal(pugi::xml_node node, PricingSwitches switches)
+{
+    const StoredLine line = storedLine(node);
+    const PriceAndNet prices
+        = priceAndNet(line.price, line.standardPrice, 0, line.specificDiscount, line.netPrice, switches);
+    return line.quantity * prices.net;
 }
 
 } // namespace
@@ -94,13 +111,37 @@ LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& mea
     return amounts;
 }
 
+LineAmounts storedLineAmounts(pugi::xml_node node, const QString& measureUnit, PricingSwitches switches)
+{
+    const StoredLine line = storedLine(node);
+    return calculateLineQuantitiesAndPrices(
+        line.quantity, measureUnit, line.price, line.standardPrice, 0, line.specificDiscount, line.netPrice, switches);
+}
+
+LineAmounts packageLineAmounts(pugi::xml_node package)
+{
+    const PackageLineView view(package);
+    LineAmounts amounts;
+    amounts.quantity = numberFormatter1.format(view.quantity().value_or(0));
+    amounts.measureUnit = lineText(package, "mu");
+    amounts.price = amountOf(lineNumber(package, "d"));
+    amounts.discountPrice = amounts.price;
+    amounts.discountPercent = QStringLiteral("0");
+    amounts.total = amountOf(view.total());
+    return amounts;
+}
+
 QString lineAmountsText(const LineAmounts& amounts, const QString& currency)
 {
+    QString text = amounts.quantity + u' ' + amounts.measureUnit;
+    if (!amounts.priced())
+        return text;
     const auto price = [&currency](double value) {
+        // A priced line whose list price is unknown still shows its total; the price it lacks is a dash.
         return amountWithCurrency(
             std::isfinite(value) ? currencyFormatter.format(value) : QStringLiteral("-"), currency);
     };
-    QString text = QStringLiteral(" x ") + price(amounts.price);
+    text += QStringLiteral(" x ") + price(amounts.price);
     if (amounts.discountPercent != QLatin1String("0"))
         text += u'(' + amounts.discountDirection + amounts.discountPercent + QStringLiteral("%)");
     return text + QStringLiteral(" = ") + price(amounts.total);

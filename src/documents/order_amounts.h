@@ -5,6 +5,7 @@
 #include "documents/pricing_switches.h"
 
 #include <QString>
+#include <cmath>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -16,6 +17,9 @@ struct LineAmounts {
     QString discountDirection; // "-" below the price, "+" above it, empty when equal
     QString discountPercent; // the distance from the price in percent, up to 4 decimals; "0" when equal
     double total = 0; // quantity x net price, unrounded
+
+    // A line not priced yet has no total: the document's sums leave it out, and so does its row.
+    bool priced() const { return std::isfinite(total); }
 };
 
 // `discount` and `specificDiscount` are fractions of 1 (0.1 is 10 percent). A net price that is not a number
@@ -24,9 +28,17 @@ LineAmounts calculateLineQuantitiesAndPrices(double quantity, const QString& mea
     double standardPrice, double discount, double specificDiscount, std::optional<double> netPrice,
     PricingSwitches switches);
 
-// What a line's quantity and unit are followed by where the line is shown: " x 12.5BGN(-14.5%) = 32.0625BGN", the
-// price and the total in the price format with the currency straight after them, the direction and percent only
-// when the net price differs from the price. A figure the line does not have yet (not priced) shows as a dash.
+// The amounts of a stored product or bonus line, read as the document's sums read it, so that its row shows the
+// total the sums add. A line whose net price `d` holds "null" is not priced: it has no net price and no total.
+LineAmounts storedLineAmounts(pugi::xml_node line, const QString& measureUnit, PricingSwitches switches);
+
+// A stored promo package line as its row shows it: its quantity, its unit text `mu`, its net price `d` and its
+// stored total `t`, the figure the sums add.
+LineAmounts packageLineAmounts(pugi::xml_node package);
+
+// How a line's figures are shown: "2.5 kg x 12.5BGN(-14.5%) = 32.0625BGN", the price and the total in the price
+// format with the currency straight after them, the direction and percent only when the net price differs from the
+// price. A line not priced yet shows its quantity and unit alone ("2.5 kg"): no figure that the sums do not hold.
 QString lineAmountsText(const LineAmounts& amounts, const QString& currency);
 
 struct OrderTotals {

@@ -37,9 +37,7 @@ void provisionQueryBuild(pugi::xml_document& query, const pugi::xml_document& it
     const DocumentItemsView view(items);
     for (pugi::xml_node node : view.productLines().children("p")) {
         const OrderLineView line(node);
-        const LineAmounts amounts = calculateLineQuantitiesAndPrices(line.quantity().value_or(0), QString(),
-            line.listPrice().value_or(0), line.standardPrice().value_or(0), 0,
-            line.specificDiscount().value_or(0) / 100, line.netPrice(), switches);
+        const LineAmounts amounts = storedLineAmounts(node, QString(), switches);
         pugi::xml_node l = lines.append_child("l");
         l.append_attribute("p") = "0";
         setText(l, "q", amounts.quantity);

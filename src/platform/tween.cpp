@@ -29,20 +29,22 @@ double easeValue(Ease ease, double t)
     return t;
 }
 
-void Tweens::to(QObject* target, const char* property, double to, qint64 ms, Ease ease, std::function<void()> done)
+void Tweens::to(
+    QObject* target, const char* property, double to, qint64 ms, Ease ease, std::function<void()> done, Lasting lasting)
 {
     const double from = target ? target->property(property).toDouble() : 0;
-    fromTo(target, property, from, to, ms, ease, std::move(done));
+    fromTo(target, property, from, to, ms, ease, std::move(done), lasting);
 }
 
-void Tweens::fromTo(
-    QObject* target, const char* property, double from, double to, qint64 ms, Ease ease, std::function<void()> done)
+void Tweens::fromTo(QObject* target, const char* property, double from, double to, qint64 ms, Ease ease,
+    std::function<void()> done, Lasting lasting)
 {
     if (!target)
         return;
     kill(target, property);
     target->setProperty(property, from);
-    m_tweens.push_back(Tween{target, property, from, to, m_clock.elapsedMs(), ms, ease, std::move(done), m_nextId++});
+    m_tweens.push_back(
+        Tween{target, property, from, to, m_clock.elapsedMs(), ms, ease, std::move(done), lasting, m_nextId++});
     ensureTicking();
     if (ms <= 0)
         step(m_clock.elapsedMs());

@@ -11,6 +11,11 @@
 
 enum class Ease { Linear, QuadOut, QuintOut, ExpoOut, ExpoInOut, BackOut };
 
+// Whether a tween is part of an animation that comes to an end (a slide, a fade), or of one that runs on, tween after
+// tween, until it is stopped (the loading screen's waiting sign). Whatever waits for the display to come to rest
+// waits for the first kind only: the second never rests.
+enum class Lasting { Finite, Endless };
+
 double easeValue(Ease ease, double progress);
 
 class Tweens {
@@ -23,19 +28,23 @@ public:
     Tweens& operator=(const Tweens&) = delete;
 
     // Moves `property` of `target` from its current value to `to` in `ms`; `done` runs when it arrives.
-    void to(QObject* target, const char* property, double to, qint64 ms, Ease ease, std::function<void()> done = {});
+    void to(QObject* target, const char* property, double to, qint64 ms, Ease ease, std::function<void()> done = {},
+        Lasting lasting = Lasting::Finite);
     void fromTo(QObject* target, const char* property, double from, double to, qint64 ms, Ease ease,
-        std::function<void()> done = {});
+        std::function<void()> done = {}, Lasting lasting = Lasting::Finite);
     // Stops every tween of `target` where it stands; their completions do not run.
     void kill(QObject* target);
     void kill(QObject* target, const char* property);
     // Stops every tween where it stands; no completion runs.
     void killAll();
     bool isTweening(const QObject* target) const;
-    // A tween whose target is gone runs no more, though it is dropped only at the next frame.
-    bool running() const
+    // Whether a tween runs, of either kind or of the one named. A tween whose target is gone runs no more, though it
+    // is dropped only at the next frame.
+    bool running() const { return running(Lasting::Finite) || running(Lasting::Endless); }
+    bool running(Lasting lasting) const
     {
-        return std::any_of(m_tweens.begin(), m_tweens.end(), [](const Tween& tween) { return !tween.target.isNull(); });
+        return std::any_of(m_tweens.begin(), m_tweens.end(),
+            [lasting](const Tween& tween) { return !tween.target.isNull() && tween.lasting == lasting; });
     }
 
 private:
@@ -48,6 +57,7 @@ private:
         qint64 duration;
         Ease ease;
         std::function<void()> done;
+        Lasting lasting;
         quint64 id;
     };
     void step(qint64 now);

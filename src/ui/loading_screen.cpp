@@ -69,8 +69,10 @@ void planeStep(Core& core, QPointer<QQuickItem> plane, std::size_t step)
         loadingScreenAnimationStart(core);
         return;
     }
-    core.platform.tweens->to(plane, "currentFrame", planeSteps[step], planeStepMs, Ease::QuadOut,
-        [&core, plane, step] { planeStep(core, plane, step + 1); });
+    // The plane flies until the panel goes: its tweens never bring the display to rest.
+    core.platform.tweens->to(
+        plane, "currentFrame", planeSteps[step], planeStepMs, Ease::QuadOut,
+        [&core, plane, step] { planeStep(core, plane, step + 1); }, Lasting::Endless);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "documents/order_amounts.h"
 #include "documents/product_prices.h"
+#include "documents/provision_query.h"
 #include "documents/xml_fixture.h"
 #include "utilities/numbers/number_format.h"
 
@@ -147,4 +148,70 @@ TEST(OrderAmounts, CardAndOrderRowDisagreeWhenTheStandardPriceIsAboveTheList)
     // With switch 50 on the two agree: 10 / 9.
     EXPECT_EQ(productPrices({unit, {}, {}, 0, keepListPrice}).listPrice, 10);
     EXPECT_EQ(calculateLineQuantitiesAndPrices(1, {}, 10, 12, 0, 0, 9, keepListPrice).discountPrice, 9);
+}
+
+namespace {
+
+struct ShownLineCase {
+    const char* name;
+    const char* items; // a document holding the one line
+    const char* row; // the line's figures as its row shows them
+    const char* sum; // what the document's sums add for it
+    int unpriced;
+};
+
+// Each line alone in a document: its row shows a total only where the sums add that same total. The rows of the
+// open order, its lines lists, the draft view and the package products read the lines through these functions.
+const ShownLineCase shownLineCases[] = {
+    {"priced product", R"(<data><ps><p q="2" sp="0" p="10" d="9" sd="0" t="18"/></ps></data>)",
+        "2 box x 10bgn(-10%) = 18bgn", "18", 0},
+    {"standard price above the list, specific discount",
+        R"(<data><ps><p q="2" sp="12" p="10" d="9.5" sd="10" t="17.1"/></ps></data>)", "2 box x 12bgn(-25%) = 18bgn",
+        "18", 0},
+    // The client was cleared: the stored total is still list price x quantity, which the sums do not hold.
+    {"client cleared", R"(<data><ps><p q="1" sp="0" p="6" d="null" sd="0" t="6"/></ps></data>)", "1 box", "0", 1},
+    {"edited order line with a specific discount",
+        R"(<data><ps><p q="4" sp="0" p="6" d="null" sd="10" t="24"/></ps></data>)", "4 box", "0", 1},
+    {"stepper line", R"(<data><ps><p q="3" sp="5" p="null" d="null" sd="0" t="null"/></ps></data>)", "3 box", "0", 1},
+    {"the same line once priced", R"(<data><ps><p q="1" sp="0" p="6" d="6" sd="0" t="6"/></ps></data>)",
+        "1 box x 6bgn = 6bgn", "6", 0},
+    {"unpriced bonus line", R"(<data><ps/><bps><bp q="1" sp="0" p="5" d="null" sd="0" t="5"/></bps></data>)", "1 box",
+        "0", 1},
+    {"priced bonus line", R"(<data><ps/><bps><bp q="1" sp="0" p="5" d="5" sd="10" t="4.5"/></bps></data>)",
+        "1 box x 5bgn(-10%) = 4.5bgn", "4.5", 0},
+    {"package", R"(<data><ps/><pps><pp q="2" mu="pack" p="3" d="2.5" t="5"/></pps></data>)", "2 pack x 2.5bgn = 5bgn",
+        "5", 0},
+    {"package without its total", R"(<data><ps/><pps><pp q="2" mu="pack" p="3" d="2.5" t="null"/></pps></data>)",
+        "2 pack", "0", 1},
+};
+
+} // namespace
+
+TEST(OrderAmounts, ALineRowShowsOnlyTheTotalTheSumsAdd)
+{
+    const QString currency = QStringLiteral("bgn");
+    for (const ShownLineCase& c : shownLineCases) {
+        pugi::xml_document items;
+        loadXml(items, c.items);
+        const pugi::xml_node data = items.child("data");
+        const pugi::xml_node package = data.child("pps").child("pp");
+        pugi::xml_node line = data.child("ps").child("p");
+        if (!line)
+            line = data.child("bps").child("bp");
+        const LineAmounts amounts
+            = package ? packageLineAmounts(package) : storedLineAmounts(line, QStringLiteral("box"), switchesOff);
+        EXPECT_EQ(lineAmountsText(amounts, currency).toStdString(), c.row) << c.name;
+        EXPECT_EQ(amounts.priced(), c.unpriced == 0) << c.name;
+
+        const LinesSubTotal sum = documentLinesSubTotal(items, switchesOff, true);
+        EXPECT_EQ(wireNumber(sum.amount), QString::fromLatin1(c.sum)) << c.name;
+        EXPECT_EQ(sum.unpricedLines, c.unpriced) << c.name;
+
+        // The provision query carries each product line's total as the sums count it.
+        if (data.child("ps").child("p")) {
+            pugi::xml_document query;
+            provisionQueryBuild(query, items, {}, {}, switchesOff, {});
+            EXPECT_STREQ(query.child("data").child("o").child("ls").child("l").child_value("t"), c.sum) << c.name;
+        }
+    }
 }

@@ -114,11 +114,34 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
     signIn();
     chooseProfile();
     openVisitWithZora();
-    // The end is stamped first: nothing compares the two.
-    stamp(Label::End, "2026-12-28T09:00:00", "42.6977 23.3219");
-    stamp(Label::Beginning, "2026-12-28T09:20:00", "42.7 23.33");
+
+    // The device has no position yet: the loading screen waits for the first fix, and nothing but `wait` moves the
+    // clock on behind it. Fixes come at 09:00:00, 09:00:02 and 09:00:04; the source is closed three seconds after
+    // the first, so the stamp is the one of 09:00:02.
+    step(QStringLiteral("tap ") + bg(Label::Beginning));
+    yes();
+    yes();
+    ASSERT_TRUE(showsText(bg(Label::Cancel))) << shown();
+    const QDateTime first(QDate(2026, 12, 28), QTime(9, 0));
+    step(QStringLiteral("now 2026-12-28T09:00:00"));
+    EXPECT_EQ(now(), first);
+    step(QStringLiteral("position 42.7 23.33"));
+    step(QStringLiteral("dump"));
+    EXPECT_EQ(now(), first);
+    step(QStringLiteral("wait 2000"));
+    EXPECT_EQ(now(), first.addSecs(2));
+    step(QStringLiteral("position 42.71 23.34"));
+    EXPECT_EQ(now(), first.addSecs(2));
+    EXPECT_TRUE(showsText(bg(Label::Cancel))) << "still settling: " << shown();
+    step(QStringLiteral("wait 2000"));
+    EXPECT_FALSE(m_app->manualPosition()->watching());
+    step(QStringLiteral("position 42.72 23.35"));
     ASSERT_EQ(screen(), QStringLiteral("open_visit"));
-    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 09:20:00"))) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 09:00:02"))) << shown();
+    // The end, stamped at a moment before the start: nothing compares the two.
+    stamp(Label::End, "2026-12-28T08:40:00", "42.6977 23.3219");
+    ASSERT_EQ(screen(), QStringLiteral("open_visit"));
+    EXPECT_TRUE(showsText(QStringLiteral("2026-12-28 08:40:00"))) << shown();
     // A stamp is set once.
     step(QStringLiteral("tap ") + bg(Label::Beginning));
     EXPECT_TRUE(showsText(bg(Label::ParameterSetOnce)));
@@ -139,9 +162,9 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
     EXPECT_EQ(sent(visit, "cln"), zora);
     EXPECT_FALSE(sent(visit, "cl").isEmpty());
     EXPECT_FALSE(sent(visit, "ob").isEmpty());
-    EXPECT_EQ(sent(visit, "sdt"), QStringLiteral("2026-12-28 09:20:00"));
-    EXPECT_EQ(sent(visit, "sgc"), QStringLiteral("42.7,23.33"));
-    EXPECT_EQ(sent(visit, "edt"), QStringLiteral("2026-12-28 09:00:00"));
+    EXPECT_EQ(sent(visit, "sdt"), QStringLiteral("2026-12-28 09:00:02"));
+    EXPECT_EQ(sent(visit, "sgc"), QStringLiteral("42.71,23.34"));
+    EXPECT_EQ(sent(visit, "edt"), QStringLiteral("2026-12-28 08:40:00"));
     EXPECT_EQ(sent(visit, "egc"), QStringLiteral("42.6977,23.3219"));
     EXPECT_EQ(sent(visit, "ots"), QStringLiteral("true"));
     // Results travel in table order, whatever order they were ticked in.
@@ -166,8 +189,8 @@ TEST_F(ClientsFlow, AVisitStampedByThePositionIsSentAndFoundInTheHistory)
     step(QStringLiteral("tap ") + row);
     ASSERT_EQ(screen(), QStringLiteral("closed_visit"));
     const QString card = texts().join(u'\n');
-    EXPECT_TRUE(card.contains(bg(Label::Beginning) + QStringLiteral(": 2026-12-28 09:20:00"))) << card.toStdString();
-    EXPECT_TRUE(card.contains(bg(Label::End) + QStringLiteral(": 2026-12-28 09:00:00"))) << card.toStdString();
+    EXPECT_TRUE(card.contains(bg(Label::Beginning) + QStringLiteral(": 2026-12-28 09:00:02"))) << card.toStdString();
+    EXPECT_TRUE(card.contains(bg(Label::End) + QStringLiteral(": 2026-12-28 08:40:00"))) << card.toStdString();
     EXPECT_TRUE(card.contains(QStringLiteral("- Поръчка\n- Плащане на фактура"))) << card.toStdString();
     step(QStringLiteral("key back"));
     EXPECT_EQ(screen(), QStringLiteral("visits"));

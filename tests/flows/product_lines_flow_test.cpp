@@ -3,6 +3,7 @@
 #include "core/state/document_templates.h"
 #include "flows/flow_fixture.h"
 #include "platform/display.h"
+#include "platform/tween.h"
 #include "ui/lists/list_rows.h"
 #include "ui/lists/searchable_list.h"
 
@@ -243,8 +244,11 @@ TEST_F(ProductLinesFlow, AvailabilityIsAskedForTheRowsInViewAndAgainWhenAScrollR
     EXPECT_EQ(asked[0].value(QStringLiteral("fields")).toObject().value(QStringLiteral("aq")).toString(),
         QStringLiteral("1"));
 
+    // The throw runs on for seconds, and the drag is answered once it has come to rest.
+    const qint64 before = m_app->clock().elapsedMs();
     step(QStringLiteral("drag 270 800 270 200"));
-    step(QStringLiteral("wait 3000"));
+    EXPECT_GT(m_app->clock().elapsedMs() - before, 3000) << "a long throw";
+    EXPECT_FALSE(m_app->tweens().running());
     asked = receivedOperation(QStringLiteral("get_available_quantities"));
     ASSERT_EQ(asked.size(), 2) << "again when the throw came to rest";
     const QStringList brought

@@ -5,8 +5,8 @@
 #include "core/core.h"
 #include "flows/flow_fixture.h"
 #include "platform/display.h"
-#include "platform/sound.h"
 
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <functional>
 
@@ -50,19 +50,26 @@ protected:
         step(QStringLiteral("wait 1000"));
     }
 
-    void scan(const QString& code)
+    // A code from the scanner, ended by Enter as the scanner ends it; answers the sounds the scan played.
+    QStringList scan(const QString& code)
     {
-        step(QStringLiteral("type ") + code);
-        step(QStringLiteral("key enter"));
-        step(QStringLiteral("wait 500"));
+        const QStringList before = sounds(step(QStringLiteral("type ") + code));
+        const QStringList heard = sounds(step(QStringLiteral("key enter")));
+        // A sound is told once, by the answer of the command that played it.
+        EXPECT_TRUE(sounds(step(QStringLiteral("wait 500"))).isEmpty());
+        return before + heard;
     }
 
-    QStringList played() const
+    static QStringList sounds(const QJsonObject& answer)
     {
-        auto* sound = dynamic_cast<RecordingSoundPlayer*>(m_app->core().platform.sound);
-        return sound ? sound->played : QStringList();
+        QStringList out;
+        for (const QJsonValue& sound : answer.value(QStringLiteral("sounds")).toArray())
+            out.append(sound.toString());
+        return out;
     }
 };
+
+const QStringList warning{QStringLiteral("sounds/02.mp3")};
 
 TEST_F(WarehouseFlow, ATransferIsMadeFoundAndPrinted)
 {
@@ -194,18 +201,17 @@ TEST_F(WarehouseFlow, AnOrderIsPickedByScanAndByHandAndThePicksSurviveARestart)
     ASSERT_EQ(screen(), QStringLiteral("closed_warehouse_order")) << shown();
     ASSERT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр."))) << shown();
 
-    // Coffee (6 pieces asked): a piece scanned; a code from no line; a carton that would pass the 6.
-    scan(QStringLiteral("3801000000028"));
+    // Coffee (6 pieces asked): a piece scanned fits and plays nothing; a code from no line and a carton that would
+    // pass the 6 each play the warning once.
+    EXPECT_EQ(scan(QStringLiteral("3801000000028")), QStringList());
     EXPECT_TRUE(showsText(QStringLiteral("код: p01005 | пар: без партида\nскл. м: стелаж а1\n6 бр. | +1 бр.")))
         << shown();
-    EXPECT_TRUE(played().isEmpty());
-    scan(QStringLiteral("4711"));
+    EXPECT_EQ(scan(QStringLiteral("4711")), warning);
     EXPECT_TRUE(showsText(bgInfo(Message::BarcodeNotInWarehouseOrder))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Ok));
-    scan(QStringLiteral("9801000000028"));
+    EXPECT_TRUE(sounds(step(QStringLiteral("tap ") + bg(Label::Ok))).isEmpty());
+    EXPECT_EQ(scan(QStringLiteral("9801000000028")), warning);
     EXPECT_TRUE(showsText(bgInfo(Message::QuantityExceedsRequired))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
-    EXPECT_EQ(played().size(), 2);
 
     // Tea (7 pieces asked) by hand: 8 is refused, 7 is taken.
     step(QStringLiteral("tap Чай билков <Мента & Лайка>"));

@@ -26,13 +26,17 @@ TEST_F(Loading, TheOperationStartsWhenThePanelHasAppearedAndThePlaneLoops)
 {
     loadingScreenBuild(*core, true);
     EXPECT_EQ(configChecks, 0);
+    EXPECT_TRUE(tweens.running(Lasting::Finite)) << "the panel's appearing comes to an end";
     advance(300);
     EXPECT_EQ(configChecks, 1);
-    // One cycle takes 4 s through frames 59, 119, 179 and 239, then starts again from frame 1.
+    // One cycle takes 4 s through frames 59, 119, 179 and 239, then starts again from frame 1. The plane's tweens are
+    // endless ones throughout, its restart included, so nothing waits for them to end.
     int highest = 0;
     bool restarted = false;
     for (int ms = 0; ms < 4600; ms += 20) {
         advance(20);
+        ASSERT_TRUE(tweens.running(Lasting::Endless)) << ms;
+        ASSERT_FALSE(tweens.running(Lasting::Finite)) << ms;
         highest = std::max(highest, frame());
         if (highest == 239 && frame() < 59)
             restarted = true;

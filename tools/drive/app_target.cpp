@@ -15,6 +15,7 @@ DriveTarget driveTarget(Application& application)
     target.tweens = &application.tweens();
     target.http = &application.http();
     target.browser = application.recordingBrowser();
+    target.sound = application.recordingSound();
     target.position = application.manualPosition();
     target.dataFolderFault = &application.core().platform.dataFolderFault;
     target.screenLabel = [&application] { return application.screenLabel(); };

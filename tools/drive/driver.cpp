@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/markup.h"
 #include "platform/position.h"
+#include "platform/sound.h"
 #include "platform/tween.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,8 @@ namespace {
 
 constexpr qint64 settleHorizonMs = 1500;
 constexpr qint64 settleVirtualCapMs = 60000;
-// Tweens that run on for longer than this (the application's own, chained, end well before) are a looping
-// animation, the loading screen's, which waits on something else: a person, or a delay that only `wait` passes.
-constexpr qint64 loopingTweenMs = 2500;
+// Delays of no length that one settle runs, so that one that keeps scheduling itself cannot hold it.
+constexpr int dueNowCap = 1000;
 constexpr qint64 networkWaitCapMs = 20000;
 // A drag moves the finger once a frame; without a duration it lasts as long as a quick flick.
 constexpr qint64 frameMs = 16;
@@ -93,7 +93,7 @@ void Driver::settle()
     QElapsedTimer realTime;
     realTime.start();
     qint64 virtualSpent = 0;
-    qint64 tweeningFor = 0;
+    int dueNowRuns = 0;
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -104,36 +104,30 @@ void Driver::settle()
             if (realTime.elapsed() > networkWaitCapMs)
                 return;
             waitForEvents(20);
-            // An answer ends the loading screen's loop and starts what follows from nothing; the cache work beside
-            // it changes no animation, so however long it takes, it must not change how far the clock runs on.
-            if (network) {
-                tweeningFor = 0;
-                m_looping = false;
-            }
             continue;
         }
         if (m_held)
             return;
-        const bool tweening = m_target.tweens && m_target.tweens->running();
-        if (!tweening) {
-            tweeningFor = 0;
-            m_looping = false;
-        }
-        // A looping animation found by an earlier settle stands still until a command acts or `wait` passes time.
-        if (m_looping || tweeningFor >= loopingTweenMs) {
-            m_looping = true;
-            return;
-        }
+        const bool finishing = m_target.tweens && m_target.tweens->running(Lasting::Finite);
         const qint64 next = m_target.clock ? m_target.clock->msUntilNextSingleShot() : -1;
-        if (!tweening && (next < 0 || next > settleHorizonMs))
-            return;
+        if (!finishing) {
+            // What is due now runs without moving the clock.
+            if (next == 0 && dueNowRuns++ < dueNowCap) {
+                m_target.clock->advance(0);
+                continue;
+            }
+            // Behind an endless animation (the loading screen's) the display never comes to rest: it waits on an
+            // answer, a person, or a delay (the three-second position settle) that only `wait` passes. No time
+            // moves on there.
+            const bool endless = m_target.tweens && m_target.tweens->running(Lasting::Endless);
+            if (endless || next < 0 || next > settleHorizonMs)
+                return;
+        }
         if (virtualSpent >= settleVirtualCapMs)
             return;
-        const qint64 step = tweening ? 16 : std::max<qint64>(1, next);
+        const qint64 step = finishing ? frameMs : std::max<qint64>(1, next);
         m_target.clock->advance(step);
         virtualSpent += step;
-        if (tweening)
-            tweeningFor += step;
     }
 }
 
@@ -497,7 +491,7 @@ QStringList Driver::visibleTexts() const
     return texts;
 }
 
-QJsonObject Driver::answer(bool ok) const
+QJsonObject Driver::answer(bool ok)
 {
     QJsonObject out;
     out.insert(QStringLiteral("ok"), ok);
@@ -509,6 +503,15 @@ QJsonObject Driver::answer(bool ok) const
             opened.append(url.toString());
     }
     out.insert(QStringLiteral("opened"), opened);
+    // The sounds played since the last answer, in the order they were played.
+    QJsonArray sounds;
+    if (m_target.sound) {
+        const QStringList& played = m_target.sound->played;
+        for (qsizetype i = std::min(m_soundsHeard, played.size()); i < played.size(); ++i)
+            sounds.append(played.at(i));
+        m_soundsHeard = played.size();
+    }
+    out.insert(QStringLiteral("sounds"), sounds);
     if (!ok && !m_error.isEmpty())
         out.insert(QStringLiteral("error"), m_error);
     if (ok && m_located)
@@ -526,9 +529,6 @@ QJsonObject Driver::run(const QString& line)
     settle();
     const bool usesFinger = command == QLatin1String("tap") || command == QLatin1String("press")
         || command == QLatin1String("drag") || command == QLatin1String("locate");
-    // Only a look (dump, shot, locate) leaves a looping animation standing; anything else may end it.
-    if (command != QLatin1String("dump") && command != QLatin1String("shot") && command != QLatin1String("locate"))
-        m_looping = false;
     if (m_held && usesFinger) {
         ok = false;
         m_error = QStringLiteral("a finger is held: release it first");

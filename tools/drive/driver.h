@@ -17,6 +17,7 @@ class Clock;
 class Tweens;
 class HttpClient;
 class RecordingBrowser;
+class RecordingSoundPlayer;
 class ManualPositionSource;
 
 // What the driver needs of the application it drives.
@@ -27,6 +28,7 @@ struct DriveTarget {
     Tweens* tweens = nullptr;
     HttpClient* http = nullptr;
     RecordingBrowser* browser = nullptr;
+    RecordingSoundPlayer* sound = nullptr; // what the application has played
     ManualPositionSource* position = nullptr;
     // What the data folder refuses from now on (`storage writable|refuses-writes`).
     DataFolderFault* dataFolderFault = nullptr;
@@ -41,12 +43,13 @@ class Driver {
 public:
     explicit Driver(DriveTarget target);
 
-    // Runs one command line and answers {ok, screen, texts, opened} after the application has settled, with
+    // Runs one command line and answers {ok, screen, texts, opened, sounds} after the application has settled, with
     // `error` when it failed and `at` for `locate`.
     QJsonObject run(const QString& line);
 
-    // Lets tweens, delayed steps and requests finish on the virtual clock. While a finger is held the clock stands:
-    // only `wait` moves it then, as only time moves a held finger on.
+    // Lets tweens, delayed steps and requests finish on the virtual clock. While a finger is held the clock stands,
+    // and behind an endless animation (the loading screen's) it stands once the slides and fades have ended: only
+    // `wait` moves it on there.
     void settle();
     // Every visible text, in reading order, dialogs and toasts included.
     QStringList visibleTexts() const;
@@ -77,7 +80,8 @@ private:
     QQuickItem* findText(const QString& text, bool allowOffStage) const;
     QList<QQuickItem*> findNamed(const QString& name, QQuickItem* within) const;
     bool onStage(QQuickItem* item) const;
-    QJsonObject answer(bool ok) const;
+    // What a command is answered with; the sounds it lists are heard from then on.
+    QJsonObject answer(bool ok);
     // Lets the event loop sleep until something happens, at most `ms` of real time.
     void waitForEvents(int ms);
     // Whether an answer is still worth waiting for. A request left unanswered for longer than the wait is held by
@@ -88,7 +92,7 @@ private:
     QString m_error;
     std::optional<QPointF> m_held; // where a finger rests, between `press` and `release`
     std::optional<QPointF> m_located; // the answer of `locate`
-    bool m_looping = false; // the last settle ended on a looping animation that waits on something else
+    qsizetype m_soundsHeard = 0; // the sounds played up to the last answer
     QElapsedTimer m_answerWait; // since the requests now out were first waited for
     int m_awaited = 0; // how many were out then
 };

@@ -30,9 +30,7 @@ PricingSwitches openOrderPricingSwitches(const Core& core)
 
 LineAmounts openOrderLineAmounts(pugi::xml_node node, PricingSwitches switches, const QString& unitName)
 {
-    const OrderLineView line(node);
-    return calculateLineQuantitiesAndPrices(line.quantity().value_or(0), unitName, line.listPrice().value_or(0),
-        line.standardPrice().value_or(0), 0, line.specificDiscount().value_or(0) / 100, line.netPrice(), switches);
+    return storedLineAmounts(node, unitName, switches);
 }
 
 double openOrderScreenCalculateOrderTotalAmount(Core& core)

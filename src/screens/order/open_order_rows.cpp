@@ -13,19 +13,11 @@
 #include "ui/toast.h"
 #include "utilities/numbers/number_format.h"
 
-#include <cmath>
-
 namespace {
 
 QString withoutLotName(const Core& core)
 {
     return bilingualText(basketLotsList[static_cast<std::size_t>(LotMethod::WithoutLot)].name, core.user.language);
-}
-
-// A line's price or total; a line not priced yet shows a dash, not a number it does not have.
-QString price(double value)
-{
-    return std::isfinite(value) ? currencyFormatter.format(value) : QStringLiteral("-");
 }
 
 QString codeAndLot(Core& core, pugi::xml_node line)
@@ -39,7 +31,7 @@ QString figures(Core& core, pugi::xml_node line)
 {
     const QString unitName = measureUnitName(core, lineText(line, "mu"));
     const LineAmounts amounts = openOrderLineAmounts(line, openOrderPricingSwitches(core), unitName);
-    return amounts.quantity + u' ' + unitName + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
+    return lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
 }
 
 // The line of the document with that attribute value at tap time; the row may outlive a rebuild of the items.
@@ -97,14 +89,11 @@ RowDescription openOrderProductRow(Core& core, pugi::xml_node line, Screen next,
 
 RowDescription openOrderPackageRow(Core& core, pugi::xml_node line, Screen next, RowType type)
 {
-    const QString bgn = labelOf(core, Label::CurrencyBgn);
     QString text = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(line, "c");
     if (line.attribute("aq") && !lineHolds(line, "aq", "null"))
         text += QStringLiteral(" | ") + labelOf(core, Label::FreeShort) + QStringLiteral(": ")
             + numberFormatter1.format(lineNumber(line, "aq").value_or(0)) + u' ' + labelOf(core, Label::QuantityShort);
-    text += u'\n' + numberFormatter1.format(lineNumber(line, "q").value_or(0)) + u' ' + lineText(line, "mu")
-        + QStringLiteral(" x ") + amountWithCurrency(price(lineNumber(line, "d").value_or(NAN)), bgn)
-        + QStringLiteral(" = ") + amountWithCurrency(price(lineNumber(line, "t").value_or(NAN)), bgn);
+    text += u'\n' + lineAmountsText(packageLineAmounts(line), labelOf(core, Label::CurrencyBgn));
     RowDescription row;
     row.type = type;
     row.label = Markup::plain(QString::fromUtf8(line.child_value("n")));

@@ -175,8 +175,7 @@ ListDescription productsDescription(Core& core)
         const LineAmounts amounts = calculateLineQuantitiesAndPrices(lineNumber(product, "q").value_or(0), unit,
             listPrice, lineNumber(product, "stdp").value_or(0), listPrice == 0 ? 1 : 0, 0, lineNumber(product, "d"),
             {false, switchOn(core, Switch::StandardPriceAboveListKept)});
-        const QString figures = amounts.quantity + QLatin1Char(' ') + amounts.measureUnit
-            + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
+        const QString figures = lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
         const QString first = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(product, "c")
             + QStringLiteral(" | ") + labelOf(core, Label::FreeShort) + QStringLiteral(": ")
             + numberFormatter1.format(lineNumber(product, "aq").value_or(0)) + QLatin1Char(' ') + unit;

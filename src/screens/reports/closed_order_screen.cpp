@@ -133,9 +133,9 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
             + storageLocationOrNone(core, store, recordAttribute(line.child("lsb"), "i"));
     }
-    sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
     Markup subLabel;
     if (inReadyMode) {
+        sub += u'\n' + amounts.quantity + u' ' + amounts.measureUnit;
         subLabel = Markup::plain(sub.toLower());
         const auto found = ready.constFind(recordAttribute(line, "pi") + u'\n' + recordAttribute(line, "c"));
         if (found != ready.constEnd()) {
@@ -145,7 +145,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
             savedDocumentNoticeQuantity(subLabel, recordAttributeNumber(readyLine, "q"), unit);
         }
     } else {
-        sub += lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
+        sub += u'\n' + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
         subLabel = Markup::plain(sub.toLower());
     }
     row.subLabel = subLabel;

@@ -26,7 +26,6 @@
 #include "ui/screen_build.h"
 #include "ui/theme.h"
 #include "utilities/dates.h"
-#include "utilities/numbers/number_format.h"
 
 namespace {
 
@@ -76,15 +75,6 @@ QString unitName(const Core& core, const QString& id)
     return entryName(core, LoginList::MeasureUnits, id);
 }
 
-// A product or bonus line's quantity, price and total; a line not priced yet shows its quantity alone.
-QString amountsLine(const Core& core, pugi::xml_node line, const LineAmounts& amounts)
-{
-    QString text = amounts.quantity + u' ' + amounts.measureUnit;
-    if (!OrderLineView(line).isPriced())
-        return text;
-    return text + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
-}
-
 RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)
 {
     const OrderLineView view(line);
@@ -99,7 +89,7 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
             + entryName(core, LoginList::Stores, store) + QStringLiteral(" | ")
             + storageLocationOrNone(core, store, lineText(line, "sl"));
     }
-    sub += u'\n' + amountsLine(core, line, amounts);
+    sub += u'\n' + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
     return RowDescription{
         .type = withStore ? RowType::LabelThreeSubLabels : RowType::LabelTwoSubLabels,
         .label = Markup::plain(view.name()),
@@ -111,9 +101,7 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
 RowDescription packageRow(const Core& core, pugi::xml_node package)
 {
     const QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + lineText(package, "c") + u'\n'
-        + numberFormatter1.format(lineNumber(package, "q").value_or(0)) + u' ' + lineText(package, "mu")
-        + QStringLiteral(" x ") + savedDocumentPrice(core, lineNumber(package, "d").value_or(0)) + QStringLiteral(" = ")
-        + savedDocumentPrice(core, lineNumber(package, "t").value_or(0));
+        + lineAmountsText(packageLineAmounts(package), labelOf(core, Label::CurrencyBgn));
     return RowDescription{
         .type = RowType::LabelTwoSubLabels,
         .label = Markup::plain(QString::fromUtf8(package.child("n").text().get())),

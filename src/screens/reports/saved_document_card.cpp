@@ -39,11 +39,6 @@ QString savedDocumentMoney(const Core& core, double amount)
     return amountOf(core, amount, currencyForPayFormatter);
 }
 
-QString savedDocumentPrice(const Core& core, double amount)
-{
-    return amountOf(core, amount, currencyFormatter);
-}
-
 void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals)
 {
     if (totals.extraAmountPrice != 0) {

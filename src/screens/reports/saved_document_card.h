@@ -27,8 +27,6 @@ void savedCardRow(const Core& core, Markup& card, Label caption, const Markup& v
 QString savedDocumentStatusName(int id, int language);
 // An amount in the two-digit money format with the currency after it.
 QString savedDocumentMoney(const Core& core, double amount);
-// A line's price or total in the four-digit price format with the currency after it.
-QString savedDocumentPrice(const Core& core, double amount);
 // The card's closing rows: the lines and the extra amount when there is one, then sum, VAT and total.
 void savedCardTotals(const Core& core, Markup& card, const OrderTotals& totals);
 // The name of "without lot" in the shown language, for a line that has none.

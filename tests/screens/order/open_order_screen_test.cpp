@@ -12,6 +12,7 @@
 #include "ui/loading_screen.h"
 #include "ui/theme.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -244,6 +245,81 @@ TEST_F(OpenOrderTest, EnteringWithAnObjectPricesTheUnpricedLinesFirst)
     openOrderRebuild(*core);
     settle();
     EXPECT_EQ(loadingShown, sent);
+}
+
+// The figures line (the last) of every row of more than one line, in list order, whether scrolled into view or
+// not; the totals block aside.
+QStringList lineFigures(QQuickItem* item)
+{
+    QStringList figures;
+    if (!item || item->objectName() == QStringLiteral("totals"))
+        return figures;
+    if (item->objectName() == QStringLiteral("sub_label")) {
+        const QString text = Markup::raw(item->property("text").toString()).plainText();
+        if (!text.isEmpty() && text.contains(u'\n'))
+            figures << text.section(u'\n', -1);
+        return figures;
+    }
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    for (QQuickItem* c : children)
+        figures << lineFigures(c);
+    return figures;
+}
+
+TEST_F(OpenOrderTest, AnUnpricedLineShowsNoFigureTheSumsLeaveOutInBothLanguages)
+{
+    OrderDocument& document = readyBasket();
+    addLine(document, "1", 2, 4, 4);
+    addLine(document, "2", 1, 6, std::nullopt);
+    // The client was cleared and chosen again: the stored total is still list price x quantity.
+    DocumentItemsView(document.items).productLines().last_child().attribute("t").set_value("6");
+    pugi::xml_node package = DocumentItemsView(document.items).packageLines().append_child("pp");
+    package.append_attribute("i") = "PK1";
+    package.append_attribute("q") = "1";
+    package.append_attribute("mu") = "пак";
+    package.append_attribute("d") = "5";
+    package.append_attribute("t") = "5";
+
+    // What the rows add up to, and the sum the totals block shows for it.
+    const auto rowsAndSum = [this](const QStringList& figures) {
+        const QString currency = text(Label::CurrencyBgn).toLower();
+        double rows = 0;
+        for (const QString& figure : figures)
+            if (figure.contains(QStringLiteral(" = ")))
+                rows += figure.section(QStringLiteral(" = "), 1).remove(currency).toDouble();
+        const QString sum = text(Label::Sum) + QStringLiteral(": ") + QString::number(rows, 'f', 2)
+            + text(Label::CurrencyBgn) + u'\n';
+        EXPECT_TRUE(rowValue("totals").startsWith(sum))
+            << rowValue("totals").toStdString() << " / " << sum.toStdString();
+    };
+    for (const Language language : {Language::Bulgarian, Language::English}) {
+        core->user.language = languageIndex(language);
+        go(Screen::Menu);
+        openOrder(OrderType::Basket);
+        // The price answer does not cover the second line's unit.
+        answerPrices();
+        ASSERT_EQ(core->navigation.currentScreen, Screen::OpenOrder);
+        const QString currency = text(Label::CurrencyBgn).toLower();
+        const QStringList figures = lineFigures(core->navigation.currentScrollContainer);
+        EXPECT_EQ(figures.join(QStringLiteral(" | ")).toStdString(),
+            (QStringLiteral("2 бр x 4") + currency + QStringLiteral(" = 8") + currency
+                + QStringLiteral(" | 1 бр | 1 пак x 5") + currency + QStringLiteral(" = 5") + currency)
+                .toStdString())
+            << languageIndex(language);
+        rowsAndSum(figures);
+    }
+
+    // Once its price comes, the row and the sums show it together.
+    go(Screen::Menu);
+    openOrder(OrderType::Basket);
+    answerPrices(R"(<data><p i="2" m="m1" p="6" d="6" atp="3" aq="7"/></data>)");
+    const QString currency = text(Label::CurrencyBgn).toLower();
+    const QStringList figures = lineFigures(core->navigation.currentScrollContainer);
+    EXPECT_EQ(figures.value(1).toStdString(),
+        (QStringLiteral("1 бр x 6") + currency + QStringLiteral(" = 6") + currency).toStdString());
+    rowsAndSum(figures);
+    EXPECT_TRUE(rowValue("totals").startsWith(text(Label::Sum) + QStringLiteral(": 19.00")));
 }
 
 TEST_F(OpenOrderTest, ChecksBeforeTheConfirmationWinInTheirOrder)
