@@ -122,6 +122,11 @@ void dataControlLoadingSuccess(Core& core, const HttpResponse& response)
     }
     if (parsed.hasError) {
         errorReportingAddToConsole(core, QStringLiteral("Data control: loading success - result error"));
+        // The server refused the booking with its own answer, so nothing was booked: whatever is sent next is a new
+        // request with a new token (a server that answers a token it has seen with its first answer would
+        // otherwise refuse the mended document for ever).
+        if (core.documents.pendingTokens.erase(requestTokenSlot(core.dataControls, operation)) > 0)
+            sharedObjectSetDocumentTokens(core);
         notificationActions(core, answer);
         errorReportingSendError(core, answerText);
         dataControlFailed(core);

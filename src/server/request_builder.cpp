@@ -71,22 +71,52 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
     return QString::fromLatin1(digest.result().toHex());
 }
 
-// The document a booking request books: the operation's one, or which of the receipt request's.
-TokenSlot bookedSlot(const Core& core, Operation operation)
+// The invoices a payment pays, in an order that does not depend on how they were listed.
+QString paidInvoicesKey(const QString& obligations)
 {
-    return operation == Operation::CreateWarehouseReceiptWithDelete ? warehouseReceiptTokenSlot(core)
-                                                                    : TokenSlot{operation};
+    QStringList invoices = obligations.split(u',', Qt::SkipEmptyParts);
+    for (QString& invoice : invoices)
+        invoice = invoice.trimmed();
+    invoices.sort();
+    invoices.removeDuplicates();
+    return invoices.join(u',');
 }
 
-// A store written before the receipt and the pickings had slots of their own kept one token for the receipt
-// request: it goes to the document whose request still says what it was sent with (after a clear of the receipt,
-// only to a picking).
+// The document a booking request books, as the request itself names it. The open order, offer and transfer are
+// one document each, so their operations keep one slot; a new client or object has no id before the server gives
+// it one, so the form is known by what it says: the same form typed again finds the token it was sent with.
+TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fields, const QString& fingerprint)
+{
+    switch (operation) {
+    case Operation::CreateWarehouseReceiptWithDelete:
+        return warehouseReceiptTokenSlot(core);
+    case Operation::CreatePayment:
+        return {operation, paidInvoicesKey(fields.value(QStringLiteral("pi")))};
+    case Operation::CreateReversePayment:
+    case Operation::PaymentFiscalPrinted:
+        return {operation, fields.value(QStringLiteral("i"))};
+    case Operation::EditClient:
+        return {operation, fields.value(QStringLiteral("customer_id"))};
+    case Operation::EditClientObject:
+        return {operation, fields.value(QStringLiteral("o"))};
+    case Operation::CreateClient:
+    case Operation::CreateObject:
+        return {operation, fingerprint};
+    default:
+        return {operation};
+    }
+}
+
+// A store written before each document had a slot of its own kept one token per operation: it goes to the
+// document whose request still says what it was sent with. For the receipt request, once the receipt is cleared,
+// that token may only be a picking's.
 bool claimSharedToken(std::map<TokenSlot, PendingToken>& tokens, const TokenSlot& slot, const QString& fingerprint)
 {
     if (slot.document.isEmpty())
         return false;
     auto shared = tokens.find(TokenSlot{slot.operation});
-    if (shared == tokens.end() && slot != openReceiptTokenSlot())
+    if (shared == tokens.end() && slot.operation == Operation::CreateWarehouseReceiptWithDelete
+        && slot != openReceiptTokenSlot())
         shared = tokens.find(sharedPickingTokenSlot());
     if (shared == tokens.end() || shared->second.fingerprint != fingerprint)
         return false;
@@ -103,9 +133,9 @@ void keepDocumentToken(Core& core, Operation operation, OperationRequest& reques
     FormFields& fields = request.fields;
     if (!fields.contains(documentTokenField))
         return;
-    const TokenSlot slot = bookedSlot(core, operation);
-    request.tokenDocument = slot.document;
     const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
+    const TokenSlot slot = bookedSlot(core, operation, fields, fingerprint);
+    request.tokenDocument = slot.document;
     auto& tokens = core.documents.pendingTokens;
     const auto kept = tokens.find(slot);
     const bool same = kept != tokens.end() && !kept->second.token.isEmpty() && kept->second.fingerprint == fingerprint;

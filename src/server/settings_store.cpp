@@ -388,8 +388,8 @@ void readFiscalPrinterRecord(Core& core, const QVariant& value)
 }
 
 // The pending document tokens, each with the digest of the request it was sent with, by the operation's label, and
-// after a "/" the document where the operation books several. A store written before the receipt request had a
-// slot per document holds the label alone, which reads as that operation's shared slot.
+// after a "/" the document it books where the operation books several. A store written before documents had slots
+// of their own holds the label alone, which reads as that operation's shared slot.
 const QChar tokenDocumentSeparator = u'/';
 
 QVariant pendingTokensRecord(const Core& core)

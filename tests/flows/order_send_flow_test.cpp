@@ -303,6 +303,27 @@ TEST_F(OrderSendFlow, AnOrderWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
     EXPECT_EQ(tokens[1], tokens[0]) << "one token, so the stand-in booked it once";
     const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
     EXPECT_EQ(creates[0].value(QStringLiteral("outcome")).toString(), QStringLiteral("lost-answer"));
+    EXPECT_EQ(creates[1].value(QStringLiteral("outcome")).toString(), QStringLiteral("replayed"));
+}
+
+// The server's own refusal booked nothing, so the order sent again unchanged is a new request: a server that
+// answers a token it has seen with its first answer would refuse it again if it came with the refused one's token.
+TEST_F(OrderSendFlow, AnOrderRefusedByTheServerAndSentAgainUnchangedIsBooked)
+{
+    prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=refused-once")});
+    send();
+    EXPECT_FALSE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    EXPECT_FALSE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    waitFor();
+    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << "the order stays: " << shown();
+    send();
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+    const QStringList tokens = createTokens();
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_NE(tokens[1], tokens[0]) << "a new token after the refusal";
+    const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));
+    EXPECT_EQ(creates[0].value(QStringLiteral("outcome")).toString(), QStringLiteral("refused-once"));
     EXPECT_EQ(creates[1].value(QStringLiteral("outcome")).toString(), QStringLiteral("answered"));
 }
 

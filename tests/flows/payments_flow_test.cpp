@@ -255,6 +255,50 @@ TEST_F(PaymentsFlow, APaymentWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
     EXPECT_NEAR(amountOf(balanceShown()), before - 10, 1e-9) << "paid once: " << balanceShown().toStdString();
 }
 
+// Two invoices paid with every answer lost, then the first sent again: each payment keeps its own token, so the
+// stand-in books each once and answers the resend with the first booking.
+TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenTheFirstIsSentAgain)
+{
+    const QString secondInvoice = QStringLiteral("2000001017");
+    begin({.standin = {QStringLiteral("--fail"), QStringLiteral("create_payment=lost-answer")}});
+    openMyClientsDebts();
+    const auto payLost = [this](const QString& number, const QString& amount) {
+        openDebt(number);
+        const double balance = amountOf(balanceShown());
+        pay(amount);
+        EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << number.toStdString() << shown();
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+        step(QStringLiteral("wait 900"));
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("wait 1500"));
+        EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
+        return balance;
+    };
+    const double first = payLost(invoiceNumber, QStringLiteral("10"));
+    const double second = payLost(secondInvoice, QStringLiteral("5"));
+
+    // The first invoice still owes, and the agent sends its payment again as it was.
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("10"));
+    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+    const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
+    ASSERT_EQ(payments.size(), 3);
+    const auto token = [&payments](int i) { return fieldsOf(payments[i]).value(QStringLiteral("document_token")); };
+    EXPECT_EQ(token(2), token(0)) << "the first invoice's payment goes with its first token";
+    EXPECT_NE(token(1), token(0)) << "the second invoice's payment is a booking of its own";
+    EXPECT_EQ(payments[2].value(QStringLiteral("outcome")).toString(), QStringLiteral("replayed"));
+
+    // The stand-in holds one payment of each.
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 900"));
+    openDebt(invoiceNumber);
+    EXPECT_NEAR(amountOf(balanceShown()), first - 10, 1e-9) << balanceShown().toStdString();
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1500"));
+    openDebt(secondInvoice);
+    EXPECT_NEAR(amountOf(balanceShown()), second - 5, 1e-9) << balanceShown().toStdString();
+}
+
 TEST_F(PaymentsFlow, AFullPaymentSendsTheWholeBalanceAndItsTransactionPrints)
 {
     begin();

@@ -302,7 +302,7 @@ TEST_F(WarehouseFlow, AReceiptWhoseAnswerWasLostIsBookedOnceWhenSentAgainAfterAP
     };
     EXPECT_EQ(token(2), token(0));
     EXPECT_NE(token(1), token(0)) << "the picking is a booking of its own";
-    EXPECT_EQ(sends[2].value(QStringLiteral("outcome")).toString(), QStringLiteral("answered"));
+    EXPECT_EQ(sends[2].value(QStringLiteral("outcome")).toString(), QStringLiteral("replayed"));
 
     // The server holds one receipt of each.
     step(QStringLiteral("tap ") + bg(Label::Ok));

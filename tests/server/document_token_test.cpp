@@ -1,6 +1,6 @@
 // The token of a booking request: kept by every resend of the same unsent document, new once anything in it
-// changed, it was answered or cleared; one per document where a request books several; kept in the store; and the
-// dialog of a lost answer.
+// changed, it was answered, refused by the server or cleared; one per document it books; kept in the store; and
+// the dialog of a lost answer.
 #include "core/state/document_templates.h"
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QTcpServer>
+#include <set>
 
 namespace {
 
@@ -313,6 +314,241 @@ TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestGoesWithAClearedReceiptButSt
         else
             EXPECT_EQ(picking("W1"), made) << "the picking whose answer was lost still finds its token";
     }
+}
+
+// Each operation that carries a token, and how a test makes one of its documents the one to send: document 0 or 1.
+// The open order, offer and transfer are one document each, so their operations have only document 0.
+struct Booking {
+    Operation operation;
+    std::function<void(Core&, int)> choose;
+    bool oneOpenDocument = false;
+};
+
+void chooseTransaction(Core& core, int document)
+{
+    core.records.transaction = std::make_unique<pugi::xml_document>();
+    core.records.transaction->load_string(document == 0 ? "<t i=\"T1\"/>" : "<t i=\"T2\"/>");
+}
+
+const std::vector<Booking>& bookings()
+{
+    static const std::vector<Booking> all{
+        {Operation::CreateOrderWithDelete, [](Core& core, int) { core.documents.orderType = OrderType::Basket; }, true},
+        {Operation::CreateOrderWithEdit, [](Core& core, int) { core.documents.orderType = OrderType::Basket; }, true},
+        {Operation::CreateTransferWithDelete, [](Core&, int) {}, true},
+        {Operation::CreateOfferWithDelete, [](Core& core, int) { core.documents.orderType = OrderType::Offer; }, true},
+        {Operation::CreateWarehouseReceiptWithDelete,
+            [](Core& core, int document) {
+                core.navigation.nextScreen
+                    = document == 0 ? Screen::OpenWarehouseReceipt : Screen::ClosedWarehouseOrder;
+                core.records.warehouseOrder = QStringLiteral("W1");
+            }},
+        {Operation::CreateClient,
+            [](Core& core, int document) {
+                vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyName).value
+                    = document == 0 ? QStringLiteral("Клиент А") : QStringLiteral("Клиент Б");
+            }},
+        {Operation::CreateObject,
+            [](Core& core, int document) {
+                core.clientAdmin.addClientSelectedClient = QStringLiteral("CL1");
+                vatParameter(core.clientAdmin.vatParametersList, VatField::LocationName).value
+                    = document == 0 ? QStringLiteral("Обект А") : QStringLiteral("Обект Б");
+            }},
+        {Operation::EditClient,
+            [](Core& core, int document) {
+                core.clientAdmin.editClientType = QStringLiteral("editClient");
+                core.clientAdmin.editClient2 = document == 0 ? QStringLiteral("C1") : QStringLiteral("C2");
+            }},
+        {Operation::EditClientObject,
+            [](Core& core, int document) {
+                core.clientAdmin.editObject = document == 0 ? QStringLiteral("6091") : QStringLiteral("6093");
+            }},
+        {Operation::CreatePayment,
+            [](Core& core, int document) {
+                UnpaidInvoice debt;
+                debt.obligationId = document == 0 ? QStringLiteral("PI1") : QStringLiteral("PI2");
+                debt.documentNumber = document == 0 ? QStringLiteral("2000001000") : QStringLiteral("2000001017");
+                debt.balance = 120;
+                core.records.unpaidInvoice = debt;
+                core.documents.payment.pay = 10;
+            }},
+        {Operation::PaymentFiscalPrinted, chooseTransaction},
+        {Operation::CreateReversePayment, chooseTransaction},
+    };
+    return all;
+}
+
+int documentsOf(const Booking& booking)
+{
+    return booking.oneOpenDocument ? 1 : 2;
+}
+
+const char* labelOf(Operation operation)
+{
+    return operationRow(operation).label;
+}
+
+// Every booking operation, against a business server that books a token once.
+class EveryBooking : public ReceiptTokens {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        fresh();
+        m_servers->business = [this](const ReceivedRequest&) { return m_answer; };
+    }
+    void fresh()
+    {
+        ReceiptTokens::fresh();
+        addLine(m_core->documents.offer, "P1", "2");
+        m_core->documents.offer.client = QStringLiteral("CL1");
+        m_core->documents.offer.clientObject = QStringLiteral("OB1");
+    }
+    // Sends the booking's document; gives the token it went with.
+    QString sendDocument(const Booking& booking, int document, const ScriptedReply& answer)
+    {
+        booking.choose(*m_core, document);
+        m_answer = answer;
+        m_shown = Shown{};
+        const std::size_t before = m_servers->received.size();
+        send(booking.operation);
+        for (std::size_t n = before; n < m_servers->received.size(); ++n) {
+            const QString token = m_servers->received[n].fields.value(QStringLiteral("document_token"));
+            if (!token.isEmpty())
+                m_tokensReceived[booking.operation].insert(token);
+        }
+        return m_core->dataControls[booking.operation].request.fields.value(QStringLiteral("document_token"));
+    }
+    ScriptedReply m_answer;
+    // The tokens the server received for each operation: a server that books a token once booked that many.
+    std::map<Operation, std::set<QString>> m_tokensReceived;
+};
+
+const ScriptedReply lostAnswer{.kind = ScriptedReply::Kind::Cut};
+const ScriptedReply goodAnswer = ScriptedReply::xml("<data><o i=\"9\"/><t i=\"T9\"/></data>");
+
+TEST_F(EveryBooking, TwoDocumentsOfOneOperationEachSentAgainAfterALostAnswerAreEachBookedOnce)
+{
+    // Every document sent once with its answer lost, then every one sent again, so that between the two sends of
+    // a document go the other document of its operation and the documents of every other operation.
+    std::map<std::pair<Operation, int>, QString> first;
+    for (const Booking& booking : bookings())
+        for (int document = 0; document < documentsOf(booking); ++document) {
+            const QString sent = sendDocument(booking, document, lostAnswer);
+            first[std::pair(booking.operation, document)] = sent;
+            ASSERT_EQ(sent.size(), 50) << labelOf(booking.operation);
+            ASSERT_EQ(m_shown.errors.size(), 1u) << labelOf(booking.operation);
+            EXPECT_EQ(m_shown.errors.front(), static_cast<int>(Message::DocumentMayHaveBeenReceived))
+                << labelOf(booking.operation);
+        }
+    // The fiscal notice is known by the transaction id it sends, which the transaction's print looks up.
+    EXPECT_TRUE(
+        m_core->documents.pendingTokens.contains(TokenSlot{Operation::PaymentFiscalPrinted, QStringLiteral("T1")}));
+    // The store keeps them all through a restart.
+    fresh();
+    sharedObjectGetData(*m_core);
+    for (const Booking& booking : bookings()) {
+        QStringList sent;
+        for (int document = 0; document < documentsOf(booking); ++document) {
+            const QString firstSent = first[std::pair(booking.operation, document)];
+            const QString again = sendDocument(booking, document, goodAnswer);
+            EXPECT_EQ(again, firstSent) << labelOf(booking.operation) << ", document " << document << " sent again";
+            sent << firstSent;
+        }
+        if (documentsOf(booking) == 2) {
+            EXPECT_NE(sent[0], sent[1]) << labelOf(booking.operation) << ": two documents are two bookings";
+        }
+        EXPECT_EQ(m_tokensReceived[booking.operation].size(), static_cast<std::size_t>(documentsOf(booking)))
+            << labelOf(booking.operation) << ": each document booked once";
+    }
+    EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << "every answer settled its own document";
+}
+
+// A store written before each document had a slot of its own keeps an operation's one token under its label: after
+// the upgrade it goes to the document whose request it was made for, and the other document, sent first, does not
+// take it.
+TEST_F(EveryBooking, ATokenStoredForTheWholeOperationGoesToTheDocumentItWasMadeFor)
+{
+    for (const Booking& booking : bookings()) {
+        if (booking.oneOpenDocument || booking.operation == Operation::CreateWarehouseReceiptWithDelete)
+            continue; // one slot as before, and the receipt request's own test
+        fresh();
+        const QString made = sendDocument(booking, 0, lostAnswer);
+        const auto own = std::find_if(m_core->documents.pendingTokens.begin(), m_core->documents.pendingTokens.end(),
+            [&booking](const auto& entry) { return entry.first.operation == booking.operation; });
+        ASSERT_NE(own, m_core->documents.pendingTokens.end()) << labelOf(booking.operation);
+        EXPECT_FALSE(own->first.document.isEmpty()) << labelOf(booking.operation);
+        const PendingToken pending = own->second;
+        m_core.reset();
+        {
+            KeyValueStore released(settingsFile());
+            released.setValue(QStringLiteral("document_tokens_demo"),
+                QVariantMap{{QString::fromLatin1(labelOf(booking.operation)),
+                    QStringList{pending.token, pending.fingerprint}}});
+            EXPECT_TRUE(released.flush());
+        }
+        fresh();
+        sharedObjectGetData(*m_core);
+        EXPECT_NE(sendDocument(booking, 1, lostAnswer), made) << labelOf(booking.operation) << ": the other document";
+        EXPECT_EQ(sendDocument(booking, 0, goodAnswer), made) << labelOf(booking.operation);
+        EXPECT_EQ(m_core->documents.pendingTokens.count({booking.operation}), 0u) << labelOf(booking.operation);
+    }
+}
+
+// Only where the server's own answer says nothing was booked does the next send go with a new token.
+TEST_F(EveryBooking, ARefusedBookingGoesWithANewTokenAndOneWhoseOutcomeIsUnknownKeepsIts)
+{
+    enum class Then { Settle, CancelWhileHeld, KillWhileHeld };
+    const struct {
+        const char* outcome;
+        ScriptedReply answer;
+        Then then;
+        bool sameToken;
+    } outcomes[] = {
+        {"the server's refusal",
+            ScriptedReply::xml("<data><error type=\"asp\" code=\"7\"><info>Отказано</info>"
+                               "</error></data>"),
+            Then::Settle, false},
+        {"the server's refusal with status 500",
+            ScriptedReply::xml("<data><error type=\"asp\" code=\"7\"/></data>", 500), Then::Settle, false},
+        {"an answer cut short", lostAnswer, Then::Settle, true},
+        {"the connection closed", {.kind = ScriptedReply::Kind::Drop}, Then::Settle, true},
+        {"an unreadable answer", ScriptedReply::xml("<data><o i=\"9\""), Then::Settle, true},
+        {"a failed transfer", ScriptedReply::xml("<html>busy</html>", 500), Then::Settle, true},
+        {"a Cancel while the answer is held", {.kind = ScriptedReply::Kind::Hold}, Then::CancelWhileHeld, true},
+        {"a kill while the answer is held", {.kind = ScriptedReply::Kind::Hold}, Then::KillWhileHeld, true},
+    };
+    for (const auto& c : outcomes)
+        for (const Booking& booking : bookings()) {
+            fresh();
+            booking.choose(*m_core, 0);
+            m_answer = c.answer;
+            const std::size_t before = m_servers->received.size();
+            dataControlSend(*m_core, booking.operation);
+            QString token;
+            if (c.then == Then::Settle) {
+                settle();
+            } else {
+                ASSERT_TRUE(waitUntil([&] {
+                    return std::any_of(m_servers->received.begin() + static_cast<std::ptrdiff_t>(before),
+                        m_servers->received.end(),
+                        [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+                })) << c.outcome;
+                if (c.then == Then::CancelWhileHeld) {
+                    m_core->uiHooks.cancelPendingOperation();
+                } else {
+                    fresh();
+                    sharedObjectGetData(*m_core);
+                }
+            }
+            const auto lastBooking = std::find_if(m_servers->received.rbegin(), m_servers->received.rend(),
+                [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+            ASSERT_NE(lastBooking, m_servers->received.rend()) << c.outcome;
+            const QString sent = lastBooking->fields.value(QStringLiteral("document_token"));
+            ASSERT_EQ(sent.size(), 50) << c.outcome << ", " << labelOf(booking.operation);
+            const QString again = sendDocument(booking, 0, goodAnswer);
+            EXPECT_EQ(again == sent, c.sameToken) << c.outcome << ", " << labelOf(booking.operation);
+        }
 }
 
 TEST_F(DocumentToken, ALostAnswerSaysTheResendIsSafeAndTheResendCarriesTheSameToken)

@@ -57,6 +57,10 @@ bool ScriptedServers::handleRequest(const QHttpServerRequest& request, QTcpSocke
         });
         return true;
     }
+    if (reply.kind == ScriptedReply::Kind::Hold) {
+        held.emplace_back(socket);
+        return true;
+    }
     if (reply.kind == ScriptedReply::Kind::Cut) {
         // Promises more than it sends, then closes the connection.
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 4000\r\n\r\n<data><ps>");

@@ -19,7 +19,7 @@
 #include <vector>
 
 struct ScriptedReply {
-    enum class Kind { Answer, Cut, Drop };
+    enum class Kind { Answer, Cut, Drop, Hold }; // Hold keeps the connection open and never answers
     Kind kind = Kind::Answer;
     int status = 200;
     QByteArray body;
@@ -47,6 +47,7 @@ public:
     Route business;
     Route fiscal;
     std::vector<ReceivedRequest> received;
+    std::vector<QPointer<QTcpSocket>> held;
     int count(const char* server) const;
 
 protected:

@@ -37,7 +37,7 @@ std::optional<FailureRule> parseFailure(const QString& text)
     }
     const std::pair<const char*, FailMode> modes[] = {{"drop", FailMode::Drop}, {"hang", FailMode::Hang},
         {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}, {"lost-answer", FailMode::LostAnswer},
-        {"held-answer", FailMode::HeldAnswer}};
+        {"held-answer", FailMode::HeldAnswer}, {"refused-once", FailMode::RefusedOnce}};
     for (const auto& [name, mode] : modes)
         if (how[0] == QLatin1String(name))
             return FailureRule{parts[0], mode, times};
@@ -82,8 +82,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("Send DIR/<operation label>.xml or .json in place of the operation's own answer."),
         QStringLiteral("DIR"));
     const QCommandLineOption fail(QStringLiteral("fail"),
-        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer, with :N after "
-                       "it for only its first N calls (repeatable)."),
+        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once, "
+                       "with :N after it for only its first N calls (repeatable)."),
         QStringLiteral("RULE"));
     const QCommandLineOption fiscalFault(QStringLiteral("fiscal-fault"),
         QStringLiteral("Make a fiscal-printer request answer badly: LABEL=not-done|ok-unreadable|no-messages|"
@@ -152,9 +152,10 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
     for (const QString& rule : parser.values(fail)) {
         const auto parsed = parseFailure(rule);
         if (!parsed) {
-            *error
-                = QStringLiteral("--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer[:N], not \"%1\"")
-                      .arg(rule);
+            *error = QStringLiteral(
+                "--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once[:N], "
+                "not \"%1\"")
+                         .arg(rule);
             return std::nullopt;
         }
         options.failures[parsed->label] = parsed->mode;

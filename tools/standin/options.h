@@ -24,6 +24,8 @@ enum class FailMode {
     // A resend with a token already booked gets the first booking's answer, as after a passing network fault.
     LostAnswer,
     HeldAnswer,
+    // The first request is refused with the server's own error answer, booking nothing; later ones are answered.
+    RefusedOnce,
 };
 
 struct Options {

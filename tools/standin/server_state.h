@@ -36,6 +36,8 @@ struct ServerState {
     FiscalService fiscal;
     std::map<int, QString> switches; // settings switch number -> "1" or "0", as the account configuration lists them
     QString businessServerUrl; // without "/request.ashx"; known once the server listens
+    // The first answer given to each document token, which any later request with that token gets again.
+    std::map<QString, Answer> answeredTokens;
     // Fields in which the application sent a password it should not have (error reports above all).
     QStringList passwordLeaks;
 };

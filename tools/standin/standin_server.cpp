@@ -74,6 +74,8 @@ const char* failName(FailMode mode)
         return "lost-answer";
     case FailMode::HeldAnswer:
         return "held-answer";
+    case FailMode::RefusedOnce:
+        return "refused-once";
     }
     return "";
 }
@@ -340,8 +342,18 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     if (failure != options.failures.end())
         failMode = failure->second;
     const FailMode* fail = failMode ? &*failMode : nullptr;
+    // A document token the business server has answered before gets that first answer again, a refusal too: the
+    // request it came with was either booked then or never will be.
+    const QString token
+        = call.server == ServerKind::Business ? call.fields.value(QStringLiteral("document_token")) : QString();
+    const auto answeredBefore
+        = token.isEmpty() ? serverState.answeredTokens.end() : serverState.answeredTokens.find(token);
+    const bool replay = answeredBefore != serverState.answeredTokens.end();
     const bool afterBooking = fail && (*fail == FailMode::LostAnswer || *fail == FailMode::HeldAnswer);
-    if (afterBooking && alreadyBooked(serverState, call))
+    if (afterBooking && (replay || alreadyBooked(serverState, call)))
+        fail = nullptr;
+    const bool refuseOnce = fail && *fail == FailMode::RefusedOnce && !refused && !replay;
+    if (fail && *fail == FailMode::RefusedOnce)
         fail = nullptr;
     // A failure for a number of calls is spent by each call it spoils, and then the operation answers again.
     if (const auto left = options.failuresLeft.find(call.label);
@@ -355,6 +367,13 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         outcome = QString::fromLatin1(failName(*fail));
     } else if ((answer = overrideOf(call.label))) {
         outcome = QStringLiteral("override");
+    } else if (replay) {
+        answer = answeredBefore->second;
+        outcome = QStringLiteral("replayed");
+    } else if (refuseOnce) {
+        answer = standin::refusal(call, QStringLiteral("Заявката е отказана еднократно от тестовия сървър."));
+        outcome = QString::fromLatin1(failName(FailMode::RefusedOnce));
+        options.failures.erase(failure);
     } else if (refused) {
         answer = refusal;
         outcome = QStringLiteral("refused");
@@ -364,6 +383,8 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     }
     if (fail && afterBooking)
         outcome = QString::fromLatin1(failName(*fail));
+    if (answer && !token.isEmpty() && !replay)
+        serverState.answeredTokens.emplace(token, *answer);
 
     // Only the answers of a signed-in user are spoilt, so that a long random run gets past the sign-in.
     AnswerMangler::Spoil spoil = AnswerMangler::Spoil::None;
@@ -398,6 +419,8 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             break;
         case FailMode::Http500:
             answer = htmlPage(HttpStatus::InternalServerError, QStringLiteral("500 Internal Server Error"));
+            break;
+        case FailMode::RefusedOnce:
             break;
         }
     }

@@ -305,6 +305,40 @@ TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
     }
 }
 
+// A token gets the answer it got first, whatever its request says now: a refused request has to come with a new
+// token. The one-time refusal books nothing and gives way to the operation's own answer.
+TEST_F(BusinessOperations, ATokenAnsweredBeforeGetsItsFirstAnswerRefusalsIncluded)
+{
+    pugi::xml_document debts;
+    pugi::xml_node debt = firstDebt(debts);
+    ASSERT_TRUE(debt);
+    const QString number = text(debt, "rn");
+    const double before = text(debt, "b").toDouble();
+    Fields payment{{"co", kTrade}, {"af", "301"}, {"pdt", "704"}, {"s", "20"}, {"pi", text(debt, "pi")},
+        {"dt", attributeOf(debt.child("rt"), "i")}, {"dn", number}, {"pt", attributeOf(debt.child("pt"), "i")},
+        {"pay", QString::number(before + 1, 'f', 2)}, {"print", "true"}, {"document_token", "pay-refused"}};
+    EXPECT_EQ(errorCode(client.business("create_payment", payment)), QStringLiteral("31")) << "above the debt";
+    set(payment, QStringLiteral("pay"), QStringLiteral("2"));
+    EXPECT_EQ(errorCode(client.business("create_payment", payment)), QStringLiteral("31"))
+        << "mended, with the refused token: refused again";
+    EXPECT_EQ(balanceOf(number), moneyText(before));
+
+    client.server().setFailure(QStringLiteral("create_payment"), FailMode::RefusedOnce);
+    set(payment, QStringLiteral("document_token"), QStringLiteral("pay-once"));
+    const pugi::xml_document refusedOnce = client.business("create_payment", payment);
+    EXPECT_FALSE(errorCode(refusedOnce).isEmpty());
+    EXPECT_EQ(balanceOf(number), moneyText(before)) << "the one-time refusal books nothing";
+    EXPECT_FALSE(errorCode(client.business("create_payment", payment)).isEmpty()) << "its token stays refused";
+    set(payment, QStringLiteral("document_token"), QStringLiteral("pay-new"));
+    const pugi::xml_document paid = client.business("create_payment", payment);
+    EXPECT_TRUE(errorCode(paid).isEmpty()) << "a new token is booked";
+    EXPECT_EQ(balanceOf(number), moneyText(before - 2));
+    EXPECT_EQ(attributeOf(client.business("create_payment", payment).child("data").child("t"), "i"),
+        attributeOf(paid.child("data").child("t"), "i"))
+        << "sent again, the booking's own answer";
+    EXPECT_EQ(balanceOf(number), moneyText(before - 2));
+}
+
 TEST_F(BusinessOperations, DraftsAreKeptListedOpenedAndDeleted)
 {
     pugi::xml_document snapshot;
