@@ -424,6 +424,28 @@ void readPendingTokensRecord(Core& core, const QVariant& value)
 
 const char* const pendingTokensPrefix = "document_tokens_";
 
+// The fiscal notices the business server has not yet answered, oldest first, each as its four texts.
+QVariant unrecordedNoticesRecord(const Core& core)
+{
+    QVariantList record;
+    for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
+        record.append(QStringList{notice.status, notice.transaction, notice.print, notice.reverses});
+    return record;
+}
+
+void readUnrecordedNoticesRecord(Core& core, const QVariant& value)
+{
+    core.fiscal.unrecordedNotices.clear();
+    for (const QVariant& entry : value.toList()) {
+        const QStringList texts = entry.toStringList();
+        if (texts.size() != 4 || texts[1].isEmpty())
+            continue;
+        core.fiscal.unrecordedNotices.push_back({texts[0], texts[1], texts[2], texts[3]});
+    }
+}
+
+const char* const unrecordedNoticesPrefix = "fiscal_notices_";
+
 const std::vector<UserKey>& userKeys()
 {
     using R = ReadAt;
@@ -524,6 +546,7 @@ const std::vector<UserKey>& userKeys()
         TEXT_KEY("edit_object_", R::LeavingLogin, clientAdmin.editObject),
         UserKey{"custom_properties_data_", R::LeavingLogin, customPropertiesTable, readCustomPropertiesTable},
         UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord},
+        UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord},
     };
     return keys;
 }
@@ -793,6 +816,14 @@ void sharedObjectSetDocumentTokens(Core& core)
     if (core.login.username.isEmpty())
         return;
     store(core)->setValue(userKey(pendingTokensPrefix, core.login.username), pendingTokensRecord(core));
+    flush(core);
+}
+
+void sharedObjectSetFiscalNotices(Core& core)
+{
+    if (core.login.username.isEmpty())
+        return;
+    store(core)->setValue(userKey(unrecordedNoticesPrefix, core.login.username), unrecordedNoticesRecord(core));
     flush(core);
 }
 

@@ -68,6 +68,8 @@ void sharedObjectSetAndGoBack(Core& core);
 void sharedObjectSetSession(Core& core);
 // Writes the pending document tokens at once: a booking request must not leave before its token is kept.
 void sharedObjectSetDocumentTokens(Core& core);
+// Writes the fiscal notices not yet answered by the server, at once, like the tokens.
+void sharedObjectSetFiscalNotices(Core& core);
 // The signed-in user's values by stored key, as the next write would store them.
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
 void sharedObjectSetAccountConfigResult(Core& core);

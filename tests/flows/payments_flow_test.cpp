@@ -677,6 +677,66 @@ TEST_F(PaymentsFlow, AnOrderInPointOfSaleModeGetsItsUniqueSaleNumber)
     EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
 }
 
+// A receipt printed whose record never reached the server is recorded, never printed again: the view from the success
+// dialog offers only to send the kept record, and after a kill and a restart the view from the payments report sends
+// it; the printer prints one receipt and the server records it once.
+TEST_F(PaymentsFlow, AReceiptWhoseRecordWasLostIsRecordedAndNotPrintedAgain)
+{
+    // The network layer sends a request once more by itself when a kept connection closes without an answer, so one
+    // lost record takes two drops.
+    begin({.pos = true, .standin = {QStringLiteral("--fail"), QStringLiteral("payment_fiscal_printed=drop:2")}});
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("13.57"));
+    ASSERT_TRUE(showsPart(bg(Label::ReceiptPrintedNotRecorded))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::View));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
+    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmSendFiscalRecordAgain))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::No));
+    ASSERT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 2);
+
+    stopApplication();
+    startApplication();
+    signIn();
+    openPaymentsReport();
+    step(QStringLiteral("tap ") + amountInReport(13.57));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
+    step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
+    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmSendFiscalRecordAgain))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_TRUE(showsText(bgInfo(Message::FiscalRecordSentAgain))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("payments")) << shown();
+
+    EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
+    const QList<QJsonObject> notices = receivedOperation(QStringLiteral("payment_fiscal_printed"));
+    ASSERT_EQ(notices.size(), 3);
+    QStringList outcomes;
+    for (const QJsonObject& notice : notices) {
+        outcomes << notice.value(QStringLiteral("outcome")).toString();
+        for (const char* field : {"s", "i", "j", "document_token"})
+            EXPECT_EQ(fieldsOf(notice).value(QLatin1String(field)), fieldsOf(notices[0]).value(QLatin1String(field)))
+                << field;
+    }
+    EXPECT_EQ(outcomes, (QStringList{QStringLiteral("drop"), QStringLiteral("drop"), QStringLiteral("answered")}));
+    // The report, asked again on the way back, holds the recorded print: the payment offers no voucher any more.
+    step(QStringLiteral("tap ") + amountInReport(13.57));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::Yes))) << shown();
+    EXPECT_FALSE(showsText(bg(Label::FiscalVoucher))) << shown();
+    EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
+}
+
 // The chain of a sale broken at each step: the agent is told what was booked and printed, the loading screen
 // goes, and after a booked payment closing the dialog returns to the reloaded list.
 TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)

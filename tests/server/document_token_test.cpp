@@ -144,6 +144,40 @@ TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
     EXPECT_EQ(m_core->documents.pendingTokens[{Operation::CreateOrderWithEdit}].token, sent);
 }
 
+// A fiscal notice the server never answered is in the store, for its user only, before it leaves; read back after a
+// restart it is sent again saying exactly what it said, so it goes with the token it first went with.
+TEST_F(DocumentToken, AnUnrecordedFiscalNoticeOutlivesARestartAndGoesAgainWithItsToken)
+{
+    const FiscalNotice notice{QStringLiteral("40"), QStringLiteral("T7"),
+        QStringLiteral("{\"receiptNumber\":\"0000003\"}"), QStringLiteral("T2")};
+    const auto send = [this](const FiscalNotice& sent) {
+        m_core->fiscal.noticeSending = sent;
+        dataControlSetRequest(*m_core, Operation::PaymentFiscalPrinted);
+        const FormFields& fields = m_core->dataControls[Operation::PaymentFiscalPrinted].request.fields;
+        QStringList said;
+        for (const char* name : {"s", "i", "j", "document_token"})
+            said << fields.value(QLatin1String(name));
+        return said;
+    };
+    m_core->fiscal.unrecordedNotices = {notice};
+    sharedObjectSetFiscalNotices(*m_core);
+    const QStringList first = send(notice);
+    EXPECT_EQ(first.mid(0, 3), (QStringList{notice.status, notice.transaction, notice.print}));
+
+    fresh();
+    EXPECT_TRUE(m_core->fiscal.unrecordedNotices.empty());
+    sharedObjectGetData(*m_core);
+    ASSERT_EQ(m_core->fiscal.unrecordedNotices.size(), 1u);
+    EXPECT_EQ(m_core->fiscal.unrecordedNotices.front(), notice);
+    EXPECT_EQ(send(m_core->fiscal.unrecordedNotices.front()), first);
+
+    // Another agent on the device has none of it.
+    fresh();
+    m_core->login.username = QStringLiteral("other");
+    sharedObjectGetData(*m_core);
+    EXPECT_TRUE(m_core->fiscal.unrecordedNotices.empty());
+}
+
 // The receipt request books the open receipt, or the picking of a warehouse order while that screen is pending.
 class ReceiptTokens : public DocumentToken {
 protected:

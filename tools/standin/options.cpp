@@ -20,17 +20,27 @@ std::optional<std::map<int, QString>> parseSwitches(const QString& text)
     return switches;
 }
 
-std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text)
+std::optional<FailureRule> parseFailure(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('='));
     if (parts.size() != 2 || parts[0].isEmpty())
         return std::nullopt;
+    const QStringList how = parts[1].split(QLatin1Char(':'));
+    std::optional<int> times;
+    if (how.size() > 2)
+        return std::nullopt;
+    if (how.size() == 2) {
+        bool ok = false;
+        times = how[1].toInt(&ok);
+        if (!ok || *times < 1)
+            return std::nullopt;
+    }
     const std::pair<const char*, FailMode> modes[] = {{"drop", FailMode::Drop}, {"hang", FailMode::Hang},
         {"garbage", FailMode::Garbage}, {"http500", FailMode::Http500}, {"lost-answer", FailMode::LostAnswer},
         {"held-answer", FailMode::HeldAnswer}, {"refused-once", FailMode::RefusedOnce}};
     for (const auto& [name, mode] : modes)
-        if (parts[1] == QLatin1String(name))
-            return std::pair{parts[0], mode};
+        if (how[0] == QLatin1String(name))
+            return FailureRule{parts[0], mode, times};
     return std::nullopt;
 }
 
@@ -72,8 +82,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         QStringLiteral("Send DIR/<operation label>.xml or .json in place of the operation's own answer."),
         QStringLiteral("DIR"));
     const QCommandLineOption fail(QStringLiteral("fail"),
-        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once "
-                       "(repeatable)."),
+        QStringLiteral("Make an operation fail: LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once, "
+                       "with :N after it for only its first N calls (repeatable)."),
         QStringLiteral("RULE"));
     const QCommandLineOption fiscalFault(QStringLiteral("fiscal-fault"),
         QStringLiteral("Make a fiscal-printer request answer badly: LABEL=not-done|ok-unreadable|no-messages|"
@@ -143,11 +153,14 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         const auto parsed = parseFailure(rule);
         if (!parsed) {
             *error = QStringLiteral(
-                "--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once, not \"%1\"")
+                "--fail needs LABEL=drop|hang|garbage|http500|lost-answer|held-answer|refused-once[:N], "
+                "not \"%1\"")
                          .arg(rule);
             return std::nullopt;
         }
-        options.failures[parsed->first] = parsed->second;
+        options.failures[parsed->label] = parsed->mode;
+        if (parsed->times)
+            options.failuresLeft[parsed->label] = *parsed->times;
     }
     if (parser.isSet(mangle)) {
         options.mangle = parseMangleRule(parser.value(mangle));

@@ -38,6 +38,8 @@ struct Options {
     QString logFile;
     QString answersDir;
     std::map<QString, FailMode> failures; // by operation label
+    // By operation label: how many more calls misbehave before the operation answers again; absent, every call.
+    std::map<QString, int> failuresLeft;
     std::map<QString, FiscalFault> fiscalFaults; // by operation label of the fiscal-printer service
     std::optional<double> fiscalCash; // the printer's cash at start
     qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
@@ -49,7 +51,13 @@ struct Options {
 
 // Parses "27=1,2=0" into switch values; empty on a malformed entry.
 std::optional<std::map<int, QString>> parseSwitches(const QString& text);
-std::optional<std::pair<QString, FailMode>> parseFailure(const QString& text);
+// "create_payment=drop", or "create_payment=drop:1" for the first call only.
+struct FailureRule {
+    QString label;
+    FailMode mode = FailMode::Drop;
+    std::optional<int> times;
+};
+std::optional<FailureRule> parseFailure(const QString& text);
 // "fiscal_receipt=wrong-amount" and the like.
 std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text);
 // Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`, followed

@@ -180,6 +180,7 @@ QStringList StandinServer::labelsWithoutActionCode() const
 
 void StandinServer::setFailure(const QString& label, std::optional<FailMode> mode)
 {
+    options.failuresLeft.erase(label);
     if (mode)
         options.failures[label] = *mode;
     else
@@ -337,7 +338,10 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     }
 
     const auto failure = options.failures.find(call.label);
-    const FailMode* fail = failure == options.failures.end() ? nullptr : &failure->second;
+    std::optional<FailMode> failMode;
+    if (failure != options.failures.end())
+        failMode = failure->second;
+    const FailMode* fail = failMode ? &*failMode : nullptr;
     // A document token the business server has answered before gets that first answer again, a refusal too: the
     // request it came with was either booked then or never will be.
     const QString token
@@ -351,6 +355,12 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     const bool refuseOnce = fail && *fail == FailMode::RefusedOnce && !refused && !replay;
     if (fail && *fail == FailMode::RefusedOnce)
         fail = nullptr;
+    // A failure for a number of calls is spent by each call it spoils, and then the operation answers again.
+    if (const auto left = options.failuresLeft.find(call.label);
+        fail && left != options.failuresLeft.end() && --left->second <= 0) {
+        options.failuresLeft.erase(left);
+        options.failures.erase(call.label);
+    }
     std::optional<Answer> answer;
     QString outcome;
     if (fail && !afterBooking) {

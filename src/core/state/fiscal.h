@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
 // A dialog a fiscal job shows: one button, or "No" and "Yes" when `onYes` is set. `onClose` runs when the one
 // button closes it.
@@ -39,6 +40,19 @@ struct FiscalJobLink {
 
 struct FiscalJobRun; // the job in progress, defined with the job
 
+// The record of a verified fiscal print as the business server is told of it: the fields `s`, `i` and `j` of
+// `payment_fiscal_printed`. It is kept, in the store per user, from before it is first sent until the server has
+// answered it well, so a print whose record was lost is recorded by sending the same notice again (with the same
+// pending token, since it says the same), never by printing the receipt a second time.
+struct FiscalNotice {
+    QString status; // s
+    QString transaction; // i: the transaction printed
+    QString print; // j: the print's record
+    QString reverses; // an operator-error reversal's: the id of the transaction whose receipt it takes back
+
+    friend bool operator==(const FiscalNotice&, const FiscalNotice&) = default;
+};
+
 struct FiscalState {
     std::optional<QString> fiscalPrinterRequestType;
     QString fiscalPrinterRequestMainType;
@@ -52,6 +66,9 @@ struct FiscalState {
     QString fiscalPrintReversalReceiptErrorNote;
     std::unique_ptr<pugi::xml_document> fiscalPrintReversalReceiptErrorToTransaction;
     QString paymentUsn;
+    std::vector<FiscalNotice> unrecordedNotices; // printed, not yet known to the server, oldest first
+    std::optional<FiscalNotice> noticeSending; // what the next or last `payment_fiscal_printed` says
+    bool noticeSentAgain = false; // that request sends a kept notice again, outside any job
     FiscalJobLink link;
     std::shared_ptr<FiscalJobRun> job; // empty while no job runs
 };

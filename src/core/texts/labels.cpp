@@ -421,8 +421,11 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
         "Няма зададен системен вид за плащане в брой!"},
     {Label::PaymentRecordedWithoutReceipt, "The payment is recorded, but its fiscal receipt was not printed.",
         "Плащането е записано, но фискалният бон не е отпечатан."},
-    {Label::ReceiptPrintedNotRecorded, "The fiscal receipt is printed, but it is not recorded with the payment.",
-        "Фискалният бон е отпечатан, но не е отбелязан към плащането."},
+    {Label::ReceiptPrintedNotRecorded,
+        "The fiscal receipt is printed, but it is not recorded with the payment. The print of the transaction sends "
+        "the record again; it does not print the receipt a second time.",
+        "Фискалният бон е отпечатан, но не е отбелязан към плащането. Печатът от транзакцията изпраща отбелязването "
+        "отново; той не отпечатва бона втори път."},
     {Label::ReceiptOutcomeUnknown,
         "The payment is recorded, but whether its fiscal receipt was printed is not known. Check the printer before "
         "printing it again.",

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 174> rows{{
+constexpr std::array<MessageRow, 176> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -426,6 +426,15 @@ constexpr std::array<MessageRow, 174> rows{{
         "Настройки",
         "Записаните настройки на устройството не можаха да бъдат прочетени!\n\nКопие от тях е запазено и "
         "приложението започва с нови настройки. Влезте отново и проверете профила си."},
+    {Message::ConfirmSendFiscalRecordAgain, "Printing",
+        "The fiscal receipt of this payment is already printed; only its record has not reached the server.\n\nDo "
+        "you want to send the record again? Nothing will be printed.",
+        "Печат",
+        "Фискалният бон на това плащане вече е отпечатан; само отбелязването му не е стигнало до сървъра.\n\n"
+        "Желаете ли да изпратите отбелязването отново? Нищо няма да бъде отпечатано."},
+    {Message::FiscalRecordSentAgain, "Printing",
+        "The fiscal receipt printed earlier is now recorded with the payment. Nothing was printed again.", "Печат",
+        "Отпечатаният по-рано фискален бон вече е отбелязан към плащането. Нищо не е отпечатано повторно."},
 }};
 
 constexpr bool rowsInNumberOrder()

@@ -182,6 +182,9 @@ enum class Message : int {
     DocumentMayHaveBeenReceived = 174,
     SettingsNotSaved = 175,
     SettingsSetAside = 176,
+    // A transaction's print whose receipt is printed and only its record was lost: the record goes again instead.
+    ConfirmSendFiscalRecordAgain = 177,
+    FiscalRecordSentAgain = 178,
 };
 
 // A dialog's title and text in one language.

@@ -125,8 +125,14 @@ void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>
     if (action == TransactionFiscalAction::None)
         return;
     headers.push_back(labelOf(core, Label::FiscalPrint));
-    const auto ask = [&core](Message message, FiscalJobKind kind) {
-        return warningScreenFromButton(core, message, [&core, kind] { fiscalJobPrintTransaction(core, kind); });
+    // A print already made whose record was lost asks whether to send the record again; nothing is printed.
+    const QString id = attributeText(t, "i");
+    const auto ask = [&core, id](Message message, FiscalJobKind kind) -> Action {
+        return [&core, id, message, kind] {
+            const bool recordOnly = fiscalNoticeWaiting(core, id, kind) != nullptr;
+            warningScreenFromButton(core, recordOnly ? Message::ConfirmSendFiscalRecordAgain : message,
+                [&core, kind] { fiscalJobPrintTransaction(core, kind); })();
+        };
     };
     if (action == TransactionFiscalAction::Voucher) {
         RowDescription row = infoRow(labelOf(core, Label::FiscalVoucher), {}, QStringLiteral("fiscal_voucher"));
@@ -144,7 +150,7 @@ void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>
         RowDescription row = infoRow(
             labelOf(core, Label::ReversalReceiptOperatorError), {}, QStringLiteral("reversal_operator_error"));
         row.rightIcons.push_back(RowIcon{.name = QStringLiteral("print"),
-            .onTap = reason.isEmpty()
+            .onTap = reason.isEmpty() && !fiscalNoticeWaiting(core, id, FiscalJobKind::OperatorErrorReversal)
                 ? toastFromButton(core, Markup::plain(labelOf(core, Label::PleaseEnterReason)))
                 : ask(Message::ConfirmPrintReversalOperatorError, FiscalJobKind::OperatorErrorReversal)});
         rows.push_back(row);

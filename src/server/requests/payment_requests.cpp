@@ -160,16 +160,27 @@ void createReversePaymentRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }
 
-void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
+FiscalNotice fiscalNoticeOfPrint(const Core& core)
 {
-    requestAddCredentials(core, fields);
     // A refund split over several original prints is recorded as released until its last part is printed.
     const bool splitRefund = core.fiscal.fiscalPrinterRequestType == refundRequestType
         && core.fiscal.fiscalReversalReceiptCount != noReversedPrint;
     const DocumentStatus status = splitRefund ? DocumentStatus::Released : DocumentStatus::Completed;
-    fields.add(QStringLiteral("s"), QString::number(static_cast<int>(status)));
-    fields.add(QStringLiteral("i"), transactionId(core));
-    fields.add(QStringLiteral("j"), core.fiscal.fiscalPrintJson.value_or(QString()));
+    FiscalNotice notice;
+    notice.status = QString::number(static_cast<int>(status));
+    notice.transaction = transactionId(core);
+    notice.print = core.fiscal.fiscalPrintJson.value_or(QString());
+    return notice;
+}
+
+void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields)
+{
+    // The notice a fiscal job or a send again put in place says it; sent again, it says exactly what it first said.
+    const FiscalNotice notice = core.fiscal.noticeSending.value_or(fiscalNoticeOfPrint(core));
+    requestAddCredentials(core, fields);
+    fields.add(QStringLiteral("s"), notice.status);
+    fields.add(QStringLiteral("i"), notice.transaction);
+    fields.add(QStringLiteral("j"), notice.print);
     fields.add(QStringLiteral("print"), QStringLiteral("true"));
     fields.add(QStringLiteral("document_token"), requestDocumentToken(core));
 }

@@ -2,6 +2,8 @@
 // their reversal and fiscal notice.
 #pragma once
 
+#include "core/state/fiscal.h"
+
 struct Core;
 class FormFields;
 
@@ -17,4 +19,6 @@ void unpaidInvoicesRequestFields(Core& core, FormFields& fields);
 void createPaymentRequestFields(Core& core, FormFields& fields);
 void orderByDocumentTypeAndNumberRequestFields(Core& core, FormFields& fields);
 void createReversePaymentRequestFields(Core& core, FormFields& fields);
+// The notice of the print just verified: the viewed transaction, the print's record and the status it leaves.
+FiscalNotice fiscalNoticeOfPrint(const Core& core);
 void paymentFiscalPrintedRequestFields(Core& core, FormFields& fields);

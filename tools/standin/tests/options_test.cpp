@@ -20,11 +20,12 @@ std::optional<standin::Options> parse(QStringList arguments, QString* error)
 TEST(StandinOptions, ReadsEveryOption)
 {
     QString error;
-    const auto options = parse(
-        {"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products", "500", "--clients",
-            "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers", "--fail", "login=drop", "--fail",
-            "create_payment=http500", "--fail", "create_order_with_edit=lost-answer", "--now", "2026-12-29T10:00:00"},
-        &error);
+    const auto options
+        = parse({"--port", "0", "--write-config", "/tmp/s.json", "--switches", "27=1,2=0", "--products", "500",
+                    "--clients", "40", "--log", "/tmp/log.jsonl", "--answers", "/tmp/answers", "--fail", "login=drop",
+                    "--fail", "create_payment=http500", "--fail", "create_order_with_edit=lost-answer", "--fail",
+                    "payment_fiscal_printed=drop:2", "--now", "2026-12-29T10:00:00"},
+            &error);
     ASSERT_TRUE(options) << qPrintable(error);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->writeConfig, QStringLiteral("/tmp/s.json"));
@@ -37,6 +38,9 @@ TEST(StandinOptions, ReadsEveryOption)
     EXPECT_EQ(options->failures.at(QStringLiteral("login")), FailMode::Drop);
     EXPECT_EQ(options->failures.at(QStringLiteral("create_payment")), FailMode::Http500);
     EXPECT_EQ(options->failures.at(QStringLiteral("create_order_with_edit")), FailMode::LostAnswer);
+    EXPECT_FALSE(options->failuresLeft.contains(QStringLiteral("create_order_with_edit")));
+    EXPECT_EQ(options->failures.at(QStringLiteral("payment_fiscal_printed")), FailMode::Drop);
+    EXPECT_EQ(options->failuresLeft.at(QStringLiteral("payment_fiscal_printed")), 2);
     EXPECT_EQ(options->startsAt, QDateTime(QDate(2026, 12, 29), QTime(10, 0)));
 }
 
@@ -49,6 +53,9 @@ TEST(StandinOptions, RefusesMistakes)
         {"--products", "-1"},
         {"--fail", "login=slow"},
         {"--fail", "=drop"},
+        {"--fail", "login=drop:0"},
+        {"--fail", "login=drop:x"},
+        {"--fail", "login=drop:1:2"},
         {"--now", "tomorrow"},
         {"--clock-file", "/nonexistent/clock"},
         {"--now", "2026-12-29T10:00:00", "--clock-file", "/nonexistent/clock"},

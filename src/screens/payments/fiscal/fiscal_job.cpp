@@ -11,11 +11,15 @@
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "server/requests/fiscal_service_requests.h"
+#include "server/requests/payment_requests.h"
+#include "server/requests/request_sources.h"
+#include "server/settings_store.h"
 #include "ui/console.h"
 #include "utilities/numbers/number_format.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,6 +212,36 @@ void endJob(Core& core, std::optional<FiscalDialog> dialog)
 // further reversals of a split refund keep it.
 bool chooseReceiptKind(Core& core, FiscalJobRun& run);
 
+// The notice is stored before it leaves, so neither a lost answer nor a kill can lose what the printer printed.
+void keepNotice(Core& core, const FiscalNotice& notice)
+{
+    std::vector<FiscalNotice>& kept = core.fiscal.unrecordedNotices;
+    if (std::find(kept.begin(), kept.end(), notice) == kept.end())
+        kept.push_back(notice);
+    sharedObjectSetFiscalNotices(core);
+}
+
+void dropNotice(Core& core, const FiscalNotice& notice)
+{
+    if (std::erase(core.fiscal.unrecordedNotices, notice) > 0)
+        sharedObjectSetFiscalNotices(core);
+}
+
+// The record of the print just verified, and for an operator-error reversal the transaction it takes back.
+void prepareNotice(Core& core, const FiscalJobRun& run)
+{
+    FiscalNotice notice = fiscalNoticeOfPrint(core);
+    if (run.kind == Kind::OperatorErrorReversal && core.fiscal.fiscalPrintReversalReceiptErrorToTransaction) {
+        const pugi::xml_node root = core.fiscal.fiscalPrintReversalReceiptErrorToTransaction->document_element();
+        const pugi::xml_node reversed
+            = std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
+        notice.reverses = QString::fromUtf8(reversed.attribute("i").value());
+    }
+    core.fiscal.noticeSending = notice;
+    core.fiscal.noticeSentAgain = false;
+    keepNotice(core, notice);
+}
+
 void enter(Core& core, FiscalJobRun& run)
 {
     if (run.step == Step::Receipt && !chooseReceiptKind(core, run))
@@ -223,6 +257,8 @@ void enter(Core& core, FiscalJobRun& run)
         const UnpaidInvoice& debt = *core.records.unpaidInvoice;
         core.records.unpaidInvoiceGetInvoice = InvoiceLookup{debt.relatedInvoiceType, debt.relatedInvoice};
     }
+    if (run.step == Step::Record)
+        prepareNotice(core, run);
     const Operation operation = operationOf(run);
     const bool withCancel = cancellable(run.step);
     if (run.step == Step::OrderCreate) {
@@ -574,7 +610,68 @@ void fiscalJobPayDebt(Core& core)
 
 void fiscalJobPrintTransaction(Core& core, FiscalJobKind kind)
 {
+    // A receipt already printed whose record was lost is recorded, never printed again.
+    if (posMode(core) && !fiscalJobRunning(core)) {
+        const QString viewed = QString::fromUtf8(viewedTransaction(core).attribute("i").value());
+        if (const FiscalNotice* waiting = fiscalNoticeWaiting(core, viewed, kind)) {
+            fiscalNoticeSendAgain(core, *waiting);
+            return;
+        }
+    }
     startFromButton(core, kind, true);
+}
+
+const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transaction, FiscalJobKind kind)
+{
+    if (transaction.isEmpty())
+        return nullptr;
+    // The operator-error reversal of a transaction is printed on the reverse transaction's own record.
+    const bool reversal = kind == Kind::OperatorErrorReversal;
+    for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
+        if ((reversal ? notice.reverses : notice.transaction) == transaction && (reversal || notice.reverses.isEmpty()))
+            return &notice;
+    return nullptr;
+}
+
+void fiscalNoticeSendAgain(Core& core, FiscalNotice notice)
+{
+    if (!posMode(core) || fiscalJobRunning(core))
+        return;
+    log(core, QStringLiteral("Fiscal printer: send the print's record again"));
+    core.fiscal.noticeSending = std::move(notice);
+    core.fiscal.noticeSentAgain = true;
+    if (core.fiscal.link.send)
+        core.fiscal.link.send(Operation::PaymentFiscalPrinted, false);
+}
+
+void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data)
+{
+    if (!core.fiscal.noticeSentAgain || !core.fiscal.noticeSending)
+        return;
+    core.fiscal.noticeSentAgain = false;
+    const FiscalNotice sent = *core.fiscal.noticeSending;
+    dropNotice(core, sent);
+    keepTransaction(core, data);
+    // Further prints of the same transaction that were not recorded either go one after the other.
+    for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
+        if (notice.transaction == sent.transaction) {
+            fiscalNoticeSendAgain(core, notice);
+            return;
+        }
+    // The report the view came from is asked again on the way back, so its row shows the recorded print.
+    const ScreensHistoryList& history = core.navigation.screensHistoryList;
+    if (core.navigation.currentScreen == Screen::Transaction && !history.empty() && history.back() == Screen::Payments)
+        core.documents.payment.createdPayment = true;
+    FiscalDialog dialog = messageDialog(core, Message::FiscalRecordSentAgain);
+    dialog.onClose = core.fiscal.link.back;
+    if (core.fiscal.link.show)
+        core.fiscal.link.show(dialog);
+}
+
+void fiscalNoticeFailed(Core& core)
+{
+    // The loader has said why; the notice stays kept for the next send.
+    core.fiscal.noticeSentAgain = false;
 }
 
 void fiscalJobFromPrinterScreen(Core& core, FiscalJobKind kind)
@@ -757,6 +854,8 @@ void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_no
         keepTransaction(core, data);
         break;
     case Step::Record:
+        if (core.fiscal.noticeSending)
+            dropNotice(core, *core.fiscal.noticeSending);
         keepTransaction(core, data);
         recorded(core);
         return;

@@ -2,6 +2,7 @@
 // sends one request and reads its answer, and a job that stops says what the server and the printer now hold.
 #pragma once
 
+#include "core/state/fiscal.h"
 #include "core/tables/operations.h"
 #include "documents/fiscal/fiscal_receipt.h"
 
@@ -75,8 +76,16 @@ struct FiscalJobRun {
 // Starting a job. With point-of-sale mode off each of them does nothing.
 // A payment typed on the debt screen: a sale receipt, or a refund for a credit document.
 void fiscalJobPayDebt(Core& core);
-// The viewed transaction's fiscal voucher, refund reversal or operator-error reversal.
+// The viewed transaction's fiscal voucher, refund reversal or operator-error reversal. Where that print was made
+// and only its record was lost, the kept notice is sent again instead and nothing is printed.
 void fiscalJobPrintTransaction(Core& core, FiscalJobKind kind);
+// The kept notice of a print that `kind` would make again for this transaction, if the server has not had it.
+const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transaction, FiscalJobKind kind);
+// Sends a kept notice again, saying exactly what it said, behind the loading screen without Cancel.
+void fiscalNoticeSendAgain(Core& core, FiscalNotice notice);
+// The answer to a notice sent again outside a job: the print is recorded, the agent told, and the view left.
+void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data);
+void fiscalNoticeFailed(Core& core);
 // The fiscal printer screen's functions: duplicate, current cash, X and Z report, restart.
 void fiscalJobFromPrinterScreen(Core& core, FiscalJobKind kind);
 // The printer clock check before an order that asks for a unique sale number is created.

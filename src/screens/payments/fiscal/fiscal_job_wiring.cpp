@@ -22,8 +22,7 @@ constexpr Operation fiscalRows[]
 
 // Operations that only a fiscal job sends, and those that other features send too: the job takes their answer
 // while it waits for one, else the handler already in place does.
-constexpr Operation jobOnlyRows[]
-    = {Operation::GetOrderByDocumentTypeAndNumber, Operation::CreateReversePayment, Operation::PaymentFiscalPrinted};
+constexpr Operation jobOnlyRows[] = {Operation::GetOrderByDocumentTypeAndNumber, Operation::CreateReversePayment};
 constexpr Operation sharedRows[] = {Operation::CreatePayment, Operation::GetInvoiceByDocumentNumber};
 
 void show(Core& core, const FiscalDialog& dialog)
@@ -99,6 +98,21 @@ void fiscalJobWire(Core& core)
         };
         control.failureFunction = failed(operation);
     }
+    // The record of a print: a job's step, or a kept notice sent again from the transaction view.
+    DataControl& notice = core.dataControls[Operation::PaymentFiscalPrinted];
+    notice.successFunction = [](Core& c) {
+        const pugi::xml_node data = c.dataControls[Operation::PaymentFiscalPrinted].result.child("data");
+        if (fiscalJobExpects(c, Operation::PaymentFiscalPrinted))
+            fiscalJobBusinessAnswer(c, Operation::PaymentFiscalPrinted, data);
+        else
+            fiscalNoticeAnswered(c, data);
+    };
+    notice.failureFunction = [](Core& c) {
+        if (fiscalJobExpects(c, Operation::PaymentFiscalPrinted))
+            fiscalJobFailed(c, Operation::PaymentFiscalPrinted);
+        else
+            fiscalNoticeFailed(c);
+    };
     for (const Operation operation : sharedRows) {
         DataControl& control = core.dataControls[operation];
         control.successFunction = [operation, previous = control.successFunction](Core& c) {

@@ -1,11 +1,15 @@
 #include "core/tables/screens.h"
+#include "core/texts/messages.h"
 #include "documents/fiscal/fiscal_print_record.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_chain.h"
+#include "server/requests/payment_requests.h"
+#include "server/requests/request_sources.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +20,8 @@ const QString receiptNotPrinted = QStringLiteral("The payment is recorded, but i
 const QString outcomeUnknown = QStringLiteral("The payment is recorded, but whether its fiscal receipt was printed is "
                                               "not known. Check the printer before printing it again.");
 const QString printedNotRecorded
-    = QStringLiteral("The fiscal receipt is printed, but it is not recorded with the payment.");
+    = QStringLiteral("The fiscal receipt is printed, but it is not recorded with the payment. The print of the "
+                     "transaction sends the record again; it does not print the receipt a second time.");
 
 void payDebt(
     FiscalChain& chain, double pay, bool credit, const QString& invoiceType = {}, const QString& invoiceNumber = {})
@@ -491,6 +496,104 @@ TEST(FiscalJob, ChainBrokenAtEachStepTellsWhatWasBookedAndPrinted)
             EXPECT_EQ(chain.backs, 1) << c.name;
             EXPECT_FALSE(chain.core->fiscal.fiscalPrintFromTransaction) << c.name;
         }
+    }
+}
+
+// A print made and verified whose record never reached the server is recorded by sending the same notice again:
+// whichever print of the transaction the agent taps prints nothing more. A notice lost again stays kept, and a good
+// answer records the print and drops it.
+TEST(FiscalJob, APrintWhoseRecordWasLostIsRecordedAgainAndNeverPrintedAgain)
+{
+    const FiscalPrintRecord sale{QStringLiteral("0000011"), QStringLiteral("2026-03-04T12:00:00"), QStringLiteral("40"),
+        QStringLiteral("02000001"), QStringLiteral("USN-7"), {}};
+    const QString salePrinted
+        = QStringLiteral("<print>%1</print>").arg(QString::fromUtf8(sale.toJson()).toHtmlEscaped());
+    QString reverse = transactionAnswer("-40", "false");
+    reverse.replace(QStringLiteral("i=\"T1\""), QStringLiteral("i=\"R1\""));
+    struct Case {
+        const char* name;
+        Kind kind; // the transaction's print that would make the receipt again
+        std::function<void(FiscalChain&)> print; // the job whose record is lost
+        QString viewed; // the transaction as the view shows it again
+        QString recorded; // the transaction the notice records
+        QString reverses;
+        QString status;
+    };
+    const Case cases[] = {
+        {"sale paid on the debt screen", Kind::Receipt, [](FiscalChain& c) { payDebt(c, 100, false); },
+            transactionAnswer("100", "false"), QStringLiteral("T1"), {}, QStringLiteral("40")},
+        {"refund paid on the debt screen", Kind::RefundReversal,
+            [](FiscalChain& c) {
+                c.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer({QStringLiteral("0000005")}));
+                c.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
+                payDebt(c, -100, true);
+            },
+            transactionAnswer("-100", "true"), QStringLiteral("T1"), {}, QStringLiteral("30")},
+        {"operator-error reversal from the view", Kind::OperatorErrorReversal,
+            [&](FiscalChain& c) {
+                viewTransaction(c, transactionAnswer("40", "false", salePrinted));
+                c.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer({QStringLiteral("0000011")}));
+                c.core->fiscal.fiscalPrintReversalReceiptErrorNote = QStringLiteral("wrong client");
+                fiscalJobPrintTransaction(*c.core, Kind::OperatorErrorReversal);
+                c.settle();
+            },
+            transactionAnswer("40", "false", salePrinted), QStringLiteral("R1"), QStringLiteral("T1"),
+            QStringLiteral("40")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FiscalChain chain;
+        // The record's own fields, with its token, as the request builder makes them.
+        chain.core->dataControls[Operation::PaymentFiscalPrinted].requestCase
+            = [](Core& core, OperationRequest& request) { paymentFiscalPrintedRequestFields(core, request.fields); };
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer());
+        chain.answer(Operation::CreatePayment, transactionAnswer("100", "false"));
+        chain.answer(Operation::CreateReversePayment, reverse);
+        chain.answer(Operation::PaymentFiscalPrinted, std::nullopt);
+        c.print(chain);
+        ASSERT_EQ(chain.printer().printed.size(), 1u);
+        ASSERT_EQ(chain.core->fiscal.unrecordedNotices.size(), 1u);
+        const FiscalNotice kept = chain.core->fiscal.unrecordedNotices.front();
+        EXPECT_EQ(kept.transaction, c.recorded);
+        EXPECT_EQ(kept.reverses, c.reverses);
+        EXPECT_EQ(kept.status, c.status);
+        EXPECT_EQ(kept.print, chain.core->fiscal.fiscalPrintJson.value_or(QString()));
+        const auto fieldsSent = [&chain] {
+            const FormFields& fields = chain.core->dataControls[Operation::PaymentFiscalPrinted].request.fields;
+            QStringList said;
+            for (const char* name : {"s", "i", "j", "print", "document_token"})
+                said << fields.value(QLatin1String(name));
+            return said;
+        };
+        const QStringList first = fieldsSent();
+        EXPECT_EQ(first.mid(0, 3), (QStringList{kept.status, kept.transaction, kept.print}));
+
+        // The view is opened again on the transaction as the server still has it, and its print is tapped: the
+        // answer is lost once more, then comes.
+        for (const bool answered : {false, true}) {
+            SCOPED_TRACE(answered ? "answered" : "lost again");
+            if (answered)
+                chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("100", "false", salePrinted));
+            viewTransaction(chain, c.viewed);
+            ASSERT_TRUE(fiscalNoticeWaiting(*chain.core, QStringLiteral("T1"), c.kind));
+            chain.sent.clear();
+            chain.dialogs.clear();
+            fiscalJobPrintTransaction(*chain.core, c.kind);
+            chain.settle();
+            EXPECT_EQ(chain.sentOperations(), (std::vector<Operation>{Operation::PaymentFiscalPrinted}));
+            ASSERT_EQ(chain.sent.size(), 1u);
+            EXPECT_FALSE(chain.sent.front().cancellable);
+            EXPECT_EQ(fieldsSent(), first);
+            EXPECT_EQ(chain.printer().printed.size(), 1u);
+            EXPECT_EQ(chain.core->fiscal.unrecordedNotices.size(), answered ? 0u : 1u);
+        }
+        ASSERT_FALSE(chain.dialogs.empty());
+        EXPECT_EQ(chain.dialogs.back().text, messageText(Message::FiscalRecordSentAgain, 0).info);
+        ASSERT_TRUE(chain.dialogs.back().onClose);
+        chain.dialogs.back().onClose();
+        EXPECT_EQ(chain.backs, 1);
+        // The answer's transaction, with its recorded print, is the viewed one.
+        EXPECT_TRUE(viewedTransaction(*chain.core).child("fiscal_print_json").child("print"));
     }
 }
 
