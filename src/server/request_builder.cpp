@@ -71,15 +71,14 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
     return QString::fromLatin1(digest.result().toHex());
 }
 
-// The invoices a payment pays, in an order that does not depend on how they were listed.
-QString paidInvoicesKey(const QString& obligations)
+// The debt a payment pays, as the request names it: `pi` is the party that owes it, which a client's or object's
+// other debts share, so the document and its related invoice go with it.
+QString paidDebtKey(const FormFields& fields)
 {
-    QStringList invoices = obligations.split(u',', Qt::SkipEmptyParts);
-    for (QString& invoice : invoices)
-        invoice = invoice.trimmed();
-    invoices.sort();
-    invoices.removeDuplicates();
-    return invoices.join(u',');
+    QStringList key;
+    for (const char* name : {"pi", "dt", "dn", "rit", "rin", "rid"})
+        key << fields.value(QString::fromLatin1(name));
+    return key.join(u'|');
 }
 
 // The document a booking request books, as the request itself names it. The open order, offer and transfer are
@@ -91,7 +90,7 @@ TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fi
     case Operation::CreateWarehouseReceiptWithDelete:
         return warehouseReceiptTokenSlot(core);
     case Operation::CreatePayment:
-        return {operation, paidInvoicesKey(fields.value(QStringLiteral("pi")))};
+        return {operation, paidDebtKey(fields)};
     case Operation::CreateReversePayment:
     case Operation::PaymentFiscalPrinted:
         return {operation, fields.value(QStringLiteral("i"))};

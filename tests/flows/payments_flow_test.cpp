@@ -255,11 +255,13 @@ TEST_F(PaymentsFlow, APaymentWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
     EXPECT_NEAR(amountOf(balanceShown()), before - 10, 1e-9) << "paid once: " << balanceShown().toStdString();
 }
 
-// Two invoices paid with every answer lost, then the first sent again: each payment keeps its own token, so the
-// stand-in books each once and answers the resend with the first booking.
+// Two invoices of one object paid with every answer lost, then the first sent again: each payment keeps its own
+// token, though both name the same party, so the stand-in books each once and answers the resend with the first
+// booking.
 TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenTheFirstIsSentAgain)
 {
-    const QString secondInvoice = QStringLiteral("2000001017");
+    const QString firstInvoice = QStringLiteral("2000001017");
+    const QString secondInvoice = QStringLiteral("2000001034");
     begin({.standin = {QStringLiteral("--fail"), QStringLiteral("create_payment=lost-answer")}});
     openMyClientsDebts();
     const auto payLost = [this](const QString& number, const QString& amount) {
@@ -274,11 +276,11 @@ TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenThe
         EXPECT_EQ(screen(), QStringLiteral("unpaid_invoices_by_client")) << shown();
         return balance;
     };
-    const double first = payLost(invoiceNumber, QStringLiteral("10"));
+    const double first = payLost(firstInvoice, QStringLiteral("10"));
     const double second = payLost(secondInvoice, QStringLiteral("5"));
 
     // The first invoice still owes, and the agent sends its payment again as it was.
-    openDebt(invoiceNumber);
+    openDebt(firstInvoice);
     pay(QStringLiteral("10"));
     EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
     const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
@@ -291,7 +293,7 @@ TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenThe
     // The stand-in holds one payment of each.
     step(QStringLiteral("tap ") + bg(Label::Ok));
     step(QStringLiteral("wait 900"));
-    openDebt(invoiceNumber);
+    openDebt(firstInvoice);
     EXPECT_NEAR(amountOf(balanceShown()), first - 10, 1e-9) << balanceShown().toStdString();
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 1500"));

@@ -365,8 +365,9 @@ const std::vector<Booking>& bookings()
             }},
         {Operation::CreatePayment,
             [](Core& core, int document) {
+                // Two invoices of one object: the party they are owed by is the same.
                 UnpaidInvoice debt;
-                debt.obligationId = document == 0 ? QStringLiteral("PI1") : QStringLiteral("PI2");
+                debt.obligationId = QStringLiteral("PI1");
                 debt.documentNumber = document == 0 ? QStringLiteral("2000001000") : QStringLiteral("2000001017");
                 debt.balance = 120;
                 core.records.unpaidInvoice = debt;

@@ -127,12 +127,12 @@ struct PendingToken {
 };
 
 // Which document a pending token belongs to: the operation that books it and the document it books, as its request
-// names it: the invoices a payment pays, the transaction of a reversal or of a fiscal notice (its id as sent), the
-// client or object edited, the form of a new client or object (by what it says), and for the receipt request the
-// open receipt or the picking of one warehouse order. The open order, offer and transfer are one document each
-// and keep the operation's one slot, with an empty document. A store written before documents had slots of their
-// own holds every token there, until the document whose request it was made for claims it (once the receipt is
-// cleared, only a picking may claim the receipt request's: `sharedPickingTokenSlot`).
+// names it: the debt a payment pays (its party, document and related invoice), the transaction of a reversal or of
+// a fiscal notice (its id as sent), the client or object edited, the form of a new client or object (by what it
+// says), and for the receipt request the open receipt or the picking of one warehouse order. The open order, offer and
+// transfer are one document each and keep the operation's one slot, with an empty document. A store written before
+// documents had slots of their own holds every token there, until the document whose request it was made for claims it
+// (once the receipt is cleared, only a picking may claim the receipt request's: `sharedPickingTokenSlot`).
 struct TokenSlot {
     Operation operation = Operation::Login;
     QString document;
