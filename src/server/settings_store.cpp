@@ -424,12 +424,14 @@ void readPendingTokensRecord(Core& core, const QVariant& value)
 
 const char* const pendingTokensPrefix = "document_tokens_";
 
-// The fiscal notices the business server has not yet answered, oldest first, each as its four texts.
+// The fiscal notices the business server has not yet answered, oldest first, each as its texts; a record written
+// before a split refund's parts were followed has four.
 QVariant unrecordedNoticesRecord(const Core& core)
 {
     QVariantList record;
     for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
-        record.append(QStringList{notice.status, notice.transaction, notice.print, notice.reverses});
+        record.append(
+            QStringList{notice.status, notice.transaction, notice.print, notice.reverses, notice.refundGoesOnAfter});
     return record;
 }
 
@@ -438,9 +440,9 @@ void readUnrecordedNoticesRecord(Core& core, const QVariant& value)
     core.fiscal.unrecordedNotices.clear();
     for (const QVariant& entry : value.toList()) {
         const QStringList texts = entry.toStringList();
-        if (texts.size() != 4 || texts[1].isEmpty())
+        if ((texts.size() != 4 && texts.size() != 5) || texts[1].isEmpty())
             continue;
-        core.fiscal.unrecordedNotices.push_back({texts[0], texts[1], texts[2], texts[3]});
+        core.fiscal.unrecordedNotices.push_back({texts[0], texts[1], texts[2], texts[3], texts.value(4)});
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
 TEST_F(DocumentToken, AnUnrecordedFiscalNoticeOutlivesARestartAndGoesAgainWithItsToken)
 {
     const FiscalNotice notice{QStringLiteral("40"), QStringLiteral("T7"),
-        QStringLiteral("{\"receiptNumber\":\"0000003\"}"), QStringLiteral("T2")};
+        QStringLiteral("{\"receiptNumber\":\"0000003\"}"), QStringLiteral("T2"), QStringLiteral("0000001")};
     const auto send = [this](const FiscalNotice& sent) {
         m_core->fiscal.noticeSending = sent;
         dataControlSetRequest(*m_core, Operation::PaymentFiscalPrinted);

@@ -49,6 +49,9 @@ struct FiscalNotice {
     QString transaction; // i: the transaction printed
     QString print; // j: the print's record
     QString reverses; // an operator-error reversal's: the id of the transaction whose receipt it takes back
+    // A part of a refund split over the order's sale receipts with parts still to print: the number of the sale
+    // receipt this part reversed, after which the refund goes on once the record is in.
+    QString refundGoesOnAfter;
 
     friend bool operator==(const FiscalNotice&, const FiscalNotice&) = default;
 };

@@ -119,17 +119,32 @@ RowDescription infoRow(const QString& label, const QString& subLabel, const QStr
     return row;
 }
 
+// A print whose record the server has not had, of a transaction that shows printed all the same: a part of a split
+// refund after an earlier part that was recorded. Its print row stays, to send that record.
+TransactionFiscalAction waitingRecordAction(const Core& core, const pugi::xml_node& t)
+{
+    const QString id = attributeText(t, "i");
+    const QString credit = firstCredit(t);
+    if (credit == QLatin1String("true") && fiscalNoticeWaiting(core, id, FiscalJobKind::RefundReversal))
+        return TransactionFiscalAction::RefundReversal;
+    if (credit == QLatin1String("false") && !reversal(t) && fiscalNoticeWaiting(core, id, FiscalJobKind::Receipt))
+        return TransactionFiscalAction::Voucher;
+    return TransactionFiscalAction::None;
+}
+
 void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>& rows, std::vector<QString>& headers)
 {
-    const TransactionFiscalAction action = transactionFiscalAction(t);
+    const TransactionFiscalAction action = transactionFiscalRowAction(core, t);
     if (action == TransactionFiscalAction::None)
         return;
     headers.push_back(labelOf(core, Label::FiscalPrint));
-    // A print already made whose record was lost asks whether to send the record again; nothing is printed.
+    // A print already made whose record was lost asks whether to send the record again; nothing is printed, unless
+    // the print was a part of a split refund that goes on with its further parts once the record is in.
     const QString id = attributeText(t, "i");
     const auto ask = [&core, id](Message message, FiscalJobKind kind) -> Action {
         return [&core, id, message, kind] {
-            const bool recordOnly = fiscalNoticeWaiting(core, id, kind) != nullptr;
+            const FiscalNotice* waiting = fiscalNoticeWaiting(core, id, kind);
+            const bool recordOnly = waiting && waiting->refundGoesOnAfter.isEmpty();
             warningScreenFromButton(core, recordOnly ? Message::ConfirmSendFiscalRecordAgain : message,
                 [&core, kind] { fiscalJobPrintTransaction(core, kind); })();
         };
@@ -177,6 +192,14 @@ TransactionFiscalAction transactionFiscalAction(const pugi::xml_node& t)
     if (credit == QLatin1String("true") && !isPrinted)
         return TransactionFiscalAction::RefundReversal;
     return TransactionFiscalAction::None;
+}
+
+TransactionFiscalAction transactionFiscalRowAction(const Core& core, const pugi::xml_node& t)
+{
+    const TransactionFiscalAction action = transactionFiscalAction(t);
+    if (action != TransactionFiscalAction::None || !t.child("ls").child("l"))
+        return action;
+    return waitingRecordAction(core, t);
 }
 
 void transactionScreenSetViewTransaction(Core& core, const pugi::xml_node& transaction)

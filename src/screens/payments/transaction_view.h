@@ -17,3 +17,6 @@ void transactionGenerateTransactionForPrint(Core& core);
 // Which fiscal action a viewed transaction may still take, in point-of-sale mode.
 enum class TransactionFiscalAction { None, Voucher, OperatorErrorReversal, RefundReversal };
 TransactionFiscalAction transactionFiscalAction(const pugi::xml_node& transaction);
+// The action the view's fiscal row offers: the one above, or for a transaction that shows printed while the record
+// of a further print of it waits to be sent again (a part of a split refund), the print that sends that record.
+TransactionFiscalAction transactionFiscalRowAction(const Core& core, const pugi::xml_node& transaction);

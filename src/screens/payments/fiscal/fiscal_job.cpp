@@ -178,7 +178,8 @@ bool passedOver(Core& core, const FiscalJobRun& run, Step step)
     case Step::SetClock:
         return !run.clockOff;
     case Step::InvoiceLookup:
-        return !core.documents.payment.printDocument || startedAsOperatorError(core);
+        // Only the first reversal of a refund prints the invoice.
+        return !core.documents.payment.printDocument || startedAsOperatorError(core) || !run.resumeAfter.isEmpty();
     case Step::CreatePayment:
         return !startedFromDebt(core);
     default:
@@ -237,9 +238,35 @@ void prepareNotice(Core& core, const FiscalJobRun& run)
             = std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
         notice.reverses = QString::fromUtf8(reversed.attribute("i").value());
     }
+    // A split refund's part that others follow: should its record be lost, the refund goes on after it once the
+    // record is sent again, and the parts already printed are not printed again.
+    const int position = core.fiscal.fiscalReversalReceiptCount;
+    if (run.receiptKind == FiscalReceiptKind::RefundReversal && !singleRefund(core) && run.order && position >= 0
+        && run.order->nextSaleReceipt(position) >= 0)
+        notice.refundGoesOnAfter = run.order->prints[position].record.receiptNumber;
     core.fiscal.noticeSending = notice;
     core.fiscal.noticeSentAgain = false;
     keepNotice(core, notice);
+}
+
+// The printer check and the first step of a job; a split refund taken up again names the part it goes on after.
+void startJob(Core& core, FiscalJobKind kind, const QString& resumeAfter);
+
+// The sale receipt of the order after the one with this number, or -1 when there is none.
+int saleReceiptAfter(const FiscalOrder& order, const QString& receiptNumber)
+{
+    for (int k = 0; k < int(order.prints.size()); ++k)
+        if (order.prints[k].record.isSaleReceipt() && order.prints[k].record.receiptNumber == receiptNumber)
+            return order.nextSaleReceipt(k);
+    return -1;
+}
+
+void showRecordSentAgain(Core& core)
+{
+    FiscalDialog dialog = messageDialog(core, Message::FiscalRecordSentAgain);
+    dialog.onClose = core.fiscal.link.back;
+    if (core.fiscal.link.show)
+        core.fiscal.link.show(dialog);
 }
 
 void enter(Core& core, FiscalJobRun& run)
@@ -248,9 +275,20 @@ void enter(Core& core, FiscalJobRun& run)
         return;
     if (run.step == Step::Receipt && run.receiptKind == FiscalReceiptKind::RefundReversal
         && core.fiscal.fiscalReversalReceiptCount == -1) {
-        run.firstReversal = true;
-        if (run.order)
-            core.fiscal.fiscalReversalReceiptCount = run.order->nextSaleReceipt(-1);
+        if (!run.resumeAfter.isEmpty()) {
+            const int next = run.order ? saleReceiptAfter(*run.order, run.resumeAfter) : -1;
+            if (next < 0) {
+                // The order has no part left to print: the record just sent again was the refund's last.
+                endJob(core, std::nullopt);
+                showRecordSentAgain(core);
+                return;
+            }
+            core.fiscal.fiscalReversalReceiptCount = next;
+        } else {
+            run.firstReversal = true;
+            if (run.order)
+                core.fiscal.fiscalReversalReceiptCount = run.order->nextSaleReceipt(-1);
+        }
     }
     if (run.step == Step::InvoiceLookup && core.records.unpaidInvoice) {
         // The invoice printed on the receipt is the paid debt's own, not the one a print icon looked up last.
@@ -662,10 +700,15 @@ void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data)
     const ScreensHistoryList& history = core.navigation.screensHistoryList;
     if (core.navigation.currentScreen == Screen::Transaction && !history.empty() && history.back() == Screen::Payments)
         core.documents.payment.createdPayment = true;
-    FiscalDialog dialog = messageDialog(core, Message::FiscalRecordSentAgain);
-    dialog.onClose = core.fiscal.link.back;
-    if (core.fiscal.link.show)
-        core.fiscal.link.show(dialog);
+    if (!sent.refundGoesOnAfter.isEmpty() && currentTransaction(core).creditFlag == QLatin1String("true")) {
+        // The rest of the split refund, from the transaction as the server now holds it.
+        core.fiscal.fiscalPrinterRequestMainType = fiscalJobKindText(Kind::RefundReversal);
+        debtFromTransaction(core);
+        core.fiscal.fiscalReversalReceiptCount = -1;
+        startJob(core, Kind::RefundReversal, sent.refundGoesOnAfter);
+        return;
+    }
+    showRecordSentAgain(core);
 }
 
 void fiscalNoticeFailed(Core& core)
@@ -686,6 +729,13 @@ void fiscalJobGenerateUsn(Core& core)
 
 void fiscalPrinterRequestCheckAndSet(Core& core, FiscalJobKind kind)
 {
+    startJob(core, kind, {});
+}
+
+namespace {
+
+void startJob(Core& core, FiscalJobKind kind, const QString& resumeAfter)
+{
     if (!posMode(core))
         return;
     log(core, QStringLiteral("Fiscal printer: request check and set"));
@@ -699,9 +749,12 @@ void fiscalPrinterRequestCheckAndSet(Core& core, FiscalJobKind kind)
     core.fiscal.fiscalPrinterRequestType = fiscalJobKindText(kind);
     auto run = std::make_shared<FiscalJobRun>();
     run->kind = kind;
+    run->resumeAfter = resumeAfter;
     core.fiscal.job = run;
     enter(core, *run);
 }
+
+} // namespace
 
 QByteArray fiscalRequestText(Core& core, Operation operation)
 {

@@ -71,6 +71,8 @@ struct FiscalJobRun {
     int printed = 0; // receipts printed and verified
     int recorded = 0; // of those, recorded with the payment
     bool receiptOutcomeUnknown = false; // the last receipt's answer never came or could not be trusted
+    // A split refund taken up again once the record of a part was sent again: the sale receipt that part reversed.
+    QString resumeAfter;
 };
 
 // Starting a job. With point-of-sale mode off each of them does nothing.
@@ -83,7 +85,8 @@ void fiscalJobPrintTransaction(Core& core, FiscalJobKind kind);
 const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transaction, FiscalJobKind kind);
 // Sends a kept notice again, saying exactly what it said, behind the loading screen without Cancel.
 void fiscalNoticeSendAgain(Core& core, FiscalNotice notice);
-// The answer to a notice sent again outside a job: the print is recorded, the agent told, and the view left.
+// The answer to a notice sent again outside a job: the print is recorded, the agent told, and the view left; for
+// a part of a split refund with parts still to print, the refund goes on with the next of them.
 void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data);
 void fiscalNoticeFailed(Core& core);
 // The fiscal printer screen's functions: duplicate, current cash, X and Z report, restart.

@@ -65,15 +65,24 @@ void FiscalChain::dispatch(Operation operation)
         QTimer::singleShot(0, [this, operation]() {
             --pending;
             DataControl& control = core->dataControls[operation];
-            const auto scripted = business.find(operation);
-            if (scripted == business.end() || !scripted->second) {
+            std::optional<QString> queued;
+            const bool once = !next[operation].empty();
+            if (once) {
+                queued = next[operation].front();
+                next[operation].pop_front();
+            }
+            const auto standing = business.find(operation);
+            const std::optional<QString> scripted = once ? queued
+                : standing == business.end()             ? std::nullopt
+                                                         : standing->second;
+            if (!scripted) {
                 // The loader shows the server's error, then tells the operation.
                 dialogs.push_back({QStringLiteral("Error"), QStringLiteral("server error"), {}, {}});
                 if (control.failureFunction)
                     control.failureFunction(*core);
                 return;
             }
-            control.result.load_string(scripted->second->toUtf8().constData());
+            control.result.load_string(scripted->toUtf8().constData());
             if (control.successFunction)
                 control.successFunction(*core);
         });

@@ -11,6 +11,7 @@
 #include "test_clock.h"
 
 #include <QString>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ public:
 
     // The business server's answer to an operation: XML text, or none for a failed request.
     void answer(Operation operation, std::optional<QString> xml) { business[operation] = std::move(xml); }
+    // An answer for the next call only, before the standing one; several queue up in order.
+    void answerNext(Operation operation, std::optional<QString> xml) { next[operation].push_back(std::move(xml)); }
 
     // The operations sent, in order.
     std::vector<Operation> sentOperations() const;
@@ -60,6 +63,7 @@ private:
     void watchLoader();
 
     std::map<Operation, std::optional<QString>> business;
+    std::map<Operation, std::deque<std::optional<QString>>> next;
     int pending = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "documents/fiscal/fiscal_print_record.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_chain.h"
+#include "screens/payments/transaction_view.h"
 #include "server/requests/payment_requests.h"
 #include "server/requests/request_sources.h"
 
@@ -594,6 +595,66 @@ TEST(FiscalJob, APrintWhoseRecordWasLostIsRecordedAgainAndNeverPrintedAgain)
         EXPECT_EQ(chain.backs, 1);
         // The answer's transaction, with its recorded print, is the viewed one.
         EXPECT_TRUE(viewedTransaction(*chain.core).child("fiscal_print_json").child("print"));
+    }
+}
+
+// A refund split over three sale receipts whose record of one part is lost: the transaction's print sends that
+// record again and then prints the parts still to come, so every sale receipt is reversed once, with the share it
+// would have had. After an earlier part was recorded the transaction shows printed, and its print is still offered.
+TEST(FiscalJob, ASplitRefundWhosePartsRecordWasLostGoesOnAfterThatPartAndPrintsNoneTwice)
+{
+    const QStringList sales{QStringLiteral("0000005"), QStringLiteral("0000006"), QStringLiteral("0000007")};
+    const FiscalPrintRecord firstPart{QStringLiteral("0000012"), QStringLiteral("2026-03-05T10:00:00"),
+        QStringLiteral("33.33"), QStringLiteral("02000001"), QStringLiteral("USN-7"), QStringLiteral("0000005")};
+    const QString recordedBefore
+        = QStringLiteral("<print>%1</print>").arg(QString::fromUtf8(firstPart.toJson()).toHtmlEscaped());
+    const char* shares[] = {R"([{"amount":33.33,"paymentType":"cash"}])", R"([{"amount":33.33,"paymentType":"cash"}])",
+        R"([{"amount":33.34,"paymentType":"cash"}])"};
+    for (int lost = 0; lost < 3; ++lost) {
+        SCOPED_TRACE(lost);
+        FiscalChain chain;
+        chain.answer(Operation::GetOrderByDocumentTypeAndNumber, orderAnswer(sales));
+        chain.answer(Operation::CreatePayment, transactionAnswer("-100", "true"));
+        chain.answer(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true", recordedBefore));
+        for (int part = 0; part < lost; ++part)
+            chain.answerNext(Operation::PaymentFiscalPrinted, transactionAnswer("-100", "true", recordedBefore));
+        chain.answerNext(Operation::PaymentFiscalPrinted, std::nullopt);
+        payDebt(chain, -100, true);
+        ASSERT_EQ(chain.printer().printed.size(), std::size_t(lost + 1));
+        ASSERT_EQ(chain.core->fiscal.unrecordedNotices.size(), 1u);
+        EXPECT_EQ(chain.core->fiscal.unrecordedNotices.front().refundGoesOnAfter, lost < 2 ? sales[lost] : QString());
+
+        // The transaction as the server holds it: printed once an earlier part was recorded.
+        viewTransaction(chain, transactionAnswer("-100", "true", lost > 0 ? recordedBefore : QString()));
+        ASSERT_EQ(transactionFiscalRowAction(*chain.core, viewedTransaction(*chain.core)),
+            TransactionFiscalAction::RefundReversal);
+        chain.sent.clear();
+        chain.dialogs.clear();
+        const int backs = chain.backs;
+        fiscalJobPrintTransaction(*chain.core, Kind::RefundReversal);
+        chain.settle();
+        std::vector<Operation> expected{Operation::PaymentFiscalPrinted};
+        if (lost < 2)
+            expected.insert(expected.end(),
+                {Operation::FiscalPrinters, Operation::FiscalCurrentCash, Operation::FiscalPrinterStatus,
+                    Operation::GetOrderByDocumentTypeAndNumber});
+        for (int part = lost + 1; part < 3; ++part)
+            expected.insert(expected.end(), {Operation::FiscalReversalReceiptRefund, Operation::PaymentFiscalPrinted});
+        EXPECT_EQ(chain.sentOperations(), expected);
+        for (const FiscalDialog& dialog : chain.dialogs)
+            if (dialog.text != messageText(Message::FiscalRecordSentAgain, 0).info)
+                ADD_FAILURE() << dialog.text.toStdString();
+        ASSERT_EQ(chain.printer().printed.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(printed(chain, k).value("receiptNumber").toString(), sales[qsizetype(k)]);
+            EXPECT_EQ(paymentOf(printed(chain, k)), QString::fromLatin1(shares[k]));
+        }
+        EXPECT_TRUE(chain.core->fiscal.unrecordedNotices.empty());
+        if (lost == 2) {
+            ASSERT_EQ(chain.dialogs.size(), 1u);
+            chain.dialogs.front().onClose();
+        }
+        EXPECT_EQ(chain.backs, backs + 1);
     }
 }
 
