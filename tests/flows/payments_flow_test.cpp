@@ -739,6 +739,25 @@ TEST_F(PaymentsFlow, AReceiptWhoseRecordWasLostIsRecordedAndNotPrintedAgain)
     EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
 }
 
+// A logout leaves the fiscal printing to the next sign-in: its payment is printed and recorded as the first was.
+TEST_F(PaymentsFlow, AfterALogoutTheNextSignInPrintsItsReceipts)
+{
+    begin({.pos = true});
+    step(QStringLiteral("tap ") + bg(Label::Logout));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    ASSERT_EQ(screen(), QStringLiteral("login")) << shown();
+    signIn();
+    ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("13.57"));
+    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+    const QList<QJsonObject> receipts = receivedOperation(QStringLiteral("fiscal_receipt"));
+    ASSERT_EQ(receipts.size(), 1);
+    EXPECT_EQ(firstPaymentOf(receipts[0]), 13.57);
+    EXPECT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 1);
+}
+
 // The chain of a sale broken at each step: the agent is told what was booked and printed, the loading screen
 // goes, and after a booked payment closing the dialog returns to the reloaded list.
 TEST_F(PaymentsFlow, SaleChainBrokenAtEachStep)

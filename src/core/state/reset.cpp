@@ -41,5 +41,8 @@ void resetPerUserState(Core& core)
     core.clientAdmin = ClientAdminState{};
     // The chosen custom values (the order's delivery method among them) and the value lists loaded for them.
     core.customProperties = CustomPropertiesState{};
+    // The fiscal job's way to the loader and the dialogs is wiring, not the leaver's: the next user prints too.
+    FiscalJobLink link = std::move(core.fiscal.link);
     core.fiscal = FiscalState{};
+    core.fiscal.link = std::move(link);
 }
