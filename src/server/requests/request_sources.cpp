@@ -74,12 +74,15 @@ LoginObject loginObject(const Core& core, const QString& objectId)
     return {object.parent().parent(), object};
 }
 
+pugi::xml_node keptTransaction(const pugi::xml_document& kept)
+{
+    const pugi::xml_node root = kept.document_element();
+    return std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
+}
+
 pugi::xml_node viewedTransaction(const Core& core)
 {
-    if (!core.records.transaction)
-        return {};
-    const pugi::xml_node root = core.records.transaction->document_element();
-    return std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
+    return core.records.transaction ? keptTransaction(*core.records.transaction) : pugi::xml_node();
 }
 
 QString openDocumentClient(Core& core)

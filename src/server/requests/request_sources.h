@@ -49,7 +49,9 @@ struct LoginObject {
 };
 LoginObject loginObject(const Core& core, const QString& objectId);
 
-// The payment transaction being viewed (`t`, kept alone or as the first under its answer's root); empty if none.
+// The payment transaction a kept document holds: `t`, kept alone or as the first under its answer's root.
+pugi::xml_node keptTransaction(const pugi::xml_document& kept);
+// The payment transaction being viewed (as above); empty if none.
 pugi::xml_node viewedTransaction(const Core& core);
 
 // The open document's client and object by `orderType`; empty for a kind that has none.

@@ -233,9 +233,7 @@ void prepareNotice(Core& core, const FiscalJobRun& run)
 {
     FiscalNotice notice = fiscalNoticeOfPrint(core);
     if (run.kind == Kind::OperatorErrorReversal && core.fiscal.fiscalPrintReversalReceiptErrorToTransaction) {
-        const pugi::xml_node root = core.fiscal.fiscalPrintReversalReceiptErrorToTransaction->document_element();
-        const pugi::xml_node reversed
-            = std::string_view(root.name()) == "t" || !root.child("t") ? root : root.child("t");
+        const pugi::xml_node reversed = keptTransaction(*core.fiscal.fiscalPrintReversalReceiptErrorToTransaction);
         notice.reverses = QString::fromUtf8(reversed.attribute("i").value());
     }
     // A split refund's part that others follow: should its record be lost, the refund goes on after it once the
