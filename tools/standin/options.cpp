@@ -20,6 +20,14 @@ std::optional<std::map<int, QString>> parseSwitches(const QString& text)
     return switches;
 }
 
+QDateTime readClockFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QDateTime::fromString(QString::fromLatin1(file.readAll().trimmed()), Qt::ISODateWithMs);
+}
+
 std::optional<FailureRule> parseFailure(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('='));
@@ -208,10 +216,7 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             return std::nullopt;
         }
         options.clockFile = parser.value(clockFile);
-        QFile file(options.clockFile);
-        options.startsAt = file.open(QIODevice::ReadOnly)
-            ? QDateTime::fromString(QString::fromLatin1(file.readAll().trimmed()), Qt::ISODateWithMs)
-            : QDateTime();
+        options.startsAt = readClockFile(options.clockFile);
         if (!options.startsAt.isValid()) {
             *error = QStringLiteral("--clock-file needs a file holding a date and time such as "
                                     "2026-12-29T10:00:00.000: %1")

@@ -58,6 +58,8 @@ struct FailureRule {
     std::optional<int> times;
 };
 std::optional<FailureRule> parseFailure(const QString& text);
+// The moment a clock file holds ("2026-12-29T10:00:00.000"); invalid when it cannot be read.
+QDateTime readClockFile(const QString& path);
 // "fiscal_receipt=wrong-amount" and the like.
 std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text);
 // Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`, followed

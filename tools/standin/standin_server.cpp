@@ -21,13 +21,8 @@ std::function<QDateTime()> serverClock(const Options& options)
     if (!options.clockFile.isEmpty()) {
         auto last = std::make_shared<QDateTime>(options.startsAt);
         return [path = options.clockFile, last] {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                const QDateTime read
-                    = QDateTime::fromString(QString::fromLatin1(file.readAll().trimmed()), Qt::ISODateWithMs);
-                if (read.isValid())
-                    *last = read;
-            }
+            if (const QDateTime read = readClockFile(path); read.isValid())
+                *last = read;
             return *last;
         };
     }
