@@ -72,6 +72,17 @@ protected:
         step(QStringLiteral("tap ") + bg(Label::Yes));
         waitFor(3000);
     }
+    // After a failed send: the failure's dialog closed, the order found still open and sent again as it was. The
+    // tokens of the creates the stand-in received.
+    QStringList sendAgainUnchanged()
+    {
+        step(QStringLiteral("tap ") + bg(Label::Ok));
+        waitFor();
+        EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << "the order stays: " << shown();
+        send();
+        EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
+        return createTokens();
+    }
     // The tokens of the creates the stand-in received, in order.
     QStringList createTokens() const
     {
@@ -292,12 +303,7 @@ TEST_F(OrderSendFlow, AnOrderWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
     prepareOrder({QStringLiteral("--fail"), QStringLiteral("create_order_with_edit=lost-answer")});
     send();
     EXPECT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Ok));
-    waitFor();
-    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << "the order stays: " << shown();
-    send();
-    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
-    const QStringList tokens = createTokens();
+    const QStringList tokens = sendAgainUnchanged();
     ASSERT_EQ(tokens.size(), 2);
     EXPECT_EQ(tokens[0].size(), 50);
     EXPECT_EQ(tokens[1], tokens[0]) << "one token, so the stand-in booked it once";
@@ -314,12 +320,7 @@ TEST_F(OrderSendFlow, AnOrderRefusedByTheServerAndSentAgainUnchangedIsBooked)
     send();
     EXPECT_FALSE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
     EXPECT_FALSE(showsText(bgInfo(Message::OrderPlaced))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Ok));
-    waitFor();
-    EXPECT_TRUE(showsText(QStringLiteral("магазин \"зора\" еоод"))) << "the order stays: " << shown();
-    send();
-    EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced))) << shown();
-    const QStringList tokens = createTokens();
+    const QStringList tokens = sendAgainUnchanged();
     ASSERT_EQ(tokens.size(), 2);
     EXPECT_NE(tokens[1], tokens[0]) << "a new token after the refusal";
     const QList<QJsonObject> creates = receivedOperation(QStringLiteral("create_order_with_edit"));

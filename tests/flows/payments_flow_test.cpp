@@ -168,6 +168,13 @@ protected:
     {
         return QStringLiteral(" | ") + amountWithCurrency(amount, currencyFormatter, bg(Label::CurrencyBgn));
     }
+    // The transaction of that amount, opened from the payments report shown.
+    void openTransactionInReport(double amount)
+    {
+        step(QStringLiteral("tap ") + amountInReport(amount));
+        step(QStringLiteral("wait 900"));
+        ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    }
 };
 
 // Client and object refuses a search without an object; my clients lists debts, and the list's search narrows them to
@@ -369,9 +376,7 @@ TEST_F(PaymentsFlow, PaymentsReportFilterTotalsAndATransactionPrinted)
     step(QStringLiteral("key back"));
     step(QStringLiteral("wait 900"));
 
-    step(QStringLiteral("tap ") + amountInReport(13.57));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
     const QJsonObject printed = step(QStringLiteral("tap @print"));
     EXPECT_EQ(printed.value(QStringLiteral("opened")).toArray().size(), 1)
         << QJsonDocument(printed).toJson().constData();
@@ -513,9 +518,7 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
     step(QStringLiteral("tap ") + bg(Label::Ok));
     backToMenu();
     openPaymentsReport();
-    step(QStringLiteral("tap ") + amountInReport(13.57));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
     EXPECT_TRUE(showsText(bg(Label::ReversalReceiptOperatorError))) << shown();
     step(QStringLiteral("tap @print in ") + bg(Label::ReversalReceiptOperatorError));
     EXPECT_TRUE(showsText(bg(Label::PleaseEnterReason))) << shown();
@@ -706,9 +709,7 @@ TEST_F(PaymentsFlow, AReceiptWhoseRecordWasLostIsRecordedAndNotPrintedAgain)
     startApplication();
     signIn();
     openPaymentsReport();
-    step(QStringLiteral("tap ") + amountInReport(13.57));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
     EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
     step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
     ASSERT_TRUE(showsText(bgInfo(Message::ConfirmSendFiscalRecordAgain))) << shown();
@@ -731,9 +732,7 @@ TEST_F(PaymentsFlow, AReceiptWhoseRecordWasLostIsRecordedAndNotPrintedAgain)
     }
     EXPECT_EQ(outcomes, (QStringList{QStringLiteral("drop"), QStringLiteral("drop"), QStringLiteral("answered")}));
     // The report, asked again on the way back, holds the recorded print: the payment offers no voucher any more.
-    step(QStringLiteral("tap ") + amountInReport(13.57));
-    step(QStringLiteral("wait 900"));
-    ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
+    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
     EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::Yes))) << shown();
     EXPECT_FALSE(showsText(bg(Label::FiscalVoucher))) << shown();
     EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
