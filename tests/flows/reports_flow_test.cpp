@@ -405,6 +405,17 @@ TEST_F(SavedOrderFlow, AClosedOrderShowsItsDeliveryMethodBonusesAndTheLotTaken)
     EXPECT_TRUE(showsText(bg(Label::BonusProgramPlus) + QStringLiteral(" | Шоколад \"Млечен\" 100 г"))) << shown();
     // The wafers came from their earliest lot.
     EXPECT_TRUE(showsPart(bg(Label::LotShort) + QStringLiteral(": партида 7/1"))) << shown();
+    // The total shown, as its line reads: the closed order's and the edited order's must agree.
+    const auto totalLine = [this] {
+        const QString caption = bg(Label::Total) + QStringLiteral(": ");
+        for (const QString& text : texts())
+            for (const QString& line : text.split(u'\n'))
+                if (line.startsWith(caption))
+                    return line;
+        return QString();
+    };
+    const QString booked = totalLine();
+    ASSERT_FALSE(booked.isEmpty()) << shown();
 
     // The edit keeps the chocolate as a bonus line and sends only the wafers, from the lot they came from.
     step(QStringLiteral("tap @edit"));
@@ -413,6 +424,7 @@ TEST_F(SavedOrderFlow, AClosedOrderShowsItsDeliveryMethodBonusesAndTheLotTaken)
     ASSERT_EQ(screen(), QStringLiteral("open_order"));
     scrollDown();
     EXPECT_TRUE(showsText(bg(Label::BonusPrograms).toUpper())) << shown();
+    EXPECT_EQ(totalLine(), booked) << shown();
     step(QStringLiteral("shot /tmp/reports_edited_bonuses.png"));
     sendOrder();
     const QJsonObject edited = lastCreate();

@@ -132,9 +132,10 @@ std::optional<Answer> readPackages(ServerState& state, const Call& call, SalesDo
     return std::nullopt;
 }
 
-// An order earns one unit on top, free, of the next product of its kind for every 48 default units of a line: the
-// first such product after it that the order's company sells and the order does not hold. An offer gets none: its
-// edit takes every line as one to sell.
+// A bonus program adds to an order one unit of the next product of its kind for every 48 default units of a line:
+// the first such product after it that the order's company sells and the order does not hold. The line on top is at
+// its list price, as the order screen prices a bonus line it keeps. An offer gets none: its edit takes every line as
+// one to sell.
 void addBonusLines(ServerState& state, SalesDocument* document)
 {
     constexpr double kUnitsPerBonus = 48;
@@ -167,8 +168,8 @@ void addBonusLines(ServerState& state, SalesDocument* document)
             bonus.storageLocationId = line.storageLocationId;
             bonus.lotId = lotTaken(*candidate, QStringLiteral("auto"), count, bonus.storeId);
             bonus.bonus = QStringLiteral("P");
-            priceLine(bonus, *candidate, document->clientId, 0);
-            bonus.netPrice = 0;
+            priceLine(bonus, *candidate, document->clientId, listPrice(*candidate, bonus.unitId));
+            bonus.netPrice = bonus.listPrice;
             document->lines.push_back(bonus);
             held.insert(candidate->id);
             break;

@@ -285,8 +285,8 @@ TEST_F(BusinessOperations, AnOrderComesBackWithItsBonusesTheLotsTakenAndItsDeliv
         return client.business(QString::fromLatin1(kind), fields);
     };
 
-    // 23 juices earn nothing; 100 wafers earn the quantity bonus and two chocolates on top, free, from the
-    // earliest lot that holds them.
+    // 23 juices earn nothing; 100 wafers earn the quantity bonus and two chocolates on top, at their list price,
+    // from the earliest lot that holds them.
     pugi::xml_document booked = send("create_order_with_edit", "bonus-1", "23,100", "auto,auto");
     pugi::xml_node order = booked.child("data").child("o");
     auto lines = children(order.child("ls"), "l");
@@ -300,8 +300,8 @@ TEST_F(BusinessOperations, AnOrderComesBackWithItsBonusesTheLotsTakenAndItsDeliv
     EXPECT_EQ(attributeOf(lines[2], "b"), QStringLiteral("P"));
     EXPECT_EQ(attributeOf(lines[2], "pi"), chocolate.id);
     EXPECT_EQ(text(lines[2], "q"), QStringLiteral("2"));
-    EXPECT_EQ(text(lines[2], "t"), QStringLiteral("0.00"));
-    EXPECT_EQ(text(lines[2], "dp"), QStringLiteral("1"));
+    EXPECT_EQ(text(lines[2], "t"), moneyText(2 * listPrice(chocolate, chocolate.measureUnit)));
+    EXPECT_EQ(text(lines[2], "dp"), QStringLiteral("0"));
     EXPECT_EQ(attributeOf(lines[2].child("l"), "i"), productLots(chocolate)[1].id);
     double net = 0;
     for (pugi::xml_node line : lines)
