@@ -519,6 +519,8 @@ TEST_F(PaymentsFlow, OperatorErrorReversalWaitsForItsReason)
     backToMenu();
     openPaymentsReport();
     ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
+    // The title names the payment type the account fixes, as the login data has it.
+    EXPECT_TRUE(showsPart(QStringLiteral(" | касов ордер"))) << shown();
     EXPECT_TRUE(showsText(bg(Label::ReversalReceiptOperatorError))) << shown();
     step(QStringLiteral("tap @print in ") + bg(Label::ReversalReceiptOperatorError));
     EXPECT_TRUE(showsText(bg(Label::PleaseEnterReason))) << shown();

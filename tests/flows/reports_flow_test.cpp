@@ -367,6 +367,90 @@ TEST_F(SavedOrderFlow, AnOrderIsCreatedFoundEditedCopiedAndDeleted)
         EXPECT_FALSE(text.startsWith(number + QStringLiteral(" | "))) << text.toStdString();
 }
 
+// What the server adds to a booked order is drawn as it comes: the delivery method it was sent with, the quantity
+// bonus and the bonus line on top flagged, the lot the server took for the automatic lot method. An edit leaves
+// the line on top out of the lines it sends, and a copy drops it.
+TEST_F(SavedOrderFlow, AClosedOrderShowsItsDeliveryMethodBonusesAndTheLotTaken)
+{
+    start({.extra = {QStringLiteral("--switches"), QStringLiteral("49=1")}});
+    signIn();
+    chooseProfile({.store = sofiaStore});
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    chooseClient(QStringLiteral("Магазин \"Зора\" ЕООД"));
+    step(QStringLiteral("wait 800"));
+    openProductSearch();
+    addProduct(QStringLiteral("Вафла"), QStringLiteral("Вафла 'Боровец' 40 г"), QStringLiteral("100"));
+    backToOpenOrder();
+    step(QStringLiteral("tap ") + bg(Label::DocumentType));
+    step(QStringLiteral("tap Поръчка от клиент"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 800"));
+    step(QStringLiteral("tap @deliveryMethod"));
+    step(QStringLiteral("wait 1000"));
+    ASSERT_EQ(screen(), QStringLiteral("custom_property_values")) << shown();
+    step(QStringLiteral("tap Куриер - фирмен"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 800"));
+    sendOrder();
+    const QJsonObject created = lastCreate();
+    EXPECT_EQ(field(created, "bl"), QStringLiteral("auto"));
+    EXPECT_EQ(field(created, "delivery_method"), QStringLiteral("9c84f587-e788-4acf-98fc-cc503d87de0c"));
+    step(QStringLiteral("tap ") + bg(Label::View));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << shown();
+    step(QStringLiteral("shot /tmp/reports_closed_order_bonuses.png"));
+
+    EXPECT_TRUE(showsPart(bg(Label::DeliveryMethod) + QStringLiteral(": Куриер - фирмен"))) << shown();
+    EXPECT_TRUE(showsText(bg(Label::BonusProgramPercent) + QStringLiteral(" | Вафла 'Боровец' 40 г"))) << shown();
+    EXPECT_TRUE(showsText(bg(Label::BonusProgramPlus) + QStringLiteral(" | Шоколад \"Млечен\" 100 г"))) << shown();
+    // The wafers came from their earliest lot.
+    EXPECT_TRUE(showsPart(bg(Label::LotShort) + QStringLiteral(": партида 7/1"))) << shown();
+    // The total shown, as its line reads: the closed order's and the edited order's must agree.
+    const auto totalLine = [this] {
+        const QString caption = bg(Label::Total) + QStringLiteral(": ");
+        for (const QString& text : texts())
+            for (const QString& line : text.split(u'\n'))
+                if (line.startsWith(caption))
+                    return line;
+        return QString();
+    };
+    const QString booked = totalLine();
+    ASSERT_FALSE(booked.isEmpty()) << shown();
+
+    // The edit keeps the chocolate as a bonus line and sends only the wafers, from the lot they came from.
+    step(QStringLiteral("tap @edit"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    scrollDown();
+    EXPECT_TRUE(showsText(bg(Label::BonusPrograms).toUpper())) << shown();
+    EXPECT_EQ(totalLine(), booked) << shown();
+    step(QStringLiteral("shot /tmp/reports_edited_bonuses.png"));
+    sendOrder();
+    const QJsonObject edited = lastCreate();
+    EXPECT_FALSE(field(edited, "de").isEmpty());
+    EXPECT_EQ(field(edited, "pr"), field(created, "pr"));
+    EXPECT_EQ(field(edited, "li").split(u',').size(), 1);
+    EXPECT_TRUE(field(edited, "prl").startsWith(QStringLiteral("L"))) << field(edited, "prl").toStdString();
+    EXPECT_EQ(field(edited, "dli"), QString());
+
+    // The server added the chocolate again; a copy leaves it out altogether.
+    step(QStringLiteral("tap ") + bg(Label::View));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("closed_order")) << shown();
+    EXPECT_TRUE(showsText(bg(Label::BonusProgramPlus) + QStringLiteral(" | Шоколад \"Млечен\" 100 г"))) << shown();
+    step(QStringLiteral("tap @copy"));
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order"));
+    scrollDown();
+    EXPECT_FALSE(showsText(bg(Label::BonusPrograms).toUpper())) << shown();
+    EXPECT_FALSE(showsPart(QStringLiteral("Шоколад"))) << shown();
+    sendOrder();
+    EXPECT_EQ(field(lastCreate(), "de"), QString());
+    EXPECT_EQ(field(lastCreate(), "pr"), field(created, "pr"));
+}
+
 } // namespace
 
 namespace {

@@ -154,6 +154,26 @@ TEST_F(WarehouseFlow, AReceiptTakesTheFixedTypeAndStatusAndSendsItsObject)
     EXPECT_FALSE(sent.contains(QStringLiteral("cl")));
 }
 
+// A receipt may take goods out of the store with a line below zero: the question warns of it, and the server books it.
+TEST_F(WarehouseFlow, AReceiptLineBelowZeroIsWarnedOfAndBooked)
+{
+    openWarehouse();
+    open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
+    choose(QStringLiteral("store"), QStringLiteral("Склад Пловдив & Тракия"));
+    choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
+    addProduct(QStringLiteral("p01002"), QStringLiteral("-3"));
+    step(QStringLiteral("tap @order"));
+    EXPECT_TRUE(showsPart(bg(Label::WarehouseReceiptHasNegativeQuantities))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1000"));
+    EXPECT_EQ(
+        lastFields(QStringLiteral("create_warehouse_receipt_with_delete")).value(QStringLiteral("prq")).toString(),
+        QStringLiteral("-3"));
+    EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    EXPECT_TRUE(showsText(bg(Label::NoAddedProducts))) << shown();
+}
+
 TEST_F(WarehouseFlow, AnExpenditureTypeIsChosenBeforeTheReceiptIsSentWithItAndTheSalespersonType)
 {
     openWarehouse({.extra = {QStringLiteral("--switches"), QStringLiteral("32=1")}});

@@ -75,8 +75,8 @@ SalesDocument pastOrder(
         line.productId = product.id;
         line.unitId = product.measureUnit;
         line.quantity = 2 + (serial + n) % 9;
-        line.lotId = QStringLiteral("auto");
         line.storeId = order.storeId;
+        line.lotId = lotTaken(product, order.lotMethod, line.quantity, line.storeId);
         priceLine(line, product, client.id);
         order.lines.push_back(line);
     }

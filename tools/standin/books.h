@@ -45,6 +45,7 @@ struct DocumentLine {
     double specificDiscount = 0; // a fraction of 1: 0.125 is 12.5 %
     double total = 0; // net, after every discount
     QString packageId; // set on the lines a promo package brought
+    QString bonus; // "D" priced with the quantity bonus's percentage, "P" a bonus line added on top
     QString storageBinId; // receipts from a picked warehouse order
     QString serialId;
     QString orderLineId;

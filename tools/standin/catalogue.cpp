@@ -271,8 +271,10 @@ struct PropertyValue {
     const char* description;
 };
 
-// The business server's four custom properties by their fixed ids: expenditure type, salesperson type, branch
-// code and delivery method.
+const char* const kDeliveryMethodProperty = "10fb6843-1905-4625-b058-fd129cee327e";
+
+// The business server's custom properties by their fixed ids: expenditure type, salesperson type and branch code;
+// the delivery methods are the demo company's.
 std::vector<PropertyValue> propertyValues(const ServerState& state, const QString& propertyId, QStringList* names)
 {
     if (propertyId == QLatin1String("1dba5c52-4dad-4751-b706-716f790ace72"))
@@ -285,8 +287,6 @@ std::vector<PropertyValue> propertyValues(const ServerState& state, const QStrin
     if (propertyId == QLatin1String("124fdb8d-6c28-4380-a294-c6f2fe84085b"))
         return {{"10", "Търговия на дребно"}, {"20", "Заведения & хотели"}, {"30", "Аптеки <дрогерии>"},
             {"40", "Бензиностанции 'Нон-стоп'"}};
-    if (propertyId == QLatin1String("10fb6843-1905-4625-b058-fd129cee327e"))
-        return {{"DM-1", "С наш транспорт"}, {"DM-2", "Куриер \"Бърз\""}, {"DM-3", "Взимане от склад"}};
     return {};
 }
 
@@ -295,7 +295,8 @@ Answer customPropertyValues(ServerState& state, const Call& call)
     const QString propertyId = field(call, "p_id");
     QStringList salespeople;
     const std::vector<PropertyValue> values = propertyValues(state, propertyId, &salespeople);
-    if (values.empty() && salespeople.isEmpty())
+    const bool delivery = propertyId == QLatin1String(kDeliveryMethodProperty);
+    if (values.empty() && salespeople.isEmpty() && !delivery)
         return notFound(call, QStringLiteral("свойство %1").arg(propertyId));
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
@@ -308,6 +309,14 @@ Answer customPropertyValues(ServerState& state, const Call& call)
     };
     for (const PropertyValue& value : values)
         add(QString::fromUtf8(value.code), QString::fromUtf8(value.description));
+    // The delivery methods are the account's own, with the ids an order names them by.
+    if (delivery)
+        for (const DeliveryMethod& method : state.company.deliveryMethods) {
+            pugi::xml_node node = child(data, "cp");
+            attribute(node, "d_value", method.code);
+            attribute(node, "d_desc", method.description);
+            attribute(node, "d_value_id", method.id);
+        }
     for (const QString& name : salespeople)
         add(serialName("TR-", serial), name);
     return xmlAnswer(document);

@@ -62,6 +62,17 @@ void addReferenceLists(DemoCompany& company)
         {QStringLiteral("704"), QStringLiteral("Касов ордер"), both(), QStringLiteral("Cash_Payment_Transactions")},
         {QStringLiteral("705"), QStringLiteral("Трансферна поръчка"), both(), QStringLiteral("Inv_Transfer_Orders")},
         {QStringLiteral("706"), QStringLiteral("Складова разписка"), both(), QStringLiteral("Inv_Transactions")},
+        // The type every payment takes where the account fixes it.
+        {QStringLiteral("44789a89-8eff-4f93-85bc-1d65247d0b64"), QStringLiteral("касов ордер"), both(),
+            QStringLiteral("Cash_Payment_Transactions")},
+    };
+    company.deliveryMethods = {
+        {QStringLiteral("Куриер - външен"), QStringLiteral("Куриерска фирма"),
+            QStringLiteral("bf296974-8049-42c2-85d6-942c915c1fe8")},
+        {QStringLiteral("Куриер - фирмен"), QStringLiteral("С наш транспорт"),
+            QStringLiteral("9c84f587-e788-4acf-98fc-cc503d87de0c")},
+        {QStringLiteral("Лична"), QStringLiteral("Взимане от склад"),
+            QStringLiteral("15536334-cc1c-41a2-a073-1961f90e229e")},
     };
     company.countries = {
         {QStringLiteral("801"), QStringLiteral("BG"), QStringLiteral("България")},
@@ -213,6 +224,14 @@ Client* DemoCompany::clientOfObject(const QString& objectId)
             if (object.id == objectId)
                 return client;
     }
+    return nullptr;
+}
+
+const DeliveryMethod* DemoCompany::deliveryMethod(const QString& id) const
+{
+    for (const DeliveryMethod& method : deliveryMethods)
+        if (method.id == id)
+            return &method;
     return nullptr;
 }
 

@@ -68,6 +68,13 @@ struct DocumentType {
     QString entity;
 };
 
+// A value of the delivery-method custom property, which a sales order names by its id.
+struct DeliveryMethod {
+    QString code; // what the order screens show
+    QString description;
+    QString id;
+};
+
 struct Country {
     QString id;
     QString code;
@@ -144,6 +151,7 @@ struct DemoCompany {
     std::vector<Named> measureUnits;
     std::vector<PaymentMethod> paymentMethods;
     std::vector<DocumentType> documentTypes;
+    std::vector<DeliveryMethod> deliveryMethods;
     std::vector<Country> countries;
     Table<Client> clients{5001};
     Table<Product> products{30001};
@@ -152,6 +160,7 @@ struct DemoCompany {
     const Account* accountOfDatabase(const QString& database) const;
     const User* user(const QString& accountCode, const QString& name) const;
     Client* clientOfObject(const QString& objectId);
+    const DeliveryMethod* deliveryMethod(const QString& id) const;
 };
 
 // The demo account of the settings with its users and a company of believable Bulgarian data.

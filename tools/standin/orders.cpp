@@ -5,6 +5,8 @@
 #include "standin/pricing.h"
 #include "standin/sales_records.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace standin {
@@ -89,6 +91,10 @@ std::optional<Answer> readLines(ServerState& state, const Call& call, const Sale
                     QStringLiteral("Продукт %1 не може да бъде взет от една партида.").arg(request.product->name),
                     request.product->code + QStringLiteral(" ") + request.product->name, request.product->id);
         }
+        // The server names the lot it took for a line sent with a lot method.
+        if (isLotMethod(line.lotId))
+            line.lotId = lotTaken(
+                *request.product, line.lotId, line.quantity * unitFactor(*request.product, line.unitId), line.storeId);
         lines->push_back(request);
     }
     return std::nullopt;
@@ -116,14 +122,59 @@ std::optional<Answer> readPackages(ServerState& state, const Call& call, SalesDo
             line.productId = productId;
             line.unitId = product->measureUnit;
             line.quantity = each * count;
-            line.lotId = QStringLiteral("auto");
             line.storeId = document->storeId;
+            line.lotId = lotTaken(*product, QStringLiteral("auto"), line.quantity, line.storeId);
             line.packageId = package->id;
             priceLine(line, *product, document->clientId, toPrice(product->listPrice * (1 - package->discount)));
             document->lines.push_back(line);
         }
     }
     return std::nullopt;
+}
+
+// A bonus program adds to an order one unit of the next product of its kind for every 48 default units of a line:
+// the first such product after it that the order's company sells and the order does not hold. The line on top is at
+// its list price, as the order screen prices a bonus line it keeps. An offer gets none: its edit takes every line as
+// one to sell.
+void addBonusLines(ServerState& state, SalesDocument* document)
+{
+    constexpr double kUnitsPerBonus = 48;
+    if (document->kind != SalesKind::Order)
+        return;
+    std::set<QString> held;
+    for (const DocumentLine& line : document->lines)
+        held.insert(line.productId);
+    const std::vector<DocumentLine> sold = document->lines;
+    for (const DocumentLine& line : sold) {
+        const double count = std::floor(line.quantity * line.unitFactor / kUnitsPerBonus);
+        const Product* product = state.company.products.find(line.productId);
+        if (!line.packageId.isEmpty() || count < 1 || !product)
+            continue;
+        std::vector<const Product*> kind;
+        for (const Product* candidate : state.company.products.list())
+            if (candidate->categoryId == product->categoryId)
+                kind.push_back(candidate);
+        const auto self = std::find(kind.begin(), kind.end(), product);
+        std::rotate(kind.begin(), self, kind.end());
+        for (const Product* candidate : kind) {
+            if (held.contains(candidate->id) || !ofCompany(candidate->companyIds, document->companyId))
+                continue;
+            DocumentLine bonus;
+            bonus.lineId = QString::number(document->nextLineId++);
+            bonus.productId = candidate->id;
+            bonus.unitId = candidate->measureUnit;
+            bonus.quantity = count;
+            bonus.storeId = line.storeId;
+            bonus.storageLocationId = line.storageLocationId;
+            bonus.lotId = lotTaken(*candidate, QStringLiteral("auto"), count, bonus.storeId);
+            bonus.bonus = QStringLiteral("P");
+            priceLine(bonus, *candidate, document->clientId, listPrice(*candidate, bonus.unitId));
+            bonus.netPrice = bonus.listPrice;
+            document->lines.push_back(bonus);
+            held.insert(candidate->id);
+            break;
+        }
+    }
 }
 
 SalesDocument headerOf(const ServerState& state, const Call& call, SalesKind kind)
@@ -230,10 +281,13 @@ Answer createSalesDocument(ServerState& state, const Call& call, SalesKind kind)
         if (request.line.lineId.isEmpty() || !kept.insert(request.line.lineId).second)
             request.line.lineId = QString::number(document.nextLineId++);
         priceLine(request.line, *request.product, document.clientId, request.price);
+        if (!request.price && quantityBonus(request.line.quantity * request.line.unitFactor))
+            request.line.bonus = QStringLiteral("D");
         document.lines.push_back(request.line);
     }
     if (auto refused = readPackages(state, call, &document))
         return *refused;
+    addBonusLines(state, &document);
     if (document.lines.empty())
         return refusal(call, QStringLiteral("Документът няма редове."));
     if (!field(call, "fpn").isEmpty())
@@ -495,7 +549,14 @@ void addSalesDocument(pugi::xml_node parent, ServerState& state, const SalesDocu
     child(node, "bn", QString::fromUtf8(kBank.name));
     child(node, "bc", QString::fromUtf8(kBank.code));
     child(node, "bac", QString::fromUtf8(kBank.account));
-    child(node, "cps");
+    // The custom properties the order was sent with, each by its code and the text of its value.
+    pugi::xml_node properties = child(node, "cps");
+    if (!document.deliveryMethod.isEmpty()) {
+        const DeliveryMethod* method = state.company.deliveryMethod(document.deliveryMethod);
+        pugi::xml_node property = child(properties, "cp");
+        attribute(property, "c", QStringLiteral("DeliveryStyle"));
+        child(property, "v", method ? method->code : document.deliveryMethod);
+    }
     pugi::xml_node packages = child(node, "pps");
     for (const PackageLine& line : document.packages) {
         const PromoPackage* package = state.books.promoPackage(line.packageId);
@@ -519,7 +580,7 @@ void addSalesDocument(pugi::xml_node parent, ServerState& state, const SalesDocu
         attribute(entry, "pi", line.productId);
         attribute(entry, "c", product ? product->code : QString());
         attribute(entry, "p", line.packageId.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
-        attribute(entry, "b", QString());
+        attribute(entry, "b", line.bonus);
         child(entry, "n", product ? product->name : QString());
         child(entry, "q", decimalText(line.quantity));
         child(entry, "dq", decimalText(line.quantity * line.unitFactor));

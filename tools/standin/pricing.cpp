@@ -83,6 +83,30 @@ double lotStock(const Product& product, const ProductLot& lot, const QString& st
     return std::floor(freeStockOf(product, storeId) * lot.share);
 }
 
+bool isLotMethod(const QString& lot)
+{
+    return lot == QLatin1String("auto") || lot == QLatin1String("one") || lot == QLatin1String("old");
+}
+
+QString lotTaken(const Product& product, const QString& method, double quantity, const QString& storeId)
+{
+    std::vector<ProductLot> lots;
+    for (const ProductLot& lot : productLots(product))
+        if (!lot.id.isEmpty())
+            lots.push_back(lot);
+    std::stable_sort(
+        lots.begin(), lots.end(), [](const ProductLot& a, const ProductLot& b) { return a.expiry < b.expiry; });
+    if (method != QLatin1String("old"))
+        for (const ProductLot& lot : lots)
+            if (lotStock(product, lot, storeId) >= quantity)
+                return lot.id;
+    if (method != QLatin1String("one"))
+        for (const ProductLot& lot : lots)
+            if (lotStock(product, lot, storeId) > 0)
+                return lot.id;
+    return {};
+}
+
 QString boxBarcode(const Product& product)
 {
     return QStringLiteral("9") + product.barcode.mid(1);
@@ -104,9 +128,14 @@ double standardPrice(const Product& product, const QString& unitId)
     return toPrice(product.standardPrice * unitFactor(product, unitId));
 }
 
+bool quantityBonus(double defaultQuantity)
+{
+    return defaultQuantity >= kLargeQuantity;
+}
+
 double netPrice(const Product& product, const QString& clientId, double defaultQuantity, const QString& unitId)
 {
-    const double quantityDiscount = defaultQuantity >= kLargeQuantity ? kLargeQuantityDiscount : 0;
+    const double quantityDiscount = quantityBonus(defaultQuantity) ? kLargeQuantityDiscount : 0;
     return toPrice(listPrice(product, unitId) * (1 - clientDiscount(clientId) - quantityDiscount));
 }
 

@@ -33,6 +33,12 @@ std::vector<ProductLot> productLots(const Product& product);
 double stockOf(const Product& product, const QString& storeId);
 double freeStockOf(const Product& product, const QString& storeId);
 double lotStock(const Product& product, const ProductLot& lot, const QString& storeId);
+bool isLotMethod(const QString& lot);
+// The lot a line sent with a lot method ("auto", "one", "old") is taken from, of the earliest expiry first: for
+// "auto" the first that holds the whole quantity (of default units), else the first with any stock; for "one" the
+// first that holds it all; for "old" the first with any stock. Empty for a product kept without lots, or when no lot
+// fits.
+QString lotTaken(const Product& product, const QString& method, double quantity, const QString& storeId);
 // The box barcode beside the product's own; one scan of it is a carton.
 QString boxBarcode(const Product& product);
 
@@ -40,6 +46,8 @@ QString boxBarcode(const Product& product);
 double clientDiscount(const QString& clientId);
 // One unit's net price for the client at that quantity (of default units): large quantities get 2 % more.
 double netPrice(const Product& product, const QString& clientId, double defaultQuantity, const QString& unitId);
+// Whether that many default units earn the quantity bonus's percentage off.
+bool quantityBonus(double defaultQuantity);
 double listPrice(const Product& product, const QString& unitId);
 double standardPrice(const Product& product, const QString& unitId);
 // Rounds to 4 decimals through the 15 significant digits, as prices travel.

@@ -11,11 +11,6 @@ namespace {
 const QString kWithout = QStringLiteral("without");
 const QString kIncoming = QStringLiteral("R");
 
-bool isLotMethod(const QString& lot)
-{
-    return lot == QLatin1String("auto") || lot == QLatin1String("one") || lot == QLatin1String("old");
-}
-
 void addNamed(pugi::xml_node parent, const char* name, const QString& id, const QString& text)
 {
     attribute(child(parent, name, text), "i", id);
@@ -30,8 +25,12 @@ QString lotName(const Product* product, const QString& lotId)
     return {};
 }
 
+// A transfer moves what is there; a receipt may also book a line out of the store, with a quantity below 0.
+enum class Quantities { Positive, NotZero };
+
 // The lines of a document request: one entry of each list per line.
-std::optional<Answer> readLines(ServerState& state, const Call& call, std::vector<DocumentLine>* lines)
+std::optional<Answer> readLines(
+    ServerState& state, const Call& call, Quantities allowed, std::vector<DocumentLine>* lines)
 {
     const QStringList products = call.fields.list(QStringLiteral("pr"));
     const QStringList quantities = listField(call, "prq", products.size());
@@ -46,8 +45,8 @@ std::optional<Answer> readLines(ServerState& state, const Call& call, std::vecto
             return notFound(call, QStringLiteral("продукт %1").arg(products[n]));
         DocumentLine line;
         line.productId = product->id;
-        const auto quantity = quantityOf(quantities[n]);
-        if (!quantity)
+        const auto quantity = allowed == Quantities::Positive ? quantityOf(quantities[n]) : decimalOf(quantities[n]);
+        if (!quantity || *quantity == 0)
             return refusal(
                 call, QStringLiteral("Невалидно количество \"%1\" за %2.").arg(quantities[n], product->name));
         line.quantity = *quantity;
@@ -137,7 +136,7 @@ Answer createTransfer(ServerState& state, const Call& call)
         return refusal(call, QStringLiteral("Изберете склад за изпращане и склад за получаване."));
     if (transfer.fromStoreId == transfer.toStoreId)
         return refusal(call, QStringLiteral("Складът за изпращане и за получаване е един и същ."));
-    if (auto refused = readLines(state, call, &transfer.lines))
+    if (auto refused = readLines(state, call, Quantities::Positive, &transfer.lines))
         return *refused;
     const Transfer* edited = nullptr;
     if (!field(call, "de").isEmpty() && !(edited = state.books.transfers.find(field(call, "de"))))
@@ -295,7 +294,7 @@ Answer createWarehouseReceipt(ServerState& state, const Call& call)
             receipt.customValues[QLatin1String(name)] = field(call, name);
     if (storeName(state, receipt.storeId).isEmpty())
         return refusal(call, QStringLiteral("Не е избран склад."));
-    if (auto refused = readLines(state, call, &receipt.lines))
+    if (auto refused = readLines(state, call, Quantities::NotZero, &receipt.lines))
         return *refused;
     WarehouseOrder* order = nullptr;
     if (call.fields.has(QStringLiteral("dir"))) {

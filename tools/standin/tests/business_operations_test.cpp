@@ -97,7 +97,9 @@ TEST_F(BusinessOperations, AnOrderIsCreatedListedOpenedEditedAndDeleted)
     EXPECT_EQ(text(order, "cn"), QStringLiteral("К-17"));
     EXPECT_EQ(attributeOf(order, "dd"), today(1));
     const auto lines = children(order.child("ls"), "l");
-    ASSERT_EQ(lines.size(), 2 + package.products.size());
+    // The two cartons of water are 48 litres, which earn a bonus line on top after the package's lines.
+    ASSERT_EQ(lines.size(), 2 + package.products.size() + 1);
+    EXPECT_EQ(attributeOf(lines.back(), "b"), QStringLiteral("P"));
     // The carton of water is priced as so many bottles; the juice carries its 10 % specific discount.
     EXPECT_EQ(text(lines[1], "dq"), decimalText(2 * unitFactor(water, QStringLiteral("505"))));
     EXPECT_EQ(text(lines[0], "cdp"), QStringLiteral("0.1"));
@@ -162,12 +164,20 @@ TEST_F(BusinessOperations, APaymentLowersItsDebtAndAReversalRaisesItAgain)
     const QString number = text(debt, "rn");
     const QString before = text(debt, "b");
     ASSERT_GT(before.toDouble(), 10);
-    Fields payment{{"co", kTrade}, {"af", "301"}, {"pdt", "704"}, {"s", "20"}, {"pi", text(debt, "pi")},
+    // The payment takes the type an account fixes for every payment, which the login data names by its text.
+    const QString fixedType = QStringLiteral("44789a89-8eff-4f93-85bc-1d65247d0b64");
+    pugi::xml_document login = client.business("login", {});
+    pugi::xml_node type
+        = login.child("data").child("dts").find_child_by_attribute("dt", "i", "44789a89-8eff-4f93-85bc-1d65247d0b64");
+    EXPECT_EQ(QString::fromUtf8(type.text().get()), QStringLiteral("касов ордер"));
+    EXPECT_EQ(attributeOf(type, "e"), QStringLiteral("Cash_Payment_Transactions"));
+    Fields payment{{"co", kTrade}, {"af", "301"}, {"pdt", fixedType}, {"s", "20"}, {"pi", text(debt, "pi")},
         {"dt", attributeOf(debt.child("rt"), "i")}, {"dn", number}, {"rit", attributeOf(debt.child("rit"), "i")},
         {"rin", text(debt, "rin")}, {"rid", text(debt, "rid")}, {"pt", attributeOf(debt.child("pt"), "i")},
         {"n", "Платено & <разписка>"}, {"pay", "10.005"}, {"print", "true"}, {"document_token", "pay-1"}};
     pugi::xml_document paid = client.business("create_payment", payment);
     pugi::xml_node transaction = paid.child("data").child("t");
+    EXPECT_EQ(text(transaction, "dt"), QStringLiteral("касов ордер"));
     EXPECT_EQ(attributeOf(transaction, "ta"), QStringLiteral("10.01"));
     EXPECT_EQ(attributeOf(transaction, "di"), QStringLiteral("R"));
     const QString lowered = moneyText(before.toDouble() - 10.01);
@@ -254,6 +264,76 @@ TEST_F(BusinessOperations, ACreditNoteIsPaidOutAndStandsForItsInvoicesOrder)
     pugi::xml_document after = client.business("get_unpaid_invoices", {{"co", kTrade}});
     for (pugi::xml_node debt : after.child("data").child("invoices").children("i"))
         EXPECT_NE(text(debt, "rn"), QStringLiteral("2100000001"));
+}
+
+// What the server adds to an order it books: the quantity bonus's mark, a free line on top, the lot it took for a
+// lot method, and the custom property of the delivery method it was sent with.
+TEST_F(BusinessOperations, AnOrderComesBackWithItsBonusesTheLotsTakenAndItsDeliveryMethod)
+{
+    const Product& juice = *products[0];
+    const Product& wafers = *products[6];
+    const Product& chocolate = *products[7];
+    ASSERT_EQ(wafers.categoryId, chocolate.categoryId);
+    const ProductLot earliest = productLots(wafers)[1];
+    ASSERT_LT(earliest.expiry, productLots(wafers)[2].expiry);
+    auto send = [&](const char* kind, const QString& token, const QString& quantities, const QString& lots) {
+        Fields fields = orderHeader(token);
+        fields += Fields{{"pr", juice.id + "," + wafers.id}, {"prp", ","}, {"prq", quantities},
+            {"prmu", juice.measureUnit + "," + wafers.measureUnit}, {"prl", lots}, {"cdp", "0,0"}, {"prs", "201,201"},
+            {"prsb", "without,without"}, {"li", "new,new"}, {"pa", ""}, {"paq", ""}, {"dli", ""},
+            {"delivery_method", "9c84f587-e788-4acf-98fc-cc503d87de0c"}};
+        return client.business(QString::fromLatin1(kind), fields);
+    };
+
+    // 23 juices earn nothing; 100 wafers earn the quantity bonus and two chocolates on top, at their list price,
+    // from the earliest lot that holds them.
+    pugi::xml_document booked = send("create_order_with_edit", "bonus-1", "23,100", "auto,auto");
+    pugi::xml_node order = booked.child("data").child("o");
+    auto lines = children(order.child("ls"), "l");
+    ASSERT_EQ(lines.size(), 3u) << errorCode(booked).toStdString();
+    EXPECT_EQ(attributeOf(lines[0], "b"), QString());
+    EXPECT_EQ(attributeOf(lines[0].child("l"), "i"), QString()) << "juice is kept without lots";
+    EXPECT_EQ(attributeOf(lines[1], "b"), QStringLiteral("D"));
+    EXPECT_EQ(attributeOf(lines[1].child("l"), "i"), earliest.id);
+    EXPECT_EQ(text(lines[1], "l"), earliest.name);
+    EXPECT_EQ(attributeOf(lines[1].child("l"), "d"), earliest.expiry.toString(Qt::ISODate));
+    EXPECT_EQ(attributeOf(lines[2], "b"), QStringLiteral("P"));
+    EXPECT_EQ(attributeOf(lines[2], "pi"), chocolate.id);
+    EXPECT_EQ(text(lines[2], "q"), QStringLiteral("2"));
+    EXPECT_EQ(text(lines[2], "t"), moneyText(2 * listPrice(chocolate, chocolate.measureUnit)));
+    EXPECT_EQ(text(lines[2], "dp"), QStringLiteral("0"));
+    EXPECT_EQ(attributeOf(lines[2].child("l"), "i"), productLots(chocolate)[1].id);
+    double net = 0;
+    for (pugi::xml_node line : lines)
+        net += text(line, "t").toDouble();
+    EXPECT_EQ(attributeOf(order, "st"), moneyText(net));
+    // The delivery method comes back as the custom property the closed order shows, beside its id.
+    pugi::xml_node property = order.child("cps").child("cp");
+    EXPECT_EQ(attributeOf(property, "c"), QStringLiteral("DeliveryStyle"));
+    EXPECT_EQ(text(property, "v"), QStringLiteral("Куриер - фирмен"));
+    EXPECT_EQ(text(order, "dm"), QStringLiteral("9c84f587-e788-4acf-98fc-cc503d87de0c"));
+
+    // Edited with the chocolate bought, the order earns no second one; a named lot stays as sent.
+    const QString later = productLots(wafers)[2].id;
+    Fields edit = orderHeader(QStringLiteral("bonus-2"));
+    edit += Fields{{"de", attributeOf(order, "i")}, {"pr", wafers.id + "," + chocolate.id}, {"prp", ","},
+        {"prq", "50,1"}, {"prmu", wafers.measureUnit + "," + chocolate.measureUnit}, {"prl", later + ",auto"},
+        {"cdp", "0,0"}, {"prs", "201,201"}, {"prsb", "without,without"}, {"li", attributeOf(lines[1], "li") + ",new"},
+        {"pa", ""}, {"paq", ""}, {"dli", attributeOf(lines[0], "li")}};
+    pugi::xml_document edited = client.business("create_order_with_edit", edit);
+    lines = children(edited.child("data").child("o").child("ls"), "l");
+    ASSERT_EQ(lines.size(), 3u) << errorCode(edited).toStdString();
+    EXPECT_EQ(attributeOf(lines[0].child("l"), "i"), later);
+    EXPECT_EQ(attributeOf(lines[1], "b"), QString());
+    EXPECT_EQ(attributeOf(lines[2], "b"), QStringLiteral("P"));
+    EXPECT_NE(attributeOf(lines[2], "pi"), chocolate.id);
+    EXPECT_NE(attributeOf(lines[2], "pi"), wafers.id);
+
+    // An offer earns the percentage but nothing on top: its edit would sell every line.
+    pugi::xml_document offer = send("create_offer_with_delete", "bonus-3", "1,100", ",");
+    lines = children(offer.child("data").child("o").child("ls"), "l");
+    ASSERT_EQ(lines.size(), 2u) << errorCode(offer).toStdString();
+    EXPECT_EQ(attributeOf(lines[1], "b"), QStringLiteral("D"));
 }
 
 TEST_F(BusinessOperations, RefusalsComeInTheServersEnvelope)
@@ -465,6 +545,28 @@ TEST_F(BusinessOperations, WarehouseDocumentsAndVisitsAreKept)
         before - 1);
     pugi::xml_document opened = client.business("get_warehouse_receipt_by_id", {{"i", receiptId}});
     EXPECT_EQ(children(opened.child("data").child("t").child("ls"), "l").size(), 1u);
+
+    // A receipt may book a line out of its store, with a quantity below 0; a line of nothing is refused, and so is a
+    // transfer of less than nothing.
+    const double held = stockOf(moved, QStringLiteral("201"));
+    auto receive = [&](const QString& token, const QString& quantities) {
+        return client.business("create_warehouse_receipt_with_delete",
+            {{"co", kTrade}, {"af", "301"}, {"document_token", token}, {"de", ""}, {"st", "201"}, {"dt", "706"},
+                {"s", "20"}, {"n", ""}, {"pr", moved.id + "," + products[1]->id}, {"prq", quantities},
+                {"prmu", moved.measureUnit + "," + products[1]->measureUnit}, {"prl", ","}, {"stbin", ","},
+                {"prsn", ","}, {"psol", ","}});
+    };
+    pugi::xml_document negative = receive(QStringLiteral("receipt-2"), QStringLiteral("-3,2"));
+    const QString negativeId = attributeOf(negative.child("data").child("t"), "i");
+    ASSERT_FALSE(negativeId.isEmpty()) << errorCode(negative).toStdString();
+    EXPECT_EQ(stockOf(moved, QStringLiteral("201")), held - 3);
+    pugi::xml_node kept = client.business("get_warehouse_receipt_by_id", {{"i", negativeId}}).child("data").child("t");
+    EXPECT_EQ(text(kept.child("ls").child("l"), "q"), QStringLiteral("-3"));
+    EXPECT_EQ(errorCode(receive(QStringLiteral("receipt-3"), QStringLiteral("0,2"))), QStringLiteral("31"));
+    EXPECT_EQ(errorCode(client.business("create_transfer_with_delete",
+                  {{"co", kTrade}, {"fs", "201"}, {"ts", "202"}, {"document_token", "transfer-2"}, {"pr", moved.id},
+                      {"prq", "-1"}, {"prmu", moved.measureUnit}, {"prl", "without"}})),
+        QStringLiteral("31"));
 
     EXPECT_EQ(
         errorCode(client.configuration("create_visit",
