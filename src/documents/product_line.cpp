@@ -1,5 +1,6 @@
 #include "documents/product_line.h"
 
+#include "core/state/login_index.h"
 #include "documents/decimal_text.h"
 #include "documents/line_writes.h"
 #include "documents/order_line.h"
@@ -10,10 +11,10 @@ namespace {
 
 constexpr qsizetype shortestUnitId = 3;
 
-QString referenceName(pugi::xml_node list, const char* element, const QString& id)
+QString referenceName(LoginList list, pugi::xml_node entries, const char* element, const QString& id)
 {
     const QByteArray key = id.toUtf8();
-    return QString::fromUtf8(list.find_child_by_attribute(element, "i", key.constData()).child_value());
+    return loginItemName(list, entries.find_child_by_attribute(element, "i", key.constData()));
 }
 
 QString storageLocationName(pugi::xml_node loginData, const QString& store, const QString& storageLocation)
@@ -22,7 +23,7 @@ QString storageLocationName(pugi::xml_node loginData, const QString& store, cons
         return {};
     const QByteArray storeKey = store.toUtf8();
     const pugi::xml_node storeNode = loginData.child("ss").find_child_by_attribute("s", "i", storeKey.constData());
-    return referenceName(storeNode, "sb", storageLocation);
+    return referenceName(LoginList::StorageLocations, storeNode, "sb", storageLocation);
 }
 
 pugi::xml_node documentLines(DocumentsState& documents, const ProductLineInput& input)
@@ -168,14 +169,14 @@ std::optional<Label> addProductLine(DocumentsState& documents, const ProductLine
     record.specificDiscount = input.specificDiscount;
     record.total = values.unpriced ? std::nullopt : std::optional<double>(values.total);
     record.store = input.store;
-    record.storeName = referenceName(input.loginData.child("ss"), "s", input.store);
+    record.storeName = referenceName(LoginList::Stores, input.loginData.child("ss"), "s", input.store);
     record.storageLocation = input.storageLocation;
     record.storageLocationName = storageLocationName(input.loginData, input.store, input.storageLocation);
     record.lot = input.lot;
     record.lotName = input.lotName;
     record.unit = unit.id;
     record.defaultUnit = defaultUnit;
-    record.defaultUnitName = referenceName(input.loginData.child("mus"), "mu", defaultUnit);
+    record.defaultUnitName = referenceName(LoginList::MeasureUnits, input.loginData.child("mus"), "mu", defaultUnit);
     record.properties = input.details.child("ccs");
     record.name = input.name;
     upsertProductLine(lines, record, input.preferredLots);

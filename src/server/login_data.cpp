@@ -52,6 +52,11 @@ void loginDataIndex(Core& core)
         for (pugi::xml_node object = client.child("os").child("o"); object; object = object.next_sibling("o"))
             add(objects, object);
     }
+    QHash<QString, pugi::xml_node>& locations = listOf(index, LoginList::StorageLocations);
+    for (pugi::xml_node store = data.child("ss").child("s"); store; store = store.next_sibling("s")) {
+        for (pugi::xml_node location = store.child("sb"); location; location = location.next_sibling("sb"))
+            add(locations, location);
+    }
     core.dataControls.loginIndex = std::move(index);
 }
 
@@ -59,6 +64,24 @@ pugi::xml_node loginEntry(const Core& core, LoginList list, const QString& id)
 {
     const QHash<QString, pugi::xml_node>& ids = core.dataControls.loginIndex.byId.at(static_cast<std::size_t>(list));
     return ids.value(id);
+}
+
+QString loginName(const Core& core, LoginList list, const QString& id)
+{
+    return id.isEmpty() ? QString() : loginItemName(list, loginEntry(core, list, id));
+}
+
+pugi::xml_node loginStorageLocation(const Core& core, const QString& store, const QString& id)
+{
+    if (id.isEmpty())
+        return {};
+    const QByteArray key = id.toUtf8();
+    return loginEntry(core, LoginList::Stores, store).find_child_by_attribute("sb", "i", key.constData());
+}
+
+QString loginStorageLocationName(const Core& core, const QString& store, const QString& id)
+{
+    return loginItemName(LoginList::StorageLocations, loginStorageLocation(core, store, id));
 }
 
 pugi::xml_node loginSalesperson(const Core& core)

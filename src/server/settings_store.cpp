@@ -618,13 +618,21 @@ QString userKey(const char* prefix, const QString& username)
     return QString::fromLatin1(prefix) + username;
 }
 
+// How often a write that failed is tried again while its changes wait in memory.
+constexpr qint64 settingsWriteRetryMs = 3000;
+
+void settingsWriteRetried(Core& core);
+
 // A failed write loses nothing yet (the changes stay staged in memory and go with the next write), but the agent is
-// told, once until a write succeeds again, so that the work is not trusted to a device that cannot keep it.
+// told, once until a write succeeds again, so that the work is not trusted to a device that cannot keep it. Until
+// then the write is tried again every few seconds: a process killed after the folder takes writes again, before
+// any further change or an exit, keeps the work (a fiscal notice among it, whose loss would print a second receipt).
 void flush(Core& core)
 {
     KeyValueStore* kv = store(core);
     if (kv->flush()) {
         core.stores.settingsWriteFailing = false;
+        core.stores.settingsWriteRetry.reset();
         return;
     }
     const QString line = QStringLiteral("Shared object: write error: ") + kv->lastError();
@@ -632,6 +640,24 @@ void flush(Core& core)
     if (!core.stores.settingsWriteFailing)
         errorReportingSendError(core, line);
     settingsWriteFailed(core);
+    if (!core.stores.settingsWriteRetry && core.platform.clock && kv->hasStaged() && !kv->keptAsItIs())
+        core.stores.settingsWriteRetry
+            = core.platform.clock->every(settingsWriteRetryMs, [&core] { settingsWriteRetried(core); });
+}
+
+// A retry that fails again says nothing more: the failure was logged, reported and told when it began.
+void settingsWriteRetried(Core& core)
+{
+    KeyValueStore* kv = core.stores.sharedObject.get();
+    if (!kv || !kv->hasStaged() || kv->keptAsItIs()) {
+        core.stores.settingsWriteRetry.reset();
+        return;
+    }
+    if (!kv->flush())
+        return;
+    errorReportingAddToConsole(core, QStringLiteral("Shared object: staged changes written"));
+    core.stores.settingsWriteFailing = false;
+    core.stores.settingsWriteRetry.reset();
 }
 
 void readKeys(Core& core, ReadAt moment)

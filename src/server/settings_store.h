@@ -37,6 +37,9 @@ public:
     // (a read-only folder), is opened again first. One whose file held values when it could first be read after
     // changes were staged fails every flush: those changes were made without its values.
     bool flush();
+    bool hasStaged() const { return !m_staged.empty(); }
+    // The file held values that the staged changes were made without: no flush of this run can land.
+    bool keptAsItIs() const { return m_unseen; }
     // The number of keys the last successful flush wrote.
     int lastWriteCount() const { return m_lastWriteCount; }
 

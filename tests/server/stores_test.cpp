@@ -526,6 +526,32 @@ TEST_F(Stores, WorkWaitingInMemoryIsSavedWhenTheApplicationEndsWithRoomAgain)
     EXPECT_EQ(m_core->documents.basket.note, QStringLiteral("чака"));
 }
 
+// A fiscal notice kept while the folder refused writes reaches the file within seconds of the folder taking writes
+// again, with no further change and no exit: a process killed then comes back with it, so its print is not made
+// a second time. The file is taken as the kill leaves it, before the store's own last try at the end.
+TEST_F(Stores, WorkWaitingInMemoryIsWrittenSoonAfterTheFolderTakesWritesSoAKillLosesNothing)
+{
+    signIn();
+    sharedObjectSet(*m_core);
+    m_platform.dataFolderFault = DataFolderFault::RefusesWrites;
+    const FiscalNotice notice{QStringLiteral("1"), QStringLiteral("T-41"), QStringLiteral("P-7"), {}, {}};
+    m_core->fiscal.unrecordedNotices.push_back(notice);
+    sharedObjectSetFiscalNotices(*m_core);
+    ASSERT_TRUE(m_core->stores.settingsWriteFailing);
+    m_clock->advance(10000);
+    EXPECT_TRUE(m_core->stores.settingsWriteFailing) << "nothing lands while the folder refuses writes";
+
+    m_platform.dataFolderFault = DataFolderFault::None;
+    m_clock->advance(5000);
+    EXPECT_FALSE(m_core->stores.settingsWriteFailing);
+    const QByteArray atTheKill = bytes(QStringLiteral("corvane.settings"));
+    m_core.reset();
+    overwrite(QStringLiteral("corvane.settings"), atTheKill);
+    restart();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(m_core->fiscal.unrecordedNotices, std::vector<FiscalNotice>{notice});
+}
+
 TEST_F(Stores, AReadOnlyFolderOpensBothStoresForReadingAndKeepsTheChangesUntilItTakesWrites)
 {
     signIn();

@@ -18,8 +18,18 @@ enum class LoginList {
     Countries, // ctrs.c
     Clients, // cls.c
     Objects, // cls.c.os.o, all clients' delivery objects
+    StorageLocations, // ss.s.sb, all stores' storage locations
 };
-inline constexpr int loginListCount = static_cast<int>(LoginList::Objects) + 1;
+inline constexpr int loginListCount = static_cast<int>(LoginList::StorageLocations) + 1;
+
+// The name of an entry of a login list, read as that list writes it: clients and objects in their child `n`, the
+// reference lists (companies, stores, storage locations, affiliates, categories, units, payment methods, document
+// types, countries) in the entry's own text, which for a store comes before its storage locations.
+inline QString loginItemName(LoginList list, pugi::xml_node entry)
+{
+    const bool named = list == LoginList::Clients || list == LoginList::Objects;
+    return QString::fromUtf8((named ? entry.child("n") : entry).text().get());
+}
 
 // Nodes of the login operation's stored answer; rebuilt with every answer and emptied with it.
 struct LoginIndex {

@@ -24,6 +24,9 @@ struct StoresState {
     // The last write of the settings store failed; the next good write clears it. The agent is told once per run
     // of failures.
     bool settingsWriteFailing = false;
+    // While a failed write's changes wait staged, the write is tried again every few seconds on the clock, so
+    // that they land soon after the folder takes writes again rather than at the next change or the exit.
+    TimerHandle settingsWriteRetry;
     // Notices about the stores that wait for the first screen and then for a moment when no dialog, loading
     // screen or slide is in the way.
     std::vector<Message> pendingNotices;

@@ -84,7 +84,7 @@ void countryDefault(Core& core)
 QString shownValue(const Core& core, const VatParameter& row)
 {
     if (row.index == VatField::CompanyCountry)
-        return nodeText(loginEntry(core, LoginList::Countries, text(row.value)));
+        return loginName(core, LoginList::Countries, text(row.value));
     return vatParameterShownText(row.value);
 }
 
@@ -288,7 +288,7 @@ void addObjectScreenBuild(Core& core)
 
     const QString& clientId = core.clientAdmin.addClientSelectedClient;
     const QString name = clientId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
-                                            : nodeText(loginEntry(core, LoginList::Clients, clientId).child("n"));
+                                            : loginName(core, LoginList::Clients, clientId);
     headerRowBuild(core, list,
         {Label::Client, name, changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}),
             std::nullopt, QStringLiteral("client")});
@@ -385,7 +385,7 @@ void editObjectScreenLoad(Core& core, const QString& objectId)
     core.clientAdmin.editObject = objectId;
     core.clientAdmin.customPropertyType = QStringLiteral("edit_object");
     VatParametersList& fields = core.clientAdmin.vatParametersList;
-    vatParameter(fields, VatField::EditLocationName).value = nodeText(object.child("n"));
+    vatParameter(fields, VatField::EditLocationName).value = loginItemName(LoginList::Objects, object);
     vatParameter(fields, VatField::EditLocationTelephone).value = nodeText(object.child("tel"));
     vatParameter(fields, VatField::EditLocationEmail).value = nodeText(object.child("email"));
     vatParameter(fields, VatField::EditLocationAddress).value = nodeText(object.child("a"));

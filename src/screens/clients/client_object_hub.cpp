@@ -64,9 +64,8 @@ void addClientAndObjectTypesScreenBuild(Core& core)
 
     groupBuild(core, list, labelOf(core, Label::EditClientAndObject));
     const QString& clientId = core.clientAdmin.editClient;
-    const QString name = clientId.isEmpty()
-        ? labelOf(core, Label::NotSelectedMasculine)
-        : QString::fromUtf8(loginEntry(core, LoginList::Clients, clientId).child("n").text().get());
+    const QString name = clientId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
+                                            : loginName(core, LoginList::Clients, clientId);
     RowDescription client = hubRow(core, Label::Client, QStringLiteral("client"), forwardTo(core, Screen::Clients));
     client.type = RowType::LabelSubLabel;
     client.subLabel = Markup::plain(name.toLower());

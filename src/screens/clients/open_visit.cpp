@@ -24,7 +24,7 @@ const QString stampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString nameOf(const Core& core, LoginList list, const QString& id)
 {
-    return QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
+    return loginName(core, list, id);
 }
 
 // The names of the chosen results in table order of the stored ids; ids not in the table are skipped.

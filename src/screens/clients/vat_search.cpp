@@ -120,7 +120,7 @@ void countryScreenBuild(Core& core)
     const pugi::xml_node countries = core.dataControls[Operation::Login].result.child("data").child("ctrs");
     for (pugi::xml_node country = countries.child("c"); country; country = country.next_sibling("c"))
         choices.push_back({QString::fromUtf8(country.attribute("i").value()),
-            Markup::plain(QString::fromUtf8(country.text().get()))});
+            Markup::plain(loginItemName(LoginList::Countries, country))});
     const VatParameterValue& value = vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyCountry).value;
     const QString* selected = std::get_if<QString>(&value);
     singleChoiceScreenBuild(core,

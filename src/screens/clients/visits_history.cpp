@@ -47,10 +47,8 @@ std::vector<pugi::xml_node> visitsWithNames(Core& core)
     for (pugi::xml_node visit = visitsAnswer(core).child("v"); visit; visit = visit.next_sibling("v")) {
         const QString client = text(visit, "c");
         const QString object = text(visit, "o");
-        setChild(visit, "client_name",
-            client.isEmpty() ? QString() : childText(loginEntry(core, LoginList::Clients, client), "n"));
-        setChild(visit, "object_name",
-            object.isEmpty() ? QString() : childText(loginEntry(core, LoginList::Objects, object), "n"));
+        setChild(visit, "client_name", loginName(core, LoginList::Clients, client));
+        setChild(visit, "object_name", loginName(core, LoginList::Objects, object));
         setChild(visit, "on_the_spot_name", text(visit, "ots") == QLatin1String("true") ? yes : no);
         visits.push_back(visit);
     }

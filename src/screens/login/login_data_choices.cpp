@@ -25,9 +25,9 @@ pugi::xml_node entryById(const Core& core, LoginList list, const QString& id)
     return id.isEmpty() ? pugi::xml_node() : loginEntry(core, list, id);
 }
 
-ProfileEntry entryOf(pugi::xml_node node)
+ProfileEntry entryOf(LoginList list, pugi::xml_node node)
 {
-    return {attribute(node, "i"), text(node)};
+    return {attribute(node, "i"), loginItemName(list, node)};
 }
 
 bool affiliateAllowed(pugi::xml_node affiliate, const AffiliateRule& rule)
@@ -44,7 +44,7 @@ std::vector<ProfileEntry> companyEntries(pugi::xml_node loginData)
 {
     std::vector<ProfileEntry> entries;
     for (pugi::xml_node company : loginData.child("cos").children("c"))
-        entries.push_back(entryOf(company));
+        entries.push_back(entryOf(LoginList::Companies, company));
     return entries;
 }
 
@@ -52,7 +52,7 @@ std::vector<ProfileEntry> storeEntries(const Core& core, pugi::xml_node loginDat
 {
     std::vector<ProfileEntry> entries;
     for (pugi::xml_node store : xmlFilterByCompany(core, loginData.child("ss"), "s"))
-        entries.push_back(entryOf(store));
+        entries.push_back(entryOf(LoginList::Stores, store));
     return entries;
 }
 
@@ -62,9 +62,9 @@ std::vector<ProfileEntry> storageLocationEntries(const Core& core, const QString
     const pugi::xml_node node = entryById(core, LoginList::Stores, store);
     const QString salesperson = text(loginData(core).child("s"));
     for (pugi::xml_node location : node.children("sb")) {
-        if (onlySalesperson && text(location) != salesperson)
+        if (onlySalesperson && loginItemName(LoginList::StorageLocations, location) != salesperson)
             continue;
-        entries.push_back(entryOf(location));
+        entries.push_back(entryOf(LoginList::StorageLocations, location));
     }
     return entries;
 }
@@ -74,7 +74,7 @@ std::vector<ProfileEntry> affiliateEntries(const Core& core, pugi::xml_node logi
     std::vector<ProfileEntry> entries;
     for (pugi::xml_node affiliate : xmlFilterByCompany(core, loginData.child("afs"), "af"))
         if (affiliateAllowed(affiliate, rule))
-            entries.push_back(entryOf(affiliate));
+            entries.push_back(entryOf(LoginList::Affiliates, affiliate));
     return entries;
 }
 
@@ -82,7 +82,7 @@ std::vector<ProfileEntry> productCategoryEntries(const Core& core, pugi::xml_nod
 {
     std::vector<ProfileEntry> entries;
     for (pugi::xml_node category : xmlFilterByCompany(core, loginData.child("pcs"), "pc"))
-        entries.push_back(entryOf(category));
+        entries.push_back(entryOf(LoginList::ProductCategories, category));
     return entries;
 }
 
@@ -102,7 +102,7 @@ QString affiliateGetName(const Core& core, const QString& id)
 {
     if (id.isEmpty())
         return labelText(Label::NotSelectedMasculine, core.user.language);
-    const QString name = text(entryById(core, LoginList::Affiliates, id));
+    const QString name = loginName(core, LoginList::Affiliates, id);
     if (affiliateIsPos(core, id))
         return labelText(Label::Pos, core.user.language) + QStringLiteral(" | ") + name;
     return name;
@@ -110,22 +110,17 @@ QString affiliateGetName(const Core& core, const QString& id)
 
 QString companyName(const Core& core, const QString& id)
 {
-    return text(entryById(core, LoginList::Companies, id));
+    return loginName(core, LoginList::Companies, id);
 }
 
 QString storeName(const Core& core, const QString& id)
 {
-    return text(entryById(core, LoginList::Stores, id));
+    return loginName(core, LoginList::Stores, id);
 }
 
 QString storageLocationName(const Core& core, const QString& store, const QString& id)
 {
-    if (id.isEmpty())
-        return {};
-    for (pugi::xml_node location : entryById(core, LoginList::Stores, store).children("sb"))
-        if (attribute(location, "i") == id)
-            return text(location);
-    return {};
+    return loginStorageLocationName(core, store, id);
 }
 
 QString storageLocationOrNone(const Core& core, const QString& store, const QString& id)

@@ -136,8 +136,8 @@ ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab
         pugi::xml_node record = state->tabs[tab][static_cast<std::size_t>(index - head)];
         // Clients are found by name or registration number, objects by name only.
         if (state->objects)
-            return recordName(record);
-        return recordName(record) + QChar(0) + recordField(record, "rn");
+            return loginItemName(LoginList::Objects, record);
+        return loginItemName(LoginList::Clients, record) + QChar(0) + recordField(record, "rn");
     };
     list.row = [&core, state, tab, head](int index) {
         RowDescription row;
@@ -150,7 +150,7 @@ ListDescription describe(Core& core, std::shared_ptr<PickerState> state, int tab
         } else {
             pugi::xml_node record = state->tabs[tab][static_cast<std::size_t>(index - head)];
             id = recordField(record, "i");
-            row.label = Markup::plain(recordName(record));
+            row.label = Markup::plain(loginItemName(state->objects ? LoginList::Objects : LoginList::Clients, record));
             if (state->objects) {
                 address = recordField(record, "a");
                 latitude = recordField(record, "gla");

@@ -80,8 +80,8 @@ void documentTypeScreenBuild(Core& core)
     const QString entity = QString::fromLatin1(caller.entity);
     for (pugi::xml_node type : xmlFilterByCompany(core, loginData(core).child("dts"), "dt"))
         if (QString::fromUtf8(type.attribute("e").value()) == entity)
-            choices.push_back(
-                {QString::fromUtf8(type.attribute("i").value()), Markup::plain(QString::fromUtf8(type.child_value()))});
+            choices.push_back({QString::fromUtf8(type.attribute("i").value()),
+                Markup::plain(loginItemName(LoginList::DocumentTypes, type))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::DocumentType,
@@ -184,8 +184,8 @@ void paymentMethodScreenBuild(Core& core)
     OrderDocument* document = openOrderDocument(core);
     std::vector<Choice> choices;
     for (pugi::xml_node method : companyPaymentMethods(loginData(core), core.user.company.value_or(QString())))
-        choices.push_back(
-            {QString::fromUtf8(method.attribute("i").value()), Markup::plain(QString::fromUtf8(method.child_value()))});
+        choices.push_back({QString::fromUtf8(method.attribute("i").value()),
+            Markup::plain(loginItemName(LoginList::PaymentMethods, method))});
     singleChoiceScreenBuild(core,
         {
             .title = Label::PaymentType,

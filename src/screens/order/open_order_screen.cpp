@@ -18,6 +18,7 @@
 #include "screens/order/visit_today.h"
 #include "screens/products/product_rows.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/settings_store.h"
 #include "ui/console.h"
@@ -63,21 +64,6 @@ QString shownDate(const Core& core, const QDate& date)
 QString daysFromToday(const Core& core, const QString& days)
 {
     return shownDate(core, currentDate(core).addDays(days.toInt()));
-}
-
-pugi::xml_node loginRecord(const Core& core, LoginList list, const QString& id)
-{
-    return core.dataControls.loginIndex.byId[static_cast<int>(list)].value(id);
-}
-
-QString loginName(const Core& core, LoginList list, const QString& id)
-{
-    if (id.isEmpty())
-        return {};
-    // Clients and objects name themselves in `n`; the reference lists in their own text.
-    const pugi::xml_node record = loginRecord(core, list, id);
-    const QString name = recordName(record);
-    return name.isEmpty() ? QString::fromUtf8(record.child_value()) : name;
 }
 
 QString orNotSelected(const Core& core, const QString& name, Label notSelected = Label::NotSelectedMasculine)
@@ -240,7 +226,7 @@ bool paymentTypeLocked(const Core& core, const OrderDocument& document)
 {
     if (!switchOn(core, Switch::PaymentTypeLocked))
         return false;
-    const pugi::xml_node object = loginRecord(core, LoginList::Objects, document.clientObject);
+    const pugi::xml_node object = loginEntry(core, LoginList::Objects, document.clientObject);
     const QString others = QString::fromUtf8(object.attribute("pma").value());
     return (others == QStringLiteral("не") || others.isEmpty())
         && !QString::fromUtf8(object.attribute("pm").value()).isEmpty();
@@ -461,7 +447,7 @@ void openOrderScreenListBuild(Core& core)
         if (!core.editing.basketOrderCalculateProfitXML)
             core.editing.basketOrderCalculateProfitXML = std::make_unique<pugi::xml_document>();
         provisionQueryBuild(*core.editing.basketOrderCalculateProfitXML, document->items, document->client,
-            recordProperty(loginRecord(core, LoginList::Objects, document->clientObject), "div"), switches,
+            recordProperty(loginEntry(core, LoginList::Objects, document->clientObject), "div"), switches,
             {.subTotal = totals.subTotal, .total = totals.total});
     }
 

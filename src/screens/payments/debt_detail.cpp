@@ -10,6 +10,7 @@
 #include "screens/payments/fiscal/fiscal_job.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "server/settings_store.h"
@@ -78,15 +79,6 @@ bool fiscalPrintable(const Core& core)
 bool readsAsNumber(const QString& text)
 {
     return parseDecimal(text).has_value();
-}
-
-QString documentTypeName(const Core& core, const QString& id)
-{
-    const QByteArray wanted = id.toUtf8();
-    for (pugi::xml_node type = login(core).child("dts").child("dt"); type; type = type.next_sibling("dt"))
-        if (wanted == type.attribute("i").value())
-            return attributeText(type, "n");
-    return {};
 }
 
 QString statusName(const Core& core, int id)
@@ -168,8 +160,9 @@ std::vector<RowDescription> moreOptions(Core& core, const DebtRecord& debt)
     const Action locked = toastFromButton(core, Markup::plain(labelOf(core, Label::FeatureNotAvailableForYou)));
     const bool fixedType
         = switchOn(core, Switch::PaymentFixedDocumentType) || switchOn(core, Switch::PaymentDocumentTypeReadOnly);
-    const QString typeName = payment.documentType.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
-                                                            : documentTypeName(core, payment.documentType);
+    const QString typeName = payment.documentType.isEmpty()
+        ? labelOf(core, Label::NotSelectedMasculine)
+        : loginName(core, LoginList::DocumentTypes, payment.documentType).toLower();
     rows.push_back(optionRow(labelOf(core, Label::DocumentType), typeName,
         fixedType ? locked
                   : changeScreenAction(core,

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "screens/order/visit_today.h"
 #include "server/account_config.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
@@ -54,22 +55,10 @@ void rowsScreenBuild(Core& core, const std::vector<RowDescription>& rows)
     screenAssembleRows(core, content, list);
 }
 
-QString loginName(const Core& core, const QString& clientId, const QString& objectId)
+QString clientOrObjectName(const Core& core, const QString& clientId, const QString& objectId)
 {
-    const pugi::xml_node clients = storedAnswer(core, Operation::Login).child("cls");
-    const QByteArray client = clientId.toUtf8();
-    const QByteArray object = objectId.toUtf8();
-    for (pugi::xml_node c = clients.child("c"); c; c = c.next_sibling("c")) {
-        if (objectId.isEmpty()) {
-            if (client == c.attribute("i").value())
-                return recordName(c);
-            continue;
-        }
-        for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
-            if (object == o.attribute("i").value())
-                return recordName(o);
-    }
-    return {};
+    return objectId.isEmpty() ? loginName(core, LoginList::Clients, clientId)
+                              : loginName(core, LoginList::Objects, objectId);
 }
 
 QString choiceText(const Core& core, const QString& value, const QString& name)
@@ -119,7 +108,7 @@ void unpaidInvoicesByClientFilterScreenBuild(Core& core)
         = records.paymentClient == all ? Operation::GetUnpaidInvoices : Operation::GetUnpaidInvoicesByClient;
     std::vector<RowDescription> rows;
     RowDescription client = valueRow(core, Label::Client,
-        choiceText(core, records.paymentClient, loginName(core, records.paymentClient, {})),
+        choiceText(core, records.paymentClient, clientOrObjectName(core, records.paymentClient, {})),
         changeScreenAction(core, {.nextScreen = Screen::Clients, .type = ChangeType::Forward}),
         QStringLiteral("client"));
     if (!records.paymentClient.isEmpty())
@@ -128,7 +117,7 @@ void unpaidInvoicesByClientFilterScreenBuild(Core& core)
                 [&core] { unpaidInvoicesByClientFilterScreenClientClear(core, true); })});
     rows.push_back(client);
     rows.push_back(valueRow(core, Label::Object,
-        choiceText(core, records.paymentClientObject, loginName(core, {}, records.paymentClientObject)),
+        choiceText(core, records.paymentClientObject, clientOrObjectName(core, {}, records.paymentClientObject)),
         changeScreenAction(core, {.nextScreen = Screen::ClientsObjects, .type = ChangeType::Forward}),
         QStringLiteral("object")));
     rows.push_back(row(core, Label::Search,

@@ -4,6 +4,7 @@
 #include "screens/payments/debt_record.h"
 #include "screens/payments/report_requests.h"
 #include "screens/payments/transaction_view.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
@@ -32,9 +33,10 @@ QString partyName(const Core& core, const QString& party)
     for (pugi::xml_node c = storedAnswer(core, Operation::Login).child("cls").child("c"); c; c = c.next_sibling("c")) {
         for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
             if (wanted == o.attribute("pi").value())
-                return nodeText(c.child("n")) + QStringLiteral(", ") + nodeText(o.child("n"));
+                return loginItemName(LoginList::Clients, c) + QStringLiteral(", ")
+                    + loginItemName(LoginList::Objects, o);
         if (client.isNull() && wanted == c.attribute("pi").value())
-            client = nodeText(c.child("n"));
+            client = loginItemName(LoginList::Clients, c);
     }
     return client;
 }

@@ -8,6 +8,7 @@
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_job.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
 #include "ui/action_bar.h"
@@ -58,11 +59,11 @@ QString partyName(const Core& core, const QString& party, bool object)
     const QByteArray wanted = party.toUtf8();
     for (pugi::xml_node c = storedAnswer(core, Operation::Login).child("cls").child("c"); c; c = c.next_sibling("c")) {
         if (!object && wanted == c.attribute("pi").value())
-            return childText(c, "n");
+            return loginItemName(LoginList::Clients, c);
         if (object)
             for (pugi::xml_node o = c.child("os").child("o"); o; o = o.next_sibling("o"))
                 if (wanted == o.attribute("pi").value())
-                    return childText(o, "n");
+                    return loginItemName(LoginList::Objects, o);
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include "server/account_config.h"
 #include "server/availability_request.h"
 #include "server/diagnostic_log.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 #include "server/settings_store.h"
@@ -62,10 +63,7 @@ bool productsEditingContext(const Core& core)
 
 QString measureUnitName(const Core& core, const QString& unitId)
 {
-    const pugi::xml_node units = core.dataControls[Operation::Login].result.child("data").child("mus");
-    const QByteArray id = unitId.toUtf8();
-    const pugi::xml_node unit = units.find_child_by_attribute("mu", "i", id.constData());
-    return QString::fromUtf8(unit.child_value());
+    return loginName(core, LoginList::MeasureUnits, unitId);
 }
 
 RowType productRowType(const Core& core)

@@ -19,6 +19,7 @@
 #include "server/account_config.h"
 #include "server/diagnostic_log.h"
 #include "server/error_reports.h"
+#include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
 #include "server/requests/request_sources.h"
@@ -298,12 +299,10 @@ void optionRows(Core& core, QQuickItem* list, const ProductPrices& prices)
     }
     if (where == ProductContext::Picking) {
         QString location = labelOf(core, Label::WithoutStorageLocation);
-        if (!core.editing.basketProductStorageLocation.isEmpty()) {
-            const QByteArray id = core.editing.basketProductStorageLocation.toUtf8();
-            for (pugi::xml_node store : loginData(core).child("ss").children("s"))
-                if (const pugi::xml_node found = store.find_child_by_attribute("sb", "i", id.constData()))
-                    location = QString::fromUtf8(found.child_value());
-        }
+        // A picking line names its shelf without its store.
+        const QString& shelf = core.editing.basketProductStorageLocation;
+        if (loginEntry(core, LoginList::StorageLocations, shelf))
+            location = loginName(core, LoginList::StorageLocations, shelf);
         listBuild(core, list,
             optionRow(
                 core, Label::StorageLocation, location, [corePtr] { goForward(*corePtr, Screen::StorageLocations); },

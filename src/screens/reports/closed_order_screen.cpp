@@ -130,7 +130,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
     if (!isOffer) {
         const QString store = recordAttribute(line.child("ls"), "i");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
-            + QString::fromUtf8(loginEntry(core, LoginList::Stores, store).text().get()) + QStringLiteral(" | ")
+            + loginName(core, LoginList::Stores, store) + QStringLiteral(" | ")
             + storageLocationOrNone(core, store, recordAttribute(line.child("lsb"), "i"));
     }
     Markup subLabel;
@@ -140,8 +140,7 @@ ShownLine lineShown(Core& core, pugi::xml_node line, const QHash<QString, pugi::
         const auto found = ready.constFind(recordAttribute(line, "pi") + u'\n' + recordAttribute(line, "c"));
         if (found != ready.constEnd()) {
             const pugi::xml_node readyLine = *found;
-            const QString unit = QString::fromUtf8(
-                loginEntry(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui")).text().get());
+            const QString unit = loginName(core, LoginList::MeasureUnits, recordAttribute(readyLine, "mui"));
             savedDocumentNoticeQuantity(subLabel, recordAttributeNumber(readyLine, "q"), unit);
         }
     } else {
@@ -186,9 +185,8 @@ Markup headerText(Core& core, pugi::xml_node document, const OrderTotals& totals
     savedCardRow(core, card, Label::Warehouse, recordChildText(document, "s"));
     const QString affiliateId = recordAttribute(document.child("a"), "i");
     const bool pointOfSale = posMode(core) && posAffiliate(core, affiliateId);
-    QString affiliate = affiliateId.isEmpty()
-        ? labelOf(core, Label::NotSelectedMasculine)
-        : QString::fromUtf8(loginEntry(core, LoginList::Affiliates, affiliateId).text().get());
+    QString affiliate = affiliateId.isEmpty() ? labelOf(core, Label::NotSelectedMasculine)
+                                              : loginName(core, LoginList::Affiliates, affiliateId);
     if (pointOfSale)
         affiliate = labelOf(core, Label::Pos) + QStringLiteral(" | ") + affiliate;
     savedCardRow(core, card, Label::Affiliate, affiliate);

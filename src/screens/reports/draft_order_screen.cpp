@@ -31,16 +31,6 @@ namespace {
 
 const QString editedOrderColour = QStringLiteral("#33b5e5");
 
-QString entryName(const Core& core, LoginList list, const QString& id)
-{
-    return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).text().get());
-}
-
-QString recordName(const Core& core, LoginList list, const QString& id)
-{
-    return id.isEmpty() ? QString() : QString::fromUtf8(loginEntry(core, list, id).child("n").text().get());
-}
-
 // Today and the given number of days on; a draft keeps its dates as offsets, so the view counts from now.
 QString daysOnDate(const Core& core, const QString& days)
 {
@@ -70,15 +60,11 @@ pugi::xml_document itemsOf(pugi::xml_node kept)
     return items;
 }
 
-QString unitName(const Core& core, const QString& id)
-{
-    return entryName(core, LoginList::MeasureUnits, id);
-}
-
 RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches switches, bool withStore)
 {
     const OrderLineView view(line);
-    const LineAmounts amounts = openOrderLineAmounts(line, switches, unitName(core, view.unit()));
+    const LineAmounts amounts
+        = openOrderLineAmounts(line, switches, loginName(core, LoginList::MeasureUnits, view.unit()));
     const QString lotName = lineText(line, "ln");
     QString sub = labelOf(core, Label::Code) + QStringLiteral(": ") + view.code() + QStringLiteral(" | ")
         + labelOf(core, Label::LotShort) + QStringLiteral(": ")
@@ -86,7 +72,7 @@ RowDescription productRow(const Core& core, pugi::xml_node line, PricingSwitches
     if (withStore) {
         const QString store = lineText(line, "s");
         sub += u'\n' + labelOf(core, Label::StoreShort) + QStringLiteral(": ")
-            + entryName(core, LoginList::Stores, store) + QStringLiteral(" | ")
+            + loginName(core, LoginList::Stores, store) + QStringLiteral(" | ")
             + storageLocationOrNone(core, store, lineText(line, "sl"));
     }
     sub += u'\n' + lineAmountsText(amounts, labelOf(core, Label::CurrencyBgn));
@@ -122,15 +108,15 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
         core, card, Label::Status, savedDocumentStatusName(recordChildText(kept, "basket_status").toInt(), language));
     const QString object = recordChildText(kept, "basket_client_object");
     savedCardRow(
-        core, card, Label::Client, recordName(core, LoginList::Clients, recordChildText(kept, "basket_client")));
-    savedCardRow(core, card, Label::Object, recordName(core, LoginList::Objects, object));
+        core, card, Label::Client, loginName(core, LoginList::Clients, recordChildText(kept, "basket_client")));
+    savedCardRow(core, card, Label::Object, loginName(core, LoginList::Objects, object));
     const QString store = recordChildText(kept, "basket_store");
-    savedCardRow(core, card, Label::Warehouse, entryName(core, LoginList::Stores, store));
+    savedCardRow(core, card, Label::Warehouse, loginName(core, LoginList::Stores, store));
     savedCardRow(core, card, Label::StorageLocation,
         storageLocationOrNone(core, store, recordChildText(kept, "basket_storage_location")));
     savedCardRow(core, card, Label::Affiliate, affiliateGetName(core, recordChildText(kept, "basket_affiliate")));
     savedCardRow(core, card, Label::DocumentType,
-        entryName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));
+        loginName(core, LoginList::DocumentTypes, recordChildText(kept, "basket_document_type")));
     savedCardRow(core, card, Label::DeliveryDate,
         object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_delivery_date")));
     // The draft keeps the method's id; the card names it, and shows an id it cannot name as it stands.
@@ -139,7 +125,7 @@ Markup headerText(Core& core, pugi::xml_node kept, const OrderTotals& totals)
     savedCardRow(
         core, card, Label::DeliveryMethod, deliveryMethodShown.isEmpty() ? deliveryMethod : deliveryMethodShown);
     savedCardRow(core, card, Label::PaymentType,
-        entryName(core, LoginList::PaymentMethods, recordChildText(kept, "basket_payment_method")));
+        loginName(core, LoginList::PaymentMethods, recordChildText(kept, "basket_payment_method")));
     savedCardRow(core, card, Label::EndDateForPayment,
         object.isEmpty() ? QString() : daysOnDate(core, recordChildText(kept, "basket_end_date_for_payment")));
     const std::optional<QDate> custom = parseWireDate(recordChildText(kept, "basket_date_custom"));

@@ -18,11 +18,6 @@ namespace {
 
 const QString listArea = QStringLiteral("Drafts orders screen");
 
-QString name(pugi::xml_node record)
-{
-    return QString::fromUtf8(record.child("n").text().get());
-}
-
 ListDescription draftsList(Core& core)
 {
     const pugi::xml_node list = core.dataControls[Operation::GetOrdersFromDrafts].result.child("data").child("os");
@@ -50,9 +45,9 @@ QString draftsOrderRowLabel(const Core& core, const QString& clientId, const QSt
 {
     const pugi::xml_node client = loginEntry(core, LoginList::Clients, clientId);
     const pugi::xml_node object = loginEntry(core, LoginList::Objects, objectId);
-    QString label = client ? name(client) : QString();
+    QString label = client ? loginItemName(LoginList::Clients, client) : QString();
     if (object)
-        label += (client ? QStringLiteral(", ") : QString()) + name(object);
+        label += (client ? QStringLiteral(", ") : QString()) + loginItemName(LoginList::Objects, object);
     return client || object ? label : date;
 }
 

@@ -65,8 +65,7 @@ void noticeListBuild(Core& core, const NoticeList& kind)
 
 QString noticeSubLabel(const Core& core, pugi::xml_node notice, bool readyOrder)
 {
-    const QString store
-        = QString::fromUtf8(loginEntry(core, LoginList::Stores, recordAttribute(notice, "s")).text().get());
+    const QString store = loginName(core, LoginList::Stores, recordAttribute(notice, "s"));
     QString text = recordAttribute(notice, "d") + QStringLiteral(" | ") + labelOf(core, Label::StoreShort)
         + QStringLiteral(": ") + store;
     if (readyOrder)

@@ -64,9 +64,8 @@ SummaryPeriod periodOf(const Core& core, PeriodReport report)
 std::vector<SummaryLine> summaryOf(Core& core, Screen source)
 {
     const pugi::xml_node data = core.dataControls[sourceOperation(core, source)].result.child("data");
-    SummaryTexts texts{core.user.language, [&core](const QString& id) {
-                           return QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, id).text().get());
-                       }};
+    SummaryTexts texts{
+        core.user.language, [&core](const QString& id) { return loginName(core, LoginList::DocumentTypes, id); }};
     switch (source) {
     case Screen::AnalysisOfTheMargin:
         return marginSummary(data, periodOf(core, PeriodReport::AnalysisOfTheMargin), texts);

@@ -81,8 +81,7 @@ void headerRows(Core& core, QQuickItem* list, TransferDocument& document)
             QStringLiteral("warehouseTo")});
 
     groupBuild(core, list, labelOf(core, Label::Parameters));
-    const QString typeName
-        = QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value());
+    const QString typeName = loginName(core, LoginList::DocumentTypes, document.documentType);
     headerRowBuild(core, list,
         {Label::DocumentType, warehouseNameOrNotSelected(core, typeName, document.documentType),
             forward(core, Screen::DocumentType), std::nullopt, QStringLiteral("documentType")});

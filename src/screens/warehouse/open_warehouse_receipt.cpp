@@ -65,7 +65,7 @@ QString statusName(const Core& core, int id)
 
 QString loginRecordName(const Core& core, LoginList list, const QString& id)
 {
-    return warehouseNameOrNotSelected(core, recordName(loginEntry(core, list, id)), id);
+    return warehouseNameOrNotSelected(core, loginName(core, list, id), id);
 }
 
 // The code of the chosen expenditure type among its loaded values.
@@ -120,9 +120,8 @@ void headerRows(Core& core, QQuickItem* list, WarehouseReceiptDocument& document
             openWarehouseDocumentStoreTap(core, openReceipt, StoreSelectMode::WarehouseReceipt), std::nullopt,
             QStringLiteral("store")});
     const bool typeFixed = switchOn(core, Switch::WarehouseReceiptFixedDocumentType);
-    const QString typeName = warehouseNameOrNotSelected(core,
-        QString::fromUtf8(loginEntry(core, LoginList::DocumentTypes, document.documentType).child_value()),
-        document.documentType);
+    const QString typeName = warehouseNameOrNotSelected(
+        core, loginName(core, LoginList::DocumentTypes, document.documentType), document.documentType);
     {
         // The fixed type is shown as the login data writes it.
         RowDescription row;

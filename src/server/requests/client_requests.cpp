@@ -129,7 +129,7 @@ void editClientRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("customer_id"), core.clientAdmin.editClient2);
     const pugi::xml_node client = loginEntry(core, LoginList::Clients, core.clientAdmin.editClient2);
     core.clientAdmin.editedObjectData.clientId = attributeText(client, "i");
-    core.clientAdmin.editedObjectData.clientName = nodeText(client.child("n"));
+    core.clientAdmin.editedObjectData.clientName = loginItemName(LoginList::Clients, client);
 }
 
 void editClientObjectRequestFields(Core& core, FormFields& fields)
@@ -147,9 +147,9 @@ void editClientObjectRequestFields(Core& core, FormFields& fields)
     const pugi::xml_node ccs = before.object.child("ccs");
     EditNotice& notice = core.clientAdmin.editedObjectData;
     notice.clientId = attributeText(before.client, "i");
-    notice.clientName = nodeText(before.client.child("n"));
+    notice.clientName = loginItemName(LoginList::Clients, before.client);
     notice.objectId = core.clientAdmin.editObject;
-    notice.objectName = nodeText(before.object.child("n"));
+    notice.objectName = loginItemName(LoginList::Objects, before.object);
     notice.objectFromAddress = nodeText(before.object.child("a"));
     notice.objectToAddress = rowValue(core, VatField::EditLocationAddress);
     notice.objectFromTelephone = nodeText(before.object.child("tel"));

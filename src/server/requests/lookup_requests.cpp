@@ -150,9 +150,9 @@ void createVisitRequestFields(Core& core, FormFields& fields)
     fields.add(QStringLiteral("u"), core.login.username);
     fields.add(QStringLiteral("l"), core.login.accountCode);
     fields.add(QStringLiteral("cl"), visit.client);
-    fields.add(QStringLiteral("cln"), nodeText(client.child("n")));
+    fields.add(QStringLiteral("cln"), loginItemName(LoginList::Clients, client));
     fields.add(QStringLiteral("ob"), visit.clientObject);
-    fields.add(QStringLiteral("obn"), nodeText(object.child("n")));
+    fields.add(QStringLiteral("obn"), loginItemName(LoginList::Objects, object));
     fields.add(QStringLiteral("obgc"), attributeText(object, "gla") + u',' + attributeText(object, "glo"));
     fields.add(QStringLiteral("oba"), nodeText(object.child("a")));
     fields.add(QStringLiteral("sdt"), dateTimeText(visit.startTime));

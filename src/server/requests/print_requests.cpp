@@ -140,7 +140,7 @@ QString itemDiscountPercent(const pugi::xml_node& item)
 
 QString companyName(const Core& core)
 {
-    return nodeText(loginEntry(core, LoginList::Companies, chosen(core.user.company)));
+    return loginName(core, LoginList::Companies, chosen(core.user.company));
 }
 
 const PrintData& printData(const Core& core)
@@ -340,9 +340,9 @@ QString transactionPrintDocument(Core& core)
         .add("currency_name", currencyName, Format::Base64)
         .add("supplier_name", companyName(core), Format::Base64);
     if (payerClient)
-        w.add("customer_name", childText(payerClient, "n"), Format::Base64);
+        w.add("customer_name", loginItemName(LoginList::Clients, payerClient), Format::Base64);
     if (payerObject)
-        w.add("customer_name", childText(payerObject, "n"), Format::Base64);
+        w.add("customer_name", loginItemName(LoginList::Objects, payerObject), Format::Base64);
     w.lines();
     for (pugi::xml_node line : transaction.child("ls").children("l")) {
         const pugi::xml_node paid = line.child("d");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/products/products_area.h"
+#include "server/login_data.h"
 #include "ui/lists/searchable_list.h"
 #include "ui/ui_fixture.h"
 
@@ -23,6 +24,7 @@ struct ProductsFixture : uitest::UiFixture {
         core->dataControls[Operation::Login].result.load_string(
             "<data><mus><mu i='PCS'>pcs.</mu><mu i='BOX'>box</mu></mus>"
             "<ss><s i='S1'>Main store<sb i='L1'>Shelf 1</sb></s></ss></data>");
+        loginDataIndex(*core);
     }
 
     void answer(Operation operation, const char* xml) { core->dataControls[operation].result.load_string(xml); }

@@ -34,7 +34,7 @@ const char* const loginAnswer = R"(<data><s spi="SP1">Ivan Petrov</s>
   <ss><s i="S1" co="C1">Main store<sb i="B1">Shelf 1</sb></s><s i="S2" co="C1">Second store</s></ss>
   <mus><mu i="u1">pcs</mu><mu i="u2">box</mu></mus>
   <dts><dt i="T1" e="Inv_Transfer_Orders">Transfer</dt><dt i="1e3c5f81-ba8e-4f0c-b87b-c30c2d1f1deb" e="Inv_Transactions">Fixed Receipt</dt></dts>
-  <cls><c i="K1" n="Client One"><os><o i="O1" n="Object One"/></os></c></cls>
+  <cls><c i="K1"><n>Client One</n><os><o i="O1"><n>Object One</n></o></os></c></cls>
 </data>)";
 
 DatePicker* pickerUnder(QQuickItem* item)
