@@ -104,7 +104,6 @@ TEST_F(ReferenceNamesFlow, EveryLoginListShowsTheNameOfTheChosenEntry)
     look({"unpaid_invoice", {{"document types", QStringLiteral("Касов ордер")}}});
     // The debt's rows show their values in lower case.
     EXPECT_TRUE(showsText(QStringLiteral("касов ордер"))) << shown();
-    step(QStringLiteral("shot /tmp/reference-names-debt.png"));
 
     for (const auto& [rows, shownTexts] : seen)
         for (const NameRow& row : rows.rows) {
@@ -113,6 +112,22 @@ TEST_F(ReferenceNamesFlow, EveryLoginListShowsTheNameOfTheChosenEntry)
             EXPECT_TRUE(found) << rows.screen << " shows no name of its " << row.list << " (" << row.name.toStdString()
                                << "): " << shownTexts.join(QStringLiteral(" | ")).toStdString();
         }
+}
+
+// Where the account fixes the payment document type, the debt names that type though the agent cannot change it.
+TEST_F(ReferenceNamesFlow, AFixedPaymentDocumentTypeIsNamedOnTheDebt)
+{
+    start({.extra = {QStringLiteral("--switches"), QStringLiteral("36=1")}});
+    signIn();
+    chooseProfile({.store = sofiaStore});
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @trader"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap ") + debtNumber + QStringLiteral(" | "));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+    EXPECT_TRUE(showsText(QStringLiteral("касов ордер"))) << shown();
 }
 
 } // namespace
