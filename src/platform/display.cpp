@@ -103,6 +103,11 @@ QQuickItem* Stage::touchTargetAt(QPointF stagePos) const
     return found && m_touch.contains(found) ? found : nullptr;
 }
 
+QQuickItem* Stage::touchTakerAt(QPointF stagePos) const
+{
+    return hit(const_cast<Stage*>(this), mapToScene(stagePos), false);
+}
+
 void Stage::pointerDown(QPointF pos)
 {
     m_down = true;

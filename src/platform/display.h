@@ -46,6 +46,10 @@ public:
 
     // The element a touch at `stagePos` would act on, or null.
     QQuickItem* touchTargetAt(QPointF stagePos) const;
+    // The topmost element that takes a touch at `stagePos`, whether it acts on it or swallows it (a blocking
+    // element), or null.
+    QQuickItem* touchTakerAt(QPointF stagePos) const;
+    bool hasDrag(QQuickItem* item) const { return m_drag.contains(item); }
 
     std::function<void(QSizeF)> onResized;
     std::function<void(HardwareKey, QKeyEvent*)> onKey;

@@ -136,9 +136,12 @@ TEST_F(OrderSendFlow, NewOrderFromSignInToCreatedSentOnceForADoubleTap)
     step(QStringLiteral("shot /tmp/orderentry-flow-order.png"));
     step(QStringLiteral("tap @order"));
     waitFor(500);
-    // Two taps on Yes, the second while the first is on its way.
+    // Two taps on Yes, the second while the first is on its way: it lands where Yes was, on whatever lies there
+    // now (a drag that does not move is a tap at a point).
+    const QJsonArray yesAt = step(QStringLiteral("locate ") + bg(Label::Yes)).value(QStringLiteral("at")).toArray();
+    ASSERT_EQ(yesAt.size(), 2) << shown();
     step(QStringLiteral("tap ") + bg(Label::Yes));
-    run(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("drag %1 %2 %1 %2 50").arg(yesAt.at(0).toInt()).arg(yesAt.at(1).toInt()));
     waitFor(3000);
     EXPECT_TRUE(showsText(bgInfo(Message::OrderPlaced)) || screen() == QStringLiteral("closed_order")) << shown();
     ASSERT_EQ(receivedOperation(QStringLiteral("create_order_with_edit")).size(), 1);

@@ -42,5 +42,21 @@ DriveTarget driveTarget(Application& application)
         }
         return false;
     };
+    target.layerName = [&application](QQuickItem* element) -> QString {
+        const Core& core = application.core();
+        const auto in = [element](const QQuickItem* layer) {
+            return layer && (layer == element || layer->isAncestorOf(element));
+        };
+        // The dimming overlay lies under the loading screen or a dialog, and belongs to the one it is shown for.
+        if (in(core.layers.loadingContainer) || (in(core.layers.overlayContainer) && core.dialogs.loadingScreen))
+            return QStringLiteral("the loading screen");
+        if (in(core.layers.messagesContainer) || in(core.layers.overlayContainer))
+            return QStringLiteral("a dialog");
+        if (in(core.layers.optionsMenuContainer))
+            return QStringLiteral("the options menu");
+        if (in(core.navigation.currentActionBar))
+            return QStringLiteral("the action bar");
+        return {};
+    };
     return target;
 }

@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,12 +56,30 @@ void collect(QQuickItem* item, QList<QQuickItem*>& out)
 
 // Where a person would aim at an element: the middle of what it draws, which for a drawn element is the bounds of
 // its children (an icon draws to the left of its origin), and for a text its own box.
-QPointF visualCentre(QQuickItem* item)
+QRectF visualArea(QQuickItem* item)
 {
     QRectF area = item->childrenRect();
     if (area.isEmpty())
         area = QRectF(0, 0, item->width(), item->height());
-    return item->mapToScene(area.center());
+    return item->mapRectToScene(area);
+}
+
+QPointF visualCentre(QQuickItem* item)
+{
+    return visualArea(item).center();
+}
+
+// The child of `top` that holds the element: its layer when `top` is the stage, its row when `top` is a list.
+QQuickItem* layerChild(QQuickItem* element, const QQuickItem* top)
+{
+    while (element && element->parentItem() != top)
+        element = element->parentItem();
+    return element;
+}
+
+double visualHeight(QQuickItem* item)
+{
+    return visualArea(item).height();
 }
 
 } // namespace
@@ -214,29 +233,39 @@ void Driver::release(QPointF pos)
 
 void Driver::drag(QPointF from, QPointF to, qint64 ms, bool hold)
 {
-    press(from);
+    dragAlong({from, to}, ms, hold);
+}
+
+void Driver::dragAlong(const QList<QPointF>& path, qint64 ms, bool hold)
+{
+    press(path.first());
     // One move a frame, the frames sharing the whole time, so that the finger reaches the end as the time is up.
     const qint64 moves = std::max<qint64>(1, (ms + frameMs / 2) / frameMs);
-    qint64 spent = 0;
-    for (qint64 i = 1; i <= moves; ++i) {
-        moveTo(from + (to - from) * (double(i) / double(moves)));
-        const qint64 until = ms * i / moves;
-        m_target.clock->advance(until - spent);
-        spent = until;
-        QCoreApplication::processEvents();
+    for (qsizetype leg = 1; leg < path.size(); ++leg) {
+        const QPointF from = path.at(leg - 1);
+        const QPointF to = path.at(leg);
+        qint64 spent = 0;
+        for (qint64 i = 1; i <= moves; ++i) {
+            moveTo(from + (to - from) * (double(i) / double(moves)));
+            const qint64 until = ms * i / moves;
+            m_target.clock->advance(until - spent);
+            spent = until;
+            QCoreApplication::processEvents();
+        }
     }
     if (hold) {
         for (int i = 0; i < holdSteps; ++i) {
-            moveTo(to);
+            moveTo(path.last());
             m_target.clock->advance(frameMs);
             QCoreApplication::processEvents();
         }
     }
-    release(to);
+    release(path.last());
 }
 
-bool Driver::scrollIntoView(QQuickItem* item)
+bool Driver::scrollIntoView(QQuickItem* item, const QString& what)
 {
+    QPointer<QQuickItem> guard(item);
     const QSizeF size = m_target.window->size();
     for (int attempt = 0; attempt < 200 && !onStage(item); ++attempt) {
         const QPointF centre = visualCentre(item);
@@ -245,10 +274,16 @@ bool Driver::scrollIntoView(QQuickItem* item)
         const double reach = size.height() * 0.4;
         const double distance = std::clamp(size.height() / 2 - centre.y(), -reach, reach);
         const QPointF from(size.width() / 2, size.height() / 2);
+        // Under the loading screen or a dialog the finger would land on them, not on the list.
+        QQuickItem* taker = m_target.stage->touchTakerAt(from);
+        if (taker && layerChild(taker, m_target.stage) != layerChild(item, m_target.stage)) {
+            m_error = QStringLiteral("%1 is covered by %2").arg(what, coverName(taker));
+            return false;
+        }
         const double before = centre.y();
         drag(from, from + QPointF(0, distance), flickMs, true);
         settle();
-        if (!item)
+        if (!guard)
             return false;
         const double after = visualCentre(item).y();
         if (std::abs(after - before) < 1)
@@ -281,26 +316,140 @@ void Driver::tapAt(QPointF pos)
     release(pos);
 }
 
-std::optional<QPointF> Driver::aimAtItem(QQuickItem* item)
+Driver::Reach Driver::reach(QQuickItem* item, QQuickItem** cover) const
+{
+    QQuickItem* taker = m_target.stage->touchTakerAt(visualCentre(item));
+    if (cover)
+        *cover = taker;
+    if (!taker)
+        return Reach::Nothing;
+    // The element that takes the touch is the item's own when it lies in the same layer and, for a list row, in
+    // the same row: a row's active area is drawn over its texts, a button's over its label.
+    bool own = layerChild(taker, m_target.stage) == layerChild(item, m_target.stage);
+    if (QQuickItem* list = listOf(item); own && list)
+        own = list->isAncestorOf(taker) && layerChild(taker, list) == layerChild(item, list);
+    if (!own)
+        return Reach::Covered;
+    // A blocking element of its own (a dialog's background under its message) acts on nothing.
+    return m_target.stage->hasTouch(taker) ? Reach::Item : Reach::Nothing;
+}
+
+QQuickItem* Driver::listOf(QQuickItem* item) const
+{
+    for (QQuickItem* at = item->parentItem(); at && at != m_target.stage; at = at->parentItem()) {
+        if (m_target.stage->hasDrag(at))
+            return at;
+    }
+    return nullptr;
+}
+
+QString Driver::coverName(QQuickItem* cover) const
+{
+    const QString layer = m_target.layerName ? m_target.layerName(cover) : QString();
+    if (!layer.isEmpty())
+        return layer;
+    return cover->objectName().isEmpty() ? QStringLiteral("another element") : u'@' + cover->objectName();
+}
+
+bool Driver::uncover(QQuickItem* item, const QString& what)
+{
+    QPointer<QQuickItem> guard(item);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        QQuickItem* cover = nullptr;
+        if (!guard)
+            return false;
+        if (reach(item, &cover) != Reach::Covered)
+            return true;
+        // Only a list row moves, and only out from under what lies outside its list: the loading screen, a
+        // dialog or the options menu covers the whole list, and so stays over it wherever it is dragged.
+        QQuickItem* list = listOf(item);
+        if (!list || list->isAncestorOf(cover) || !dragFromUnder(item, list)) {
+            m_error = QStringLiteral("%1 is covered by %2").arg(what, coverName(cover));
+            return false;
+        }
+    }
+    QQuickItem* cover = nullptr;
+    if (guard && reach(item, &cover) == Reach::Covered) {
+        m_error = QStringLiteral("%1 is covered by %2").arg(what, coverName(cover));
+        return false;
+    }
+    return bool(guard);
+}
+
+bool Driver::dragFromUnder(QQuickItem* item, QQuickItem* list)
+{
+    const QSizeF size = m_target.window->size();
+    const QPointF centre = visualCentre(item);
+    const double x = std::clamp(centre.x(), 1.0, size.width() - 1);
+    // The stretches of the item's column where a touch reaches the list itself.
+    const auto open = [&](double y) {
+        QQuickItem* taker = m_target.stage->touchTakerAt(QPointF(x, y));
+        return !taker || list->isAncestorOf(taker);
+    };
+    constexpr double sampleStep = 2;
+    double bestLo = 0;
+    double bestHi = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (double y = 1; y < size.height(); y += sampleStep) {
+        if (!open(y))
+            continue;
+        const double lo = y;
+        while (y + sampleStep < size.height() && open(y + sampleStep))
+            y += sampleStep;
+        const double hi = y;
+        const double distance = std::min(std::abs(lo - centre.y()), std::abs(hi - centre.y()));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            bestLo = lo;
+            bestHi = hi;
+        }
+    }
+    if (bestHi < bestLo)
+        return false;
+    // The whole item and a margin inside the open stretch, or its middle where the stretch is narrower.
+    const double half = visualHeight(item) / 2 + 8;
+    const double target
+        = bestHi - bestLo > 2 * half ? std::clamp(centre.y(), bestLo + half, bestHi - half) : (bestLo + bestHi) / 2;
+    const double distance = target - centre.y();
+    // The finger goes down in the open stretch, so that the list takes it, and stays in the window.
+    const double fromY = std::clamp(
+        (bestLo + bestHi) / 2, std::max(1.0, 1 - distance), std::min(size.height() - 1, size.height() - 1 - distance));
+    if (!open(fromY))
+        return false;
+    const QPointF from(x, fromY);
+    QList<QPointF> path{from};
+    // A move shorter than the drag threshold would be a tap: the finger goes further first and comes back.
+    const double beyond = m_target.stage->dragThreshold * 2;
+    if (std::abs(distance) < beyond)
+        path.append(from + QPointF(0, fromY + beyond < size.height() - 1 ? beyond : -beyond));
+    path.append(from + QPointF(0, distance));
+    const double before = centre.y();
+    QPointer<QQuickItem> guard(item);
+    dragAlong(path, flickMs, true);
+    settle();
+    return guard && std::abs(visualCentre(item).y() - before) >= 1;
+}
+
+std::optional<QPointF> Driver::aimAtItem(QQuickItem* item, const QString& what)
 {
     if (!item)
         return std::nullopt;
     QPointer<QQuickItem> guard(item);
-    if (!onStage(item) && !scrollIntoView(item)) {
-        m_error = QStringLiteral("cannot bring it into view");
+    if (!onStage(item) && !scrollIntoView(item, what)) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("cannot bring %1 into view").arg(what);
         return std::nullopt;
     }
-    if (!guard)
+    if (!guard || !uncover(item, what))
         return std::nullopt;
-    const QPointF centre = visualCentre(item);
-    if (!m_target.stage->touchTargetAt(centre)) {
-        m_error = QStringLiteral("nothing takes a touch there");
+    if (reach(item) != Reach::Item) {
+        m_error = QStringLiteral("nothing takes a touch on %1").arg(what);
         return std::nullopt;
     }
-    return centre;
+    return visualCentre(item);
 }
 
-std::optional<QPointF> Driver::aimAtText(const QString& text)
+QQuickItem* Driver::findShown(const QString& text)
 {
     QQuickItem* item = findText(text, false);
     if (!item)
@@ -312,36 +461,47 @@ std::optional<QPointF> Driver::aimAtText(const QString& text)
         if (!item)
             item = findText(text, true);
     }
+    return item;
+}
+
+std::optional<QPointF> Driver::aimAtText(const QString& text)
+{
+    QQuickItem* item = findShown(text);
+    const QString what = u'"' + text + u'"';
     if (!item) {
-        m_error = QStringLiteral("no element shows \"%1\"").arg(text);
+        m_error = QStringLiteral("no element shows %1").arg(what);
         return std::nullopt;
     }
     QPointer<QQuickItem> guard(item);
-    if (!onStage(item) && !scrollIntoView(item)) {
-        m_error = QStringLiteral("cannot bring \"%1\" into view").arg(text);
+    if (!onStage(item) && !scrollIntoView(item, what)) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("cannot bring %1 into view").arg(what);
         return std::nullopt;
     }
-    if (!guard)
+    if (!guard || !uncover(item, what))
         return std::nullopt;
-    if (!m_target.stage->touchTargetAt(visualCentre(item))) {
+    if (reach(item) == Reach::Nothing) {
         // A row whose text takes no touch is worked by its control (a radio button, a checkbox), as a person would.
         if (QQuickItem* control = touchableInRow(item))
-            return aimAtItem(control);
+            return aimAtItem(control, QStringLiteral("the control of %1").arg(what));
     }
-    return aimAtItem(item);
+    return aimAtItem(item, what);
 }
 
 QQuickItem* Driver::touchableInRow(QQuickItem* text) const
 {
-    for (QQuickItem* row = text->parentItem(); row && row != m_target.stage; row = row->parentItem()) {
+    // A row lies inside its list: the list itself, and what holds it, are no row.
+    for (QQuickItem* row = text->parentItem(); row && row != m_target.stage && !m_target.stage->hasDrag(row);
+         row = row->parentItem()) {
         QList<QQuickItem*> inside;
         collect(row, inside);
         // The row's own selection control wins over its icons: a store's name chooses the store, while the icon
         // beside it leads to its storage locations.
         QQuickItem* first = nullptr;
         for (QQuickItem* candidate : inside) {
+            // A control under another layer still counts: aiming at it then names what covers it.
             if (candidate == text || !m_target.stage->hasTouch(candidate) || !effectivelyVisible(candidate)
-                || !m_target.stage->touchTargetAt(visualCentre(candidate)))
+                || !m_target.stage->touchTakerAt(visualCentre(candidate)))
                 continue;
             const QString name = candidate->objectName();
             if (name == QLatin1String("radio_button") || name == QLatin1String("checkbox"))
@@ -373,22 +533,26 @@ std::optional<QPointF> Driver::aim(const QString& target)
 
 std::optional<QPointF> Driver::aimAtNamed(const QString& name, const QString& withinText)
 {
+    const QString what = u'@' + name;
     QQuickItem* within = nullptr;
     if (!withinText.isEmpty()) {
-        QQuickItem* label = findText(withinText, true);
+        QQuickItem* label = findShown(withinText);
         if (!label) {
             m_error = QStringLiteral("no element shows \"%1\"").arg(withinText);
             return std::nullopt;
         }
-        // The nearest enclosing element that holds a child of that name is the row.
-        for (QQuickItem* at = label->parentItem(); at; at = at->parentItem()) {
+        // The nearest enclosing element that holds a child of that name is the row; the search ends at the list,
+        // or at the layer where the text stands alone, so that another row's control is never taken for its own.
+        for (QQuickItem* at = label->parentItem();
+             at && at != m_target.stage && at->parentItem() != m_target.stage && !m_target.stage->hasDrag(at);
+             at = at->parentItem()) {
             if (!findNamed(name, at).isEmpty()) {
                 within = at;
                 break;
             }
         }
         if (!within) {
-            m_error = QStringLiteral("no %1 in \"%2\"").arg(name, withinText);
+            m_error = QStringLiteral("no %1 in the row of \"%2\"").arg(name, withinText);
             return std::nullopt;
         }
     }
@@ -398,12 +562,12 @@ std::optional<QPointF> Driver::aimAtNamed(const QString& name, const QString& wi
         if (!effectivelyVisible(item))
             continue;
         if (onStage(item))
-            return aimAtItem(item);
+            return aimAtItem(item, what);
         if (!offStage)
             offStage = item;
     }
     if (offStage)
-        return aimAtItem(offStage);
+        return aimAtItem(offStage, what);
     m_error = QStringLiteral("no element named %1").arg(name);
     return std::nullopt;
 }

@@ -37,6 +37,9 @@ struct DriveTarget {
     std::function<bool()> backgroundBusy;
     // Brings a row of a recycled list that shows the text into view, so that it is built; false when none does.
     std::function<bool(const QString& text)> bringIntoView;
+    // What a person would call the layer an element belongs to when it lies over what they meant to touch ("the
+    // loading screen", "the action bar"); empty when it is none of the application's layers.
+    std::function<QString(QQuickItem* element)> layerName;
 };
 
 class Driver {
@@ -61,20 +64,42 @@ public:
 
 private:
     // Where a finger lands for "TEXT", "@NAME" or "@NAME in TEXT", brought into view first; empty with m_error set
-    // when nothing there takes a touch.
+    // when nothing there takes a touch, or when another layer lies over it and it is no list row that can be moved
+    // out from under it.
     std::optional<QPointF> aim(const QString& target);
     std::optional<QPointF> aimAtText(const QString& text);
     std::optional<QPointF> aimAtNamed(const QString& name, const QString& withinText);
-    std::optional<QPointF> aimAtItem(QQuickItem* item);
+    // `what` names the target in an error.
+    std::optional<QPointF> aimAtItem(QQuickItem* item, const QString& what);
     QQuickItem* touchableInRow(QQuickItem* text) const;
+    // The element shown with the text, on the stage before one off it; a long list's row is built first.
+    QQuickItem* findShown(const QString& text);
     bool clearFocusedField();
-    bool scrollIntoView(QQuickItem* item);
+    // Drags the list until the item is on the stage; false, with m_error naming the cover where another layer lies
+    // over the list, when it cannot.
+    bool scrollIntoView(QQuickItem* item, const QString& what);
+    // What a touch at the middle of the item would meet.
+    enum class Reach {
+        Item, // an element of its own acts on it: itself, one it lies in, or another of its layer and its row
+        Nothing, // nothing takes a touch there, or only a blocking element of its own
+        Covered, // an element of another layer, of another row, or outside its list takes the touch
+    };
+    Reach reach(QQuickItem* item, QQuickItem** cover = nullptr) const;
+    // Moves a list row out from under what covers it, by dragging the list as a person would; false with m_error
+    // naming the cover when the item is covered and cannot be moved out.
+    bool uncover(QQuickItem* item, const QString& what);
+    bool dragFromUnder(QQuickItem* item, QQuickItem* list);
+    // The scrolling list that holds the item, or null.
+    QQuickItem* listOf(QQuickItem* item) const;
+    QString coverName(QQuickItem* cover) const;
     void press(QPointF pos);
     void moveTo(QPointF pos);
     void release(QPointF pos);
     // Moves the finger from `from` to `to` over `ms` of the clock. With `hold`, the finger rests at the end before it
     // lifts, so the list stops there instead of being thrown.
     void drag(QPointF from, QPointF to, qint64 ms, bool hold = false);
+    // The same along the points of `path`, each leg taking `ms`.
+    void dragAlong(const QList<QPointF>& path, qint64 ms, bool hold);
     bool typeText(const QString& text);
     bool key(const QString& name);
     QQuickItem* findText(const QString& text, bool allowOffStage) const;
