@@ -986,17 +986,17 @@ void fiscalJobFailed(Core& core, Operation operation)
         return;
     const OperationRow& row = operationRow(operation);
     log(core, QStringLiteral("Fiscal printer: %1 did not get through").arg(QString::fromLatin1(row.label)));
-    // A failed receipt of a print not yet whole (a split refund's part) is said with the parts printed.
-    const bool partsSaid = core.fiscal.job->step == Step::Receipt && !core.fiscal.job->booked
-        && fiscalProgressOf(core, currentTransaction(core).id);
-    if (!core.fiscal.job->booked && !partsSaid) {
+    FiscalJobRun& run = *core.fiscal.job;
+    if (run.step == Step::Receipt)
+        receiptOutcomeUnknown(core);
+    // A failed receipt of a print in parts (a split refund's) is said with the parts printed.
+    const FiscalPrintProgress* progress = fiscalProgressOf(core, currentTransaction(core).id);
+    const bool partsSaid = run.step == Step::Receipt && progress && progress->parts > 1;
+    if (!run.booked && !partsSaid) {
         endJob(core, std::nullopt);
         return;
     }
     // The loader has said why; this dialog, which may take its place, says it again and what it leaves behind.
-    FiscalJobRun& run = *core.fiscal.job;
-    if (run.step == Step::Receipt)
-        receiptOutcomeUnknown(core);
     FiscalDialog dialog = messageDialog(core, Message::NoFiscalDeviceConnection);
     if (row.type != OperationType::FiscalData)
         dialog.text.clear();
