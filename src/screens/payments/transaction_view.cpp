@@ -189,9 +189,13 @@ void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>
             labelOf(core, Label::ReversalReceiptOperatorError), {}, QStringLiteral("reversal_operator_error"));
         row.rightIcons.push_back(
             RowIcon{.name = QStringLiteral("print"), .onTap = [&core, record = pending->transactionRecord] {
-                        pugi::xml_document reverse;
-                        reverse.load_string(record.toUtf8().constData());
-                        transactionScreenSetViewTransaction(core, reverse.document_element());
+                        // The view is shown already: the reverse transaction takes its place, and back leaves both.
+                        consoleLine(core, QStringLiteral("Transaction screen: go to reverse transaction"));
+                        auto reverse = std::make_unique<pugi::xml_document>();
+                        reverse->load_string(record.toUtf8().constData());
+                        core.records.transaction = std::move(reverse);
+                        core.documents.payment.printDocument = false;
+                        changeScreenTo(core, Screen::Transaction, ChangeType::None);
                     }});
         rows.push_back(row);
     } else {

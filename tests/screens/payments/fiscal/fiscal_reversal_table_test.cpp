@@ -83,8 +83,8 @@ struct Ledger {
 QString salePrint(const QString& number)
 {
     return QString::fromUtf8(FiscalPrintRecord{number, QStringLiteral("2026-03-01T09:00:00"), QStringLiteral("13.57"),
-        QStringLiteral("02000001"), QStringLiteral("USN-7"), {}}
-                                 .toJson());
+        QStringLiteral("02000001"), QStringLiteral("USN-7"),
+        {}}.toJson());
 }
 
 void view(FiscalChain& chain, const Ledger& ledger, const QString& id)
@@ -119,14 +119,15 @@ public:
         : c(c)
     {
         const bool split = c.document == Document::SplitRefund;
-        ledger.sales = split ? QStringList{QStringLiteral("0000005"), QStringLiteral("0000006"), QStringLiteral("0000007")}
-                             : QStringList{QStringLiteral("0000005")};
+        ledger.sales = split
+            ? QStringList{QStringLiteral("0000005"), QStringLiteral("0000006"), QStringLiteral("0000007")}
+            : QStringList{QStringLiteral("0000005")};
         chain.respond(Operation::GetOrderByDocumentTypeAndNumber, [this] { return orderAnswer(ledger.sales); });
         chain.respond(Operation::CreatePayment, [this] {
             const bool refund = this->c.document == Document::SplitRefund;
-            ledger.transactions[QStringLiteral("T1")] = {QStringLiteral("T1"), QStringLiteral("1"),
-                QString::fromLatin1(refund ? "-30" : "13.57"), QString::fromLatin1(refund ? "true" : "false"), {}, 0,
-                {}};
+            ledger.transactions[QStringLiteral("T1")]
+                = {QStringLiteral("T1"), QStringLiteral("1"), QString::fromLatin1(refund ? "-30" : "13.57"),
+                    QString::fromLatin1(refund ? "true" : "false"), {}, 0, {}};
             return std::optional(ledger.xml(QStringLiteral("T1")));
         });
         chain.respond(Operation::CreateReversePayment, [this]() -> std::optional<QString> {
@@ -156,7 +157,8 @@ public:
             return ledger.xml(notice.transaction);
         });
         if (c.fault == Fault::Refused || c.fault == Fault::AnswerLost) {
-            const QString label = QString::fromLatin1(c.document == Document::Sale ? "fiscal_receipt" : "fiscal_reversal_receipt");
+            const QString label
+                = QString::fromLatin1(c.document == Document::Sale ? "fiscal_receipt" : "fiscal_reversal_receipt");
             chain.server.state().fiscal.faults[label]
                 = c.fault == Fault::Refused ? FiscalFault::NotDone : FiscalFault::LostAnswer;
             chain.server.state().fiscal.faultOnlyAtCall[label] = c.part;
@@ -189,8 +191,8 @@ public:
             fiscalJobPrintTransaction(*chain.core, Kind::OperatorErrorReversal);
             break;
         case Document::ReturnReversal:
-            ledger.transactions[QStringLiteral("T1")] = {QStringLiteral("T1"), QStringLiteral("1"),
-                QStringLiteral("-30"), QStringLiteral("true"), {}, 20, {}};
+            ledger.transactions[QStringLiteral("T1")] = {
+                QStringLiteral("T1"), QStringLiteral("1"), QStringLiteral("-30"), QStringLiteral("true"), {}, 20, {}};
             view(chain, ledger, QStringLiteral("T1"));
             fiscalJobPrintTransaction(*chain.core, Kind::RefundReversal);
             break;
@@ -206,7 +208,10 @@ public:
     }
 
     // The transaction whose print is at stake, and the receipts it needs.
-    QString printedId() const { return c.document == Document::OperatorError ? QStringLiteral("R1") : QStringLiteral("T1"); }
+    QString printedId() const
+    {
+        return c.document == Document::OperatorError ? QStringLiteral("R1") : QStringLiteral("T1");
+    }
     int parts() const { return c.document == Document::SplitRefund ? 3 : 1; }
     // The printer's receipts of this document: the sale's, or the reversals.
     QList<QJsonObject> receipts()
@@ -294,8 +299,7 @@ TEST(FiscalReversalTable, EverySaleReceiptIsPrintedOnceAndReversedAtMostOnceWhat
             EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("its fiscal receipt was not printed")));
         }
         int rounds = 0;
-        while (run.agentActs() && ++rounds < 8) {
-        }
+        while (run.agentActs() && ++rounds < 8) { }
         EXPECT_LT(rounds, 8) << "the view kept offering a print";
 
         const QList<QJsonObject> receipts = run.receipts();
