@@ -22,7 +22,6 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -264,28 +263,17 @@ bool startRefund(Core& core, FiscalJobRun& run)
 {
     if (!run.order)
         return true;
-    const FiscalTransaction transaction = currentTransaction(core);
-    const QStringList reversed = fiscalReceiptsReversedBy(core, transaction);
-    // One reversal for the whole refund names the first sale receipt; a split one, each in turn.
-    const int next = !singleRefund(core) ? fiscalRefundNextPart(*run.order, reversed)
-        : reversed.isEmpty()             ? run.order->nextSaleReceipt(-1)
-                                         : -1;
-    const int parts = singleRefund(core) ? 1 : run.order->saleReceiptCount();
-    if (next < 0 && !reversed.isEmpty()) {
-        // Every sale receipt is reversed: the record just sent again was the refund's last.
-        if (const FiscalPrintProgress* progress = fiscalProgressOf(core, transaction.id);
-            progress && progress->unrecordable.isEmpty())
-            fiscalProgressDrop(core, transaction.id);
+    const FiscalRefundPart part = fiscalRefundFirstPart(core, *run.order, currentTransaction(core), singleRefund(core));
+    if (part.allReversed) {
+        // The record just sent again was the refund's last.
         const bool resumed = run.resumed;
         endJob(core, std::nullopt);
         if (resumed)
             showRecordSentAgain(core);
         return false;
     }
-    run.firstReversal = reversed.isEmpty();
-    core.fiscal.fiscalReversalReceiptCount = next;
-    if (parts > 1 && !fiscalProgressOf(core, transaction.id))
-        fiscalProgressKeep(core, {.transaction = transaction.id, .parts = parts, .printed = reversed});
+    run.firstReversal = part.first;
+    core.fiscal.fiscalReversalReceiptCount = part.position;
     return true;
 }
 
@@ -528,37 +516,6 @@ void keepTransaction(Core& core, const pugi::xml_node& data)
     core.records.transaction = std::move(document);
 }
 
-QString xmlText(const pugi::xml_node& node)
-{
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return QString::fromStdString(out.str());
-}
-
-std::unique_ptr<pugi::xml_document> xmlDocument(const QString& text)
-{
-    auto document = std::make_unique<pugi::xml_document>();
-    document->load_string(text.toUtf8().constData());
-    return document;
-}
-
-// The reverse payment is booked: until its receipt is printed, the reverse transaction offers that print and the
-// transaction it takes back leads there, so no second reverse payment is sent.
-void keepPendingReversal(Core& core)
-{
-    if (!core.records.transaction || !core.fiscal.fiscalPrintReversalReceiptErrorToTransaction)
-        return;
-    const pugi::xml_node reverse = keptTransaction(*core.records.transaction);
-    const pugi::xml_node reversed = keptTransaction(*core.fiscal.fiscalPrintReversalReceiptErrorToTransaction);
-    FiscalPrintProgress progress;
-    progress.transaction = QString::fromUtf8(reverse.attribute("i").value());
-    progress.reverses = QString::fromUtf8(reversed.attribute("i").value());
-    progress.reversedRecord = xmlText(reversed);
-    progress.transactionRecord = xmlText(reverse);
-    if (!progress.transaction.isEmpty())
-        fiscalProgressKeep(core, progress);
-}
-
 void recorded(Core& core)
 {
     FiscalJobRun& run = *core.fiscal.job;
@@ -632,7 +589,7 @@ void startFromButton(Core& core, Kind kind, bool fromTransaction)
         const FiscalPrintProgress* pending = fiscalProgressOf(core, viewed);
         if (kind == Kind::OperatorErrorReversal && pending && !pending->reverses.isEmpty()) {
             // The reverse transaction of a booked reversal: the receipt reverses the sale of the one it takes back.
-            core.fiscal.fiscalPrintReversalReceiptErrorToTransaction = xmlDocument(pending->reversedRecord);
+            core.fiscal.fiscalPrintReversalReceiptErrorToTransaction = fiscalReversalTakenBack(*pending);
             startJob(core, kind, true);
             return;
         }
@@ -965,8 +922,10 @@ void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_no
         if (run.step == Step::CreateReversePayment)
             core.fiscal.fiscalPrintReversalReceiptErrorNote.clear();
         keepTransaction(core, data);
-        if (run.step == Step::CreateReversePayment)
-            keepPendingReversal(core);
+        if (run.step == Step::CreateReversePayment && core.records.transaction
+            && core.fiscal.fiscalPrintReversalReceiptErrorToTransaction)
+            fiscalReversalBooked(core, keptTransaction(*core.records.transaction),
+                keptTransaction(*core.fiscal.fiscalPrintReversalReceiptErrorToTransaction));
         break;
     case Step::Record:
         if (core.fiscal.noticeSending)

@@ -5,6 +5,7 @@
 #include "server/settings_store.h"
 
 #include <algorithm>
+#include <sstream>
 
 void fiscalNoticeKeep(Core& core, const FiscalNotice& notice)
 {
@@ -128,6 +129,55 @@ void fiscalProgressAgentSays(Core& core, const QString& transaction, bool printe
     progress->outcomeUnknown = false;
     progress->unknownReverses.clear();
     dropWhenWhole(core, *progress);
+}
+
+namespace {
+
+QString xmlText(const pugi::xml_node& node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return QString::fromStdString(out.str());
+}
+
+} // namespace
+
+void fiscalReversalBooked(Core& core, const pugi::xml_node& reverse, const pugi::xml_node& reversed)
+{
+    FiscalPrintProgress progress;
+    progress.transaction = QString::fromUtf8(reverse.attribute("i").value());
+    progress.reverses = QString::fromUtf8(reversed.attribute("i").value());
+    progress.reversedRecord = xmlText(reversed);
+    progress.transactionRecord = xmlText(reverse);
+    if (!progress.transaction.isEmpty())
+        fiscalProgressKeep(core, progress);
+}
+
+std::unique_ptr<pugi::xml_document> fiscalReversalTakenBack(const FiscalPrintProgress& pending)
+{
+    auto document = std::make_unique<pugi::xml_document>();
+    document->load_string(pending.reversedRecord.toUtf8().constData());
+    return document;
+}
+
+FiscalRefundPart fiscalRefundFirstPart(
+    Core& core, const FiscalOrder& order, const FiscalTransaction& refund, bool single)
+{
+    const QStringList reversed = fiscalReceiptsReversedBy(core, refund);
+    // One reversal for the whole refund names the first sale receipt; a split one, each in turn.
+    const int next = !single ? fiscalRefundNextPart(order, reversed)
+        : reversed.isEmpty() ? order.nextSaleReceipt(-1)
+                             : -1;
+    if (next < 0 && !reversed.isEmpty()) {
+        if (const FiscalPrintProgress* progress = fiscalProgressOf(core, refund.id);
+            progress && progress->unrecordable.isEmpty())
+            fiscalProgressDrop(core, refund.id);
+        return {.allReversed = true};
+    }
+    const int parts = single ? 1 : order.saleReceiptCount();
+    if (parts > 1 && !fiscalProgressOf(core, refund.id))
+        fiscalProgressKeep(core, {.transaction = refund.id, .parts = parts, .printed = reversed});
+    return {.position = next, .first = reversed.isEmpty()};
 }
 
 QStringList fiscalReceiptsReversedBy(const Core& core, const FiscalTransaction& transaction)

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <pugixml.hpp>
 
 struct Core;
@@ -38,6 +39,23 @@ void fiscalProgressUnknown(Core& core, const QString& transaction, const QString
 // The agent, having checked the printer, says whether the receipt of the unknown outcome came out. Printed, it
 // counts as a part done (one no record can be made of); not printed, the next print makes it.
 void fiscalProgressAgentSays(Core& core, const QString& transaction, bool printed);
+
+// The reverse payment of an operator-error reversal is booked: until its receipt is printed, the reverse transaction
+// offers that print and the transaction it takes back leads there, so no second reverse payment is sent.
+void fiscalReversalBooked(Core& core, const pugi::xml_node& reverse, const pugi::xml_node& reversed);
+// The transaction that a booked reversal takes back, as kept with it.
+std::unique_ptr<pugi::xml_document> fiscalReversalTakenBack(const FiscalPrintProgress& pending);
+
+// The first reversal a refund prints now: the first sale receipt of the order it has not reversed yet, so a refund
+// taken up again goes on from the part that failed. A refund split over several sale receipts is kept as a print
+// not yet whole from before its first part; one whose every sale receipt is reversed is done.
+struct FiscalRefundPart {
+    int position = -1; // among the order's prints; -1 for the placeholder receipt of an order without sale receipts
+    bool first = true; // no part of it printed before: the only one that prints the invoice
+    bool allReversed = false;
+};
+FiscalRefundPart fiscalRefundFirstPart(
+    Core& core, const FiscalOrder& order, const FiscalTransaction& refund, bool single);
 
 // The sale receipts a refund transaction has already reversed: its recorded prints, the parts printed and kept, and
 // the notices waiting.
