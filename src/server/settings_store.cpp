@@ -241,6 +241,8 @@ struct UserKey {
     ReadAt readAt;
     std::function<QVariant(const Core&)> write;
     std::function<void(Core&, const QVariant&)> read;
+    // A record of the user's own work: a user with none stored has none, whatever an earlier user left in memory.
+    bool noneWhenMissing = false;
 };
 
 QVariant optionalText(const std::optional<QString>& value)
@@ -587,8 +589,8 @@ const std::vector<UserKey>& userKeys()
         TEXT_KEY("edit_object_", R::LeavingLogin, clientAdmin.editObject),
         UserKey{"custom_properties_data_", R::LeavingLogin, customPropertiesTable, readCustomPropertiesTable},
         UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord},
-        UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord},
-        UserKey{printsInProgressPrefix, R::LeavingLogin, printsInProgressRecord, readPrintsInProgressRecord},
+        UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord, true},
+        UserKey{printsInProgressPrefix, R::LeavingLogin, printsInProgressRecord, readPrintsInProgressRecord, true},
     };
     return keys;
 }
@@ -682,6 +684,8 @@ void readKeys(Core& core, ReadAt moment)
             continue;
         if (const auto value = kv->value(userKey(key.prefix, core.login.username)))
             key.read(core, *value);
+        else if (key.noneWhenMissing)
+            key.read(core, QVariant());
     }
 }
 
