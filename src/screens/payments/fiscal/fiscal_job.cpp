@@ -198,9 +198,9 @@ void endJob(Core& core, std::optional<FiscalDialog> dialog)
     core.fiscal.job.reset();
     if (!dialog)
         return;
-    // A refund split over several sale receipts says how far it got, whoever started it.
+    // A refund split over several sale receipts with parts printed says how far it got, whoever started it.
     const FiscalPrintProgress* progress = fiscalProgressOf(core, currentTransaction(core).id);
-    const bool split = progress && progress->parts > 1;
+    const bool split = progress && progress->parts > 1 && !progress->printed.isEmpty();
     if (run && (run->booked || split)) {
         const QString separator = dialog->text.isEmpty() ? QString() : QStringLiteral("\n\n");
         QStringList said;

@@ -289,14 +289,17 @@ TEST(FiscalReversalTable, EverySaleReceiptIsPrintedOnceAndReversedAtMostOnceWhat
         SCOPED_TRACE(std::string(nameOf(c.document)) + ", " + nameOf(c.fault) + ", part " + std::to_string(c.part));
         TableRun run(c);
         run.start();
-        // A split refund stopped at a part says how many of its parts are printed.
+        // A split refund stopped after a part says how many of its parts are printed; stopped at its first, that the
+        // payment is recorded without its receipt.
         if (c.document == Document::SplitRefund && c.fault == Fault::Refused) {
-            QStringList said;
+            QStringList texts;
             for (const FiscalDialog& dialog : run.chain.dialogs)
-                said << dialog.text;
-            EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("%1 of the 3 reversal receipts").arg(c.part - 1)))
-                << said.join(u'|').toStdString();
-            EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("its fiscal receipt was not printed")));
+                texts << dialog.text;
+            const QString said = texts.join(u'|');
+            EXPECT_EQ(said.contains(QStringLiteral("%1 of the 3 reversal receipts").arg(c.part - 1)), c.part > 1)
+                << said.toStdString();
+            EXPECT_EQ(said.contains(QStringLiteral("its fiscal receipt was not printed")), c.part == 1)
+                << said.toStdString();
         }
         int rounds = 0;
         while (run.agentActs() && ++rounds < 8) { }
