@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 void fiscalNoticeKeep(Core& core, const FiscalNotice& notice)
 {
@@ -36,17 +37,17 @@ const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transac
     return nullptr;
 }
 
-FiscalPrintProgress* fiscalProgressOf(Core& core, const QString& transaction)
+const FiscalPrintProgress* fiscalProgressOf(const Core& core, const QString& transaction)
 {
-    for (FiscalPrintProgress& progress : core.fiscal.printsInProgress)
+    for (const FiscalPrintProgress& progress : core.fiscal.printsInProgress)
         if (!transaction.isEmpty() && progress.transaction == transaction)
             return &progress;
     return nullptr;
 }
 
-const FiscalPrintProgress* fiscalProgressOf(const Core& core, const QString& transaction)
+FiscalPrintProgress* fiscalProgressOf(Core& core, const QString& transaction)
 {
-    return fiscalProgressOf(const_cast<Core&>(core), transaction);
+    return const_cast<FiscalPrintProgress*>(fiscalProgressOf(std::as_const(core), transaction));
 }
 
 const FiscalPrintProgress* fiscalReversalPendingFor(const Core& core, const QString& reversed)
