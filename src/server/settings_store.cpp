@@ -241,6 +241,8 @@ struct UserKey {
     ReadAt readAt;
     std::function<QVariant(const Core&)> write;
     std::function<void(Core&, const QVariant&)> read;
+    // A record of the user's own work: a user with none stored has none, whatever an earlier user left in memory.
+    bool noneWhenMissing = false;
 };
 
 QVariant optionalText(const std::optional<QString>& value)
@@ -448,6 +450,45 @@ void readUnrecordedNoticesRecord(Core& core, const QVariant& value)
 
 const char* const unrecordedNoticesPrefix = "fiscal_notices_";
 
+// The fiscal prints not yet whole, one map each.
+QVariant printsInProgressRecord(const Core& core)
+{
+    QVariantList record;
+    for (const FiscalPrintProgress& progress : core.fiscal.printsInProgress)
+        record.append(QVariantMap{{QStringLiteral("transaction"), progress.transaction},
+            {QStringLiteral("reverses"), progress.reverses},
+            {QStringLiteral("reversedRecord"), progress.reversedRecord},
+            {QStringLiteral("transactionRecord"), progress.transactionRecord},
+            {QStringLiteral("parts"), progress.parts}, {QStringLiteral("printed"), progress.printed},
+            {QStringLiteral("unrecordable"), progress.unrecordable},
+            {QStringLiteral("outcomeUnknown"), progress.outcomeUnknown},
+            {QStringLiteral("unknownReverses"), progress.unknownReverses}});
+    return record;
+}
+
+void readPrintsInProgressRecord(Core& core, const QVariant& value)
+{
+    core.fiscal.printsInProgress.clear();
+    for (const QVariant& entry : value.toList()) {
+        const QVariantMap map = entry.toMap();
+        FiscalPrintProgress progress;
+        progress.transaction = map.value(QStringLiteral("transaction")).toString();
+        if (progress.transaction.isEmpty())
+            continue;
+        progress.reverses = map.value(QStringLiteral("reverses")).toString();
+        progress.reversedRecord = map.value(QStringLiteral("reversedRecord")).toString();
+        progress.transactionRecord = map.value(QStringLiteral("transactionRecord")).toString();
+        progress.parts = std::max(1, map.value(QStringLiteral("parts")).toInt());
+        progress.printed = map.value(QStringLiteral("printed")).toStringList();
+        progress.unrecordable = map.value(QStringLiteral("unrecordable")).toStringList();
+        progress.outcomeUnknown = map.value(QStringLiteral("outcomeUnknown")).toBool();
+        progress.unknownReverses = map.value(QStringLiteral("unknownReverses")).toString();
+        core.fiscal.printsInProgress.push_back(progress);
+    }
+}
+
+const char* const printsInProgressPrefix = "fiscal_progress_";
+
 const std::vector<UserKey>& userKeys()
 {
     using R = ReadAt;
@@ -548,7 +589,8 @@ const std::vector<UserKey>& userKeys()
         TEXT_KEY("edit_object_", R::LeavingLogin, clientAdmin.editObject),
         UserKey{"custom_properties_data_", R::LeavingLogin, customPropertiesTable, readCustomPropertiesTable},
         UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord},
-        UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord},
+        UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord, true},
+        UserKey{printsInProgressPrefix, R::LeavingLogin, printsInProgressRecord, readPrintsInProgressRecord, true},
     };
     return keys;
 }
@@ -668,6 +710,8 @@ void readKeys(Core& core, ReadAt moment)
             continue;
         if (const auto value = kv->value(userKey(key.prefix, core.login.username)))
             key.read(core, *value);
+        else if (key.noneWhenMissing)
+            key.read(core, QVariant());
     }
 }
 
@@ -852,6 +896,14 @@ void sharedObjectSetFiscalNotices(Core& core)
     if (core.login.username.isEmpty())
         return;
     store(core)->setValue(userKey(unrecordedNoticesPrefix, core.login.username), unrecordedNoticesRecord(core));
+    flush(core);
+}
+
+void sharedObjectSetFiscalProgress(Core& core)
+{
+    if (core.login.username.isEmpty())
+        return;
+    store(core)->setValue(userKey(printsInProgressPrefix, core.login.username), printsInProgressRecord(core));
     flush(core);
 }
 

@@ -73,6 +73,8 @@ void sharedObjectSetSession(Core& core);
 void sharedObjectSetDocumentTokens(Core& core);
 // Writes the fiscal notices not yet answered by the server, at once, like the tokens.
 void sharedObjectSetFiscalNotices(Core& core);
+// The fiscal prints not yet whole (`core.fiscal.printsInProgress`), written at once for the same reason.
+void sharedObjectSetFiscalProgress(Core& core);
 // The signed-in user's values by stored key, as the next write would store them.
 std::map<QString, QVariant> sharedObjectUserValues(const Core& core);
 void sharedObjectSetAccountConfigResult(Core& core);

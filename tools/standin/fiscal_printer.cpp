@@ -60,10 +60,17 @@ QString printerIdOf(const Call& call)
     return at >= 0 && at + 1 < segments.size() ? QUrl::fromPercentEncoding(segments[at + 1].toUtf8()) : QString();
 }
 
-std::optional<FiscalFault> faultOf(const FiscalService& service, const Call& call)
+// Each call of a label is counted, so a fault can hit only its k-th call (the second reversal of a refund).
+std::optional<FiscalFault> faultOf(FiscalService& service, const Call& call)
 {
+    const int call_number = ++service.calls[call.label];
     const auto found = service.faults.find(call.label);
-    return found == service.faults.end() ? std::nullopt : std::optional(found->second);
+    if (found == service.faults.end())
+        return std::nullopt;
+    const auto only = service.faultOnlyAtCall.find(call.label);
+    if (only != service.faultOnlyAtCall.end() && only->second != call_number)
+        return std::nullopt;
+    return found->second;
 }
 
 QDateTime printerNow(const FiscalService& service, const FiscalDevice& device)
@@ -102,6 +109,12 @@ Answer onPrinter(ServerState& state, const Call& call, const PrinterWork& work)
     case FiscalFault::NoFiscalMemory:
         object.insert(QStringLiteral("FiscalMemorySerialNumber"), QString());
         break;
+    case FiscalFault::LostAnswer: {
+        // What was done stays done; the application gets half an answer.
+        Answer cut = json(object);
+        cut.body.truncate(cut.body.size() / 2);
+        return cut;
+    }
     default:
         break;
     }
@@ -123,7 +136,7 @@ QJsonObject printerList(const FiscalService& service)
 // The list answers a fault too: a service that refuses, or one that no longer sees any printer.
 Answer printerListAnswer(ServerState& state, const Call& call)
 {
-    const FiscalService& service = state.fiscal;
+    FiscalService& service = state.fiscal;
     const auto fault = faultOf(service, call);
     if (fault == FiscalFault::NotDone)
         return refused(service, QStringLiteral("Услугата не можа да прочете принтерите."));
@@ -279,8 +292,11 @@ FiscalService::FiscalService()
 
 void FiscalService::configure(const Options& options)
 {
-    for (const auto& [label, fault] : options.fiscalFaults)
-        faults[label] = fault;
+    for (const auto& [label, rule] : options.fiscalFaults) {
+        faults[label] = rule.fault;
+        if (rule.onlyCall > 0)
+            faultOnlyAtCall[label] = rule.onlyCall;
+    }
     for (FiscalDevice& device : printers) {
         if (options.fiscalCash)
             device.cash = *options.fiscalCash;

@@ -20,6 +20,13 @@ enum class FiscalFault {
     WrongAmount, // a receipt reports an amount one cent off
     NoFiscalMemory, // a receipt reports no fiscal memory serial number
     UnknownPrinter, // status 404 with the service's own JSON error
+    LostAnswer, // the printer does the work, and its answer breaks off halfway
+};
+
+// A fault of one request label: on every call, or only on its `onlyCall`-th (from 1).
+struct FiscalFaultRule {
+    FiscalFault fault = FiscalFault::NotDone;
+    int onlyCall = 0;
 };
 
 struct FiscalDevice {
@@ -47,6 +54,8 @@ struct FiscalService {
     void configure(const Options& options);
     std::vector<FiscalDevice> printers;
     std::map<QString, FiscalFault> faults; // by operation label
+    std::map<QString, int> faultOnlyAtCall; // by operation label: the one call (from 1) the fault applies to
+    std::map<QString, int> calls; // by operation label: calls so far
     QJsonArray warnings; // added to every answer's "Messages"
     // The servers' clock, which each printer's own clock keeps its distance from.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };

@@ -52,18 +52,28 @@ std::optional<FailureRule> parseFailure(const QString& text)
     return std::nullopt;
 }
 
-std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text)
+std::optional<std::pair<QString, FiscalFaultRule>> parseFiscalFault(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('='));
     if (parts.size() != 2 || parts[0].isEmpty())
         return std::nullopt;
-    const std::pair<const char*, FiscalFault> faults[]
-        = {{"not-done", FiscalFault::NotDone}, {"ok-unreadable", FiscalFault::OkUnreadable},
-            {"no-messages", FiscalFault::NoMessages}, {"wrong-amount", FiscalFault::WrongAmount},
-            {"no-fiscal-memory", FiscalFault::NoFiscalMemory}, {"unknown-printer", FiscalFault::UnknownPrinter}};
+    const QStringList how = parts[1].split(QLatin1Char('@'));
+    int onlyCall = 0;
+    if (how.size() > 2)
+        return std::nullopt;
+    if (how.size() == 2) {
+        bool ok = false;
+        onlyCall = how[1].toInt(&ok);
+        if (!ok || onlyCall < 1)
+            return std::nullopt;
+    }
+    const std::pair<const char*, FiscalFault> faults[] = {{"not-done", FiscalFault::NotDone},
+        {"ok-unreadable", FiscalFault::OkUnreadable}, {"no-messages", FiscalFault::NoMessages},
+        {"wrong-amount", FiscalFault::WrongAmount}, {"no-fiscal-memory", FiscalFault::NoFiscalMemory},
+        {"unknown-printer", FiscalFault::UnknownPrinter}, {"lost-answer", FiscalFault::LostAnswer}};
     for (const auto& [name, fault] : faults)
-        if (parts[1] == QLatin1String(name))
-            return std::pair{parts[0], fault};
+        if (how[0] == QLatin1String(name))
+            return std::pair{parts[0], FiscalFaultRule{fault, onlyCall}};
     return std::nullopt;
 }
 
@@ -181,7 +191,7 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         const auto parsed = parseFiscalFault(rule);
         if (!parsed) {
             *error = QStringLiteral("--fiscal-fault needs LABEL=not-done|ok-unreadable|no-messages|wrong-amount|"
-                                    "no-fiscal-memory|unknown-printer, not \"%1\"")
+                                    "no-fiscal-memory|unknown-printer|lost-answer[@K], not \"%1\"")
                          .arg(rule);
             return std::nullopt;
         }

@@ -40,7 +40,7 @@ struct Options {
     std::map<QString, FailMode> failures; // by operation label
     // By operation label: how many more calls misbehave before the operation answers again; absent, every call.
     std::map<QString, int> failuresLeft;
-    std::map<QString, FiscalFault> fiscalFaults; // by operation label of the fiscal-printer service
+    std::map<QString, FiscalFaultRule> fiscalFaults; // by operation label of the fiscal-printer service
     std::optional<double> fiscalCash; // the printer's cash at start
     qint64 fiscalClockOffsetMs = 0; // the printer's clock ahead of the true time (behind when negative)
     std::optional<MangleRule> mangle; // spoils a share of the business answers after sign-in
@@ -60,8 +60,8 @@ struct FailureRule {
 std::optional<FailureRule> parseFailure(const QString& text);
 // The moment a clock file holds ("2026-12-29T10:00:00.000"); invalid when it cannot be read.
 QDateTime readClockFile(const QString& path);
-// "fiscal_receipt=wrong-amount" and the like.
-std::optional<std::pair<QString, FiscalFault>> parseFiscalFault(const QString& text);
+// "fiscal_receipt=wrong-amount" and the like; "fiscal_reversal_receipt=not-done@2" for its second call only.
+std::optional<std::pair<QString, FiscalFaultRule>> parseFiscalFault(const QString& text);
 // Reads the arguments (the program name first); on a mistake returns nothing and explains it in `error`, followed
 // by the usage when the mistake is an unknown option or a positional argument.
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error);

@@ -5,6 +5,7 @@
 #include "core/tables/switches.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +57,27 @@ struct FiscalNotice {
     friend bool operator==(const FiscalNotice&, const FiscalNotice&) = default;
 };
 
+// A fiscal print of a booked transaction that is not yet whole: a refund split over the order's sale receipts while
+// parts are still to print, an operator-error reversal whose reverse payment is booked and whose receipt is not yet
+// printed, or a receipt whose printer answer never came or could not be trusted. It is kept, in the store per user,
+// from before its first receipt until every part is printed, so a refusal, a lost answer, a kill or a logout leaves
+// the transaction offering its print, and that print goes on from the part that failed (`fiscal_progress.h`).
+struct FiscalPrintProgress {
+    QString transaction; // the refund, sale or reverse transaction printed
+    QString reverses; // an operator-error reversal's: the id of the transaction whose receipt it takes back
+    QString reversedRecord; // ... that transaction's `t`, whose sale receipt the reversal names
+    QString transactionRecord; // ... the reverse transaction's own `t`, which the reversed one leads to
+    int parts = 1; // receipts to print: the order's sale receipts for a split refund, else one
+    // The sale receipts whose reversal is printed (for a sale receipt, one empty entry), in print order.
+    QStringList printed;
+    // Of those, the ones counted printed on the agent's word after an unknown outcome: no record can be made of them.
+    QStringList unrecordable;
+    bool outcomeUnknown = false; // the last receipt's printer answer never came or could not be trusted
+    QString unknownReverses; // ... the sale receipt that receipt reversed (empty for a sale receipt)
+
+    friend bool operator==(const FiscalPrintProgress&, const FiscalPrintProgress&) = default;
+};
+
 struct FiscalState {
     std::optional<QString> fiscalPrinterRequestType;
     QString fiscalPrinterRequestMainType;
@@ -70,6 +92,7 @@ struct FiscalState {
     std::unique_ptr<pugi::xml_document> fiscalPrintReversalReceiptErrorToTransaction;
     QString paymentUsn;
     std::vector<FiscalNotice> unrecordedNotices; // printed, not yet known to the server, oldest first
+    std::vector<FiscalPrintProgress> printsInProgress; // one per transaction, oldest first
     std::optional<FiscalNotice> noticeSending; // what the next or last `payment_fiscal_printed` says
     bool noticeSentAgain = false; // that request sends a kept notice again, outside any job
     FiscalJobLink link;

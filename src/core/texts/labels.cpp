@@ -431,6 +431,11 @@ constexpr std::array<LabelRow, labelCount> labelsList{{
         "printing it again.",
         "Плащането е записано, но не е известно дали фискалният бон е отпечатан. Проверете принтера, преди да го "
         "отпечатате отново."},
+    {Label::RefundPartsPrinted,
+        "%1 of the %2 reversal receipts of this refund are printed. The print of the transaction prints the others; "
+        "it prints none of them twice.",
+        "Отпечатани са %1 от %2 сторно бона на това връщане. Печатът от транзакцията отпечатва останалите; не "
+        "отпечатва нито един от тях два пъти."},
 }};
 
 constexpr bool rowsInNumberOrder()

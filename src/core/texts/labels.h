@@ -385,10 +385,11 @@ enum class Label : int {
     PaymentRecordedWithoutReceipt = 376,
     ReceiptPrintedNotRecorded = 377,
     ReceiptOutcomeUnknown = 378,
+    RefundPartsPrinted = 379,
 };
 
 // How many rows the caption table has.
-inline constexpr int labelCount = static_cast<int>(Label::ReceiptOutcomeUnknown) + 1;
+inline constexpr int labelCount = static_cast<int>(Label::RefundPartsPrinted) + 1;
 
 // One row of the caption table: its number and its text in each language (UTF-8).
 struct LabelRow {

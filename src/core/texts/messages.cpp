@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 176> rows{{
+constexpr std::array<MessageRow, 177> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -435,6 +435,12 @@ constexpr std::array<MessageRow, 176> rows{{
     {Message::FiscalRecordSentAgain, "Printing",
         "The fiscal receipt printed earlier is now recorded with the payment. Nothing was printed again.", "Печат",
         "Отпечатаният по-рано фискален бон вече е отбелязан към плащането. Нищо не е отпечатано повторно."},
+    {Message::ConfirmReceiptPrintedBefore, "Printing",
+        "Whether the printer printed the receipt of the last attempt is not known.\n\nCheck the printer. Did it print "
+        "that receipt? If it did, it is not printed again.",
+        "Печат",
+        "Не е известно дали принтерът е отпечатал бона при последния опит.\n\nПроверете принтера. Отпечатан ли е "
+        "този бон? Ако е, той няма да бъде отпечатан отново."},
 }};
 
 constexpr bool rowsInNumberOrder()

@@ -185,6 +185,8 @@ enum class Message : int {
     // A transaction's print whose receipt is printed and only its record was lost: the record goes again instead.
     ConfirmSendFiscalRecordAgain = 177,
     FiscalRecordSentAgain = 178,
+    // The print of a receipt whose printer answer never came: the agent says whether it came out before any reprint.
+    ConfirmReceiptPrintedBefore = 179,
 };
 
 // A dialog's title and text in one language.

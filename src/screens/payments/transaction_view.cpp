@@ -8,6 +8,7 @@
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_job.h"
+#include "screens/payments/fiscal/fiscal_progress.h"
 #include "server/login_data.h"
 #include "server/operation_loader.h"
 #include "server/requests/request_sources.h"
@@ -91,7 +92,9 @@ Markup card(const Core& core, const pugi::xml_node& t)
     if (const QString type = childText(t, "pt"); !type.isEmpty())
         text += captionRow(core, Label::PaymentType, type);
     const bool isPrinted = printed(t);
-    text += captionRow(core, Label::RealizedFiscalPrint, isPrinted ? yes : no);
+    // Yes only once every part is printed and recorded: a split refund half-way, or a print whose record waits,
+    // still shows No and offers its print.
+    text += captionRow(core, Label::RealizedFiscalPrint, fiscalPrintWhole(core, t) ? yes : no);
     const bool lines = static_cast<bool>(t.child("ls").child("l"));
     const QString credit = firstCredit(t);
     if (isPrinted && lines && credit == QLatin1String("false") && !reversal(t)) {
@@ -126,6 +129,9 @@ TransactionFiscalAction waitingRecordAction(const Core& core, const pugi::xml_no
 {
     const QString id = attributeText(t, "i");
     const QString credit = firstCredit(t);
+    if (credit == QLatin1String("false") && reversal(t)
+        && fiscalNoticeWaiting(core, id, FiscalJobKind::OperatorErrorReversal))
+        return TransactionFiscalAction::OperatorErrorReversal;
     if (credit == QLatin1String("true") && fiscalNoticeWaiting(core, id, FiscalJobKind::RefundReversal))
         return TransactionFiscalAction::RefundReversal;
     if (credit == QLatin1String("false") && !reversal(t) && fiscalNoticeWaiting(core, id, FiscalJobKind::Receipt))
@@ -140,12 +146,29 @@ void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>
         return;
     headers.push_back(labelOf(core, Label::FiscalPrint));
     // A print already made whose record was lost asks whether to send the record again; nothing is printed, unless
-    // the print was a part of a split refund that goes on with its further parts once the record is in.
+    // the print was a part of a split refund that goes on with its further parts once the record is in. A receipt
+    // whose printer answer never came is printed again only once the agent says it did not come out.
     const QString id = attributeText(t, "i");
     const auto ask = [&core, id](Message message, FiscalJobKind kind) -> Action {
         return [&core, id, message, kind] {
             const FiscalNotice* waiting = fiscalNoticeWaiting(core, id, kind);
-            const bool recordOnly = waiting && waiting->refundGoesOnAfter.isEmpty();
+            const FiscalPrintProgress* progress = fiscalProgressOf(core, id);
+            if (!waiting && progress && progress->outcomeUnknown) {
+                const auto said = [&core, id, kind](bool printed) {
+                    return [&core, id, kind, printed] {
+                        fiscalProgressAgentSays(core, id, printed);
+                        const FiscalPrintProgress* left = fiscalProgressOf(core, id);
+                        if (left && fiscalProgressPartsLeft(*left))
+                            fiscalJobPrintTransaction(core, kind);
+                        else
+                            changeScreenTo(core, Screen::Transaction, ChangeType::None);
+                    };
+                };
+                warningScreenBuild(core, Message::ConfirmReceiptPrintedBefore, said(true), said(false));
+                return;
+            }
+            const bool recordOnly
+                = waiting && waiting->refundGoesOnAfter.isEmpty() && !(progress && fiscalProgressPartsLeft(*progress));
             warningScreenFromButton(core, recordOnly ? Message::ConfirmSendFiscalRecordAgain : message,
                 [&core, kind] { fiscalJobPrintTransaction(core, kind); })();
         };
@@ -161,15 +184,35 @@ void fiscalRows(Core& core, const pugi::xml_node& t, std::vector<RowDescription>
         row.rightIcons.push_back(RowIcon{.name = QStringLiteral("print"),
             .onTap = ask(Message::ConfirmPrintReversal, FiscalJobKind::RefundReversal)});
         rows.push_back(row);
+    } else if (const FiscalPrintProgress* pending = fiscalReversalPendingFor(core, id)) {
+        // Its reverse payment is booked and only the receipt is missing: the print is the reverse transaction's.
+        RowDescription row = infoRow(
+            labelOf(core, Label::ReversalReceiptOperatorError), {}, QStringLiteral("reversal_operator_error"));
+        row.rightIcons.push_back(
+            RowIcon{.name = QStringLiteral("print"), .onTap = [&core, record = pending->transactionRecord] {
+                        // The view is shown already: the reverse transaction takes its place, and back leaves both.
+                        consoleLine(core, QStringLiteral("Transaction screen: go to reverse transaction"));
+                        auto reverse = std::make_unique<pugi::xml_document>();
+                        reverse->load_string(record.toUtf8().constData());
+                        core.records.transaction = std::move(reverse);
+                        core.documents.payment.printDocument = false;
+                        changeScreenTo(core, Screen::Transaction, ChangeType::None);
+                    }});
+        rows.push_back(row);
     } else {
         const QString& reason = core.fiscal.fiscalPrintReversalReceiptErrorNote;
+        // The reverse transaction of a booked reversal, or a print whose record waits, needs no reason.
+        const bool booked
+            = fiscalProgressOf(core, id) || fiscalNoticeWaiting(core, id, FiscalJobKind::OperatorErrorReversal);
         RowDescription row = infoRow(
             labelOf(core, Label::ReversalReceiptOperatorError), {}, QStringLiteral("reversal_operator_error"));
         row.rightIcons.push_back(RowIcon{.name = QStringLiteral("print"),
-            .onTap = reason.isEmpty() && !fiscalNoticeWaiting(core, id, FiscalJobKind::OperatorErrorReversal)
+            .onTap = reason.isEmpty() && !booked
                 ? toastFromButton(core, Markup::plain(labelOf(core, Label::PleaseEnterReason)))
                 : ask(Message::ConfirmPrintReversalOperatorError, FiscalJobKind::OperatorErrorReversal)});
         rows.push_back(row);
+        if (booked)
+            return;
         RowDescription reasonRow = infoRow(labelOf(core, Label::Reason) + QStringLiteral(" *"),
             reason.isEmpty() ? labelOf(core, Label::NotAdded) : reason, QStringLiteral("reason"));
         reasonRow.onTap = changeScreenAction(core, {.nextScreen = Screen::Note, .type = ChangeType::Forward});
@@ -197,8 +240,29 @@ TransactionFiscalAction transactionFiscalAction(const pugi::xml_node& t)
 
 TransactionFiscalAction transactionFiscalRowAction(const Core& core, const pugi::xml_node& t)
 {
+    if (!t.child("ls").child("l"))
+        return TransactionFiscalAction::None;
+    const QString id = attributeText(t, "i");
+    const QString credit = firstCredit(t);
+    // A print not yet whole offers the print of what is left, and nothing once all of it is printed.
+    if (const FiscalPrintProgress* progress = fiscalProgressOf(core, id)) {
+        if (!fiscalProgressPartsLeft(*progress) && !fiscalNoticeWaiting(core, id, FiscalJobKind::RefundReversal))
+            return waitingRecordAction(core, t);
+        if (!progress->reverses.isEmpty())
+            return TransactionFiscalAction::OperatorErrorReversal;
+        if (credit == QLatin1String("true"))
+            return TransactionFiscalAction::RefundReversal;
+        if (credit == QLatin1String("false") && !reversal(t))
+            return TransactionFiscalAction::Voucher;
+        return TransactionFiscalAction::None;
+    }
+    // A transaction whose booked reversal waits for its receipt leads to the reverse transaction, and only while the
+    // receipt is still to print.
+    if (const FiscalPrintProgress* pending = fiscalReversalPendingFor(core, id))
+        return fiscalProgressPartsLeft(*pending) ? TransactionFiscalAction::OperatorErrorReversal
+                                                 : TransactionFiscalAction::None;
     const TransactionFiscalAction action = transactionFiscalAction(t);
-    if (action != TransactionFiscalAction::None || !t.child("ls").child("l"))
+    if (action != TransactionFiscalAction::None)
         return action;
     return waitingRecordAction(core, t);
 }

@@ -25,7 +25,7 @@ TEST(Labels, EveryRowHasTextInBothLanguagesAndEnglishHasNoCyrillic)
             EXPECT_TRUE(hasCyrillic(labelText(label, bulgarian))) << n;
         }
     }
-    EXPECT_EQ(labelCount, 379);
+    EXPECT_EQ(labelCount, 380);
 }
 
 TEST(Labels, GivenTextsInBothLanguages)

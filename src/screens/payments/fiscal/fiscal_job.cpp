@@ -10,6 +10,7 @@
 #include "documents/fiscal/fiscal_text_rules.h"
 #include "screens/payments/debt_detail.h"
 #include "screens/payments/debt_record.h"
+#include "screens/payments/fiscal/fiscal_progress.h"
 #include "server/requests/fiscal_service_requests.h"
 #include "server/requests/payment_requests.h"
 #include "server/requests/request_sources.h"
@@ -179,9 +180,11 @@ bool passedOver(Core& core, const FiscalJobRun& run, Step step)
         return !run.clockOff;
     case Step::InvoiceLookup:
         // Only the first reversal of a refund prints the invoice.
-        return !core.documents.payment.printDocument || startedAsOperatorError(core) || !run.resumeAfter.isEmpty();
+        return !core.documents.payment.printDocument || startedAsOperatorError(core) || run.resumed;
     case Step::CreatePayment:
         return !startedFromDebt(core);
+    case Step::CreateReversePayment:
+        return run.reversePaymentBooked;
     default:
         return false;
     }
@@ -195,15 +198,24 @@ void endJob(Core& core, std::optional<FiscalDialog> dialog)
     core.fiscal.job.reset();
     if (!dialog)
         return;
-    if (run && run->booked) {
+    // A refund split over several sale receipts with parts printed says how far it got, whoever started it.
+    const FiscalPrintProgress* progress = fiscalProgressOf(core, currentTransaction(core).id);
+    const bool split = progress && progress->parts > 1 && !progress->printed.isEmpty();
+    if (run && (run->booked || split)) {
         const QString separator = dialog->text.isEmpty() ? QString() : QStringLiteral("\n\n");
+        QStringList said;
+        if (split)
+            said << label(core, Label::RefundPartsPrinted)
+                        .arg(QString::number(progress->printed.size()), QString::number(progress->parts));
         if (run->printed > run->recorded)
-            dialog->text += separator + label(core, Label::ReceiptPrintedNotRecorded);
+            said << label(core, Label::ReceiptPrintedNotRecorded);
         else if (run->receiptOutcomeUnknown)
-            dialog->text += separator + label(core, Label::ReceiptOutcomeUnknown);
-        else
-            dialog->text += separator + label(core, Label::PaymentRecordedWithoutReceipt);
-        dialog->onClose = core.fiscal.link.back;
+            said << label(core, Label::ReceiptOutcomeUnknown);
+        else if (!split)
+            said << label(core, Label::PaymentRecordedWithoutReceipt);
+        dialog->text += separator + said.join(u' ');
+        if (run->booked)
+            dialog->onClose = core.fiscal.link.back;
     }
     if (core.fiscal.link.show)
         core.fiscal.link.show(*dialog);
@@ -212,21 +224,6 @@ void endJob(Core& core, std::optional<FiscalDialog> dialog)
 // The receipt kind follows the credit flag of the transaction's first document; it is chosen once per job, so the
 // further reversals of a split refund keep it.
 bool chooseReceiptKind(Core& core, FiscalJobRun& run);
-
-// The notice is stored before it leaves, so neither a lost answer nor a kill can lose what the printer printed.
-void keepNotice(Core& core, const FiscalNotice& notice)
-{
-    std::vector<FiscalNotice>& kept = core.fiscal.unrecordedNotices;
-    if (std::find(kept.begin(), kept.end(), notice) == kept.end())
-        kept.push_back(notice);
-    sharedObjectSetFiscalNotices(core);
-}
-
-void dropNotice(Core& core, const FiscalNotice& notice)
-{
-    if (std::erase(core.fiscal.unrecordedNotices, notice) > 0)
-        sharedObjectSetFiscalNotices(core);
-}
 
 // The record of the print just verified, and for an operator-error reversal the transaction it takes back.
 void prepareNotice(Core& core, const FiscalJobRun& run)
@@ -244,20 +241,12 @@ void prepareNotice(Core& core, const FiscalJobRun& run)
         notice.refundGoesOnAfter = run.order->prints[position].record.receiptNumber;
     core.fiscal.noticeSending = notice;
     core.fiscal.noticeSentAgain = false;
-    keepNotice(core, notice);
+    // The notice is stored before it leaves, so neither a lost answer nor a kill can lose what the printer printed.
+    fiscalNoticeKeep(core, notice);
 }
 
-// The printer check and the first step of a job; a split refund taken up again names the part it goes on after.
-void startJob(Core& core, FiscalJobKind kind, const QString& resumeAfter);
-
-// The sale receipt of the order after the one with this number, or -1 when there is none.
-int saleReceiptAfter(const FiscalOrder& order, const QString& receiptNumber)
-{
-    for (int k = 0; k < int(order.prints.size()); ++k)
-        if (order.prints[k].record.isSaleReceipt() && order.prints[k].record.receiptNumber == receiptNumber)
-            return order.nextSaleReceipt(k);
-    return -1;
-}
+// The printer check and the first step of a job; a print taken up again after some of it was made says so.
+void startJob(Core& core, FiscalJobKind kind, bool resumed);
 
 void showRecordSentAgain(Core& core)
 {
@@ -267,27 +256,34 @@ void showRecordSentAgain(Core& core)
         core.fiscal.link.show(dialog);
 }
 
+// The first reversal of a refund: the first sale receipt of the order that this refund has not reversed yet, so
+// a refund taken up again goes on from the part that failed and reverses no sale receipt twice. A refund split over
+// several sale receipts is kept as a print not yet whole before its first part, until its last is printed.
+bool startRefund(Core& core, FiscalJobRun& run)
+{
+    if (!run.order)
+        return true;
+    const FiscalRefundPart part = fiscalRefundFirstPart(core, *run.order, currentTransaction(core), singleRefund(core));
+    if (part.allReversed) {
+        // The record just sent again was the refund's last.
+        const bool resumed = run.resumed;
+        endJob(core, std::nullopt);
+        if (resumed)
+            showRecordSentAgain(core);
+        return false;
+    }
+    run.firstReversal = part.first;
+    core.fiscal.fiscalReversalReceiptCount = part.position;
+    return true;
+}
+
 void enter(Core& core, FiscalJobRun& run)
 {
     if (run.step == Step::Receipt && !chooseReceiptKind(core, run))
         return;
     if (run.step == Step::Receipt && run.receiptKind == FiscalReceiptKind::RefundReversal
-        && core.fiscal.fiscalReversalReceiptCount == -1) {
-        if (!run.resumeAfter.isEmpty()) {
-            const int next = run.order ? saleReceiptAfter(*run.order, run.resumeAfter) : -1;
-            if (next < 0) {
-                // The order has no part left to print: the record just sent again was the refund's last.
-                endJob(core, std::nullopt);
-                showRecordSentAgain(core);
-                return;
-            }
-            core.fiscal.fiscalReversalReceiptCount = next;
-        } else {
-            run.firstReversal = true;
-            if (run.order)
-                core.fiscal.fiscalReversalReceiptCount = run.order->nextSaleReceipt(-1);
-        }
-    }
+        && core.fiscal.fiscalReversalReceiptCount == -1 && !startRefund(core, run))
+        return;
     if (run.step == Step::InvoiceLookup && core.records.unpaidInvoice) {
         // The invoice printed on the receipt is the paid debt's own, not the one a print icon looked up last.
         const UnpaidInvoice& debt = *core.records.unpaidInvoice;
@@ -339,10 +335,22 @@ void goTo(Core& core, Step step)
     enter(core, run);
 }
 
+// The receipt just sent may or may not have been printed: the transaction keeps it as a print not yet whole, and
+// its next print asks the agent first.
+void receiptOutcomeUnknown(Core& core)
+{
+    FiscalJobRun& run = *core.fiscal.job;
+    run.receiptOutcomeUnknown = true;
+    const bool reversal = run.receiptKind != FiscalReceiptKind::Sale;
+    fiscalProgressUnknown(core, currentTransaction(core).id,
+        reversal ? core.fiscal.fiscalPrintOriginalReceiptNumber.value_or(QString()) : QString());
+}
+
 void unreadable(Core& core, const QString& error)
 {
     // A receipt answer that cannot be trusted leaves open whether the printer printed it.
-    core.fiscal.job->receiptOutcomeUnknown = core.fiscal.job->step == Step::Receipt;
+    if (core.fiscal.job->step == Step::Receipt)
+        receiptOutcomeUnknown(core);
     log(core, QStringLiteral("Request: fiscal data loaded: loaded data is incorrect"));
     if (core.fiscal.link.report)
         core.fiscal.link.report(error);
@@ -455,6 +463,9 @@ void receiptAnswered(Core& core, const QJsonObject& answer)
         return;
     }
     ++run.printed;
+    fiscalProgressPrinted(core, currentTransaction(core).id,
+        run.receiptKind != FiscalReceiptKind::Sale ? core.fiscal.fiscalPrintOriginalReceiptNumber.value_or(QString())
+                                                   : QString());
     core.fiscal.fiscalPrinterDuplicatePrinted = true;
     if (core.navigation.currentScreen == Screen::Transaction)
         core.fiscal.fiscalPrintFromTransaction = true;
@@ -511,7 +522,8 @@ void recorded(Core& core)
     ++run.recorded;
     if (run.receiptKind == FiscalReceiptKind::RefundReversal && !singleRefund(core) && run.order
         && core.fiscal.fiscalReversalReceiptCount >= 0) {
-        const int next = run.order->nextSaleReceipt(core.fiscal.fiscalReversalReceiptCount);
+        const int next = fiscalRefundNextPart(*run.order, fiscalReceiptsReversedBy(core, currentTransaction(core)),
+            core.fiscal.fiscalReversalReceiptCount);
         if (next >= 0) {
             core.fiscal.fiscalReversalReceiptCount = next;
             run.firstReversal = false;
@@ -573,10 +585,22 @@ void startFromButton(Core& core, Kind kind, bool fromTransaction)
         debtFromTransaction(core);
         if (kind == Kind::RefundReversal)
             core.fiscal.fiscalReversalReceiptCount = -1;
+        const QString viewed = currentTransaction(core).id;
+        const FiscalPrintProgress* pending = fiscalProgressOf(core, viewed);
+        if (kind == Kind::OperatorErrorReversal && pending && !pending->reverses.isEmpty()) {
+            // The reverse transaction of a booked reversal: the receipt reverses the sale of the one it takes back.
+            core.fiscal.fiscalPrintReversalReceiptErrorToTransaction = fiscalReversalTakenBack(*pending);
+            startJob(core, kind, true);
+            return;
+        }
         if (kind == Kind::OperatorErrorReversal && core.records.transaction) {
             auto reversed = std::make_unique<pugi::xml_document>();
             reversed->reset(*core.records.transaction);
             core.fiscal.fiscalPrintReversalReceiptErrorToTransaction = std::move(reversed);
+        }
+        if (kind == Kind::RefundReversal && pending && !pending->printed.isEmpty()) {
+            startJob(core, kind, true);
+            return;
         }
     }
     fiscalPrinterRequestCheckAndSet(core, kind);
@@ -657,18 +681,6 @@ void fiscalJobPrintTransaction(Core& core, FiscalJobKind kind)
     startFromButton(core, kind, true);
 }
 
-const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transaction, FiscalJobKind kind)
-{
-    if (transaction.isEmpty())
-        return nullptr;
-    // The operator-error reversal of a transaction is printed on the reverse transaction's own record.
-    const bool reversal = kind == Kind::OperatorErrorReversal;
-    for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
-        if ((reversal ? notice.reverses : notice.transaction) == transaction && (reversal || notice.reverses.isEmpty()))
-            return &notice;
-    return nullptr;
-}
-
 void fiscalNoticeSendAgain(Core& core, FiscalNotice notice)
 {
     if (!posMode(core) || fiscalJobRunning(core))
@@ -686,7 +698,7 @@ void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data)
         return;
     core.fiscal.noticeSentAgain = false;
     const FiscalNotice sent = *core.fiscal.noticeSending;
-    dropNotice(core, sent);
+    fiscalNoticeDrop(core, sent);
     keepTransaction(core, data);
     // Further prints of the same transaction that were not recorded either go one after the other.
     for (const FiscalNotice& notice : core.fiscal.unrecordedNotices)
@@ -698,12 +710,14 @@ void fiscalNoticeAnswered(Core& core, const pugi::xml_node& data)
     const ScreensHistoryList& history = core.navigation.screensHistoryList;
     if (core.navigation.currentScreen == Screen::Transaction && !history.empty() && history.back() == Screen::Payments)
         core.documents.payment.createdPayment = true;
-    if (!sent.refundGoesOnAfter.isEmpty() && currentTransaction(core).creditFlag == QLatin1String("true")) {
+    const FiscalPrintProgress* progress = fiscalProgressOf(core, sent.transaction);
+    const bool partsLeft = !sent.refundGoesOnAfter.isEmpty() || (progress && fiscalProgressPartsLeft(*progress));
+    if (partsLeft && currentTransaction(core).creditFlag == QLatin1String("true")) {
         // The rest of the split refund, from the transaction as the server now holds it.
         core.fiscal.fiscalPrinterRequestMainType = fiscalJobKindText(Kind::RefundReversal);
         debtFromTransaction(core);
         core.fiscal.fiscalReversalReceiptCount = -1;
-        startJob(core, Kind::RefundReversal, sent.refundGoesOnAfter);
+        startJob(core, Kind::RefundReversal, true);
         return;
     }
     showRecordSentAgain(core);
@@ -727,12 +741,12 @@ void fiscalJobGenerateUsn(Core& core)
 
 void fiscalPrinterRequestCheckAndSet(Core& core, FiscalJobKind kind)
 {
-    startJob(core, kind, {});
+    startJob(core, kind, false);
 }
 
 namespace {
 
-void startJob(Core& core, FiscalJobKind kind, const QString& resumeAfter)
+void startJob(Core& core, FiscalJobKind kind, bool resumed)
 {
     if (!posMode(core))
         return;
@@ -747,7 +761,12 @@ void startJob(Core& core, FiscalJobKind kind, const QString& resumeAfter)
     core.fiscal.fiscalPrinterRequestType = fiscalJobKindText(kind);
     auto run = std::make_shared<FiscalJobRun>();
     run->kind = kind;
-    run->resumeAfter = resumeAfter;
+    run->resumed = resumed;
+    // The reverse transaction of a booked operator-error reversal prints its receipt without another reverse payment.
+    if (kind == Kind::OperatorErrorReversal && resumed) {
+        run->reversePaymentBooked = true;
+        run->booked = true;
+    }
     core.fiscal.job = run;
     enter(core, *run);
 }
@@ -903,10 +922,14 @@ void fiscalJobBusinessAnswer(Core& core, Operation operation, const pugi::xml_no
         if (run.step == Step::CreateReversePayment)
             core.fiscal.fiscalPrintReversalReceiptErrorNote.clear();
         keepTransaction(core, data);
+        if (run.step == Step::CreateReversePayment && core.records.transaction
+            && core.fiscal.fiscalPrintReversalReceiptErrorToTransaction)
+            fiscalReversalBooked(core, keptTransaction(*core.records.transaction),
+                keptTransaction(*core.fiscal.fiscalPrintReversalReceiptErrorToTransaction));
         break;
     case Step::Record:
         if (core.fiscal.noticeSending)
-            dropNotice(core, *core.fiscal.noticeSending);
+            fiscalNoticeDrop(core, *core.fiscal.noticeSending);
         keepTransaction(core, data);
         recorded(core);
         return;
@@ -922,13 +945,17 @@ void fiscalJobFailed(Core& core, Operation operation)
         return;
     const OperationRow& row = operationRow(operation);
     log(core, QStringLiteral("Fiscal printer: %1 did not get through").arg(QString::fromLatin1(row.label)));
-    if (!core.fiscal.job->booked) {
+    FiscalJobRun& run = *core.fiscal.job;
+    if (run.step == Step::Receipt)
+        receiptOutcomeUnknown(core);
+    // A failed receipt of a print in parts (a split refund's) is said with the parts printed.
+    const FiscalPrintProgress* progress = fiscalProgressOf(core, currentTransaction(core).id);
+    const bool partsSaid = run.step == Step::Receipt && progress && progress->parts > 1;
+    if (!run.booked && !partsSaid) {
         endJob(core, std::nullopt);
         return;
     }
     // The loader has said why; this dialog, which may take its place, says it again and what it leaves behind.
-    FiscalJobRun& run = *core.fiscal.job;
-    run.receiptOutcomeUnknown = run.step == Step::Receipt;
     FiscalDialog dialog = messageDialog(core, Message::NoFiscalDeviceConnection);
     if (row.type != OperationType::FiscalData)
         dialog.text.clear();
@@ -937,7 +964,9 @@ void fiscalJobFailed(Core& core, Operation operation)
 
 void fiscalJobCancelled(Core& core)
 {
-    if (!core.fiscal.job || core.fiscal.job->booked)
+    // A reverse transaction's reversal taken up again has its payment booked, and may still be cancelled before
+    // its receipt.
+    if (!core.fiscal.job || !cancellable(core.fiscal.job->step))
         return;
     log(core, QStringLiteral("Fiscal printer: cancelled"));
     endJob(core, std::nullopt);

@@ -71,18 +71,19 @@ struct FiscalJobRun {
     int printed = 0; // receipts printed and verified
     int recorded = 0; // of those, recorded with the payment
     bool receiptOutcomeUnknown = false; // the last receipt's answer never came or could not be trusted
-    // A split refund taken up again once the record of a part was sent again: the sale receipt that part reversed.
-    QString resumeAfter;
+    // A print taken up again after some of it was made: a split refund prints the invoice only on its first part.
+    bool resumed = false;
+    bool reversePaymentBooked = false; // an operator-error reversal printed for a reverse payment booked before
 };
 
 // Starting a job. With point-of-sale mode off each of them does nothing.
 // A payment typed on the debt screen: a sale receipt, or a refund for a credit document.
 void fiscalJobPayDebt(Core& core);
 // The viewed transaction's fiscal voucher, refund reversal or operator-error reversal. Where that print was made
-// and only its record was lost, the kept notice is sent again instead and nothing is printed.
+// and only its record was lost, the kept notice is sent again instead and nothing is printed; a print not yet whole
+// (`fiscal_progress.h`) goes on from the part that failed, and a reverse transaction whose reverse payment is booked
+// prints its reversal without booking another.
 void fiscalJobPrintTransaction(Core& core, FiscalJobKind kind);
-// The kept notice of a print that `kind` would make again for this transaction, if the server has not had it.
-const FiscalNotice* fiscalNoticeWaiting(const Core& core, const QString& transaction, FiscalJobKind kind);
 // Sends a kept notice again, saying exactly what it said, behind the loading screen without Cancel.
 void fiscalNoticeSendAgain(Core& core, FiscalNotice notice);
 // The answer to a notice sent again outside a job: the print is recorded, the agent told, and the view left; for

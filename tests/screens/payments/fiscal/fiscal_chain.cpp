@@ -5,6 +5,7 @@
 #include "screens/payments/fiscal/fiscal_job_wiring.h"
 #include "server/operation_loader.h"
 #include "server/request_builder.h"
+#include "server/settings_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,7 +26,14 @@ FiscalChain::FiscalChain(bool pos)
     // The stand-in's servers and its printer keep the chain's time.
     server.state().books.clock = [this] { return clock.now(); };
     server.state().fiscal.clock = server.state().books.clock;
+    platform.dataDir = dataFolder.path();
+    wire();
+}
+
+void FiscalChain::wire()
+{
     core = std::make_unique<Core>(platform, settings);
+    core->login.username = QStringLiteral("demo");
     core->user.language = 0; // English
     core->documents.fiscalPrinter
         = {printer().serialNumber, printer().manufacturer, printer().model, QStringLiteral("32"), QStringLiteral("42")};
@@ -57,6 +65,17 @@ FiscalChain::FiscalChain(bool pos)
         core->hooks.addToConsole = [](const QString& line) { qInfo("%s", qPrintable(line)); };
 }
 
+void FiscalChain::restart()
+{
+    // The killed run's request in flight is never answered. What the store holds was written when it changed.
+    held = false;
+    pending = 0;
+    core->fiscal.link = {};
+    core.reset();
+    wire();
+    sharedObjectGetData(*core);
+}
+
 void FiscalChain::dispatch(Operation operation)
 {
     ++pending;
@@ -65,6 +84,21 @@ void FiscalChain::dispatch(Operation operation)
         QTimer::singleShot(0, [this, operation]() {
             --pending;
             DataControl& control = core->dataControls[operation];
+            if (const auto made = handlers.find(operation); made != handlers.end()) {
+                const std::optional<QString> answer = made->second();
+                if (held)
+                    return;
+                if (!answer) {
+                    dialogs.push_back({QStringLiteral("Error"), QStringLiteral("server error"), {}, {}});
+                    if (control.failureFunction)
+                        control.failureFunction(*core);
+                    return;
+                }
+                control.result.load_string(answer->toUtf8().constData());
+                if (control.successFunction)
+                    control.successFunction(*core);
+                return;
+            }
             std::optional<QString> queued;
             const bool once = !next[operation].empty();
             if (once) {
@@ -106,9 +140,9 @@ void FiscalChain::settle()
 {
     QElapsedTimer guard;
     guard.start();
-    while ((fiscalJobRunning(*core) || pending > 0) && guard.elapsed() < 10000)
+    while (!held && (fiscalJobRunning(*core) || pending > 0) && guard.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(fiscalJobRunning(*core)) << "the job never ended";
+    EXPECT_TRUE(held || !fiscalJobRunning(*core)) << "the job never ended";
 }
 
 std::vector<Operation> FiscalChain::sentOperations() const

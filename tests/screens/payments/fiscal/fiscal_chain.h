@@ -11,7 +11,9 @@
 #include "test_clock.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,16 @@ public:
     void answer(Operation operation, std::optional<QString> xml) { business[operation] = std::move(xml); }
     // An answer for the next call only, before the standing one; several queue up in order.
     void answerNext(Operation operation, std::optional<QString> xml) { next[operation].push_back(std::move(xml)); }
+    // An answer made at each call, before any scripted one: a small business server of the test's own.
+    void respond(Operation operation, std::function<std::optional<QString>()> make)
+    {
+        handlers[operation] = std::move(make);
+    }
+    // Set by a handler: its request is never answered (the application is about to be killed), and `settle` stops.
+    bool held = false;
+    // Ends the application as a kill does and starts it again on the same data folder, signed in as the same
+    // user: only what the store held is kept.
+    void restart();
 
     // The operations sent, in order.
     std::vector<Operation> sentOperations() const;
@@ -44,6 +56,7 @@ public:
     HttpClient http;
     Platform platform;
     std::shared_ptr<DeploymentSettings> settings = std::make_shared<DeploymentSettings>();
+    QTemporaryDir dataFolder;
     std::unique_ptr<Core> core;
 
     struct Sent {
@@ -59,10 +72,12 @@ public:
     qint64 serverClockOffsetMs = 0; // the server time's distance from the chain's clock
 
 private:
+    void wire();
     void dispatch(Operation operation);
     void watchLoader();
 
     std::map<Operation, std::optional<QString>> business;
+    std::map<Operation, std::function<std::optional<QString>()>> handlers;
     std::map<Operation, std::deque<std::optional<QString>>> next;
     int pending = 0;
 };

@@ -3,6 +3,7 @@
 #include "documents/fiscal/fiscal_print_record.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_chain.h"
+#include "screens/payments/fiscal/fiscal_progress.h"
 #include "screens/payments/transaction_view.h"
 #include "server/requests/payment_requests.h"
 #include "server/requests/request_sources.h"
