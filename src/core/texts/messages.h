@@ -185,6 +185,15 @@ enum class Message : int {
     // A transaction's print whose receipt is printed and only its record was lost: the record goes again instead.
     ConfirmSendFiscalRecordAgain = 177,
     FiscalRecordSentAgain = 178,
+    // A changed document sent while an earlier version's outcome is unknown: where that one would show.
+    EarlierOrderMayBeBooked = 179,
+    EarlierOfferMayBeBooked = 180,
+    EarlierTransferMayBeBooked = 181,
+    EarlierReceiptMayBeBooked = 182,
+    EarlierPaymentMayBeBooked = 183,
+    EarlierClientChangeMayBeBooked = 184,
+    // A reloaded list of debts shows a payment whose answer never came booked.
+    UnansweredPaymentBooked = 185,
 };
 
 // A dialog's title and text in one language.
