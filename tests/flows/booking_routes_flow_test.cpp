@@ -85,8 +85,8 @@ protected:
     std::map<QString, std::set<QString>> tokensOfVersions(const QString& label) const
     {
         static const QStringList left{QStringLiteral("document_token"), QStringLiteral("d"), QStringLiteral("u"),
-            QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("sid"), QStringLiteral("a"),
-            QStringLiteral("sa"), QStringLiteral("log")};
+            QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("sid"), QStringLiteral("a"), QStringLiteral("sa"),
+            QStringLiteral("log")};
         std::map<QString, std::set<QString>> versions;
         for (const QJsonObject& request : receivedOperation(label)) {
             const QJsonObject fields = fieldsOf(request);

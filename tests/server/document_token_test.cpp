@@ -700,7 +700,12 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                 if (fault.fault == Fault::LostAnswer) {
                     settle();
                 } else {
-                    ASSERT_TRUE(waitUntil([this] { return !m_servers->received.empty(); })) << row;
+                    ASSERT_TRUE(waitUntil([this] {
+                        return std::any_of(
+                            m_servers->received.begin(), m_servers->received.end(), [](const ReceivedRequest& r) {
+                                return r.fields.contains(QStringLiteral("document_token"));
+                            });
+                    })) << row;
                     if (fault.fault == Fault::HeldThenCancel) {
                         m_core->uiHooks.cancelPendingOperation();
                     } else {
@@ -708,9 +713,14 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                         sharedObjectGetData(*m_core);
                     }
                 }
+                bool reloaded = false;
                 const auto again = [&](const ScriptedReply& answer, bool changed = false) {
                     booking.choose(*m_core, 0);
                     changeDocument(*m_core, booking.operation, changed);
+                    // The reloaded debt shows a balance the lost payment did not move (the server had not booked
+                    // it yet): the same payment is no new payment.
+                    if (reloaded)
+                        m_core->records.unpaidInvoice->balance = 119;
                     m_answer = answer;
                     m_shown = Shown{};
                     send(booking.operation);
@@ -742,18 +752,28 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                     break;
                 }
                 case Route::ClearAndTypeAgain:
+                    // The clear is stored as the screens store it, and the same typed again after a restart.
                     if (const auto kind = clearKind(booking.operation))
                         documentTokensPassOver(m_core->documents, *kind);
+                    sharedObjectSet(*m_core);
                     fresh();
                     sharedObjectGetData(*m_core);
                     break;
                 case Route::ListReload:
-                    // The reloaded debt shows a balance the lost payment did not move (the server had not booked
-                    // it yet): the same payment is no new payment.
-                    m_core->records.unpaidInvoice->balance = 119;
+                    reloaded = true;
                     break;
                 }
                 again(goodAnswer);
+                EXPECT_TRUE(m_shown.warnings.empty()) << row << ": the first version sent again asks nothing";
+                const auto booking1 = std::find_if(m_servers->received.begin(), m_servers->received.end(),
+                    [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+                const auto bookingLast = std::find_if(m_servers->received.rbegin(), m_servers->received.rend(),
+                    [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+                if (bookingLast == m_servers->received.rend()) {
+                    ADD_FAILURE() << row << ": nothing booked";
+                    continue;
+                }
+                EXPECT_EQ(versionOf(*bookingLast), versionOf(*booking1)) << row << ": the first version went again";
                 std::map<QString, std::set<QString>> tokensOfVersion;
                 for (const ReceivedRequest& request : m_servers->received)
                     if (request.fields.contains(QStringLiteral("document_token")))
