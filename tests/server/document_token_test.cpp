@@ -10,6 +10,7 @@
 #include "server/settings_store.h"
 #include "server_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTcpServer>
 #include <set>
@@ -793,6 +794,43 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                 EXPECT_EQ(unanswered, route.route == Route::ChangeAndBack ? 1 : 0)
                     << row << ": the answer ended the version it answered, no other";
             }
+}
+
+// A payment the released version sent without an answer kept the digest of its request with the debt's balance as it
+// stood: after the upgrade the same payment sent again on the same debt still finds that token.
+TEST_F(EveryBooking, APaymentLeftUnansweredByTheReleasedVersionIsFoundAfterTheUpgrade)
+{
+    const Booking& payment = *std::find_if(
+        bookings().begin(), bookings().end(), [](const Booking& b) { return b.operation == Operation::CreatePayment; });
+    payment.choose(*m_core, 0);
+    dataControlSetRequest(*m_core, Operation::CreatePayment);
+    const FormFields& fields = m_core->dataControls[Operation::CreatePayment].request.fields;
+    // The digest as the released version made it.
+    static const QStringList left{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("sid"),
+        QStringLiteral("log"), QStringLiteral("document_token"), QStringLiteral("d"), QStringLiteral("u"),
+        QStringLiteral("p"), QStringLiteral("l")};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(QByteArray(labelOf(Operation::CreatePayment)));
+    digest.addData("\nbalance=" + QByteArray::number(m_core->records.unpaidInvoice->balance, 'g', 15));
+    QStringList debt;
+    for (const auto& [name, value] : fields.fields())
+        if (!left.contains(name))
+            digest.addData(QByteArray(1, '\n') + name.toUtf8() + '=' + value.toUtf8());
+    for (const char* name : {"pi", "dt", "dn", "rit", "rin", "rid"})
+        debt << fields.value(QString::fromLatin1(name));
+    const QString released = QStringLiteral("R").repeated(50);
+    m_core.reset();
+    {
+        KeyValueStore store(settingsFile());
+        store.setValue(QStringLiteral("document_tokens_demo"),
+            QVariantMap{{QString::fromLatin1(labelOf(Operation::CreatePayment)) + u'/' + debt.join(u'|'),
+                QStringList{released, QString::fromLatin1(digest.result().toHex())}}});
+        EXPECT_TRUE(store.flush());
+    }
+    fresh();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(sendDocument(payment, 0, goodAnswer), released);
+    EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << "answered, it is ended";
 }
 
 // A changed order while an earlier version's outcome is unknown: No sends nothing, Yes sends it as new, and the
