@@ -199,6 +199,74 @@ TEST_F(BookingRoutesFlow, AnOrderWithAnUnknownOutcomeIsBookedOnceWhateverRouteIt
     }
 }
 
+// The open warehouse receipt, its answer lost: changed (another store) and changed back, or cleared and typed again.
+TEST_F(BookingRoutesFlow, AWarehouseReceiptWithALostAnswerIsBookedOnceChangedBackOrTypedAgain)
+{
+    const QString createReceipt = QStringLiteral("create_warehouse_receipt_with_delete");
+    const QString plovdiv = QStringLiteral("Склад Пловдив & Тракия");
+    enum class Route { ChangeAndBack, ClearAndTypeAgain };
+    const struct {
+        const char* name;
+        Route route;
+    } rows[]
+        = {{"changed and changed back", Route::ChangeAndBack}, {"cleared and typed again", Route::ClearAndTypeAgain}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        start({.extra = {QStringLiteral("--fail"), createReceipt + QStringLiteral("=lost-answer:2")}});
+        signIn();
+        chooseProfile();
+        step(QStringLiteral("tap ") + bg(Label::Warehouse));
+        const auto typeReceipt = [this, &plovdiv] {
+            choose(QStringLiteral("store"), plovdiv);
+            choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
+            openProduct(QStringLiteral("код: p01002"));
+            step(QStringLiteral("tap @textfield"));
+            step(QStringLiteral("type 4"));
+            step(QStringLiteral("key enter"));
+            waitFor();
+            step(QStringLiteral("key back"));
+            step(QStringLiteral("key back"));
+            ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown();
+        };
+        const auto sendReceipt = [this] {
+            step(QStringLiteral("tap @order"));
+            ASSERT_TRUE(showsText(bgInfo(Message::ConfirmPlaceWarehouseReceipt))) << shown();
+            step(QStringLiteral("tap ") + bg(Label::Yes));
+            waitFor(1000);
+        };
+        open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
+        typeReceipt();
+        sendReceipt();
+        ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+        closeDialog();
+        int versions = 1;
+        if (row.route == Route::ChangeAndBack) {
+            choose(QStringLiteral("store"), sofiaStore);
+            sendReceipt();
+            ASSERT_TRUE(showsText(bgInfo(Message::EarlierReceiptMayBeBooked))) << shown();
+            step(QStringLiteral("tap ") + bg(Label::Yes));
+            waitFor(1000);
+            ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+            closeDialog();
+            choose(QStringLiteral("store"), plovdiv);
+            versions = 2;
+        } else {
+            step(QStringLiteral("tap @delete"));
+            step(QStringLiteral("tap ") + bg(Label::Yes));
+            waitFor();
+            typeReceipt();
+        }
+        sendReceipt();
+        EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
+        const auto sent = tokensOfVersions(createReceipt);
+        EXPECT_EQ(sent.size(), static_cast<std::size_t>(versions));
+        for (const auto& [version, tokens] : sent)
+            EXPECT_EQ(tokens.size(), 1u) << "one version, one token: " << version.toStdString();
+        EXPECT_EQ(booked(createReceipt), versions) << "each version booked once";
+        endRun();
+    }
+}
+
 // On the debts: a payment whose answer was lost, or held when the application was killed, is recognised on the
 // reloaded debts and said so; a payment made afterwards is a new one.
 TEST_F(BookingRoutesFlow, APaymentWithAnUnknownOutcomeShowsBookedOnTheReloadedDebts)
