@@ -125,7 +125,7 @@ void dataControlLoadingSuccess(Core& core, const HttpResponse& response)
         // The server refused the booking with its own answer, so nothing was booked: whatever is sent next is a new
         // request with a new token (a server that answers a token it has seen with its first answer would
         // otherwise refuse the mended document for ever).
-        if (core.documents.pendingTokens.erase(requestTokenSlot(core.dataControls, operation)) > 0)
+        if (pendingTokenEnd(core.documents, operation, control.request.token))
             sharedObjectSetDocumentTokens(core);
         notificationActions(core, answer);
         errorReportingSendError(core, answerText);
@@ -168,10 +168,76 @@ void dataControlShowLoading(Core& core, bool cancellable)
         accountConfigCheck(core);
 }
 
+namespace {
+
+std::optional<Message> earlierVersionMessage(Operation operation)
+{
+    switch (operation) {
+    case Operation::CreateOrderWithEdit:
+    case Operation::CreateOrderWithDelete:
+        return Message::EarlierOrderMayBeBooked;
+    case Operation::CreateOfferWithDelete:
+        return Message::EarlierOfferMayBeBooked;
+    case Operation::CreateTransferWithDelete:
+        return Message::EarlierTransferMayBeBooked;
+    case Operation::CreateWarehouseReceiptWithDelete:
+        return Message::EarlierReceiptMayBeBooked;
+    case Operation::CreatePayment:
+        return Message::EarlierPaymentMayBeBooked;
+    case Operation::EditClient:
+    case Operation::EditClientObject:
+    case Operation::CreateClient:
+    case Operation::CreateObject:
+        return Message::EarlierClientChangeMayBeBooked;
+    default:
+        return std::nullopt;
+    }
+}
+
+void bookingAskOverEarlierVersions(
+    Core& core, Operation operation, const std::vector<QString>& earlier, std::function<void()> go)
+{
+    const std::optional<Message> message = earlierVersionMessage(operation);
+    if (earlier.empty() || !message || !core.hooks.showWarning) {
+        go();
+        return;
+    }
+    const MessageText text = messageText(*message, core.user.language);
+    core.hooks.showWarning(
+        Markup::plain(text.name), Markup::plain(text.info), Label::No, Label::Yes, [] {},
+        [&core, earlier, go = std::move(go)] {
+            bookingPassOver(core, earlier);
+            go();
+        });
+}
+
+} // namespace
+
+void bookingAskOverEarlierVersions(Core& core, Operation operation, std::function<void()> go)
+{
+    bookingAskOverEarlierVersions(core, operation, bookingEarlierVersions(core, operation), std::move(go));
+}
+
 void dataControlSend(Core& core, Operation operation, bool cancellable)
 {
+    const Operation previous = core.link.previousDataControl;
+    const Operation current = core.link.currentDataControl;
     dataControlSetRequest(core, operation);
-    dataControlShowLoading(core, cancellable);
+    const std::vector<QString> earlier = core.dataControls[operation].request.passesOver;
+    if (earlier.empty()) {
+        dataControlShowLoading(core, cancellable);
+        return;
+    }
+    // A changed document while an earlier version's outcome is unknown: nothing leaves before the agent's yes, and
+    // a no leaves every operation as it was.
+    core.link.previousDataControl = previous;
+    core.link.currentDataControl = current;
+    bookingAskOverEarlierVersions(core, operation, earlier, [&core, operation, cancellable] {
+        core.link.previousDataControl = core.link.currentDataControl;
+        core.link.currentDataControl = operation;
+        requestKeepToken(core, core.dataControls[operation].request);
+        dataControlShowLoading(core, cancellable);
+    });
 }
 
 void dataControlSendForward(Core& core, Operation operation, Screen next, bool cancellable)
@@ -239,6 +305,8 @@ void dataControlRefresh(Core& core, Operation operation)
     errorReportingAddToConsole(core, QStringLiteral("Data control: refresh"));
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
+    if (!core.dataControls[operation].request.passesOver.empty())
+        requestKeepToken(core, core.dataControls[operation].request);
     core.navigation.changeScreenType = ChangeType::None;
     dataControlShowLoading(core, true);
 }
@@ -248,6 +316,8 @@ void dataControlRefresh2(Core& core, Operation operation, bool canBeCancel)
     errorReportingAddToConsole(core, QStringLiteral("Data control: refresh2"));
     core.link.refresh = true;
     dataControlSetRequest(core, operation);
+    if (!core.dataControls[operation].request.passesOver.empty())
+        requestKeepToken(core, core.dataControls[operation].request);
     core.navigation.changeScreenType = ChangeType::None;
     dataControlShowLoading(core, canBeCancel);
 }
@@ -257,15 +327,20 @@ void dataControlCallHandler(Core& core)
     const Operation operation = currentOperation(core);
     // A good answer settles a booking, and its token goes, unless the handler finds that the answer does not show
     // what was booked (then the resend must still carry it).
-    auto answered = core.documents.pendingTokens.extract(requestTokenSlot(core.dataControls, operation));
+    std::optional<PendingToken> answered;
+    const QString token = core.dataControls[operation].request.token;
+    if (const PendingToken* pending = pendingTokenSent(core.documents, operation, token)) {
+        answered = *pending;
+        pendingTokenEnd(core.documents, operation, token);
+    }
     core.link.keepAnsweredToken = false;
     const ResultHandler& handler = core.dataControls[operation].successFunction;
     if (handler)
         handler(core);
     if (!answered)
         return;
-    if (core.link.keepAnsweredToken)
-        core.documents.pendingTokens.insert(std::move(answered));
+    if (core.link.keepAnsweredToken && !pendingTokenSent(core.documents, operation, token))
+        pendingTokenAdd(core.documents, std::move(*answered));
     sharedObjectSetDocumentTokens(core);
 }
 

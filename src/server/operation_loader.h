@@ -6,6 +6,7 @@
 #include "core/tables/screens.h"
 
 #include <QString>
+#include <functional>
 
 struct Core;
 
@@ -13,6 +14,10 @@ struct Core;
 void dataControlShowLoading(Core& core, bool cancellable = true);
 // Builds the operation's request and shows the loading screen: what every feature calls to send one.
 void dataControlSend(Core& core, Operation operation, bool cancellable = true);
+// A booking that would go past unanswered sends of earlier versions of its document (`bookingEarlierVersions`) first
+// asks the agent, naming where the earlier one would show if booked; yes passes over them and goes on, no does
+// nothing. Without such sends it goes on at once. `dataControlSend` asks so itself.
+void bookingAskOverEarlierVersions(Core& core, Operation operation, std::function<void()> go);
 // Sends it with the screen its answer slides forward to.
 void dataControlSendForward(Core& core, Operation operation, Screen next, bool cancellable = true);
 // Sends the current operation to its server.

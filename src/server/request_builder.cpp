@@ -15,6 +15,8 @@
 #include "utilities/dates.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -46,8 +48,12 @@ const QString documentTokenField = QStringLiteral("document_token");
 
 // What a booking request says, leaving out its token and the credential block, which a new sign-in or language
 // changes while the document stays the same. The day-offset dates count as their offset, so a resend after
-// midnight still says the same.
-QString requestFingerprint(const Core& core, Operation operation, const QList<QPair<QString, QString>>& fields)
+// midnight still says the same. A payment also says what the agent chose that does not travel in the request (its
+// print and cash choices); never the debt's balance, which the payment itself moves. `asReleased` gives the digest
+// that the released version kept for a payment, which held that balance instead, so that its unanswered payments
+// are still found after the upgrade.
+QString requestFingerprint(
+    const Core& core, Operation operation, const QList<QPair<QString, QString>>& fields, bool asReleased = false)
 {
     static const QStringList ignored{
         documentTokenField, QStringLiteral("d"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("l")};
@@ -55,10 +61,13 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
     const QDate today = currentDate(core);
     QCryptographicHash digest(QCryptographicHash::Sha256);
     digest.addData(QByteArray(operationRow(operation).label));
-    // The same amount paid on a debt whose balance has moved since (the list was reloaded after the first payment
-    // went through) is another payment, not a resend.
-    if (operation == Operation::CreatePayment && core.records.unpaidInvoice)
+    if (operation == Operation::CreatePayment && asReleased && core.records.unpaidInvoice)
         digest.addData("\nbalance=" + QByteArray::number(core.records.unpaidInvoice->balance, 'g', 15));
+    else if (operation == Operation::CreatePayment) {
+        const PaymentDocument& payment = core.documents.payment;
+        digest.addData(QByteArrayLiteral("\nchosen=") + boolText(payment.withDocumentPrint).toLatin1() + ','
+            + boolText(payment.printDocument).toLatin1() + ',' + boolText(payment.payInCash).toLatin1());
+    }
     for (const auto& [name, value] : fields) {
         if (ignored.contains(name))
             continue;
@@ -73,7 +82,7 @@ QString requestFingerprint(const Core& core, Operation operation, const QList<QP
 
 // The debt a payment pays, as the request names it: `pi` is the party that owes it, which a client's or object's
 // other debts share, so the document and its related invoice go with it.
-QString paidDebtKey(const FormFields& fields)
+QString paidDebtKeyOfFields(const FormFields& fields)
 {
     QStringList key;
     for (const char* name : {"pi", "dt", "dn", "rit", "rin", "rid"})
@@ -83,14 +92,14 @@ QString paidDebtKey(const FormFields& fields)
 
 // The document a booking request books, as the request itself names it. The open order, offer and transfer are
 // one document each, so their operations keep one slot; a new client or object has no id before the server gives
-// it one, so the form is known by what it says: the same form typed again finds the token it was sent with.
+// it one, so the form is known by what it says.
 TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fields, const QString& fingerprint)
 {
     switch (operation) {
     case Operation::CreateWarehouseReceiptWithDelete:
         return warehouseReceiptTokenSlot(core);
     case Operation::CreatePayment:
-        return {operation, paidDebtKey(fields)};
+        return {operation, paidDebtKeyOfFields(fields)};
     case Operation::CreateReversePayment:
     case Operation::PaymentFiscalPrinted:
         return {operation, fields.value(QStringLiteral("i"))};
@@ -106,27 +115,27 @@ TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fi
     }
 }
 
-// A store written before each document had a slot of its own kept one token per operation: it goes to the
-// document whose request still says what it was sent with. For the receipt request, once the receipt is cleared,
-// that token may only be a picking's.
-bool claimSharedToken(std::map<TokenSlot, PendingToken>& tokens, const TokenSlot& slot, const QString& fingerprint)
+// The steps of the fiscal chain (a reversal, a fiscal notice) go on by themselves: no question stops them.
+bool asksOverEarlierVersions(Operation operation)
 {
-    if (slot.document.isEmpty())
-        return false;
-    auto shared = tokens.find(TokenSlot{slot.operation});
-    if (shared == tokens.end() && slot.operation == Operation::CreateWarehouseReceiptWithDelete
-        && slot != openReceiptTokenSlot())
-        shared = tokens.find(sharedPickingTokenSlot());
-    if (shared == tokens.end() || shared->second.fingerprint != fingerprint)
-        return false;
-    tokens[slot] = shared->second;
-    tokens.erase(shared);
-    return true;
+    return operation != Operation::CreateReversePayment && operation != Operation::PaymentFiscalPrinted;
 }
 
-// A booking request keeps the token of its document's last unanswered send while it says the same; otherwise the
-// fresh token its request case drew becomes the pending one. It is stored before the request leaves, so a kill
-// cannot lose it.
+// What recognises a payment on a reloaded list of debts.
+std::optional<PendingPayment> pendingPaymentOf(const Core& core, Operation operation, const FormFields& fields)
+{
+    if (operation != Operation::CreatePayment || !core.records.unpaidInvoice)
+        return std::nullopt;
+    return PendingPayment{.debt = paidDebtKeyOfFields(fields),
+        .amount = core.documents.payment.pay,
+        .balance = core.records.unpaidInvoice->balance,
+        .list = debtListKey(core, core.records.unpaidInvoicesSourceControl)};
+}
+
+// A booking request goes with the token of an unanswered send of its operation that said the same, whatever route
+// it came by; otherwise the fresh token its request case drew is kept as unanswered, stored before the request
+// leaves, so a kill cannot lose it. A fresh one that goes past unanswered sends of earlier versions of its document
+// waits for the agent's yes (`passesOver`, `dataControlSend`) before it is kept.
 void keepDocumentToken(Core& core, Operation operation, OperationRequest& request, qsizetype commonFields)
 {
     FormFields& fields = request.fields;
@@ -134,19 +143,31 @@ void keepDocumentToken(Core& core, Operation operation, OperationRequest& reques
         return;
     const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
     const TokenSlot slot = bookedSlot(core, operation, fields, fingerprint);
-    request.tokenDocument = slot.document;
-    auto& tokens = core.documents.pendingTokens;
-    const auto kept = tokens.find(slot);
-    const bool same = kept != tokens.end() && !kept->second.token.isEmpty() && kept->second.fingerprint == fingerprint;
-    const bool claimed = !same && claimSharedToken(tokens, slot, fingerprint);
-    if (same || claimed) {
-        fields.set(documentTokenField, tokens[slot].token);
-        if (claimed)
+    PendingToken* kept = pendingTokenSaying(core.documents, slot, fingerprint);
+    if (!kept && operation == Operation::CreatePayment)
+        kept = pendingTokenSaying(
+            core.documents, slot, requestFingerprint(core, operation, fields.fields().mid(commonFields), true));
+    if (kept) {
+        fields.set(documentTokenField, kept->token);
+        request.token = kept->token;
+        // A store written before documents had slots of their own kept the token under the operation alone.
+        if (kept->slot.document.isEmpty() && !slot.document.isEmpty()) {
+            kept->slot = slot;
             sharedObjectSetDocumentTokens(core);
+        }
         return;
     }
-    tokens[slot] = {fields.value(documentTokenField), fingerprint};
-    sharedObjectSetDocumentTokens(core);
+    request.token = fields.value(documentTokenField);
+    request.pending = PendingToken{.token = request.token,
+        .fingerprint = fingerprint,
+        .slot = slot,
+        .payment = pendingPaymentOf(core, operation, fields)};
+    if (asksOverEarlierVersions(operation))
+        for (const PendingToken& earlier : core.documents.pendingTokens)
+            if (earlier.slot == slot && !earlier.passedOver)
+                request.passesOver.push_back(earlier.token);
+    if (request.passesOver.empty())
+        requestKeepToken(core, request);
 }
 
 } // namespace
@@ -179,6 +200,68 @@ void dataControlSetRequest(Core& core, Operation operation)
     else
         request.json.clear();
     control.request = std::move(request);
+}
+
+void requestKeepToken(Core& core, OperationRequest& request)
+{
+    for (PendingToken& earlier : core.documents.pendingTokens)
+        if (std::find(request.passesOver.begin(), request.passesOver.end(), earlier.token) != request.passesOver.end())
+            earlier.passedOver = true;
+    request.passesOver.clear();
+    if (!request.pending.token.isEmpty())
+        pendingTokenAdd(core.documents, std::exchange(request.pending, PendingToken{}));
+    sharedObjectSetDocumentTokens(core);
+}
+
+std::vector<QString> bookingEarlierVersions(Core& core, Operation operation)
+{
+    const DataControl& control = core.dataControls[operation];
+    if (!control.requestCase)
+        return {};
+    OperationRequest trial;
+    control.requestCase(core, trial);
+    const FormFields& fields = trial.fields;
+    if (!fields.contains(documentTokenField) || !asksOverEarlierVersions(operation))
+        return {};
+    const QString fingerprint = requestFingerprint(core, operation, fields.fields());
+    const TokenSlot slot = bookedSlot(core, operation, fields, fingerprint);
+    if (pendingTokenSaying(core.documents, slot, fingerprint)
+        || (operation == Operation::CreatePayment
+            && pendingTokenSaying(core.documents, slot, requestFingerprint(core, operation, fields.fields(), true))))
+        return {};
+    std::vector<QString> earlier;
+    for (const PendingToken& pending : core.documents.pendingTokens)
+        if (pending.slot == slot && !pending.passedOver)
+            earlier.push_back(pending.token);
+    return earlier;
+}
+
+void bookingPassOver(Core& core, const std::vector<QString>& tokens)
+{
+    for (PendingToken& pending : core.documents.pendingTokens)
+        if (std::find(tokens.begin(), tokens.end(), pending.token) != tokens.end())
+            pending.passedOver = true;
+    sharedObjectSetDocumentTokens(core);
+}
+
+QString paidDebtKey(const UnpaidInvoice& debt)
+{
+    return QStringList{debt.obligationId, debt.documentType, debt.documentNumber, debt.relatedInvoiceType,
+        debt.relatedInvoice, debt.relatedInvoiceDate}
+        .join(u'|');
+}
+
+QString debtListKey(const Core& core, Operation list)
+{
+    static const QStringList volatileFields{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("sid"),
+        QStringLiteral("log"), QStringLiteral("d"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("l")};
+    if (list == Operation::Login)
+        return {};
+    QStringList key{QString::fromLatin1(operationRow(list).label)};
+    for (const auto& [name, value] : core.dataControls[list].request.fields.fields())
+        if (!volatileFields.contains(name))
+            key << name + u'=' + value;
+    return key.join(u'\n');
 }
 
 QString dataControlEncrypt(Core& core, const QString& text)

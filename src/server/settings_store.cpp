@@ -390,37 +390,70 @@ void readFiscalPrinterRecord(Core& core, const QVariant& value)
     p.commentTextMaxLength = record.value(QStringLiteral("commentTextMaxLength")).toString();
 }
 
-// The pending document tokens, each with the digest of the request it was sent with, by the operation's label, and
-// after a "/" the document it books where the operation books several. A store written before documents had slots
-// of their own holds the label alone, which reads as that operation's shared slot.
+// The unanswered booking sends, oldest first, each a map: the operation's label, the document it books, its token,
+// the digest of what it said, whether a later version passed over it, and for a payment what recognises it on a
+// reloaded list. A store written before holds a map by the operation's label (and after a "/" the document) of token
+// and digest; it reads as the same sends.
 const QChar tokenDocumentSeparator = u'/';
+
+const OperationRow* operationOfLabel(const QString& label)
+{
+    const auto row = std::find_if(operationsTable.begin(), operationsTable.end(),
+        [&label](const OperationRow& candidate) { return QLatin1String(candidate.label) == label; });
+    return row == operationsTable.end() ? nullptr : &*row;
+}
 
 QVariant pendingTokensRecord(const Core& core)
 {
-    QVariantMap record;
-    for (const auto& [slot, pending] : core.documents.pendingTokens) {
-        QString key = QString::fromLatin1(operationRow(slot.operation).label);
-        if (!slot.document.isEmpty())
-            key += tokenDocumentSeparator + slot.document;
-        record.insert(key, QStringList{pending.token, pending.fingerprint});
+    QVariantList record;
+    for (const PendingToken& pending : core.documents.pendingTokens) {
+        QVariantMap entry{
+            {QStringLiteral("operation"), QString::fromLatin1(operationRow(pending.slot.operation).label)},
+            {QStringLiteral("document"), pending.slot.document}, {QStringLiteral("token"), pending.token},
+            {QStringLiteral("fingerprint"), pending.fingerprint}, {QStringLiteral("passedOver"), pending.passedOver}};
+        if (const auto& payment = pending.payment) {
+            entry.insert(QStringLiteral("debt"), payment->debt);
+            entry.insert(QStringLiteral("amount"), payment->amount);
+            entry.insert(QStringLiteral("balance"), payment->balance);
+            entry.insert(QStringLiteral("list"), payment->list);
+        }
+        record.append(entry);
     }
     return record;
 }
 
 void readPendingTokensRecord(Core& core, const QVariant& value)
 {
+    std::vector<PendingToken>& tokens = core.documents.pendingTokens;
+    tokens.clear();
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList()) {
+            const QVariantMap entry = item.toMap();
+            const OperationRow* row = operationOfLabel(entry.value(QStringLiteral("operation")).toString());
+            PendingToken pending{.token = entry.value(QStringLiteral("token")).toString(),
+                .fingerprint = entry.value(QStringLiteral("fingerprint")).toString(),
+                .passedOver = entry.value(QStringLiteral("passedOver")).toBool()};
+            if (!row || pending.token.isEmpty())
+                continue;
+            pending.slot = {row->index, entry.value(QStringLiteral("document")).toString()};
+            if (entry.contains(QStringLiteral("debt")))
+                pending.payment = PendingPayment{.debt = entry.value(QStringLiteral("debt")).toString(),
+                    .amount = entry.value(QStringLiteral("amount")).toDouble(),
+                    .balance = entry.value(QStringLiteral("balance")).toDouble(),
+                    .list = entry.value(QStringLiteral("list")).toString()};
+            tokens.push_back(std::move(pending));
+        }
+        return;
+    }
     const QVariantMap record = value.toMap();
-    core.documents.pendingTokens.clear();
     for (auto entry = record.constBegin(); entry != record.constEnd(); ++entry) {
         const qsizetype separator = entry.key().indexOf(tokenDocumentSeparator);
-        const QString label = entry.key().left(separator);
-        const auto row = std::find_if(operationsTable.begin(), operationsTable.end(),
-            [&label](const OperationRow& candidate) { return QLatin1String(candidate.label) == label; });
+        const OperationRow* row = operationOfLabel(entry.key().left(separator));
         const QStringList pending = entry.value().toStringList();
-        if (row == operationsTable.end() || pending.size() != 2 || pending[0].isEmpty())
+        if (!row || pending.size() != 2 || pending[0].isEmpty())
             continue;
         const QString document = separator < 0 ? QString() : entry.key().mid(separator + 1);
-        core.documents.pendingTokens[{row->index, document}] = {pending[0], pending[1]};
+        tokens.push_back({.token = pending[0], .fingerprint = pending[1], .slot = {row->index, document}});
     }
 }
 

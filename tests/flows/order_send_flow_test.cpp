@@ -371,6 +371,10 @@ TEST_F(OrderSendFlow, AnOrderChangedAfterAFailedSendGoesWithANewToken)
     waitFor();
     addByStepper({water});
     send();
+    // The first version may have been booked: the agent is asked before the changed one goes as new.
+    ASSERT_TRUE(showsText(bgInfo(Message::EarlierOrderMayBeBooked))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    waitFor(3000);
     const QStringList tokens = createTokens();
     ASSERT_EQ(tokens.size(), 3);
     EXPECT_EQ(tokens[1], tokens[0]) << "unchanged, sent again";

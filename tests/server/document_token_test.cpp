@@ -1,6 +1,6 @@
-// The token of a booking request: kept by every resend of the same unsent document, new once anything in it
-// changed, it was answered, refused by the server or cleared; one per document it books; kept in the store; and
-// the dialog of a lost answer.
+// The token of a booking request: kept by every resend that says what an unanswered send said, new for what no
+// unanswered send said, ended by the answer or the server's refusal; kept in the store; and the dialog of a lost
+// answer.
 #include "core/state/document_templates.h"
 #include "core/tables/screens.h"
 #include "core/texts/messages.h"
@@ -10,6 +10,7 @@
 #include "server/settings_store.h"
 #include "server_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTcpServer>
 #include <set>
@@ -25,6 +26,31 @@ void addLine(OrderDocument& order, const char* product, const char* quantity)
     line.append_attribute("l") = "auto";
     line.append_attribute("s") = "S1";
     line.append_attribute("d") = "2.5";
+}
+
+// The unanswered sends that a slot holds.
+std::size_t pendingIn(const Core& core, const TokenSlot& slot)
+{
+    return static_cast<std::size_t>(std::count_if(core.documents.pendingTokens.begin(),
+        core.documents.pendingTokens.end(), [&slot](const PendingToken& pending) { return pending.slot == slot; }));
+}
+
+// The token of a slot's first unanswered send, empty when it has none.
+QString pendingTokenIn(const Core& core, const TokenSlot& slot)
+{
+    for (const PendingToken& pending : core.documents.pendingTokens)
+        if (pending.slot == slot)
+            return pending.token;
+    return {};
+}
+
+// Builds a booking's request as the send does, the agent saying yes to a changed version.
+void buildAsSent(Core& core, Operation operation)
+{
+    dataControlSetRequest(core, operation);
+    OperationRequest& request = core.dataControls[operation].request;
+    if (!request.passesOver.empty())
+        requestKeepToken(core, request);
 }
 
 class DocumentToken : public ServerTest {
@@ -52,7 +78,7 @@ protected:
     }
     QString build()
     {
-        dataControlSetRequest(*m_core, Operation::CreateOrderWithEdit);
+        buildAsSent(*m_core, Operation::CreateOrderWithEdit);
         return m_core->dataControls[Operation::CreateOrderWithEdit].request.fields.value(
             QStringLiteral("document_token"));
     }
@@ -92,8 +118,8 @@ TEST_F(DocumentToken, TheSameUnsentDocumentKeepsItsTokenAndAChangedOneGetsANewOn
         {"the note", [](Core& core) { core.documents.basket.note = QStringLiteral("бързо"); }, false},
         {"the delivery offset", [](Core& core) { core.documents.basket.deliveryDate = "3"; }, false},
         {"the store", [](Core& core) { core.user.storageLocation = QStringLiteral("SB2"); }, false},
-        {"cleared, then the same again", [](Core& core) { documentTokensDrop(core.documents, OrderType::Basket); },
-            false},
+        {"cleared, then the same again", [](Core& core) { documentTokensPassOver(core.documents, OrderType::Basket); },
+            true},
         {"answered", [this](Core&) { answered(true); }, false},
         {"answered without the booking", [this](Core&) { answered(false); }, true},
     };
@@ -108,10 +134,10 @@ TEST_F(DocumentToken, TheSameUnsentDocumentKeepsItsTokenAndAChangedOneGetsANewOn
     }
 }
 
-TEST_F(DocumentToken, APaymentKeepsItsTokenUntilItsAmountOrTheDebtsBalanceMoves)
+TEST_F(DocumentToken, APaymentKeepsItsTokenWhateverTheDebtsBalanceShowsAndWhatTheAgentChoseCounts)
 {
     const auto paid = [this] {
-        dataControlSetRequest(*m_core, Operation::CreatePayment);
+        buildAsSent(*m_core, Operation::CreatePayment);
         return m_core->dataControls[Operation::CreatePayment].request.fields.value(QStringLiteral("document_token"));
     };
     UnpaidInvoice debt;
@@ -126,10 +152,16 @@ TEST_F(DocumentToken, APaymentKeepsItsTokenUntilItsAmountOrTheDebtsBalanceMoves)
     const QString other = paid();
     EXPECT_NE(other, first) << "another amount";
     m_core->documents.payment.pay = 10;
-    EXPECT_NE(paid(), other);
-    const QString again = paid();
+    EXPECT_EQ(paid(), first) << "changed back";
     m_core->records.unpaidInvoice->balance = 110;
-    EXPECT_NE(paid(), again) << "the reloaded debt shows the first payment booked: a second one is new";
+    EXPECT_EQ(paid(), first) << "the reloaded debt shows a balance that the lost payment itself may have moved";
+    m_core->documents.payment.payInCash = true;
+    const QString inCash = paid();
+    EXPECT_NE(inCash, first) << "paid in cash";
+    m_core->documents.payment.payInCash = false;
+    m_core->documents.payment.printDocument = false;
+    EXPECT_NE(paid(), first) << "without its print";
+    EXPECT_NE(paid(), inCash);
 }
 
 TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
@@ -140,8 +172,8 @@ TEST_F(DocumentToken, APendingTokenOutlivesARestartAndOnlyBookingsGetOne)
     fresh();
     EXPECT_TRUE(m_core->documents.pendingTokens.empty());
     sharedObjectGetData(*m_core);
-    ASSERT_EQ(m_core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u);
-    EXPECT_EQ(m_core->documents.pendingTokens[{Operation::CreateOrderWithEdit}].token, sent);
+    ASSERT_EQ(pendingIn(*m_core, {Operation::CreateOrderWithEdit}), 1u);
+    EXPECT_EQ(pendingTokenIn(*m_core, {Operation::CreateOrderWithEdit}), sent);
 }
 
 // A fiscal notice the server never answered is in the store, for its user only, before it leaves; read back after a
@@ -223,7 +255,7 @@ protected:
     }
     QString sent()
     {
-        dataControlSetRequest(*m_core, Operation::CreateWarehouseReceiptWithDelete);
+        buildAsSent(*m_core, Operation::CreateWarehouseReceiptWithDelete);
         return m_core->dataControls[Operation::CreateWarehouseReceiptWithDelete].request.fields.value(
             QStringLiteral("document_token"));
     }
@@ -234,8 +266,7 @@ protected:
     {
         fresh();
         const QString made = receiptSent ? receipt() : picking("W1");
-        const PendingToken pending = m_core->documents.pendingTokens.at(
-            receiptSent ? openReceiptTokenSlot() : warehouseOrderPickingTokenSlot(QStringLiteral("W1")));
+        const PendingToken pending = m_core->documents.pendingTokens.front();
         m_core.reset();
         {
             KeyValueStore released(settingsFile());
@@ -269,7 +300,7 @@ TEST_F(ReceiptTokens, TheReceiptAndEachPickingKeepTheirOwnTokenThroughAnswersCle
     // The first picking answered: its token goes, the others stay.
     m_core->dataControls[Operation::CreateWarehouseReceiptWithDelete].successFunction = [](Core&) {};
     dataControlCallHandler(*m_core);
-    EXPECT_FALSE(m_core->documents.pendingTokens.contains(warehouseOrderPickingTokenSlot(QStringLiteral("W1"))));
+    EXPECT_EQ(pendingIn(*m_core, warehouseOrderPickingTokenSlot(QStringLiteral("W1"))), 0u);
     EXPECT_EQ(m_core->documents.pendingTokens.size(), 2u);
 
     // Read back after a restart, each document finds its own.
@@ -278,9 +309,9 @@ TEST_F(ReceiptTokens, TheReceiptAndEachPickingKeepTheirOwnTokenThroughAnswersCle
     EXPECT_EQ(picking("W2"), second);
     EXPECT_EQ(receipt(), open);
 
-    // Clearing the receipt drops its token alone.
-    documentTokensDrop(m_core->documents, OrderType::WarehouseReceipt);
-    EXPECT_NE(receipt(), open);
+    // The receipt cleared and the same typed again still says what its unanswered send said.
+    documentTokensPassOver(m_core->documents, OrderType::WarehouseReceipt);
+    EXPECT_EQ(receipt(), open);
     EXPECT_EQ(picking("W2"), second);
 }
 
@@ -292,7 +323,7 @@ TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestIsFoundForTheDocumentItWasMa
         const QString made = restartOnReleasedStore(c.receipt);
         EXPECT_NE(otherSend(), made) << c.name << ": the other document, sent first, does not take it";
         EXPECT_EQ(ownSend(), made) << c.name;
-        EXPECT_EQ(m_core->documents.pendingTokens.count({Operation::CreateWarehouseReceiptWithDelete}), 0u)
+        EXPECT_EQ(pendingIn(*m_core, {Operation::CreateWarehouseReceiptWithDelete}), 0u)
             << c.name << ": once claimed, it is the document's own";
         fresh();
         sharedObjectGetData(*m_core);
@@ -300,19 +331,17 @@ TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestIsFoundForTheDocumentItWasMa
     }
 }
 
-TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestGoesWithAClearedReceiptButStaysForItsPicking)
+TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestOutlivesAClearOfTheReceipt)
 {
     for (const auto& c : madeFor) {
         const QString made = restartOnReleasedStore(c.receipt);
         // The agent clears the receipt, and it is stored so.
-        documentTokensDrop(m_core->documents, OrderType::WarehouseReceipt);
+        documentTokensPassOver(m_core->documents, OrderType::WarehouseReceipt);
         sharedObjectSet(*m_core);
         fresh();
         sharedObjectGetData(*m_core);
-        if (c.receipt)
-            EXPECT_NE(receipt(), made) << "the same lines entered again are another receipt";
-        else
-            EXPECT_EQ(picking("W1"), made) << "the picking whose answer was lost still finds its token";
+        EXPECT_EQ(c.receipt ? receipt() : picking("W1"), made)
+            << c.name << ": what its unanswered send said, typed again, still finds its token";
     }
 }
 
@@ -443,8 +472,7 @@ TEST_F(EveryBooking, TwoDocumentsOfOneOperationEachSentAgainAfterALostAnswerAreE
                 << labelOf(booking.operation);
         }
     // The fiscal notice is known by the transaction id it sends, which the transaction's print looks up.
-    EXPECT_TRUE(
-        m_core->documents.pendingTokens.contains(TokenSlot{Operation::PaymentFiscalPrinted, QStringLiteral("T1")}));
+    EXPECT_EQ(pendingIn(*m_core, TokenSlot{Operation::PaymentFiscalPrinted, QStringLiteral("T1")}), 1u);
     // The store keeps them all through a restart.
     fresh();
     sharedObjectGetData(*m_core);
@@ -476,10 +504,10 @@ TEST_F(EveryBooking, ATokenStoredForTheWholeOperationGoesToTheDocumentItWasMadeF
         fresh();
         const QString made = sendDocument(booking, 0, lostAnswer);
         const auto own = std::find_if(m_core->documents.pendingTokens.begin(), m_core->documents.pendingTokens.end(),
-            [&booking](const auto& entry) { return entry.first.operation == booking.operation; });
+            [&booking](const PendingToken& entry) { return entry.slot.operation == booking.operation; });
         ASSERT_NE(own, m_core->documents.pendingTokens.end()) << labelOf(booking.operation);
-        EXPECT_FALSE(own->first.document.isEmpty()) << labelOf(booking.operation);
-        const PendingToken pending = own->second;
+        EXPECT_FALSE(own->slot.document.isEmpty()) << labelOf(booking.operation);
+        const PendingToken pending = *own;
         m_core.reset();
         {
             KeyValueStore released(settingsFile());
@@ -492,7 +520,7 @@ TEST_F(EveryBooking, ATokenStoredForTheWholeOperationGoesToTheDocumentItWasMadeF
         sharedObjectGetData(*m_core);
         EXPECT_NE(sendDocument(booking, 1, lostAnswer), made) << labelOf(booking.operation) << ": the other document";
         EXPECT_EQ(sendDocument(booking, 0, goodAnswer), made) << labelOf(booking.operation);
-        EXPECT_EQ(m_core->documents.pendingTokens.count({booking.operation}), 0u) << labelOf(booking.operation);
+        EXPECT_EQ(pendingIn(*m_core, {booking.operation}), 0u) << labelOf(booking.operation);
     }
 }
 
@@ -550,6 +578,306 @@ TEST_F(EveryBooking, ARefusedBookingGoesWithANewTokenAndOneWhoseOutcomeIsUnknown
             const QString again = sendDocument(booking, 0, goodAnswer);
             EXPECT_EQ(again == sent, c.sameToken) << c.outcome << ", " << labelOf(booking.operation);
         }
+}
+
+// How a test changes the first document of each booking operation, and changes it back.
+void changeDocument(Core& core, Operation operation, bool changed)
+{
+    const QString note = changed ? QStringLiteral("другата версия") : QString();
+    switch (operation) {
+    case Operation::CreateOrderWithDelete:
+    case Operation::CreateOrderWithEdit:
+        core.documents.basket.note = note;
+        break;
+    case Operation::CreateOfferWithDelete:
+        core.documents.offer.note = note;
+        break;
+    case Operation::CreateTransferWithDelete:
+        core.documents.transfer.note = note;
+        break;
+    case Operation::CreateWarehouseReceiptWithDelete:
+        core.documents.warehouseReceipt.note = note;
+        break;
+    case Operation::CreateClient:
+        vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyName).value
+            = changed ? QStringLiteral("Клиент В") : QStringLiteral("Клиент А");
+        break;
+    case Operation::CreateObject:
+        vatParameter(core.clientAdmin.vatParametersList, VatField::LocationName).value
+            = changed ? QStringLiteral("Обект В") : QStringLiteral("Обект А");
+        break;
+    case Operation::EditClient:
+        core.clientAdmin.editClientType = changed ? QStringLiteral("existingClient") : QStringLiteral("editClient");
+        core.clientAdmin.existingCustomerId = QStringLiteral("C1");
+        break;
+    case Operation::EditClientObject:
+        vatParameter(core.clientAdmin.vatParametersList, VatField::EditLocationBranchCode).value
+            = changed ? QStringLiteral("7") : QString();
+        break;
+    case Operation::CreatePayment:
+        core.documents.payment.pay = changed ? 20 : 10;
+        break;
+    case Operation::CreateReversePayment:
+        core.fiscal.fiscalPrintReversalReceiptErrorNote = note;
+        break;
+    case Operation::PaymentFiscalPrinted:
+        if (changed)
+            core.fiscal.noticeSending
+                = FiscalNotice{QStringLiteral("40"), QStringLiteral("T1"), QStringLiteral("{\"receiptNumber\":\"7\"}")};
+        else
+            core.fiscal.noticeSending.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+// What a received booking said, leaving out its token and what a sign-in or session changes: one version.
+QString versionOf(const ReceivedRequest& request)
+{
+    static const QStringList left{QStringLiteral("document_token"), QStringLiteral("d"), QStringLiteral("u"),
+        QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("sid"), QStringLiteral("a"), QStringLiteral("sa"),
+        QStringLiteral("log")};
+    QStringList said;
+    for (const auto& [name, value] : request.fields.fields())
+        if (!left.contains(name))
+            said << name + u'=' + value;
+    return said.join(u'&');
+}
+
+// Every booking operation, each fault that leaves the outcome unknown, and each route a resend comes by: the first
+// version sent with the fault, then the route, then that version sent again and answered. A server that books a
+// token once has booked each version at most once when no version went with two tokens.
+TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRouteOfItsResend)
+{
+    enum class Fault { LostAnswer, HeldThenKill, HeldThenCancel };
+    enum class Route { SameScreen, Restart, SignInAgain, ChangeAndBack, ClearAndTypeAgain, ListReload };
+    const struct {
+        const char* name;
+        Fault fault;
+    } faults[] = {{"lost answer", Fault::LostAnswer}, {"held answer and a kill", Fault::HeldThenKill},
+        {"held answer and the late Cancel", Fault::HeldThenCancel}};
+    const struct {
+        const char* name;
+        Route route;
+    } routes[] = {{"the same screen", Route::SameScreen}, {"a restart", Route::Restart},
+        {"a logout and sign-in", Route::SignInAgain}, {"a change and a change back", Route::ChangeAndBack},
+        {"a clear and the same typed again", Route::ClearAndTypeAgain}, {"a list reload", Route::ListReload}};
+    const auto clearKind = [](Operation operation) -> std::optional<OrderType> {
+        switch (operation) {
+        case Operation::CreateOrderWithDelete:
+        case Operation::CreateOrderWithEdit:
+            return OrderType::Basket;
+        case Operation::CreateOfferWithDelete:
+            return OrderType::Offer;
+        case Operation::CreateTransferWithDelete:
+            return OrderType::Transfer;
+        case Operation::CreateWarehouseReceiptWithDelete:
+            return OrderType::WarehouseReceipt;
+        default:
+            return std::nullopt;
+        }
+    };
+    const auto restartAs = [this](const char* user) {
+        sharedObjectSet(*m_core);
+        fresh();
+        m_core->login.username = QString::fromLatin1(user);
+        sharedObjectGetData(*m_core);
+    };
+    for (const auto& fault : faults)
+        for (const auto& route : routes)
+            for (const Booking& booking : bookings()) {
+                const std::string row = std::string(fault.name) + ", " + route.name + ", " + labelOf(booking.operation);
+                const bool reloadable = booking.operation == Operation::CreatePayment;
+                if (route.route == Route::ListReload && !reloadable)
+                    continue;
+                m_servers->received.clear();
+                fresh();
+                booking.choose(*m_core, 0);
+                changeDocument(*m_core, booking.operation, false);
+                m_answer
+                    = fault.fault == Fault::LostAnswer ? lostAnswer : ScriptedReply{.kind = ScriptedReply::Kind::Hold};
+                dataControlSend(*m_core, booking.operation);
+                if (fault.fault == Fault::LostAnswer) {
+                    settle();
+                } else {
+                    ASSERT_TRUE(waitUntil([this] {
+                        return std::any_of(
+                            m_servers->received.begin(), m_servers->received.end(), [](const ReceivedRequest& r) {
+                                return r.fields.contains(QStringLiteral("document_token"));
+                            });
+                    })) << row;
+                    if (fault.fault == Fault::HeldThenCancel) {
+                        m_core->uiHooks.cancelPendingOperation();
+                    } else {
+                        fresh();
+                        sharedObjectGetData(*m_core);
+                    }
+                }
+                bool reloaded = false;
+                const auto again = [&](const ScriptedReply& answer, bool changed = false) {
+                    booking.choose(*m_core, 0);
+                    changeDocument(*m_core, booking.operation, changed);
+                    // The reloaded debt shows a balance the lost payment did not move (the server had not booked
+                    // it yet): the same payment is no new payment.
+                    if (reloaded)
+                        m_core->records.unpaidInvoice->balance = 119;
+                    m_answer = answer;
+                    m_shown = Shown{};
+                    send(booking.operation);
+                };
+                switch (route.route) {
+                case Route::SameScreen:
+                    break;
+                case Route::Restart:
+                    restartAs("demo");
+                    break;
+                case Route::SignInAgain:
+                    restartAs("other");
+                    EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << row << ": another agent has none of it";
+                    restartAs("demo");
+                    break;
+                case Route::ChangeAndBack: {
+                    again(lostAnswer, true);
+                    // Another version of the same document asks first; a new client's or object's changed form
+                    // is another form, and the fiscal chain goes on by itself.
+                    const bool asks = booking.operation != Operation::CreateClient
+                        && booking.operation != Operation::CreateObject
+                        && booking.operation != Operation::CreateReversePayment
+                        && booking.operation != Operation::PaymentFiscalPrinted;
+                    ASSERT_EQ(m_shown.warnings.size(), asks ? 1u : 0u) << row;
+                    if (asks) {
+                        m_shown.warningConfirm();
+                        settle();
+                    }
+                    break;
+                }
+                case Route::ClearAndTypeAgain:
+                    // The clear is stored as the screens store it, and the same typed again after a restart.
+                    if (const auto kind = clearKind(booking.operation))
+                        documentTokensPassOver(m_core->documents, *kind);
+                    sharedObjectSet(*m_core);
+                    fresh();
+                    sharedObjectGetData(*m_core);
+                    break;
+                case Route::ListReload:
+                    reloaded = true;
+                    break;
+                }
+                again(goodAnswer);
+                EXPECT_TRUE(m_shown.warnings.empty()) << row << ": the first version sent again asks nothing";
+                const auto booking1 = std::find_if(m_servers->received.begin(), m_servers->received.end(),
+                    [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+                const auto bookingLast = std::find_if(m_servers->received.rbegin(), m_servers->received.rend(),
+                    [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+                if (bookingLast == m_servers->received.rend()) {
+                    ADD_FAILURE() << row << ": nothing booked";
+                    continue;
+                }
+                EXPECT_EQ(versionOf(*bookingLast), versionOf(*booking1)) << row << ": the first version went again";
+                std::map<QString, std::set<QString>> tokensOfVersion;
+                for (const ReceivedRequest& request : m_servers->received)
+                    if (request.fields.contains(QStringLiteral("document_token")))
+                        tokensOfVersion[versionOf(request)].insert(
+                            request.fields.value(QStringLiteral("document_token")));
+                const std::size_t versions = route.route == Route::ChangeAndBack ? 2 : 1;
+                EXPECT_EQ(tokensOfVersion.size(), versions) << row << ": the versions sent";
+                for (const auto& [version, tokens] : tokensOfVersion)
+                    EXPECT_EQ(tokens.size(), 1u) << row << ": one version, one token";
+                if (route.route == Route::ChangeAndBack && tokensOfVersion.size() == 2) {
+                    EXPECT_NE(*tokensOfVersion.begin()->second.begin(), *tokensOfVersion.rbegin()->second.begin())
+                        << row << ": two versions, two tokens";
+                }
+                const auto unanswered = std::count_if(m_core->documents.pendingTokens.begin(),
+                    m_core->documents.pendingTokens.end(),
+                    [&booking](const PendingToken& pending) { return pending.slot.operation == booking.operation; });
+                EXPECT_EQ(unanswered, route.route == Route::ChangeAndBack ? 1 : 0)
+                    << row << ": the answer ended the version it answered, no other";
+            }
+}
+
+// A payment the released version sent without an answer kept the digest of its request with the debt's balance as it
+// stood: after the upgrade the same payment sent again on the same debt still finds that token.
+TEST_F(EveryBooking, APaymentLeftUnansweredByTheReleasedVersionIsFoundAfterTheUpgrade)
+{
+    const Booking& payment = *std::find_if(
+        bookings().begin(), bookings().end(), [](const Booking& b) { return b.operation == Operation::CreatePayment; });
+    payment.choose(*m_core, 0);
+    dataControlSetRequest(*m_core, Operation::CreatePayment);
+    const FormFields& fields = m_core->dataControls[Operation::CreatePayment].request.fields;
+    // The digest as the released version made it.
+    static const QStringList left{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("sid"),
+        QStringLiteral("log"), QStringLiteral("document_token"), QStringLiteral("d"), QStringLiteral("u"),
+        QStringLiteral("p"), QStringLiteral("l")};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(QByteArray(labelOf(Operation::CreatePayment)));
+    digest.addData("\nbalance=" + QByteArray::number(m_core->records.unpaidInvoice->balance, 'g', 15));
+    QStringList debt;
+    for (const auto& [name, value] : fields.fields())
+        if (!left.contains(name))
+            digest.addData(QByteArray(1, '\n') + name.toUtf8() + '=' + value.toUtf8());
+    for (const char* name : {"pi", "dt", "dn", "rit", "rin", "rid"})
+        debt << fields.value(QString::fromLatin1(name));
+    const QString released = QStringLiteral("R").repeated(50);
+    m_core.reset();
+    {
+        KeyValueStore store(settingsFile());
+        store.setValue(QStringLiteral("document_tokens_demo"),
+            QVariantMap{{QString::fromLatin1(labelOf(Operation::CreatePayment)) + u'/' + debt.join(u'|'),
+                QStringList{released, QString::fromLatin1(digest.result().toHex())}}});
+        EXPECT_TRUE(store.flush());
+    }
+    fresh();
+    sharedObjectGetData(*m_core);
+    EXPECT_EQ(sendDocument(payment, 0, goodAnswer), released);
+    EXPECT_TRUE(m_core->documents.pendingTokens.empty()) << "answered, it is ended";
+}
+
+// A changed order while an earlier version's outcome is unknown: No sends nothing, Yes sends it as new, and the
+// question is asked about each unanswered version once.
+TEST_F(DocumentToken, AChangedOrderAsksFirstAboutEachUnansweredEarlierVersionOnce)
+{
+    m_servers->business = [](const ReceivedRequest&) { return ScriptedReply{.kind = ScriptedReply::Kind::Cut}; };
+    const auto sent = [this] {
+        return std::count_if(m_servers->received.begin(), m_servers->received.end(),
+            [](const ReceivedRequest& r) { return r.fields.contains(QStringLiteral("document_token")); });
+    };
+    send(Operation::CreateOrderWithEdit);
+    ASSERT_EQ(sent(), 1);
+    m_core->documents.basket.note = QStringLiteral("втора");
+    m_shown = Shown{};
+    send(Operation::CreateOrderWithEdit);
+    ASSERT_EQ(m_shown.warnings.size(), 1u);
+    EXPECT_EQ(m_shown.warnings.front(), messageText(Message::EarlierOrderMayBeBooked, m_core->user.language).name);
+    m_shown.warningCancel();
+    settle();
+    EXPECT_EQ(sent(), 1) << "No sends nothing";
+    EXPECT_EQ(m_core->documents.pendingTokens.size(), 1u);
+
+    m_shown = Shown{};
+    send(Operation::CreateOrderWithEdit);
+    ASSERT_EQ(m_shown.warnings.size(), 1u) << "asked again: the agent said no";
+    m_shown.warningConfirm();
+    settle();
+    EXPECT_EQ(sent(), 2) << "Yes sends it";
+    EXPECT_EQ(m_core->documents.pendingTokens.size(), 2u) << "both versions unanswered";
+
+    m_shown = Shown{};
+    send(Operation::CreateOrderWithEdit);
+    EXPECT_TRUE(m_shown.warnings.empty()) << "the same version sent again";
+    m_core->documents.basket.note.clear();
+    send(Operation::CreateOrderWithEdit);
+    EXPECT_TRUE(m_shown.warnings.empty()) << "changed back to the first version, already passed over";
+    EXPECT_EQ(sent(), 4);
+    m_core->documents.basket.note = QStringLiteral("трета");
+    send(Operation::CreateOrderWithEdit);
+    EXPECT_EQ(m_shown.warnings.size(), 1u) << "a third version: the second has not been asked about";
+
+    // A clear starts another document, which asks about none of them.
+    documentTokensPassOver(m_core->documents, OrderType::Basket);
+    m_shown = Shown{};
+    send(Operation::CreateOrderWithEdit);
+    EXPECT_TRUE(m_shown.warnings.empty());
 }
 
 TEST_F(DocumentToken, ALostAnswerSaysTheResendIsSafeAndTheResendCarriesTheSameToken)
@@ -615,8 +943,7 @@ TEST_F(DocumentToken, TheLostAnswerDialogComesOnlyWhereTheServerMayHaveTheBookin
         send(Operation::CreateOrderWithEdit);
         ASSERT_EQ(m_shown.errors.size(), 1u) << c.reply;
         EXPECT_EQ(m_shown.errors.front(), static_cast<int>(c.shown)) << c.reply;
-        EXPECT_EQ(m_core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u)
-            << c.reply << ": the resend is still safe";
+        EXPECT_EQ(pendingIn(*m_core, {Operation::CreateOrderWithEdit}), 1u) << c.reply << ": the resend is still safe";
         EXPECT_EQ(m_handled, 0) << c.reply;
     }
 }

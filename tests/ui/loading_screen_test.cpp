@@ -70,14 +70,22 @@ TEST_F(Loading, CancelStopsTheOperationAndTheScreenStays)
     EXPECT_EQ(core->navigation.currentScreen, Screen::Menu);
 }
 
+// The order's create sent and not answered.
+void pendingOrderOf(Core& core)
+{
+    core.dataControls[Operation::CreateOrderWithEdit].request.token = QStringLiteral("T");
+    core.documents.pendingTokens.push_back(
+        {.token = QStringLiteral("T"), .fingerprint = QStringLiteral("F"), .slot = {Operation::CreateOrderWithEdit}});
+}
+
 TEST_F(Loading, ABookingWithoutCancelGetsItAfterAMinuteOtherOperationsNever)
 {
+    const auto pendingOrder = [this] { pendingOrderOf(*core); };
     for (const bool booking : {true, false}) {
         core->documents.pendingTokens.clear();
         core->link.currentDataControl = Operation::CreateOrderWithEdit;
         if (booking)
-            core->documents.pendingTokens[{Operation::CreateOrderWithEdit}]
-                = {QStringLiteral("T"), QStringLiteral("F")};
+            pendingOrder();
         loadingScreenBuild(*core, true, false);
         advance(59900);
         EXPECT_FALSE(cancelButton()->isVisible()) << booking;
@@ -92,7 +100,7 @@ TEST_F(Loading, ABookingWithoutCancelGetsItAfterAMinuteOtherOperationsNever)
         }
     }
     // A panel that went before its minute brings no Cancel to the next one.
-    core->documents.pendingTokens[{Operation::CreateOrderWithEdit}] = {QStringLiteral("T"), QStringLiteral("F")};
+    pendingOrder();
     loadingScreenBuild(*core, true, false);
     advance(30000);
     loadingScreenRemove(*core);

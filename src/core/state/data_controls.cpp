@@ -1,5 +1,7 @@
 #include "core/state/data_controls.h"
 
+#include <algorithm>
+
 void dataControlsClear(DataControlsState& dataControls)
 {
     for (DataControl& row : dataControls.rows) {
@@ -10,12 +12,10 @@ void dataControlsClear(DataControlsState& dataControls)
     dataControls.loginIndex = LoginIndex{};
 }
 
-TokenSlot requestTokenSlot(const DataControlsState& dataControls, Operation operation)
-{
-    return {operation, dataControls[operation].request.tokenDocument};
-}
-
 bool requestTokenPending(const DocumentsState& documents, const DataControlsState& dataControls, Operation operation)
 {
-    return documents.pendingTokens.contains(requestTokenSlot(dataControls, operation));
+    const QString& token = dataControls[operation].request.token;
+    return !token.isEmpty()
+        && std::any_of(documents.pendingTokens.begin(), documents.pendingTokens.end(),
+            [&](const PendingToken& pending) { return pending.slot.operation == operation && pending.token == token; });
 }

@@ -19,8 +19,11 @@ struct Core;
 struct OperationRequest {
     FormFields fields;
     QString json;
-    // For a booking of an operation that books several documents, the one it books (see TokenSlot).
-    QString tokenDocument;
+    // A booking's token, and the unanswered sends of earlier versions of its document that it goes past: the agent
+    // is asked before it leaves (`dataControlSend`), and until then it is not kept as unanswered itself.
+    QString token;
+    PendingToken pending;
+    std::vector<QString> passesOver;
 };
 
 // Adds an operation's own fields after the common fields and the credential block (or sets its JSON text).
@@ -48,9 +51,7 @@ struct DataControlsState {
     const DataControl& operator[](Operation operation) const { return rows.at(static_cast<std::size_t>(operation)); }
 };
 
-// The slot of the token that an operation's last built request carries; it is pending while the map holds it.
-TokenSlot requestTokenSlot(const DataControlsState& dataControls, Operation operation);
-// That request books a document whose token no answer has settled yet.
+// An operation's last built request is a booking that no answer has settled yet.
 bool requestTokenPending(const DocumentsState& documents, const DataControlsState& dataControls, Operation operation);
 
 // Forgets every built request and stored answer; the request cases and handlers stay.

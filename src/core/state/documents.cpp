@@ -2,6 +2,8 @@
 
 #include "core/tables/reference_tables.h"
 
+#include <algorithm>
+
 QString orderTypePrefix(OrderType type)
 {
     switch (type) {
@@ -58,36 +60,66 @@ TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId)
     return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("order/") + orderId};
 }
 
-TokenSlot sharedPickingTokenSlot()
+PendingToken* pendingTokenSaying(DocumentsState& documents, const TokenSlot& slot, const QString& fingerprint)
 {
-    return {Operation::CreateWarehouseReceiptWithDelete, QStringLiteral("pickings")};
+    for (PendingToken& pending : documents.pendingTokens)
+        if (pending.slot.operation == slot.operation && pending.fingerprint == fingerprint && !pending.token.isEmpty()
+            && (pending.slot.document == slot.document || pending.slot.document.isEmpty()))
+            return &pending;
+    return nullptr;
 }
 
-void documentTokensDrop(DocumentsState& documents, OrderType type)
+PendingToken* pendingTokenSent(DocumentsState& documents, Operation operation, const QString& token)
 {
-    auto drop = [&documents](std::initializer_list<TokenSlot> tokenSlots) {
-        for (const TokenSlot& slot : tokenSlots)
-            documents.pendingTokens.erase(slot);
+    if (token.isEmpty())
+        return nullptr;
+    for (PendingToken& pending : documents.pendingTokens)
+        if (pending.slot.operation == operation && pending.token == token)
+            return &pending;
+    return nullptr;
+}
+
+bool pendingTokenEnd(DocumentsState& documents, Operation operation, const QString& token)
+{
+    if (token.isEmpty())
+        return false;
+    return std::erase_if(documents.pendingTokens, [&](const PendingToken& pending) {
+        return pending.slot.operation == operation && pending.token == token;
+    }) > 0;
+}
+
+void pendingTokenAdd(DocumentsState& documents, PendingToken pending)
+{
+    std::vector<PendingToken>& tokens = documents.pendingTokens;
+    const Operation operation = pending.slot.operation;
+    tokens.push_back(std::move(pending));
+    const auto kept = std::count_if(
+        tokens.begin(), tokens.end(), [operation](const PendingToken& t) { return t.slot.operation == operation; });
+    if (static_cast<std::size_t>(kept) > pendingTokensPerOperation)
+        tokens.erase(std::find_if(tokens.begin(), tokens.end(),
+            [operation](const PendingToken& t) { return t.slot.operation == operation; }));
+}
+
+void documentTokensPassOver(DocumentsState& documents, OrderType type)
+{
+    auto passOver = [&documents](std::initializer_list<TokenSlot> tokenSlots) {
+        for (PendingToken& pending : documents.pendingTokens)
+            if (std::find(tokenSlots.begin(), tokenSlots.end(), pending.slot) != tokenSlots.end())
+                pending.passedOver = true;
     };
     switch (type) {
     case OrderType::Basket:
-        drop({{Operation::CreateOrderWithEdit}, {Operation::CreateOrderWithDelete}});
+        passOver({{Operation::CreateOrderWithEdit}, {Operation::CreateOrderWithDelete}});
         break;
     case OrderType::Offer:
-        drop({{Operation::CreateOfferWithDelete}});
+        passOver({{Operation::CreateOfferWithDelete}});
         break;
     case OrderType::Transfer:
-        drop({{Operation::CreateTransferWithDelete}});
+        passOver({{Operation::CreateTransferWithDelete}});
         break;
     case OrderType::WarehouseReceipt:
-        // The pickings of warehouse orders share the receipt's request but not its token.
-        drop({openReceiptTokenSlot()});
-        // A token kept for the whole request may have been this receipt's: what the receipt holds next must not
-        // find it, though the picking it may have been made for still can.
-        if (auto shared = documents.pendingTokens.extract(TokenSlot{Operation::CreateWarehouseReceiptWithDelete})) {
-            shared.key() = sharedPickingTokenSlot();
-            documents.pendingTokens.insert(std::move(shared));
-        }
+        // The pickings of warehouse orders share the receipt's request, not its document.
+        passOver({openReceiptTokenSlot()});
         break;
     case OrderType::None:
     case OrderType::Edit:

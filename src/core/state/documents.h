@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
 // Status ids that new documents start with.
 inline constexpr int statusFirmPlanned = static_cast<int>(DocumentStatus::FirmPlanned);
@@ -119,20 +120,12 @@ struct FiscalPrinter {
     QString commentTextMaxLength;
 };
 
-// The token of a booking request not yet known to have arrived, and the digest of what that request said. A resend
-// that says the same carries the same token, so the server books it once however often the answer is lost.
-struct PendingToken {
-    QString token;
-    QString fingerprint;
-};
-
-// Which document a pending token belongs to: the operation that books it and the document it books, as its request
-// names it: the debt a payment pays (its party, document and related invoice), the transaction of a reversal or of
-// a fiscal notice (its id as sent), the client or object edited, the form of a new client or object (by what it
-// says), and for the receipt request the open receipt or the picking of one warehouse order. The open order, offer and
-// transfer are one document each and keep the operation's one slot, with an empty document. A store written before
-// documents had slots of their own holds every token there, until the document whose request it was made for claims it
-// (once the receipt is cleared, only a picking may claim the receipt request's: `sharedPickingTokenSlot`).
+// Which document a booking belongs to: the operation that books it and the document it books, as its request names
+// it: the debt a payment pays (its party, document and related invoice), the transaction of a reversal or of a fiscal
+// notice (its id as sent), the client or object edited, the form of a new client or object (by what it says), and for
+// the receipt request the open receipt or the picking of one warehouse order. The open order, offer and transfer are
+// one document each and keep the operation's slot, with an empty document. A store written before documents had
+// slots of their own holds its tokens there too.
 struct TokenSlot {
     Operation operation = Operation::Login;
     QString document;
@@ -144,11 +137,31 @@ struct TokenSlot {
     }
 };
 
+// What recognises a payment whose outcome is unknown in a reloaded list of debts: the debt (`paidDebtKey`), the
+// amount, the debt's balance when it was sent, and the list it was paid from (`debtListKey`), in which the debt gone
+// means it was settled.
+struct PendingPayment {
+    QString debt;
+    double amount = 0;
+    double balance = 0;
+    QString list;
+};
+
+// One booking request sent without a definite answer: its token and the digest of what it said. Any later send of
+// the operation that says the same carries the same token, so the server books it once however often the answer is
+// lost. `passedOver`: the agent sent another version of its document knowing this one may be booked, or cleared the
+// document, so a changed version no longer asks about it (the same version sent again still finds its token).
+struct PendingToken {
+    QString token;
+    QString fingerprint;
+    TokenSlot slot;
+    bool passedOver = false;
+    std::optional<PendingPayment> payment;
+};
+
 // The slots of the receipt request's documents.
 TokenSlot openReceiptTokenSlot();
 TokenSlot warehouseOrderPickingTokenSlot(const QString& orderId);
-// That shared token once the receipt has been cleared: it may still be a picking's, no longer the receipt's.
-TokenSlot sharedPickingTokenSlot();
 
 struct DocumentsState {
     OrderType orderType = OrderType::None;
@@ -161,11 +174,23 @@ struct DocumentsState {
     VisitDocument openVisit;
     PaymentDocument payment;
     FiscalPrinter fiscalPrinter;
-    std::map<TokenSlot, PendingToken> pendingTokens; // by the document they book
+    std::vector<PendingToken> pendingTokens; // oldest first
 };
 
-// Forgets the tokens of the open document of a kind once it is cleared, so that whatever it holds next goes as new.
-void documentTokensDrop(DocumentsState& documents, OrderType type);
+// The unanswered send of that document that said this, or null. A send that a store of an older version kept under
+// the operation alone may be any document's of the operation.
+PendingToken* pendingTokenSaying(DocumentsState& documents, const TokenSlot& slot, const QString& fingerprint);
+// The unanswered send of an operation that went with this token, or null.
+PendingToken* pendingTokenSent(DocumentsState& documents, Operation operation, const QString& token);
+// Ends the unanswered send(s) of an operation that went with this token; true when there was one.
+bool pendingTokenEnd(DocumentsState& documents, Operation operation, const QString& token);
+// Keeps a new unanswered send; an operation keeps at most `pendingTokensPerOperation`, the oldest going first.
+void pendingTokenAdd(DocumentsState& documents, PendingToken pending);
+inline constexpr std::size_t pendingTokensPerOperation = 100;
+
+// The open document of a kind was cleared: its unanswered sends stay, found by what they said when the same is typed
+// again, but what it holds next is another document, which asks about none of them.
+void documentTokensPassOver(DocumentsState& documents, OrderType type);
 
 // The fields that the shared screens reach on the document of a kind; those the kind lacks are null.
 struct OpenDocumentFields {

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 177> rows{{
+constexpr std::array<MessageRow, 184> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -409,9 +409,11 @@ constexpr std::array<MessageRow, 177> rows{{
     {Message::MinimumOrderValue, "Order", "The minimum value of an order is BGN 10. without VAT!", "Поръчка",
         "Минималната стойност на поръчка е 10 лв. без ДДС!"},
     {Message::DocumentMayHaveBeenReceived, "No answer",
-        "The server did not answer. The document may have been received: sending it again cannot book it twice.",
+        "The server did not answer. The document may have been received: sending it again unchanged cannot book it "
+        "twice.",
         "Няма отговор",
-        "Сървърът не отговори. Документът може да е получен: повторното изпращане не може да го запише два пъти."},
+        "Сървърът не отговори. Документът може да е получен: изпратен отново непроменен, той не може да бъде записан "
+        "два пъти."},
     {Message::SettingsNotSaved, "Saving",
         "Your changes could not be saved on this device!\n\nThey are kept while the application stays open and are "
         "saved with the next change that succeeds. Free some space on the device and do not close the application "
@@ -441,6 +443,49 @@ constexpr std::array<MessageRow, 177> rows{{
         "Печат",
         "Не е известно дали принтерът е отпечатал бона при последния опит.\n\nПроверете принтера. Отпечатан ли е "
         "този бон? Ако е, той няма да бъде отпечатан отново."},
+    {Message::EarlierOrderMayBeBooked, "Earlier version",
+        "An earlier version of this order got no answer and may have been booked: look for it in the orders report "
+        "before you go on.\n\nSend this version as a new document?",
+        "По-ранна версия",
+        "По-ранна версия на тази поръчка остана без отговор и може да е записана: потърсете я в справката за поръчки, "
+        "преди да продължите.\n\nДа бъде ли изпратена тази версия като нов документ?"},
+    {Message::EarlierOfferMayBeBooked, "Earlier version",
+        "An earlier version of this offer got no answer and may have been booked: look for it in the offers report "
+        "before you go on.\n\nSend this version as a new document?",
+        "По-ранна версия",
+        "По-ранна версия на тази оферта остана без отговор и може да е записана: потърсете я в справката за оферти, "
+        "преди да продължите.\n\nДа бъде ли изпратена тази версия като нов документ?"},
+    {Message::EarlierTransferMayBeBooked, "Earlier version",
+        "An earlier version of this transfer got no answer and may have been booked: look for it in the transfers "
+        "report before you go on.\n\nSend this version as a new document?",
+        "По-ранна версия",
+        "По-ранна версия на този трансфер остана без отговор и може да е записана: потърсете я в справката за "
+        "трансфери, преди да продължите.\n\nДа бъде ли изпратена тази версия като нов документ?"},
+    {Message::EarlierReceiptMayBeBooked, "Earlier version",
+        "An earlier version of this warehouse receipt got no answer and may have been booked: look for it in the "
+        "warehouse receipts report before you go on.\n\nSend this version as a new document?",
+        "По-ранна версия",
+        "По-ранна версия на тази складова разписка остана без отговор и може да е записана: потърсете я в справката за "
+        "складови разписки, преди да продължите.\n\nДа бъде ли изпратена тази версия като нов документ?"},
+    {Message::EarlierPaymentMayBeBooked, "Earlier payment",
+        "An earlier payment of this debt got no answer and may have been booked: look for it in the payments report, "
+        "or reload the debts, before you go on.\n\nSend this payment as a new one?",
+        "По-ранно плащане",
+        "По-ранно плащане по това задължение остана без отговор и може да е записано: потърсете го в справката за "
+        "плащания или заредете задълженията отново, преди да продължите.\n\nДа бъде ли изпратено това плащане като "
+        "ново?"},
+    {Message::EarlierClientChangeMayBeBooked, "Earlier version",
+        "An earlier version of these details got no answer and may have been saved: open the client or object again to "
+        "see what the server holds before you go on.\n\nSend this version as a new change?",
+        "По-ранна версия",
+        "По-ранна версия на тези данни остана без отговор и може да е записана: отворете отново клиента или обекта, за "
+        "да видите какво пази сървърът, преди да продължите.\n\nДа бъде ли изпратена тази версия като нова промяна?"},
+    {Message::UnansweredPaymentBooked, "Payment",
+        "A payment sent earlier without an answer was booked: the reloaded debts show it. A payment made now is a new "
+        "payment.",
+        "Плащане",
+        "Плащане, изпратено по-рано без отговор, е записано: заредените отново задължения го показват. Плащане, "
+        "направено сега, е ново плащане."},
 }};
 
 constexpr bool rowsInNumberOrder()

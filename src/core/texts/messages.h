@@ -187,6 +187,15 @@ enum class Message : int {
     FiscalRecordSentAgain = 178,
     // The print of a receipt whose printer answer never came: the agent says whether it came out before any reprint.
     ConfirmReceiptPrintedBefore = 179,
+    // A changed document sent while an earlier version's outcome is unknown: where that one would show.
+    EarlierOrderMayBeBooked = 180,
+    EarlierOfferMayBeBooked = 181,
+    EarlierTransferMayBeBooked = 182,
+    EarlierReceiptMayBeBooked = 183,
+    EarlierPaymentMayBeBooked = 184,
+    EarlierClientChangeMayBeBooked = 185,
+    // A reloaded list of debts shows a payment whose answer never came booked.
+    UnansweredPaymentBooked = 186,
 };
 
 // A dialog's title and text in one language.

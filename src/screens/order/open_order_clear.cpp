@@ -44,7 +44,7 @@ void openOrderScreenClear(Core& core, bool withRebuild)
     if (!document)
         return;
     orderDocumentClear(*document, core.documents.orderType);
-    documentTokensDrop(core.documents, core.documents.orderType);
+    documentTokensPassOver(core.documents, core.documents.orderType);
     if (openOrderIsBasket(core))
         clearDeliveryMethod(core);
     if (withRebuild)

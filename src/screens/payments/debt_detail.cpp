@@ -404,8 +404,12 @@ void unpaidInvoiceScreenCreatePayment(Core& core, std::optional<double> balance)
     if (balance && *balance != 0)
         core.documents.payment.pay = *balance;
     if (pointOfSale(core) && fiscalPrintable(core)) {
-        core.fiscal.fiscalPrinterRequestMainType = QStringLiteral("from_unpaid_invoice");
-        fiscalJobPayDebt(core);
+        // The fiscal chain sends the payment itself: an earlier payment of the debt whose outcome is unknown is
+        // asked about before it starts.
+        bookingAskOverEarlierVersions(core, Operation::CreatePayment, [&core] {
+            core.fiscal.fiscalPrinterRequestMainType = QStringLiteral("from_unpaid_invoice");
+            fiscalJobPayDebt(core);
+        });
         return;
     }
     core.navigation.nextScreen = Screen::UnpaidInvoice;

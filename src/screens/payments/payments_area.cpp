@@ -7,9 +7,11 @@
 #include "screens/payments/print_answers.h"
 #include "screens/payments/report_requests.h"
 #include "screens/payments/transaction_view.h"
+#include "screens/payments/unanswered_payments.h"
 #include "screens/payments/unpaid_invoices_list.h"
 #include "server/operation_loader.h"
 #include "server/result_handlers.h"
+#include "server/server_errors.h"
 #include "ui/console.h"
 #include "ui/navigation.h"
 
@@ -79,6 +81,19 @@ bool paymentsBackReload(Core& core, Screen current, Screen previous)
 }
 
 void paymentsDebtListLoaded(Core& core, Operation operation)
+{
+    // A payment whose answer never came and that the reloaded debts show booked is told and ended, so that a
+    // payment made now is a new one.
+    if (unansweredPaymentsSettledBy(core, operation) > 0) {
+        consoleLine(core, QStringLiteral("Unpaid invoices: an unanswered payment shows booked"));
+        paymentsDebtListShown(core, operation);
+        showMessage(core, Message::UnansweredPaymentBooked);
+        return;
+    }
+    paymentsDebtListShown(core, operation);
+}
+
+void paymentsDebtListShown(Core& core, Operation operation)
 {
     // A refresh on the detail whose answer no longer holds the debt (settled elsewhere) returns to the list.
     if (!core.documents.payment.createdPayment && core.navigation.currentScreen == Screen::UnpaidInvoice

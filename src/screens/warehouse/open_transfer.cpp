@@ -195,7 +195,7 @@ void openTransferScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editTransfer.reset(editTemplate());
-    documentTokensDrop(core.documents, OrderType::Transfer);
+    documentTokensPassOver(core.documents, OrderType::Transfer);
     openWarehouseDocumentChanged(core, openTransfer, rebuild);
 }
 

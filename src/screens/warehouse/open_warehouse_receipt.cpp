@@ -239,7 +239,7 @@ void openWarehouseReceiptScreenClear(Core& core, bool rebuild)
     document.note.clear();
     document.items.reset(linesTemplate());
     document.editWarehouseReceipt.reset(editTemplate());
-    documentTokensDrop(core.documents, OrderType::WarehouseReceipt);
+    documentTokensPassOver(core.documents, OrderType::WarehouseReceipt);
     openWarehouseDocumentChanged(core, openReceipt, rebuild);
 }
 

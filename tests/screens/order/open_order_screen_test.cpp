@@ -73,7 +73,9 @@ struct OpenOrderTest : OrderFixture {
         core->dataControls[create].result.load_string(xml);
         // The answer reaches the handler as the loader hands it on, the send's token pending.
         core->link.currentDataControl = create;
-        core->documents.pendingTokens[{create}] = {QStringLiteral("T1"), QStringLiteral("F1")};
+        core->dataControls[create].request.token = QStringLiteral("T1");
+        core->documents.pendingTokens.push_back(
+            {.token = QStringLiteral("T1"), .fingerprint = QStringLiteral("F1"), .slot = {create}});
         dataControlCallHandler(*core);
         settle();
     }
@@ -171,8 +173,7 @@ TEST_F(OpenOrderTest, CreateAnswerWithoutItsOrderKeepsTheDocument)
     EXPECT_TRUE(DocumentItemsView(document.items).productLines().child("p"));
     EXPECT_EQ(dialogInfo("errorScreen"), messageInfo(Message::OnlineDatabaseWrongFormat));
     EXPECT_FALSE(core->records.order);
-    EXPECT_EQ(core->documents.pendingTokens.count({Operation::CreateOrderWithEdit}), 1u)
-        << "the resend keeps its token";
+    EXPECT_EQ(core->documents.pendingTokens.size(), 1u) << "the resend keeps its token";
 }
 
 TEST_F(OpenOrderTest, CreatedOrderEmptiesTheDocumentButKeepsItsSettings)
