@@ -133,4 +133,35 @@ TEST_F(ScriptedUserFlow, ARowUnderTheActionBarIsDraggedOutFromUnderItAndARowsCon
     EXPECT_EQ(screen(), QStringLiteral("status")) << shown();
 }
 
+// The debt's options lie in one group inside its list: the status row has no delete icon of its own, and the note's
+// in the row below is not taken for it.
+TEST_F(ScriptedUserFlow, ARowOfAGroupOfRowsHasOnlyItsOwnControls)
+{
+    start();
+    signIn();
+    chooseProfile();
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @trader"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap 2000001000 | "));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+    step(QStringLiteral("tap @note"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("type Звъни преди доставка"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+
+    const QJsonObject foreign = run(QStringLiteral("tap @delete in ") + bg(Label::Status));
+    EXPECT_FALSE(foreign.value(QStringLiteral("ok")).toBool());
+    EXPECT_TRUE(foreign.value(QStringLiteral("error")).toString().contains(QStringLiteral("no delete in the row")))
+        << foreign.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_FALSE(showsText(bgInfo(Message::OrderDeleteNote))) << shown();
+
+    step(QStringLiteral("tap @delete in звъни преди доставка"));
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderDeleteNote))) << shown();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "platform/markup.h"
 #include "server/result_cache.h"
+#include "ui/lists/list_rows.h"
 #include "ui/lists/searchable_list.h"
 
 DriveTarget driveTarget(Application& application)
@@ -42,6 +43,7 @@ DriveTarget driveTarget(Application& application)
         }
         return false;
     };
+    target.rowOf = [](QQuickItem* element) { return listRowOf(element); };
     target.layerName = [&application](QQuickItem* element) -> QString {
         const Core& core = application.core();
         const auto in = [element](const QQuickItem* layer) {

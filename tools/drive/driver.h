@@ -40,6 +40,9 @@ struct DriveTarget {
     // What a person would call the layer an element belongs to when it lies over what they meant to touch ("the
     // loading screen", "the action bar"); empty when it is none of the application's layers.
     std::function<QString(QQuickItem* element)> layerName;
+    // The list row that holds an element, or null: a row's own controls are looked for in it alone, whatever
+    // groups of rows lie between it and its list.
+    std::function<QQuickItem*(QQuickItem* element)> rowOf;
 };
 
 class Driver {
@@ -91,6 +94,7 @@ private:
     bool dragFromUnder(QQuickItem* item, QQuickItem* list);
     // The scrolling list that holds the item, or null.
     QQuickItem* listOf(QQuickItem* item) const;
+    QQuickItem* rowOf(QQuickItem* item) const;
     QString coverName(QQuickItem* cover) const;
     void press(QPointF pos);
     void moveTo(QPointF pos);
