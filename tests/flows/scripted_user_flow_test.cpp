@@ -164,4 +164,27 @@ TEST_F(ScriptedUserFlow, ARowOfAGroupOfRowsHasOnlyItsOwnControls)
     EXPECT_TRUE(showsText(bgInfo(Message::OrderDeleteNote))) << shown();
 }
 
+// A row is meant by the text it shows whole: with the client "Супермаркет "Лозенец"" dragged under the tabs and
+// "Супермаркет "Лозенец" 2" in view, the tap brings the first out and chooses it.
+TEST_F(ScriptedUserFlow, ARowThatShowsTheWholeTextWinsOverOneInViewThatHoldsIt)
+{
+    start({.extra = {QStringLiteral("--clients"), QStringLiteral("40")}});
+    signIn();
+    chooseProfile();
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("wait 1000"));
+    const QString lozenets = QStringLiteral("Супермаркет \"Лозенец\"");
+    const QJsonArray at = step(QStringLiteral("locate ") + lozenets).value(QStringLiteral("at")).toArray();
+    ASSERT_EQ(at.size(), 2);
+    // Slowly, so that the list is not thrown: the row ends under the tabs, its namesake with " 2" in view.
+    step(QStringLiteral("drag 270 800 270 %1 10000").arg(800 - (at.at(1).toInt() - 105)));
+    ASSERT_TRUE(showsText(lozenets + QStringLiteral(" 2"))) << shown();
+
+    step(QStringLiteral("tap ") + lozenets);
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    EXPECT_TRUE(showsText(lozenets.toLower())) << shown();
+}
+
 } // namespace

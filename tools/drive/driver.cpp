@@ -181,7 +181,7 @@ bool Driver::onStage(QQuickItem* item) const
     return stageRect.contains(centre);
 }
 
-QQuickItem* Driver::findText(const QString& text, bool allowOffStage) const
+QQuickItem* Driver::findText(const QString& text, bool allowOffStage, bool partialToo) const
 {
     QList<QQuickItem*> all;
     collect(m_target.window->contentItem(), all);
@@ -200,7 +200,7 @@ QQuickItem* Driver::findText(const QString& text, bool allowOffStage) const
         else if (!partial && shown.contains(text))
             partial = item;
     }
-    return exact ? exact : partial;
+    return exact || !partialToo ? exact : partial;
 }
 
 QList<QQuickItem*> Driver::findNamed(const QString& name, QQuickItem* within) const
@@ -458,17 +458,23 @@ std::optional<QPointF> Driver::aimAtItem(QQuickItem* item, const QString& what)
 
 QQuickItem* Driver::findShown(const QString& text)
 {
-    QQuickItem* item = findText(text, false);
-    if (!item)
-        item = findText(text, true);
+    // An element that shows the whole text is meant before one that only holds it, wherever each lies: a row
+    // out of view or hidden under the tabs is brought out rather than its namesake with more text in view.
     // A long list builds only the rows that fit: one further down is brought into view first.
-    if (!item && m_target.bringIntoView && m_target.bringIntoView(text)) {
-        settle();
-        item = findText(text, false);
+    for (const bool partial : {false, true}) {
+        QQuickItem* item = findText(text, false, partial);
         if (!item)
-            item = findText(text, true);
+            item = findText(text, true, partial);
+        if (!item && m_target.bringIntoView && m_target.bringIntoView(text, !partial)) {
+            settle();
+            item = findText(text, false, partial);
+            if (!item)
+                item = findText(text, true, partial);
+        }
+        if (item)
+            return item;
     }
-    return item;
+    return nullptr;
 }
 
 std::optional<QPointF> Driver::aimAtText(const QString& text)

@@ -35,8 +35,9 @@ struct DriveTarget {
     std::function<QString()> screenLabel;
     // Work of the application's own threads (the result cache) that an answer waits for.
     std::function<bool()> backgroundBusy;
-    // Brings a row of a recycled list that shows the text into view, so that it is built; false when none does.
-    std::function<bool(const QString& text)> bringIntoView;
+    // Brings a row of a recycled list that shows the text (exactly, or holds it) into view, so that it is built;
+    // false when none does.
+    std::function<bool(const QString& text, bool exact)> bringIntoView;
     // What a person would call the layer an element belongs to when it lies over what they meant to touch ("the
     // loading screen", "the action bar"); empty when it is none of the application's layers.
     std::function<QString(QQuickItem* element)> layerName;
@@ -106,7 +107,8 @@ private:
     void dragAlong(const QList<QPointF>& path, qint64 ms, bool hold);
     bool typeText(const QString& text);
     bool key(const QString& name);
-    QQuickItem* findText(const QString& text, bool allowOffStage) const;
+    // The topmost element that shows exactly `text`, or with `partialToo` failing that one whose text holds it.
+    QQuickItem* findText(const QString& text, bool allowOffStage, bool partialToo) const;
     QList<QQuickItem*> findNamed(const QString& name, QQuickItem* within) const;
     bool onStage(QQuickItem* item) const;
     // What a command is answered with; the sounds it lists are heard from then on.
