@@ -133,4 +133,58 @@ TEST_F(ScriptedUserFlow, ARowUnderTheActionBarIsDraggedOutFromUnderItAndARowsCon
     EXPECT_EQ(screen(), QStringLiteral("status")) << shown();
 }
 
+// The debt's options lie in one group inside its list: the status row has no delete icon of its own, and the note's
+// in the row below is not taken for it.
+TEST_F(ScriptedUserFlow, ARowOfAGroupOfRowsHasOnlyItsOwnControls)
+{
+    start();
+    signIn();
+    chooseProfile();
+    step(QStringLiteral("tap @payment"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap @trader"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("tap 2000001000 | "));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+    step(QStringLiteral("tap @note"));
+    step(QStringLiteral("wait 900"));
+    step(QStringLiteral("type Звъни преди доставка"));
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 900"));
+    ASSERT_EQ(screen(), QStringLiteral("unpaid_invoice")) << shown();
+
+    const QJsonObject foreign = run(QStringLiteral("tap @delete in ") + bg(Label::Status));
+    EXPECT_FALSE(foreign.value(QStringLiteral("ok")).toBool());
+    EXPECT_TRUE(foreign.value(QStringLiteral("error")).toString().contains(QStringLiteral("no delete in the row")))
+        << foreign.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_FALSE(showsText(bgInfo(Message::OrderDeleteNote))) << shown();
+
+    step(QStringLiteral("tap @delete in звъни преди доставка"));
+    EXPECT_TRUE(showsText(bgInfo(Message::OrderDeleteNote))) << shown();
+}
+
+// A row is meant by the text it shows whole: with the client "Супермаркет "Лозенец"" dragged under the tabs and
+// "Супермаркет "Лозенец" 2" in view, the tap brings the first out and chooses it.
+TEST_F(ScriptedUserFlow, ARowThatShowsTheWholeTextWinsOverOneInViewThatHoldsIt)
+{
+    start({.extra = {QStringLiteral("--clients"), QStringLiteral("40")}});
+    signIn();
+    chooseProfile();
+    step(QStringLiteral("tap ") + bg(Label::Order));
+    step(QStringLiteral("tap @client"));
+    step(QStringLiteral("tap @button_2"));
+    step(QStringLiteral("wait 1000"));
+    const QString lozenets = QStringLiteral("Супермаркет \"Лозенец\"");
+    const QJsonArray at = step(QStringLiteral("locate ") + lozenets).value(QStringLiteral("at")).toArray();
+    ASSERT_EQ(at.size(), 2);
+    // Slowly, so that the list is not thrown: the row ends under the tabs, its namesake with " 2" in view.
+    step(QStringLiteral("drag 270 800 270 %1 10000").arg(800 - (at.at(1).toInt() - 105)));
+    ASSERT_TRUE(showsText(lozenets + QStringLiteral(" 2"))) << shown();
+
+    step(QStringLiteral("tap ") + lozenets);
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+    EXPECT_TRUE(showsText(lozenets.toLower())) << shown();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "platform/markup.h"
 #include "server/result_cache.h"
+#include "ui/lists/list_rows.h"
 #include "ui/lists/searchable_list.h"
 
 DriveTarget driveTarget(Application& application)
@@ -23,9 +24,9 @@ DriveTarget driveTarget(Application& application)
         const auto& cache = application.core().stores.dbConnection;
         return cache && cache->busy();
     };
-    target.bringIntoView = [&application](const QString& text) {
+    target.bringIntoView = [&application](const QString& text, bool exact) {
         Core& core = application.core();
-        if (searchableListBringIntoView(core, text))
+        if (searchableListBringIntoView(core, text, exact))
             return true;
         // A short list hides the rows that lie outside the viewport; the one showing the text is shown again so
         // that it can be scrolled to, and the list hides whatever is still out of view as it moves.
@@ -34,7 +35,8 @@ DriveTarget driveTarget(Application& application)
                 continue;
             for (const char* name : {"label", "sub_label"}) {
                 QQuickItem* field = row->findChild<QQuickItem*>(QString::fromLatin1(name));
-                if (field && Markup::raw(field->property("text").toString()).plainText().contains(text)) {
+                const QString shown = field ? Markup::raw(field->property("text").toString()).plainText() : QString();
+                if (field && (exact ? shown == text : shown.contains(text))) {
                     row->setVisible(true);
                     return true;
                 }
@@ -42,6 +44,7 @@ DriveTarget driveTarget(Application& application)
         }
         return false;
     };
+    target.rowOf = [](QQuickItem* element) { return listRowOf(element); };
     target.layerName = [&application](QQuickItem* element) -> QString {
         const Core& core = application.core();
         const auto in = [element](const QQuickItem* layer) {

@@ -181,7 +181,7 @@ bool Driver::onStage(QQuickItem* item) const
     return stageRect.contains(centre);
 }
 
-QQuickItem* Driver::findText(const QString& text, bool allowOffStage) const
+QQuickItem* Driver::findText(const QString& text, bool allowOffStage, bool partialToo) const
 {
     QList<QQuickItem*> all;
     collect(m_target.window->contentItem(), all);
@@ -200,7 +200,7 @@ QQuickItem* Driver::findText(const QString& text, bool allowOffStage) const
         else if (!partial && shown.contains(text))
             partial = item;
     }
-    return exact ? exact : partial;
+    return exact || !partialToo ? exact : partial;
 }
 
 QList<QQuickItem*> Driver::findNamed(const QString& name, QQuickItem* within) const
@@ -328,10 +328,17 @@ Driver::Reach Driver::reach(QQuickItem* item, QQuickItem** cover) const
     bool own = layerChild(taker, m_target.stage) == layerChild(item, m_target.stage);
     if (QQuickItem* list = listOf(item); own && list)
         own = list->isAncestorOf(taker) && layerChild(taker, list) == layerChild(item, list);
+    if (QQuickItem* row = rowOf(item); own && row)
+        own = rowOf(taker) == row;
     if (!own)
         return Reach::Covered;
     // A blocking element of its own (a dialog's background under its message) acts on nothing.
     return m_target.stage->hasTouch(taker) ? Reach::Item : Reach::Nothing;
+}
+
+QQuickItem* Driver::rowOf(QQuickItem* item) const
+{
+    return m_target.rowOf ? m_target.rowOf(item) : nullptr;
 }
 
 QQuickItem* Driver::listOf(QQuickItem* item) const
@@ -451,17 +458,23 @@ std::optional<QPointF> Driver::aimAtItem(QQuickItem* item, const QString& what)
 
 QQuickItem* Driver::findShown(const QString& text)
 {
-    QQuickItem* item = findText(text, false);
-    if (!item)
-        item = findText(text, true);
+    // An element that shows the whole text is meant before one that only holds it, wherever each lies: a row
+    // out of view or hidden under the tabs is brought out rather than its namesake with more text in view.
     // A long list builds only the rows that fit: one further down is brought into view first.
-    if (!item && m_target.bringIntoView && m_target.bringIntoView(text)) {
-        settle();
-        item = findText(text, false);
+    for (const bool partial : {false, true}) {
+        QQuickItem* item = findText(text, false, partial);
         if (!item)
-            item = findText(text, true);
+            item = findText(text, true, partial);
+        if (!item && m_target.bringIntoView && m_target.bringIntoView(text, !partial)) {
+            settle();
+            item = findText(text, false, partial);
+            if (!item)
+                item = findText(text, true, partial);
+        }
+        if (item)
+            return item;
     }
-    return item;
+    return nullptr;
 }
 
 std::optional<QPointF> Driver::aimAtText(const QString& text)
@@ -490,9 +503,11 @@ std::optional<QPointF> Driver::aimAtText(const QString& text)
 
 QQuickItem* Driver::touchableInRow(QQuickItem* text) const
 {
-    // A row lies inside its list: the list itself, and what holds it, are no row.
+    // A row lies inside its list: the list itself, and what holds it, are no row; nor is a group of rows around
+    // a list row.
+    QQuickItem* listRow = rowOf(text);
     for (QQuickItem* row = text->parentItem(); row && row != m_target.stage && !m_target.stage->hasDrag(row);
-         row = row->parentItem()) {
+         row = row == listRow ? nullptr : row->parentItem()) {
         QList<QQuickItem*> inside;
         collect(row, inside);
         // The row's own selection control wins over its icons: a store's name chooses the store, while the icon
@@ -541,11 +556,13 @@ std::optional<QPointF> Driver::aimAtNamed(const QString& name, const QString& wi
             m_error = QStringLiteral("no element shows \"%1\"").arg(withinText);
             return std::nullopt;
         }
-        // The nearest enclosing element that holds a child of that name is the row; the search ends at the list,
-        // or at the layer where the text stands alone, so that another row's control is never taken for its own.
+        // The nearest enclosing element that holds a child of that name is the row; the search ends at the list
+        // row that holds the text, at the list, or at the layer where the text stands alone, so that another
+        // row's control is never taken for its own.
+        QQuickItem* listRow = rowOf(label);
         for (QQuickItem* at = label->parentItem();
              at && at != m_target.stage && at->parentItem() != m_target.stage && !m_target.stage->hasDrag(at);
-             at = at->parentItem()) {
+             at = at == listRow ? nullptr : at->parentItem()) {
             if (!findNamed(name, at).isEmpty()) {
                 within = at;
                 break;

@@ -35,11 +35,15 @@ struct DriveTarget {
     std::function<QString()> screenLabel;
     // Work of the application's own threads (the result cache) that an answer waits for.
     std::function<bool()> backgroundBusy;
-    // Brings a row of a recycled list that shows the text into view, so that it is built; false when none does.
-    std::function<bool(const QString& text)> bringIntoView;
+    // Brings a row of a recycled list that shows the text (exactly, or holds it) into view, so that it is built;
+    // false when none does.
+    std::function<bool(const QString& text, bool exact)> bringIntoView;
     // What a person would call the layer an element belongs to when it lies over what they meant to touch ("the
     // loading screen", "the action bar"); empty when it is none of the application's layers.
     std::function<QString(QQuickItem* element)> layerName;
+    // The list row that holds an element, or null: a row's own controls are looked for in it alone, whatever
+    // groups of rows lie between it and its list.
+    std::function<QQuickItem*(QQuickItem* element)> rowOf;
 };
 
 class Driver {
@@ -91,6 +95,7 @@ private:
     bool dragFromUnder(QQuickItem* item, QQuickItem* list);
     // The scrolling list that holds the item, or null.
     QQuickItem* listOf(QQuickItem* item) const;
+    QQuickItem* rowOf(QQuickItem* item) const;
     QString coverName(QQuickItem* cover) const;
     void press(QPointF pos);
     void moveTo(QPointF pos);
@@ -102,7 +107,8 @@ private:
     void dragAlong(const QList<QPointF>& path, qint64 ms, bool hold);
     bool typeText(const QString& text);
     bool key(const QString& name);
-    QQuickItem* findText(const QString& text, bool allowOffStage) const;
+    // The topmost element that shows exactly `text`, or with `partialToo` failing that one whose text holds it.
+    QQuickItem* findText(const QString& text, bool allowOffStage, bool partialToo) const;
     QList<QQuickItem*> findNamed(const QString& name, QQuickItem* within) const;
     bool onStage(QQuickItem* item) const;
     // What a command is answered with; the sounds it lists are heard from then on.

@@ -213,6 +213,14 @@ bool rowControlSelected(QQuickItem* row)
     return control && stateBoxSelected(control);
 }
 
+QQuickItem* listRowOf(QQuickItem* element)
+{
+    for (QQuickItem* at = element; at; at = at->parentItem())
+        if (at->property(typeProperty).isValid())
+            return at;
+    return nullptr;
+}
+
 QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& row)
 {
     log(core, QStringLiteral("List: build"));

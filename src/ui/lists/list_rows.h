@@ -57,6 +57,8 @@ struct RowDescription {
 
 // Appends a row at the container's bottom and fills it. The container grows to hold it.
 QQuickItem* listBuild(Core& core, QQuickItem* container, const RowDescription& row);
+// The row built by `listBuild` that holds the element (or is it), or null for an element of no such row.
+QQuickItem* listRowOf(QQuickItem* element);
 // Refills a built row: texts, actions and the control's state. Its layout, icons and control kind stay as built.
 void listSet(Core& core, QQuickItem* item, const RowDescription& row);
 // Removes every child of the container (rows, headers and anything else put there).

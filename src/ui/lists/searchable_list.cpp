@@ -119,15 +119,18 @@ double searchableListRowY(const Core& core, int index)
     return core.lists.recycledList ? core.lists.recycledList->rowY(index) : -1;
 }
 
-bool searchableListBringIntoView(Core& core, const QString& text)
+bool searchableListBringIntoView(Core& core, const QString& text, bool exact)
 {
+    const auto shows = [&text, exact](const Markup& shown) {
+        return exact ? shown.plainText() == text : shown.plainText().contains(text);
+    };
     const auto& list = core.lists.recycledList;
     if (!list)
         return false;
     for (int position = 0; position < list->shownCount(); ++position) {
         const int index = list->indexAt(position);
         const RowDescription row = list->description().row(index);
-        if (row.label.plainText().contains(text) || row.subLabel.plainText().contains(text)) {
+        if (shows(row.label) || shows(row.subLabel)) {
             scrollIntoView(core, list->rowY(index), rowHeight(list->description().type));
             return true;
         }

@@ -64,9 +64,10 @@ QQuickItem* searchableListRowItem(const Core& core, int index);
 // The content y of a data index's row, or -1 when the filter hides it; for bringing a row into view.
 double searchableListRowY(const Core& core, int index);
 
-// Scrolls the shown list so that the first row whose label or sub label shows `text` is inside the viewport;
+// Scrolls the shown list so that the first row whose label or sub label shows `text` (the whole of it with
+// `exact`, else somewhere in it) is inside the viewport;
 // false when no row shows it. It makes the texts of the rows it passes, so it is for the scripted user, not screens.
-bool searchableListBringIntoView(Core& core, const QString& text);
+bool searchableListBringIntoView(Core& core, const QString& text, bool exact = false);
 
 // The most a list may measure in design pixels before it is refused.
 inline constexpr double listHeightLimit = 61'200'000;
