@@ -117,4 +117,27 @@ TEST_F(FiscalRecoveryFlow, ASplitRefundRefusedAtItsSecondPartGoesOnFromThere)
     EXPECT_FALSE(showsText(bg(Label::ReversalReceiptReturn))) << shown();
 }
 
+// The printer prints the sale receipt and its answer is held when the application is killed. After the restart the
+// transaction does not offer the voucher as if nothing had been printed: it asks first, and "Yes" prints nothing.
+TEST_F(FiscalRecoveryFlow, ASaleReceiptKilledWhileItsAnswerIsHeldIsNotPrintedAgainAfterARestart)
+{
+    begin({.pos = true, .standin = {QStringLiteral("--fail"), QStringLiteral("fiscal_receipt=held-answer:1")}});
+    openMyClientsDebts();
+    openDebt(invoiceNumber);
+    pay(QStringLiteral("13.57"));
+    ASSERT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
+
+    stopApplication();
+    startApplication();
+    signIn();
+    openPaymentsReport();
+    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
+    EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
+    step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
+    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmReceiptPrintedBefore))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Yes));
+    step(QStringLiteral("wait 1500"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
+}
+
 } // namespace

@@ -829,6 +829,10 @@ QByteArray fiscalRequestText(Core& core, Operation operation)
     core.fiscal.fiscalPrintOriginalReceiptNumber = receipt.originalReceiptNumber;
     if (run)
         run->amountSent = receipt.paymentAmount;
+    // From the moment the receipt leaves until its answer, whether the printer printed it is not known: a process
+    // killed in between leaves the transaction asking the agent, as a lost answer does, and never prints it twice.
+    if (run && run->step == Step::Receipt)
+        fiscalProgressUnknown(core, in.transaction.id, isReversal(in.kind) ? receipt.originalReceiptNumber : QString());
     return receipt.json;
 }
 
@@ -868,6 +872,9 @@ void requestFiscalLoaded(Core& core, Operation operation, const QJsonValue& valu
     }
     const QString warnings = warningsText(core, messages.toArray());
     if (!ok.toBool()) {
+        // The service did not print the receipt: nothing of it is left to ask about.
+        if (core.fiscal.job->step == Step::Receipt)
+            fiscalProgressNotPrinted(core, currentTransaction(core).id);
         refused(core, operation, warnings);
         return;
     }

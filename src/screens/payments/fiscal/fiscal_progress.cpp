@@ -118,6 +118,21 @@ void fiscalProgressUnknown(Core& core, const QString& transaction, const QString
     sharedObjectSetFiscalProgress(core);
 }
 
+void fiscalProgressNotPrinted(Core& core, const QString& transaction)
+{
+    FiscalPrintProgress* progress = fiscalProgressOf(core, transaction);
+    if (!progress || !progress->outcomeUnknown)
+        return;
+    progress->outcomeUnknown = false;
+    progress->unknownReverses.clear();
+    // Kept only for the receipt that was on its way: the transaction is as unprinted as before it.
+    if (progress->parts == 1 && progress->reverses.isEmpty() && progress->printed.isEmpty()
+        && progress->unrecordable.isEmpty())
+        fiscalProgressDrop(core, transaction);
+    else
+        sharedObjectSetFiscalProgress(core);
+}
+
 void fiscalProgressAgentSays(Core& core, const QString& transaction, bool printed)
 {
     FiscalPrintProgress* progress = fiscalProgressOf(core, transaction);

@@ -34,8 +34,11 @@ void fiscalProgressDrop(Core& core, const QString& transaction);
 // A receipt of the transaction is printed and verified; `reverses` names the sale receipt a reversal took back. The
 // progress ends once every part is printed and each could be recorded.
 void fiscalProgressPrinted(Core& core, const QString& transaction, const QString& reverses);
-// The printer's answer to a receipt of the transaction never came or could not be trusted.
+// A receipt of the transaction is on its way to the printer, or the printer's answer to it never came or could not
+// be trusted.
 void fiscalProgressUnknown(Core& core, const QString& transaction, const QString& reverses);
+// The printer answered that it did not print the receipt of the transaction sent last.
+void fiscalProgressNotPrinted(Core& core, const QString& transaction);
 // The agent, having checked the printer, says whether the receipt of the unknown outcome came out. Printed, it
 // counts as a part done (one no record can be made of); not printed, the next print makes it.
 void fiscalProgressAgentSays(Core& core, const QString& transaction, bool printed);

@@ -140,8 +140,13 @@ void FiscalChain::settle()
 {
     QElapsedTimer guard;
     guard.start();
-    while (!held && (fiscalJobRunning(*core) || pending > 0) && guard.elapsed() < 10000)
+    while (!held && (fiscalJobRunning(*core) || pending > 0) && guard.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (killWhen && killWhen()) {
+            killWhen = nullptr;
+            held = true;
+        }
+    }
     EXPECT_TRUE(held || !fiscalJobRunning(*core)) << "the job never ended";
 }
 

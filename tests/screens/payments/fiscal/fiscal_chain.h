@@ -43,6 +43,8 @@ public:
     }
     // Set by a handler: its request is never answered (the application is about to be killed), and `settle` stops.
     bool held = false;
+    // Checked while settling: once it says so, the application is about to be killed, as when `held` is set.
+    std::function<bool()> killWhen;
     // Ends the application as a kill does and starts it again on the same data folder, signed in as the same
     // user: only what the store held is kept.
     void restart();

@@ -1,8 +1,9 @@
 // Every receipt of a sale, a refund split over three sale receipts, an operator-error reversal and a return reversal,
-// with the printer refusing, its answer lost, the record (notice) of the print lost, and a kill between the print
-// and its record, at each part. The agent then does what the transaction view offers until it offers nothing: the
-// printer's log shows each sale receipt printed once and reversed at most once, every refund reversed whole, and the
-// view's seal says Yes only while everything is printed and recorded.
+// with the printer refusing, its answer lost, the record (notice) of the print lost, a kill between the print and its
+// record, and a kill while the printer's answer is still on its way, at each part. The agent then does what the
+// transaction view offers until it offers nothing: the printer's log shows each sale receipt printed once and reversed
+// at most once, every refund reversed whole, and the view's seal says Yes only while everything is printed and
+// recorded.
 #include "documents/fiscal/fiscal_print_record.h"
 #include "screens/payments/debt_record.h"
 #include "screens/payments/fiscal/fiscal_chain.h"
@@ -21,7 +22,7 @@ using Kind = FiscalJobKind;
 using standin::FiscalFault;
 
 enum class Document { Sale, SplitRefund, OperatorError, ReturnReversal };
-enum class Fault { Refused, AnswerLost, NoticeLost, Kill };
+enum class Fault { Refused, AnswerLost, NoticeLost, Kill, KillBeforeAnswer };
 
 const char* nameOf(Document document)
 {
@@ -50,6 +51,8 @@ const char* nameOf(Fault fault)
         return "notice lost";
     case Fault::Kill:
         return "kill between print and notice";
+    case Fault::KillBeforeAnswer:
+        return "kill before the printer's answer";
     }
     return "";
 }
@@ -142,6 +145,8 @@ public:
         chain.respond(Operation::PaymentFiscalPrinted, [this]() -> std::optional<QString> {
             const FiscalNotice notice = chain.core->fiscal.noticeSending.value_or(FiscalNotice{});
             const bool faulted = ++notices == this->c.part;
+            if (notices == this->c.part - 1)
+                holdReceiptAnswer();
             if (faulted && this->c.fault == Fault::Kill) {
                 chain.held = true;
                 return std::nullopt;
@@ -163,6 +168,22 @@ public:
                 = c.fault == Fault::Refused ? FiscalFault::NotDone : FiscalFault::LostAnswer;
             chain.server.state().fiscal.faultOnlyAtCall[label] = c.part;
         }
+        if (c.part == 1)
+            holdReceiptAnswer();
+    }
+
+    QString receiptLabel() const
+    {
+        return QString::fromLatin1(c.document == Document::Sale ? "fiscal_receipt" : "fiscal_reversal_receipt");
+    }
+    // The printer prints the receipt of the faulted part and its answer never comes: the application is killed once
+    // the receipt is out.
+    void holdReceiptAnswer()
+    {
+        if (c.fault != Fault::KillBeforeAnswer)
+            return;
+        chain.server.setFailure(receiptLabel(), standin::FailMode::HeldAnswer);
+        chain.killWhen = [this] { return receipts().size() == c.part; };
     }
 
     // The first print: from the debt screen, or from the view of the transaction already booked.
@@ -203,8 +224,10 @@ public:
     void settle()
     {
         chain.settle();
-        if (chain.held)
+        if (chain.held) {
+            chain.server.setFailure(receiptLabel(), std::nullopt);
             chain.restart();
+        }
     }
 
     // The transaction whose print is at stake, and the receipts it needs.
@@ -257,8 +280,7 @@ public:
             }
             if (const FiscalPrintProgress* progress = fiscalProgressOf(*chain.core, id);
                 progress && progress->outcomeUnknown && !fiscalNoticeWaiting(*chain.core, id, kindOf(action))) {
-                // The printer printed what it was sent whenever its answer was lost, never when it refused.
-                fiscalProgressAgentSays(*chain.core, id, c.fault == Fault::AnswerLost);
+                fiscalProgressAgentSays(*chain.core, id, printerPrintedUnanswered());
                 const FiscalPrintProgress* left = fiscalProgressOf(*chain.core, id);
                 if (!left || !fiscalProgressPartsLeft(*left))
                     return true;
@@ -271,6 +293,9 @@ public:
         return false;
     }
 
+    // The printer printed what it was sent whenever its answer was lost or never came, never when it refused.
+    bool printerPrintedUnanswered() const { return c.fault == Fault::AnswerLost || c.fault == Fault::KillBeforeAnswer; }
+
     Case c;
     FiscalChain chain;
     Ledger ledger;
@@ -282,7 +307,8 @@ TEST(FiscalReversalTable, EverySaleReceiptIsPrintedOnceAndReversedAtMostOnceWhat
     std::vector<Case> cases;
     for (const Document document :
         {Document::Sale, Document::SplitRefund, Document::OperatorError, Document::ReturnReversal})
-        for (const Fault fault : {Fault::Refused, Fault::AnswerLost, Fault::NoticeLost, Fault::Kill})
+        for (const Fault fault :
+            {Fault::Refused, Fault::AnswerLost, Fault::NoticeLost, Fault::Kill, Fault::KillBeforeAnswer})
             for (int part = 1; part <= (document == Document::SplitRefund ? 3 : 1); ++part)
                 cases.push_back({document, fault, part});
     for (const Case& c : cases) {
@@ -323,12 +349,13 @@ TEST(FiscalReversalTable, EverySaleReceiptIsPrintedOnceAndReversedAtMostOnceWhat
             EXPECT_NEAR(paidOut, c.document == Document::OperatorError ? 13.57 : 30, 0.001);
         }
         EXPECT_LE(run.ledger.reversePayments, 1);
-        // Recorded whole, unless the printer's answer to a part was lost: that part has no receipt number to record,
-        // and the seal stays No.
+        // Recorded whole, unless the printer's answer to a part was lost or never came: that part has no receipt
+        // number to record, and the seal stays No.
         const auto& prints = run.ledger.transactions.at(run.printedId()).prints;
-        EXPECT_EQ(prints.size(), run.parts() - (c.fault == Fault::AnswerLost ? 1 : 0));
+        EXPECT_EQ(prints.size(), run.parts() - (run.printerPrintedUnanswered() ? 1 : 0));
         view(run.chain, run.ledger, run.printedId());
-        EXPECT_EQ(fiscalPrintWhole(*run.chain.core, viewedTransaction(*run.chain.core)), c.fault != Fault::AnswerLost);
+        EXPECT_EQ(
+            fiscalPrintWhole(*run.chain.core, viewedTransaction(*run.chain.core)), !run.printerPrintedUnanswered());
         EXPECT_TRUE(run.chain.core->fiscal.unrecordedNotices.empty());
     }
 }
