@@ -416,11 +416,11 @@ constexpr std::array<MessageRow, 184> rows{{
         "два пъти."},
     {Message::SettingsNotSaved, "Saving",
         "Your changes could not be saved on this device!\n\nThey are kept while the application stays open and are "
-        "saved with the next change that succeeds. Free some space on the device and do not close the application "
+        "saved as soon as the device takes them again. Free some space on the device and do not close the application "
         "before your work is sent.",
         "Запис",
         "Промените ви не можаха да бъдат записани на устройството!\n\nТе се пазят, докато приложението е отворено, и "
-        "ще бъдат записани при следващата успешна промяна. Освободете място на устройството и не затваряйте "
+        "ще бъдат записани веднага щом устройството ги приеме отново. Освободете място на устройството и не затваряйте "
         "приложението, преди работата ви да е изпратена."},
     {Message::SettingsSetAside, "Settings",
         "The saved settings on this device could not be read!\n\nA copy of them was kept and the application starts "
