@@ -374,9 +374,10 @@ TEST_F(ClientsFlow, AClientFromTheRegistryIsCreatedAndCanBeOrderedFor)
     EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << shown();
 }
 
-// A new client sent with its answer lost, its form cleared and the same client typed again: it goes with the token
-// of the first send, so the server holds one client.
-TEST_F(ClientsFlow, ANewClientWhoseAnswerWasLostIsCreatedOnceWhenTypedAgainAfterAClear)
+// A new client sent with its answer lost: the form changed asks first, as the first may have been created (No sends
+// nothing); cleared and the same client typed again, it goes with the token of the first send, so the server holds
+// one client.
+TEST_F(ClientsFlow, ANewClientWhoseAnswerWasLostAsksWhenChangedAndIsCreatedOnceWhenTypedAgainAfterAClear)
 {
     start({.extra = {QStringLiteral("--fail"), QStringLiteral("create_client=lost-answer:1")}});
     signIn();
@@ -385,6 +386,13 @@ TEST_F(ClientsFlow, ANewClientWhoseAnswerWasLostIsCreatedOnceWhenTypedAgainAfter
     completeAndAddClient();
     ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
+    typeInto("location_telephone", QStringLiteral("9"), true);
+    step(QStringLiteral("tap @add"));
+    yes();
+    ASSERT_TRUE(showsText(bgInfo(Message::EarlierNewClientMayBeBooked))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::No));
+    step(QStringLiteral("wait 2000"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("create_client")).size(), 1) << "No sends nothing";
     step(QStringLiteral("tap @delete"));
     yes();
     EXPECT_FALSE(showsText(QStringLiteral("0888123456"))) << shown();

@@ -739,11 +739,9 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                     break;
                 case Route::ChangeAndBack: {
                     again(lostAnswer, true);
-                    // Another version of the same document asks first; a new client's or object's changed form
-                    // is another form, and the fiscal chain goes on by itself.
-                    const bool asks = booking.operation != Operation::CreateClient
-                        && booking.operation != Operation::CreateObject
-                        && booking.operation != Operation::CreateReversePayment
+                    // Another version of the same document asks first, a new client's or object's changed form
+                    // too (the first may have been created); the fiscal chain goes on by itself.
+                    const bool asks = booking.operation != Operation::CreateReversePayment
                         && booking.operation != Operation::PaymentFiscalPrinted;
                     ASSERT_EQ(m_shown.warnings.size(), asks ? 1u : 0u) << row;
                     if (asks) {
@@ -756,6 +754,8 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                     // The clear is stored as the screens store it, and the same typed again after a restart.
                     if (const auto kind = clearKind(booking.operation))
                         documentTokensPassOver(m_core->documents, *kind);
+                    if (booking.operation == Operation::CreateClient || booking.operation == Operation::CreateObject)
+                        formTokensPassOver(m_core->documents, booking.operation);
                     sharedObjectSet(*m_core);
                     fresh();
                     sharedObjectGetData(*m_core);
