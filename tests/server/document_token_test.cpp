@@ -346,7 +346,8 @@ TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestOutlivesAClearOfTheReceipt)
 }
 
 // Each operation that carries a token, and how a test makes one of its documents the one to send: document 0 or 1.
-// The open order, offer and transfer are one document each, so their operations have only document 0.
+// The open order, offer and transfer, and the new client and new object forms, are one document each, so their
+// operations have only document 0.
 struct Booking {
     Operation operation;
     std::function<void(Core&, int)> choose;
@@ -376,13 +377,15 @@ const std::vector<Booking>& bookings()
             [](Core& core, int document) {
                 vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyName).value
                     = document == 0 ? QStringLiteral("Клиент А") : QStringLiteral("Клиент Б");
-            }},
+            },
+            true},
         {Operation::CreateObject,
             [](Core& core, int document) {
                 core.clientAdmin.addClientSelectedClient = QStringLiteral("CL1");
                 vatParameter(core.clientAdmin.vatParametersList, VatField::LocationName).value
                     = document == 0 ? QStringLiteral("Обект А") : QStringLiteral("Обект Б");
-            }},
+            },
+            true},
         {Operation::EditClient,
             [](Core& core, int document) {
                 core.clientAdmin.editClientType = QStringLiteral("editClient");
