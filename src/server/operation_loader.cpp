@@ -186,9 +186,11 @@ std::optional<Message> earlierVersionMessage(Operation operation)
         return Message::EarlierPaymentMayBeBooked;
     case Operation::EditClient:
     case Operation::EditClientObject:
-    case Operation::CreateClient:
-    case Operation::CreateObject:
         return Message::EarlierClientChangeMayBeBooked;
+    case Operation::CreateClient:
+        return Message::EarlierNewClientMayBeBooked;
+    case Operation::CreateObject:
+        return Message::EarlierNewObjectMayBeBooked;
     default:
         return std::nullopt;
     }

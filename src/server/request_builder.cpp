@@ -91,9 +91,10 @@ QString paidDebtKeyOfFields(const FormFields& fields)
 }
 
 // The document a booking request books, as the request itself names it. The open order, offer and transfer are
-// one document each, so their operations keep one slot; a new client or object has no id before the server gives
-// it one, so the form is known by what it says.
-TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fields, const QString& fingerprint)
+// one document each, so their operations keep one slot; so are the new client and the new object forms, which
+// have no id before the server gives them one: a changed form asks about its earlier versions as a changed order
+// does, and one typed again after a clear finds its token by what it says.
+TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fields)
 {
     switch (operation) {
     case Operation::CreateWarehouseReceiptWithDelete:
@@ -107,9 +108,6 @@ TokenSlot bookedSlot(const Core& core, Operation operation, const FormFields& fi
         return {operation, fields.value(QStringLiteral("customer_id"))};
     case Operation::EditClientObject:
         return {operation, fields.value(QStringLiteral("o"))};
-    case Operation::CreateClient:
-    case Operation::CreateObject:
-        return {operation, fingerprint};
     default:
         return {operation};
     }
@@ -142,7 +140,7 @@ void keepDocumentToken(Core& core, Operation operation, OperationRequest& reques
     if (!fields.contains(documentTokenField))
         return;
     const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
-    const TokenSlot slot = bookedSlot(core, operation, fields, fingerprint);
+    const TokenSlot slot = bookedSlot(core, operation, fields);
     PendingToken* kept = pendingTokenSaying(core.documents, slot, fingerprint);
     if (!kept && operation == Operation::CreatePayment)
         kept = pendingTokenSaying(
@@ -224,7 +222,7 @@ std::vector<QString> bookingEarlierVersions(Core& core, Operation operation)
     if (!fields.contains(documentTokenField) || !asksOverEarlierVersions(operation))
         return {};
     const QString fingerprint = requestFingerprint(core, operation, fields.fields());
-    const TokenSlot slot = bookedSlot(core, operation, fields, fingerprint);
+    const TokenSlot slot = bookedSlot(core, operation, fields);
     if (pendingTokenSaying(core.documents, slot, fingerprint)
         || (operation == Operation::CreatePayment
             && pendingTokenSaying(core.documents, slot, requestFingerprint(core, operation, fields.fields(), true))))

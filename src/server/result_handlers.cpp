@@ -144,11 +144,13 @@ void requestDeleteTransferLoaded(Core& core)
 
 } // namespace
 
-void debtListLoaded(Core& core, const char* line)
+void debtListLoaded(Core& core, const char* line, bool unansweredPaymentBooked)
 {
     log(core, line);
     if (!core.documents.payment.createdPayment) {
         moveOn(core);
+        if (unansweredPaymentBooked)
+            showMessage(core, Message::UnansweredPaymentBooked);
         return;
     }
     core.documents.payment.createdPayment = false;
@@ -157,14 +159,18 @@ void debtListLoaded(Core& core, const char* line)
     moveOn(core);
     if (!core.platform.clock)
         return;
-    core.link.handlerDelay = core.platform.clock->after(paymentConfirmationDelayMs, [&core] {
+    // The confirmation comes a moment later and would take the place of any message shown before it: an earlier
+    // payment that the reloaded list shows booked is told in the same message.
+    core.link.handlerDelay = core.platform.clock->after(paymentConfirmationDelayMs, [&core, unansweredPaymentBooked] {
         const MessageText text = messageText(Message::PaymentSuccessful, core.user.language);
+        QString info = text.info;
+        if (unansweredPaymentBooked)
+            info += QStringLiteral("\n\n") + messageText(Message::UnansweredPaymentBooked, core.user.language).info;
         if (core.hooks.showWarning)
-            core.hooks.showWarning(
-                Markup::plain(text.name), Markup::plain(text.info), okButton, Label::View, {}, [&core] {
-                    if (core.hooks.transactionScreenGoToTransaction)
-                        core.hooks.transactionScreenGoToTransaction();
-                });
+            core.hooks.showWarning(Markup::plain(text.name), Markup::plain(info), okButton, Label::View, {}, [&core] {
+                if (core.hooks.transactionScreenGoToTransaction)
+                    core.hooks.transactionScreenGoToTransaction();
+            });
     });
 }
 

@@ -8,4 +8,4 @@ struct Core;
 void serverResultHandlersRegister(Core& core);
 // The answer of a debt list: the prepared move, or after a payment the slide back to the reloaded list and the
 // payment's confirmation.
-void debtListLoaded(Core& core, const char* line);
+void debtListLoaded(Core& core, const char* line, bool unansweredPaymentBooked = false);

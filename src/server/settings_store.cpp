@@ -422,6 +422,15 @@ QVariant pendingTokensRecord(const Core& core)
     return record;
 }
 
+// A store written before the new client and object forms were one document each kept their sends under what they
+// said: they are the form's.
+TokenSlot storedTokenSlot(Operation operation, const QString& document)
+{
+    if (operation == Operation::CreateClient || operation == Operation::CreateObject)
+        return {operation};
+    return {operation, document};
+}
+
 void readPendingTokensRecord(Core& core, const QVariant& value)
 {
     std::vector<PendingToken>& tokens = core.documents.pendingTokens;
@@ -435,7 +444,7 @@ void readPendingTokensRecord(Core& core, const QVariant& value)
                 .passedOver = entry.value(QStringLiteral("passedOver")).toBool()};
             if (!row || pending.token.isEmpty())
                 continue;
-            pending.slot = {row->index, entry.value(QStringLiteral("document")).toString()};
+            pending.slot = storedTokenSlot(row->index, entry.value(QStringLiteral("document")).toString());
             if (entry.contains(QStringLiteral("debt")))
                 pending.payment = PendingPayment{.debt = entry.value(QStringLiteral("debt")).toString(),
                     .amount = entry.value(QStringLiteral("amount")).toDouble(),
@@ -453,7 +462,8 @@ void readPendingTokensRecord(Core& core, const QVariant& value)
         if (!row || pending.size() != 2 || pending[0].isEmpty())
             continue;
         const QString document = separator < 0 ? QString() : entry.key().mid(separator + 1);
-        tokens.push_back({.token = pending[0], .fingerprint = pending[1], .slot = {row->index, document}});
+        tokens.push_back(
+            {.token = pending[0], .fingerprint = pending[1], .slot = storedTokenSlot(row->index, document)});
     }
 }
 

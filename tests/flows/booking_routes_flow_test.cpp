@@ -5,6 +5,7 @@
 #include "flows/flow_fixture.h"
 
 #include <QJsonArray>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -199,70 +200,115 @@ TEST_F(BookingRoutesFlow, AnOrderWithAnUnknownOutcomeIsBookedOnceWhateverRouteIt
     }
 }
 
-// The open warehouse receipt, its answer lost: changed (another store) and changed back, or cleared and typed again.
-TEST_F(BookingRoutesFlow, AWarehouseReceiptWithALostAnswerIsBookedOnceChangedBackOrTypedAgain)
+// The open warehouse receipt and the open transfer, their answer lost: changed (the receipt's store, the transfer's
+// note) and changed back, or cleared and typed again.
+TEST_F(BookingRoutesFlow, AWarehouseDocumentWithALostAnswerIsBookedOnceChangedBackOrTypedAgain)
 {
-    const QString createReceipt = QStringLiteral("create_warehouse_receipt_with_delete");
     const QString plovdiv = QStringLiteral("Склад Пловдив & Тракия");
     enum class Route { ChangeAndBack, ClearAndTypeAgain };
+    struct Document {
+        QString label;
+        Label menu;
+        QString screen;
+        Message confirm;
+        Message placed;
+        Message earlier;
+        std::function<void()> type;
+        std::function<void(bool)> change; // to another version, or back
+    };
+    const auto addWater = [this](const QString& quantity) {
+        openProduct(QStringLiteral("код: p01002"));
+        step(QStringLiteral("tap @textfield"));
+        step(QStringLiteral("type ") + quantity);
+        step(QStringLiteral("key enter"));
+        waitFor();
+        step(QStringLiteral("key back"));
+        step(QStringLiteral("key back"));
+    };
+    const auto note = [this](const QString& text) {
+        step(QStringLiteral("tap @note"));
+        ASSERT_EQ(screen(), QStringLiteral("note")) << shown();
+        step(QStringLiteral("clear"));
+        step(QStringLiteral("type ") + text);
+        step(QStringLiteral("tap @set"));
+        waitFor();
+    };
+    const Document receipt{QStringLiteral("create_warehouse_receipt_with_delete"), Label::WarehouseReceiptDocument,
+        QStringLiteral("open_warehouse_receipt"), Message::ConfirmPlaceWarehouseReceipt,
+        Message::WarehouseReceiptPlaced, Message::EarlierReceiptMayBeBooked,
+        [&] {
+            choose(QStringLiteral("store"), plovdiv);
+            choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
+            addWater(QStringLiteral("4"));
+        },
+        [&](bool back) { choose(QStringLiteral("store"), back ? plovdiv : sofiaStore); }};
+    const Document transfer{QStringLiteral("create_transfer_with_delete"), Label::TransferOrder,
+        QStringLiteral("open_transfer"), Message::ConfirmPlaceTransferOrder, Message::TransferOrderPlaced,
+        Message::EarlierTransferMayBeBooked,
+        [&] {
+            choose(QStringLiteral("warehouseFrom"), plovdiv);
+            choose(QStringLiteral("warehouseTo"), sofiaStore);
+            choose(QStringLiteral("documentType"), QStringLiteral("Трансферна поръчка"));
+            addWater(QStringLiteral("3"));
+            note(QStringLiteral("сутрин"));
+        },
+        [&](bool back) { note(back ? QStringLiteral("сутрин") : QStringLiteral("вечер")); }};
     const struct {
         const char* name;
+        const Document& document;
         Route route;
-    } rows[]
-        = {{"changed and changed back", Route::ChangeAndBack}, {"cleared and typed again", Route::ClearAndTypeAgain}};
+    } rows[] = {
+        {"receipt, changed and changed back", receipt, Route::ChangeAndBack},
+        {"receipt, cleared and typed again", receipt, Route::ClearAndTypeAgain},
+        {"transfer, changed and changed back", transfer, Route::ChangeAndBack},
+        {"transfer, cleared and typed again", transfer, Route::ClearAndTypeAgain},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        start({.extra = {QStringLiteral("--fail"), createReceipt + QStringLiteral("=lost-answer:2")}});
+        const Document& document = row.document;
+        start({.extra = {QStringLiteral("--fail"), document.label + QStringLiteral("=lost-answer:2")}});
         signIn();
         chooseProfile();
         step(QStringLiteral("tap ") + bg(Label::Warehouse));
-        const auto typeReceipt = [this, &plovdiv] {
-            choose(QStringLiteral("store"), plovdiv);
-            choose(QStringLiteral("documentType"), QStringLiteral("Складова разписка"));
-            openProduct(QStringLiteral("код: p01002"));
-            step(QStringLiteral("tap @textfield"));
-            step(QStringLiteral("type 4"));
-            step(QStringLiteral("key enter"));
-            waitFor();
-            step(QStringLiteral("key back"));
-            step(QStringLiteral("key back"));
-            ASSERT_EQ(screen(), QStringLiteral("open_warehouse_receipt")) << shown();
+        const auto typeDocument = [&] {
+            document.type();
+            ASSERT_EQ(screen(), document.screen) << shown();
         };
-        const auto sendReceipt = [this] {
+        const auto sendDocument = [&] {
             step(QStringLiteral("tap @order"));
-            ASSERT_TRUE(showsText(bgInfo(Message::ConfirmPlaceWarehouseReceipt))) << shown();
+            ASSERT_TRUE(showsText(bgInfo(document.confirm))) << shown();
             step(QStringLiteral("tap ") + bg(Label::Yes));
             waitFor(1000);
         };
-        open(Label::WarehouseReceiptDocument, QStringLiteral("open_warehouse_receipt"));
-        typeReceipt();
-        sendReceipt();
+        open(document.menu, document.screen);
+        typeDocument();
+        sendDocument();
         ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
         closeDialog();
         int versions = 1;
         if (row.route == Route::ChangeAndBack) {
-            choose(QStringLiteral("store"), sofiaStore);
-            sendReceipt();
-            ASSERT_TRUE(showsText(bgInfo(Message::EarlierReceiptMayBeBooked))) << shown();
+            document.change(false);
+            sendDocument();
+            ASSERT_TRUE(showsText(bgInfo(document.earlier))) << shown();
             step(QStringLiteral("tap ") + bg(Label::Yes));
             waitFor(1000);
             ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
             closeDialog();
-            choose(QStringLiteral("store"), plovdiv);
+            document.change(true);
             versions = 2;
         } else {
             step(QStringLiteral("tap @delete"));
             step(QStringLiteral("tap ") + bg(Label::Yes));
             waitFor();
-            typeReceipt();
+            typeDocument();
         }
-        sendReceipt();
-        EXPECT_TRUE(showsText(bgInfo(Message::WarehouseReceiptPlaced))) << shown();
-        const auto sent = tokensOfVersions(createReceipt);
+        sendDocument();
+        EXPECT_TRUE(showsText(bgInfo(document.placed))) << shown();
+        const auto sent = tokensOfVersions(document.label);
         EXPECT_EQ(sent.size(), static_cast<std::size_t>(versions));
         for (const auto& [version, tokens] : sent)
             EXPECT_EQ(tokens.size(), 1u) << "one version, one token: " << version.toStdString();
-        EXPECT_EQ(booked(createReceipt), versions) << "each version booked once";
+        EXPECT_EQ(booked(document.label), versions) << "each version booked once";
         endRun();
     }
 }

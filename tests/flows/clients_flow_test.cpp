@@ -374,6 +374,44 @@ TEST_F(ClientsFlow, AClientFromTheRegistryIsCreatedAndCanBeOrderedFor)
     EXPECT_TRUE(showsText(QStringLiteral("бистро <при гошо> 6789"))) << shown();
 }
 
+// A new client sent with its answer lost: the form changed asks first, as the first may have been created (No sends
+// nothing); cleared and the same client typed again, it goes with the token of the first send, so the server holds
+// one client.
+TEST_F(ClientsFlow, ANewClientWhoseAnswerWasLostAsksWhenChangedAndIsCreatedOnceWhenTypedAgainAfterAClear)
+{
+    start({.extra = {QStringLiteral("--fail"), QStringLiteral("create_client=lost-answer:1")}});
+    signIn();
+    chooseProfile();
+    registrySearch(QStringLiteral("123456789"));
+    completeAndAddClient();
+    ASSERT_TRUE(showsText(bgInfo(Message::DocumentMayHaveBeenReceived))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::Ok));
+    typeInto("location_telephone", QStringLiteral("9"), true);
+    step(QStringLiteral("tap @add"));
+    yes();
+    ASSERT_TRUE(showsText(bgInfo(Message::EarlierNewClientMayBeBooked))) << shown();
+    step(QStringLiteral("tap ") + bg(Label::No));
+    step(QStringLiteral("wait 2000"));
+    EXPECT_EQ(receivedOperation(QStringLiteral("create_client")).size(), 1) << "No sends nothing";
+    step(QStringLiteral("tap @delete"));
+    yes();
+    EXPECT_FALSE(showsText(QStringLiteral("0888123456"))) << shown();
+    for (int i = 0; i < 3 && screen() != QLatin1String("menu"); ++i)
+        step(QStringLiteral("key back"));
+    ASSERT_EQ(screen(), QStringLiteral("menu")) << shown();
+
+    registrySearch(QStringLiteral("123456789"));
+    completeAndAddClient();
+    EXPECT_TRUE(showsText(bgInfo(Message::ClientCreated))) << shown();
+    const QList<QJsonObject> sends = receivedOperation(QStringLiteral("create_client"));
+    ASSERT_EQ(sends.size(), 2);
+    const auto token = [&sends](int i) {
+        return sends[i].value(QStringLiteral("fields")).toObject().value(QStringLiteral("document_token"));
+    };
+    EXPECT_EQ(token(1), token(0));
+    EXPECT_EQ(sends[1].value(QStringLiteral("outcome")).toString(), QStringLiteral("replayed"));
+}
+
 TEST_F(ClientsFlow, AClientTheServerKnowsIsTakenOverWithTheWholeForm)
 {
     start();

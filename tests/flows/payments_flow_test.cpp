@@ -93,7 +93,8 @@ TEST_F(PaymentsFlow, APaymentWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
 
 // Two invoices of one object paid with every answer lost, then the first sent again: each payment keeps its own
 // token, though both name the same party, so the stand-in books each once and answers the resend with the first
-// booking.
+// booking; the list reloaded after it shows the second booked, and the confirmation tells the agent so, or the
+// second would be sent again as a new payment.
 TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenTheFirstIsSentAgain)
 {
     const QString firstInvoice = QStringLiteral("2000001017");
@@ -118,7 +119,9 @@ TEST_F(PaymentsFlow, TwoInvoicesPaidWithTheirAnswersLostAreEachBookedOnceWhenThe
     // The first invoice still owes, and the agent sends its payment again as it was.
     openDebt(firstInvoice);
     pay(QStringLiteral("10"));
-    EXPECT_TRUE(showsText(bgInfo(Message::PaymentSuccessful))) << shown();
+    // The list reloaded after it shows the second booked as well: the confirmation says so.
+    EXPECT_TRUE(showsPart(bgInfo(Message::PaymentSuccessful))) << shown();
+    EXPECT_TRUE(showsPart(bgInfo(Message::UnansweredPaymentBooked))) << shown();
     const QList<QJsonObject> payments = receivedOperation(QStringLiteral("create_payment"));
     ASSERT_EQ(payments.size(), 3);
     const auto token = [&payments](int i) { return fieldsOf(payments[i]).value(QStringLiteral("document_token")); };

@@ -346,7 +346,8 @@ TEST_F(ReceiptTokens, ATokenStoredForTheWholeRequestOutlivesAClearOfTheReceipt)
 }
 
 // Each operation that carries a token, and how a test makes one of its documents the one to send: document 0 or 1.
-// The open order, offer and transfer are one document each, so their operations have only document 0.
+// The open order, offer and transfer, and the new client and new object forms, are one document each, so their
+// operations have only document 0.
 struct Booking {
     Operation operation;
     std::function<void(Core&, int)> choose;
@@ -376,13 +377,15 @@ const std::vector<Booking>& bookings()
             [](Core& core, int document) {
                 vatParameter(core.clientAdmin.vatParametersList, VatField::CompanyName).value
                     = document == 0 ? QStringLiteral("Клиент А") : QStringLiteral("Клиент Б");
-            }},
+            },
+            true},
         {Operation::CreateObject,
             [](Core& core, int document) {
                 core.clientAdmin.addClientSelectedClient = QStringLiteral("CL1");
                 vatParameter(core.clientAdmin.vatParametersList, VatField::LocationName).value
                     = document == 0 ? QStringLiteral("Обект А") : QStringLiteral("Обект Б");
-            }},
+            },
+            true},
         {Operation::EditClient,
             [](Core& core, int document) {
                 core.clientAdmin.editClientType = QStringLiteral("editClient");
@@ -739,11 +742,9 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                     break;
                 case Route::ChangeAndBack: {
                     again(lostAnswer, true);
-                    // Another version of the same document asks first; a new client's or object's changed form
-                    // is another form, and the fiscal chain goes on by itself.
-                    const bool asks = booking.operation != Operation::CreateClient
-                        && booking.operation != Operation::CreateObject
-                        && booking.operation != Operation::CreateReversePayment
+                    // Another version of the same document asks first, a new client's or object's changed form
+                    // too (the first may have been created); the fiscal chain goes on by itself.
+                    const bool asks = booking.operation != Operation::CreateReversePayment
                         && booking.operation != Operation::PaymentFiscalPrinted;
                     ASSERT_EQ(m_shown.warnings.size(), asks ? 1u : 0u) << row;
                     if (asks) {
@@ -756,6 +757,8 @@ TEST_F(EveryBooking, EachVersionOfADocumentIsBookedOnceWhateverTheFaultAndTheRou
                     // The clear is stored as the screens store it, and the same typed again after a restart.
                     if (const auto kind = clearKind(booking.operation))
                         documentTokensPassOver(m_core->documents, *kind);
+                    if (booking.operation == Operation::CreateClient || booking.operation == Operation::CreateObject)
+                        formTokensPassOver(m_core->documents, booking.operation);
                     sharedObjectSet(*m_core);
                     fresh();
                     sharedObjectGetData(*m_core);

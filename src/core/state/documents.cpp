@@ -100,6 +100,13 @@ void pendingTokenAdd(DocumentsState& documents, PendingToken pending)
             [operation](const PendingToken& t) { return t.slot.operation == operation; }));
 }
 
+void formTokensPassOver(DocumentsState& documents, Operation operation)
+{
+    for (PendingToken& pending : documents.pendingTokens)
+        if (pending.slot == TokenSlot{operation})
+            pending.passedOver = true;
+}
+
 void documentTokensPassOver(DocumentsState& documents, OrderType type)
 {
     auto passOver = [&documents](std::initializer_list<TokenSlot> tokenSlots) {

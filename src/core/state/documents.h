@@ -191,6 +191,8 @@ inline constexpr std::size_t pendingTokensPerOperation = 100;
 // The open document of a kind was cleared: its unanswered sends stay, found by what they said when the same is typed
 // again, but what it holds next is another document, which asks about none of them.
 void documentTokensPassOver(DocumentsState& documents, OrderType type);
+// The same for the new client or the new object form, by the operation that sends it.
+void formTokensPassOver(DocumentsState& documents, Operation operation);
 
 // The fields that the shared screens reach on the document of a kind; those the kind lacks are null.
 struct OpenDocumentFields {

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows in number order: title and text in English, then in Bulgarian.
-constexpr std::array<MessageRow, 184> rows{{
+constexpr std::array<MessageRow, 186> rows{{
     {Message::NoResults, "Result", "No results were found!", "Резултат", "Няма намерени резултати!"},
     {Message::LocalDatabaseConnectError, "Database", "Error connecting to local database!", "База данни",
         "Грешка при свързване с локалната база данни!"},
@@ -486,6 +486,18 @@ constexpr std::array<MessageRow, 184> rows{{
         "Плащане",
         "Плащане, изпратено по-рано без отговор, е записано: заредените отново задължения го показват. Плащане, "
         "направено сега, е ново плащане."},
+    {Message::EarlierNewClientMayBeBooked, "Earlier version",
+        "An earlier version of this new client got no answer and may have been created: look for it among the clients "
+        "before you go on.\n\nSend this version as another new client?",
+        "По-ранна версия",
+        "По-ранна версия на този нов клиент остана без отговор и може да е създадена: потърсете я сред клиентите, "
+        "преди да продължите.\n\nДа бъде ли изпратена тази версия като още един нов клиент?"},
+    {Message::EarlierNewObjectMayBeBooked, "Earlier version",
+        "An earlier version of this new object got no answer and may have been created: look for it among the "
+        "client's objects before you go on.\n\nSend this version as another new object?",
+        "По-ранна версия",
+        "По-ранна версия на този нов обект остана без отговор и може да е създадена: потърсете я сред обектите на "
+        "клиента, преди да продължите.\n\nДа бъде ли изпратена тази версия като още един нов обект?"},
 }};
 
 constexpr bool rowsInNumberOrder()

@@ -196,6 +196,9 @@ enum class Message : int {
     EarlierClientChangeMayBeBooked = 185,
     // A reloaded list of debts shows a payment whose answer never came booked.
     UnansweredPaymentBooked = 186,
+    // A changed new client or object form sent while an earlier version's outcome is unknown.
+    EarlierNewClientMayBeBooked = 187,
+    EarlierNewObjectMayBeBooked = 188,
 };
 
 // A dialog's title and text in one language.

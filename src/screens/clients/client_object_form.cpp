@@ -354,7 +354,9 @@ void addClientScreenClear(Core& core, bool rebuild)
     vatParameter(fields, VatField::CompanyVatNumber).visible = true;
     vatParameter(fields, VatField::CompanyVatNumber).canBeSet = true;
     vatParameter(fields, VatField::CompanyIsVatRegistered).value = true;
+    formTokensPassOver(core.documents, Operation::CreateClient);
     sharedObjectSet(core);
+    sharedObjectSetDocumentTokens(core);
     if (rebuild)
         changeScreenTo(core, Screen::AddClient, ChangeType::None);
 }
@@ -366,7 +368,9 @@ void addObjectScreenClear(Core& core, bool rebuild)
     for (VatParameter& row : core.clientAdmin.vatParametersList)
         if (row.canBeClear && typeIn(row, objectTypes()))
             row.value = QString();
+    formTokensPassOver(core.documents, Operation::CreateObject);
     sharedObjectSet(core);
+    sharedObjectSetDocumentTokens(core);
     if (rebuild)
         changeScreenTo(core, Screen::AddObject, ChangeType::None);
 }

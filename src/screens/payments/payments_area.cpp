@@ -84,16 +84,13 @@ void paymentsDebtListLoaded(Core& core, Operation operation)
 {
     // A payment whose answer never came and that the reloaded debts show booked is told and ended, so that a
     // payment made now is a new one.
-    if (unansweredPaymentsSettledBy(core, operation) > 0) {
+    const bool unansweredBooked = unansweredPaymentsSettledBy(core, operation) > 0;
+    if (unansweredBooked)
         consoleLine(core, QStringLiteral("Unpaid invoices: an unanswered payment shows booked"));
-        paymentsDebtListShown(core, operation);
-        showMessage(core, Message::UnansweredPaymentBooked);
-        return;
-    }
-    paymentsDebtListShown(core, operation);
+    paymentsDebtListShown(core, operation, unansweredBooked);
 }
 
-void paymentsDebtListShown(Core& core, Operation operation)
+void paymentsDebtListShown(Core& core, Operation operation, bool unansweredPaymentBooked)
 {
     // A refresh on the detail whose answer no longer holds the debt (settled elsewhere) returns to the list.
     if (!core.documents.payment.createdPayment && core.navigation.currentScreen == Screen::UnpaidInvoice
@@ -107,9 +104,11 @@ void paymentsDebtListShown(Core& core, Operation operation)
         }
         if (core.hooks.changeScreen)
             core.hooks.changeScreen();
+        if (unansweredPaymentBooked)
+            showMessage(core, Message::UnansweredPaymentBooked);
         return;
     }
-    debtListLoaded(core, loadedLine(operation));
+    debtListLoaded(core, loadedLine(operation), unansweredPaymentBooked);
 }
 
 void paymentsDebtListFailed(Core& core)

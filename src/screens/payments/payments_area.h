@@ -15,7 +15,8 @@ void paymentsAreaWire(Core& core);
 bool paymentsBackReload(Core& core, Screen current, Screen previous);
 // The answer of a debt list (each of its five operations).
 void paymentsDebtListLoaded(Core& core, Operation operation);
-// The list loaded, shown or returned to as its screen wants.
-void paymentsDebtListShown(Core& core, Operation operation);
+// The list loaded, shown or returned to as its screen wants; `unansweredPaymentBooked`: it showed an unanswered
+// payment booked, which the agent is told.
+void paymentsDebtListShown(Core& core, Operation operation, bool unansweredPaymentBooked = false);
 // A debt list could not be had: a payment's reload ends here, and the flag that waited for it goes.
 void paymentsDebtListFailed(Core& core);

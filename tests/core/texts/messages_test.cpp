@@ -14,7 +14,7 @@ constexpr int bulgarian = languageIndex(Language::Bulgarian);
 
 TEST(Messages, RowsExistByNumberWithTextsInBothLanguages)
 {
-    EXPECT_EQ(messagesList().size(), 184U);
+    EXPECT_EQ(messagesList().size(), 186U);
     std::set<int> numbers;
     for (const MessageRow& row : messagesList()) {
         const int number = static_cast<int>(row.message);
@@ -28,13 +28,13 @@ TEST(Messages, RowsExistByNumberWithTextsInBothLanguages)
             EXPECT_EQ(hasCyrillic(text.info), language == bulgarian) << number;
         }
     }
-    for (int number = 0; number <= 186; ++number) {
+    for (int number = 0; number <= 188; ++number) {
         const bool missing = number == 38 || number == 41 || number == 42;
         EXPECT_EQ(numbers.count(number) == 0, missing) << number;
         EXPECT_EQ(messageFromNumber(number).has_value(), !missing) << number;
     }
     EXPECT_FALSE(messageFromNumber(-1));
-    EXPECT_FALSE(messageFromNumber(187));
+    EXPECT_FALSE(messageFromNumber(189));
 }
 
 TEST(Messages, ServerErrorCodesPickRowsByNumber)
