@@ -130,6 +130,35 @@ std::optional<PendingPayment> pendingPaymentOf(const Core& core, Operation opera
         .list = debtListKey(core, core.records.unpaidInvoicesSourceControl)};
 }
 
+// The unanswered send of that document that said what these fields say. A payment that the released version left
+// unanswered is found by the digest that version kept.
+PendingToken* unansweredSendSaying(Core& core, Operation operation, const TokenSlot& slot,
+    const QList<QPair<QString, QString>>& said, const QString& fingerprint)
+{
+    PendingToken* kept = pendingTokenSaying(core.documents, slot, fingerprint);
+    if (!kept && operation == Operation::CreatePayment)
+        kept = pendingTokenSaying(core.documents, slot, requestFingerprint(core, operation, said, true));
+    return kept;
+}
+
+// The tokens of the document's unanswered sends that still ask before another version goes past them.
+std::vector<QString> earlierVersionsOf(const DocumentsState& documents, const TokenSlot& slot)
+{
+    std::vector<QString> earlier;
+    for (const PendingToken& pending : documents.pendingTokens)
+        if (pending.slot == slot && !pending.passedOver)
+            earlier.push_back(pending.token);
+    return earlier;
+}
+
+// Marks the sends that went with these tokens as passed over.
+void passOverTokens(DocumentsState& documents, const std::vector<QString>& tokens)
+{
+    pendingTokensPassOver(documents, [&tokens](const PendingToken& pending) {
+        return std::find(tokens.begin(), tokens.end(), pending.token) != tokens.end();
+    });
+}
+
 // A booking request goes with the token of an unanswered send of its operation that said the same, whatever route
 // it came by; otherwise the fresh token its request case drew is kept as unanswered, stored before the request
 // leaves, so a kill cannot lose it. A fresh one that goes past unanswered sends of earlier versions of its document
@@ -139,13 +168,10 @@ void keepDocumentToken(Core& core, Operation operation, OperationRequest& reques
     FormFields& fields = request.fields;
     if (!fields.contains(documentTokenField))
         return;
-    const QString fingerprint = requestFingerprint(core, operation, fields.fields().mid(commonFields));
+    const QList<QPair<QString, QString>> said = fields.fields().mid(commonFields);
+    const QString fingerprint = requestFingerprint(core, operation, said);
     const TokenSlot slot = bookedSlot(core, operation, fields);
-    PendingToken* kept = pendingTokenSaying(core.documents, slot, fingerprint);
-    if (!kept && operation == Operation::CreatePayment)
-        kept = pendingTokenSaying(
-            core.documents, slot, requestFingerprint(core, operation, fields.fields().mid(commonFields), true));
-    if (kept) {
+    if (PendingToken* kept = unansweredSendSaying(core, operation, slot, said, fingerprint)) {
         fields.set(documentTokenField, kept->token);
         request.token = kept->token;
         // A store written before documents had slots of their own kept the token under the operation alone.
@@ -161,9 +187,7 @@ void keepDocumentToken(Core& core, Operation operation, OperationRequest& reques
         .slot = slot,
         .payment = pendingPaymentOf(core, operation, fields)};
     if (asksOverEarlierVersions(operation))
-        for (const PendingToken& earlier : core.documents.pendingTokens)
-            if (earlier.slot == slot && !earlier.passedOver)
-                request.passesOver.push_back(earlier.token);
+        request.passesOver = earlierVersionsOf(core.documents, slot);
     if (request.passesOver.empty())
         requestKeepToken(core, request);
 }
@@ -202,9 +226,7 @@ void dataControlSetRequest(Core& core, Operation operation)
 
 void requestKeepToken(Core& core, OperationRequest& request)
 {
-    for (PendingToken& earlier : core.documents.pendingTokens)
-        if (std::find(request.passesOver.begin(), request.passesOver.end(), earlier.token) != request.passesOver.end())
-            earlier.passedOver = true;
+    passOverTokens(core.documents, request.passesOver);
     request.passesOver.clear();
     if (!request.pending.token.isEmpty())
         pendingTokenAdd(core.documents, std::exchange(request.pending, PendingToken{}));
@@ -221,24 +243,16 @@ std::vector<QString> bookingEarlierVersions(Core& core, Operation operation)
     const FormFields& fields = trial.fields;
     if (!fields.contains(documentTokenField) || !asksOverEarlierVersions(operation))
         return {};
-    const QString fingerprint = requestFingerprint(core, operation, fields.fields());
     const TokenSlot slot = bookedSlot(core, operation, fields);
-    if (pendingTokenSaying(core.documents, slot, fingerprint)
-        || (operation == Operation::CreatePayment
-            && pendingTokenSaying(core.documents, slot, requestFingerprint(core, operation, fields.fields(), true))))
+    if (unansweredSendSaying(
+            core, operation, slot, fields.fields(), requestFingerprint(core, operation, fields.fields())))
         return {};
-    std::vector<QString> earlier;
-    for (const PendingToken& pending : core.documents.pendingTokens)
-        if (pending.slot == slot && !pending.passedOver)
-            earlier.push_back(pending.token);
-    return earlier;
+    return earlierVersionsOf(core.documents, slot);
 }
 
 void bookingPassOver(Core& core, const std::vector<QString>& tokens)
 {
-    for (PendingToken& pending : core.documents.pendingTokens)
-        if (std::find(tokens.begin(), tokens.end(), pending.token) != tokens.end())
-            pending.passedOver = true;
+    passOverTokens(core.documents, tokens);
     sharedObjectSetDocumentTokens(core);
 }
 

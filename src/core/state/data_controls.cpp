@@ -1,7 +1,5 @@
 #include "core/state/data_controls.h"
 
-#include <algorithm>
-
 void dataControlsClear(DataControlsState& dataControls)
 {
     for (DataControl& row : dataControls.rows) {
@@ -14,8 +12,5 @@ void dataControlsClear(DataControlsState& dataControls)
 
 bool requestTokenPending(const DocumentsState& documents, const DataControlsState& dataControls, Operation operation)
 {
-    const QString& token = dataControls[operation].request.token;
-    return !token.isEmpty()
-        && std::any_of(documents.pendingTokens.begin(), documents.pendingTokens.end(),
-            [&](const PendingToken& pending) { return pending.slot.operation == operation && pending.token == token; });
+    return pendingTokenSent(documents, operation, dataControls[operation].request.token) != nullptr;
 }

@@ -69,11 +69,11 @@ PendingToken* pendingTokenSaying(DocumentsState& documents, const TokenSlot& slo
     return nullptr;
 }
 
-PendingToken* pendingTokenSent(DocumentsState& documents, Operation operation, const QString& token)
+const PendingToken* pendingTokenSent(const DocumentsState& documents, Operation operation, const QString& token)
 {
     if (token.isEmpty())
         return nullptr;
-    for (PendingToken& pending : documents.pendingTokens)
+    for (const PendingToken& pending : documents.pendingTokens)
         if (pending.slot.operation == operation && pending.token == token)
             return &pending;
     return nullptr;
@@ -100,19 +100,25 @@ void pendingTokenAdd(DocumentsState& documents, PendingToken pending)
             [operation](const PendingToken& t) { return t.slot.operation == operation; }));
 }
 
-void formTokensPassOver(DocumentsState& documents, Operation operation)
+void pendingTokensPassOver(DocumentsState& documents, const std::function<bool(const PendingToken&)>& which)
 {
     for (PendingToken& pending : documents.pendingTokens)
-        if (pending.slot == TokenSlot{operation})
+        if (which(pending))
             pending.passedOver = true;
+}
+
+void formTokensPassOver(DocumentsState& documents, Operation operation)
+{
+    pendingTokensPassOver(
+        documents, [operation](const PendingToken& pending) { return pending.slot == TokenSlot{operation}; });
 }
 
 void documentTokensPassOver(DocumentsState& documents, OrderType type)
 {
     auto passOver = [&documents](std::initializer_list<TokenSlot> tokenSlots) {
-        for (PendingToken& pending : documents.pendingTokens)
-            if (std::find(tokenSlots.begin(), tokenSlots.end(), pending.slot) != tokenSlots.end())
-                pending.passedOver = true;
+        pendingTokensPassOver(documents, [tokenSlots](const PendingToken& pending) {
+            return std::find(tokenSlots.begin(), tokenSlots.end(), pending.slot) != tokenSlots.end();
+        });
     };
     switch (type) {
     case OrderType::Basket:

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
@@ -181,7 +182,7 @@ struct DocumentsState {
 // the operation alone may be any document's of the operation.
 PendingToken* pendingTokenSaying(DocumentsState& documents, const TokenSlot& slot, const QString& fingerprint);
 // The unanswered send of an operation that went with this token, or null.
-PendingToken* pendingTokenSent(DocumentsState& documents, Operation operation, const QString& token);
+const PendingToken* pendingTokenSent(const DocumentsState& documents, Operation operation, const QString& token);
 // Ends the unanswered send(s) of an operation that went with this token; true when there was one.
 bool pendingTokenEnd(DocumentsState& documents, Operation operation, const QString& token);
 // Keeps a new unanswered send; an operation keeps at most `pendingTokensPerOperation`, the oldest going first.
@@ -193,6 +194,8 @@ inline constexpr std::size_t pendingTokensPerOperation = 100;
 void documentTokensPassOver(DocumentsState& documents, OrderType type);
 // The same for the new client or the new object form, by the operation that sends it.
 void formTokensPassOver(DocumentsState& documents, Operation operation);
+// Marks the unanswered sends that `which` picks as passed over: they ask no more, but still go with a resend.
+void pendingTokensPassOver(DocumentsState& documents, const std::function<bool(const PendingToken&)>& which);
 
 // The fields that the shared screens reach on the document of a kind; those the kind lacks are null.
 struct OpenDocumentFields {
