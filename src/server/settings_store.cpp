@@ -631,7 +631,7 @@ const std::vector<UserKey>& userKeys()
         TEXT_KEY("edit_client_", R::LeavingLogin, clientAdmin.editClient),
         TEXT_KEY("edit_object_", R::LeavingLogin, clientAdmin.editObject),
         UserKey{"custom_properties_data_", R::LeavingLogin, customPropertiesTable, readCustomPropertiesTable},
-        UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord},
+        UserKey{pendingTokensPrefix, R::LeavingLogin, pendingTokensRecord, readPendingTokensRecord, true},
         UserKey{unrecordedNoticesPrefix, R::LeavingLogin, unrecordedNoticesRecord, readUnrecordedNoticesRecord, true},
         UserKey{printsInProgressPrefix, R::LeavingLogin, printsInProgressRecord, readPrintsInProgressRecord, true},
     };

@@ -3,9 +3,9 @@
 #include "core/core.h"
 #include "documents/fiscal/fiscal_print_record.h"
 #include "server/settings_store.h"
+#include "server/xml_text.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 void fiscalNoticeKeep(Core& core, const FiscalNotice& notice)
@@ -92,6 +92,13 @@ void dropWhenWhole(Core& core, FiscalPrintProgress& progress)
         sharedObjectSetFiscalProgress(core);
 }
 
+// The receipt that was on its way has an outcome now, whichever it is.
+void settleOutcome(FiscalPrintProgress& progress)
+{
+    progress.outcomeUnknown = false;
+    progress.unknownReverses.clear();
+}
+
 } // namespace
 
 void fiscalProgressPrinted(Core& core, const QString& transaction, const QString& reverses)
@@ -101,8 +108,7 @@ void fiscalProgressPrinted(Core& core, const QString& transaction, const QString
         return;
     if (!progress->printed.contains(reverses))
         progress->printed.append(reverses);
-    progress->outcomeUnknown = false;
-    progress->unknownReverses.clear();
+    settleOutcome(*progress);
     dropWhenWhole(core, *progress);
 }
 
@@ -123,8 +129,7 @@ void fiscalProgressNotPrinted(Core& core, const QString& transaction)
     FiscalPrintProgress* progress = fiscalProgressOf(core, transaction);
     if (!progress || !progress->outcomeUnknown)
         return;
-    progress->outcomeUnknown = false;
-    progress->unknownReverses.clear();
+    settleOutcome(*progress);
     // Kept only for the receipt that was on its way: the transaction is as unprinted as before it.
     if (progress->parts == 1 && progress->reverses.isEmpty() && progress->printed.isEmpty()
         && progress->unrecordable.isEmpty())
@@ -142,21 +147,9 @@ void fiscalProgressAgentSays(Core& core, const QString& transaction, bool printe
         progress->printed.append(progress->unknownReverses);
         progress->unrecordable.append(progress->unknownReverses);
     }
-    progress->outcomeUnknown = false;
-    progress->unknownReverses.clear();
+    settleOutcome(*progress);
     dropWhenWhole(core, *progress);
 }
-
-namespace {
-
-QString xmlText(const pugi::xml_node& node)
-{
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return QString::fromStdString(out.str());
-}
-
-} // namespace
 
 void fiscalReversalBooked(Core& core, const pugi::xml_node& reverse, const pugi::xml_node& reversed)
 {
@@ -172,7 +165,7 @@ void fiscalReversalBooked(Core& core, const pugi::xml_node& reverse, const pugi:
 std::unique_ptr<pugi::xml_document> fiscalReversalTakenBack(const FiscalPrintProgress& pending)
 {
     auto document = std::make_unique<pugi::xml_document>();
-    document->load_string(pending.reversedRecord.toUtf8().constData());
+    xmlParseInto(*document, pending.reversedRecord);
     return document;
 }
 
