@@ -31,28 +31,6 @@ protected:
         signIn();
         chooseProfile({.store = sofiaStore});
     }
-    void chooseDocumentType(const QString& type)
-    {
-        step(QStringLiteral("tap @documentType"));
-        waitFor();
-        step(QStringLiteral("tap ") + type);
-        step(QStringLiteral("tap @set"));
-        waitFor();
-    }
-    void addByStepper(const QStringList& codes)
-    {
-        step(QStringLiteral("tap @add"));
-        waitFor();
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        waitFor(2500);
-        for (const QString& code : codes)
-            step(QStringLiteral("tap @add in ") + code);
-        step(QStringLiteral("key back"));
-        waitFor();
-        step(QStringLiteral("key back"));
-        waitFor(2500);
-        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
-    }
     // Zora's order of juice and water as a customer order, on the order screen.
     void typeOrder()
     {

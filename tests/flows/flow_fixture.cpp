@@ -299,6 +299,30 @@ void FlowTest::openProduct(const QString& product)
     ASSERT_EQ(screen(), QStringLiteral("product")) << shown();
 }
 
+void FlowTest::addByStepper(const QStringList& codes)
+{
+    step(QStringLiteral("tap @add"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap ") + bg(Label::AllProducts));
+    step(QStringLiteral("wait 2500"));
+    for (const QString& code : codes)
+        step(QStringLiteral("tap @add in ") + code);
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("key back"));
+    step(QStringLiteral("wait 2500"));
+    ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
+}
+
+void FlowTest::chooseDocumentType(const QString& type)
+{
+    step(QStringLiteral("tap @documentType"));
+    step(QStringLiteral("wait 1500"));
+    step(QStringLiteral("tap ") + type);
+    step(QStringLiteral("tap @set"));
+    step(QStringLiteral("wait 1500"));
+}
+
 void FlowTest::payOpenDebt(std::optional<QString> typed)
 {
     if (typed) {

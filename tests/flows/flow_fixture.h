@@ -116,6 +116,10 @@ protected:
     void chooseClient(const QString& client);
     // From the add icon of the document on screen, through the whole catalogue, to a product's screen.
     void openProduct(const QString& product);
+    // Each code's row of all products gets one step up of its quantity; back on the order its lines are priced.
+    void addByStepper(const QStringList& codes);
+    // The document type picker of the document on screen: the type chosen and set.
+    void chooseDocumentType(const QString& type);
     // Ends the application and the stand-in; the next start begins on fresh files.
     void endRun();
     // On the open debt's screen: pays the typed part, or the whole balance, and confirms.

@@ -28,21 +28,6 @@ protected:
         chooseProfile({.store = sofiaStore});
     }
     void openDocument(Label entry) { open(entry, QStringLiteral("open_order")); }
-    // Each code's row of all products gets one step up of its quantity; back on the order its lines are priced.
-    void addByStepper(const QStringList& codes)
-    {
-        step(QStringLiteral("tap @add"));
-        waitFor();
-        step(QStringLiteral("tap ") + bg(Label::AllProducts));
-        waitFor(2500);
-        for (const QString& code : codes)
-            step(QStringLiteral("tap @add in ") + code);
-        step(QStringLiteral("key back"));
-        waitFor();
-        step(QStringLiteral("key back"));
-        waitFor(2500);
-        ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
-    }
     // A typed quantity of one product, through its product screen.
     void addTyped(const QString& product, const QString& quantity)
     {
@@ -55,14 +40,6 @@ protected:
             waitFor(2500);
         }
         ASSERT_EQ(screen(), QStringLiteral("open_order")) << shown();
-    }
-    void chooseDocumentType(const QString& type)
-    {
-        step(QStringLiteral("tap @documentType"));
-        waitFor();
-        step(QStringLiteral("tap ") + type);
-        step(QStringLiteral("tap @set"));
-        waitFor();
     }
     // The order icon and, when it asks, "Yes".
     void send()
