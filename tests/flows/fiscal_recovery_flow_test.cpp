@@ -127,15 +127,7 @@ TEST_F(FiscalRecoveryFlow, ASaleReceiptKilledWhileItsAnswerIsHeldIsNotPrintedAga
     pay(QStringLiteral("13.57"));
     ASSERT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
 
-    stopApplication();
-    startApplication();
-    signIn();
-    openPaymentsReport();
-    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
-    EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
-    step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
-    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmReceiptPrintedBefore))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
+    ASSERT_NO_FATAL_FAILURE(restartAndPrintFromReport(13.57, Message::ConfirmReceiptPrintedBefore));
     step(QStringLiteral("wait 1500"));
     EXPECT_EQ(receivedOperation(QStringLiteral("fiscal_receipt")).size(), 1);
 }

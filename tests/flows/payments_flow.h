@@ -177,6 +177,20 @@ protected:
         step(QStringLiteral("wait 900"));
         ASSERT_EQ(screen(), QStringLiteral("transaction")) << shown();
     }
+    // After a restart and a sign-in, the unsealed transaction of that amount, opened from the payments report: its
+    // fiscal voucher's print asks `question` first, and "Yes" answers it.
+    void restartAndPrintFromReport(double amount, Message question)
+    {
+        stopApplication();
+        startApplication();
+        signIn();
+        openPaymentsReport();
+        ASSERT_NO_FATAL_FAILURE(openTransactionInReport(amount));
+        EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
+        step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
+        ASSERT_TRUE(showsText(bgInfo(question))) << shown();
+        step(QStringLiteral("tap ") + bg(Label::Yes));
+    }
 };
 
 } // namespace payments_flow

@@ -539,15 +539,7 @@ TEST_F(PaymentsFlow, AReceiptWhoseRecordWasLostIsRecordedAndNotPrintedAgain)
     step(QStringLiteral("tap ") + bg(Label::No));
     ASSERT_EQ(receivedOperation(QStringLiteral("payment_fiscal_printed")).size(), 2);
 
-    stopApplication();
-    startApplication();
-    signIn();
-    openPaymentsReport();
-    ASSERT_NO_FATAL_FAILURE(openTransactionInReport(13.57));
-    EXPECT_TRUE(showsPart(bg(Label::RealizedFiscalPrint) + QStringLiteral(": ") + bg(Label::No))) << shown();
-    step(QStringLiteral("tap @print in ") + bg(Label::FiscalVoucher));
-    ASSERT_TRUE(showsText(bgInfo(Message::ConfirmSendFiscalRecordAgain))) << shown();
-    step(QStringLiteral("tap ") + bg(Label::Yes));
+    ASSERT_NO_FATAL_FAILURE(restartAndPrintFromReport(13.57, Message::ConfirmSendFiscalRecordAgain));
     step(QStringLiteral("wait 1500"));
     ASSERT_TRUE(showsText(bgInfo(Message::FiscalRecordSentAgain))) << shown();
     step(QStringLiteral("tap ") + bg(Label::Ok));
